@@ -85,6 +85,7 @@ void BuildShadow(const RenderScene& scene, ShadowPlan& shadow) {
     const glm::mat4 view = glm::lookAt(centre - direction * radius * 2.0f, centre, up);
     const glm::mat4 projection = glm::ortho(-radius, radius, -radius, radius, radius * 0.5f, radius * 3.5f);
     shadow.lightViewProjection = projection * view;
+    shadow.worldSize = radius * 2.0f;
 }
 
 struct SortItem {

@@ -54,6 +54,7 @@ struct CameraPass {
 struct ShadowPlan {
     bool enabled = false;
     glm::mat4 lightViewProjection{1.0f};
+    float worldSize = 1.0f;  // width of the light's view in world units
     std::vector<InstanceData> instances;
     std::vector<MeshBatch> casters;  // grouped by mesh alone: depth needs no material
 };

@@ -36,6 +36,7 @@ layout(location = 6) in vec4 iModel3;
 layout(location = 7) in vec4 iTint;
 uniform mat4 uViewProjection;
 uniform mat4 uLightViewProjection;
+uniform float uNormalOffset;
 out vec3 vWorld;
 flat out vec3 vNormal;
 out vec4 vColour;
@@ -46,7 +47,8 @@ void main() {
     vWorld = world.xyz;
     vNormal = normalize(transpose(inverse(mat3(model))) * aNormal);
     vColour = aColour * iTint;
-    vLightClip = uLightViewProjection * world;
+    // Looking the shadow up a little off the surface keeps sloped faces from shadowing themselves.
+    vLightClip = uLightViewProjection * vec4(world.xyz + vNormal * uNormalOffset, 1.0);
     gl_Position = uViewProjection * world;
 }
 )";
@@ -80,7 +82,7 @@ float Lightness(vec3 n) {
     vec3 p = vLightClip.xyz / vLightClip.w * 0.5 + 0.5;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
     float sum = 0.0;
-    for (int i = 0; i < 12; ++i) sum += texture(uShadowMap, vec3(p.xy + kDisc[i] * uShadowTexel * 2.2, p.z));
+    for (int i = 0; i < 12; ++i) sum += texture(uShadowMap, vec3(p.xy + kDisc[i] * uShadowTexel * 2.2, p.z - 0.0008));
     return mix(1.0, sum / 12.0, uShadowStrength);
 }
 
@@ -187,11 +189,12 @@ GLuint LinkProgram(const char* vertex, const char* fragment) {
 
 struct LitProgram {
     GLuint id = 0;
-    GLint viewProjection, lightViewProjection, toLight, lightColour, ambient, shadowStrength, shadowMap, shadowTexel,
-        cameraPosition, fog, fogColour, emission, lit;
+    GLint viewProjection, lightViewProjection, normalOffset, toLight, lightColour, ambient, shadowStrength, shadowMap,
+        shadowTexel, cameraPosition, fog, fogColour, emission, lit;
     void Locate() {
         viewProjection = glGetUniformLocation(id, "uViewProjection");
         lightViewProjection = glGetUniformLocation(id, "uLightViewProjection");
+        normalOffset = glGetUniformLocation(id, "uNormalOffset");
         toLight = glGetUniformLocation(id, "uToLight");
         lightColour = glGetUniformLocation(id, "uLightColour");
         ambient = glGetUniformLocation(id, "uAmbient");
@@ -549,6 +552,7 @@ void Renderer::Impl::DrawPass(const FramePlan& framePlan, const CameraPass& pass
         glUniform1i(lit.shadowMap, 1);
         const float texel = 1.0f / static_cast<float>(options.shadowMapSize);
         glUniform2f(lit.shadowTexel, texel, texel);
+        glUniform1f(lit.normalOffset, framePlan.shadow.worldSize / static_cast<float>(options.shadowMapSize) * 2.5f);
         glUniform3fv(lit.cameraPosition, 1, glm::value_ptr(pass.camera.position));
         const LightRecord& light = framePlan.light;
         const glm::vec3 toLight =
