@@ -133,7 +133,12 @@ void PointerMapper::CancelAll(Input& input) {
 }
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& error) {
-    if (options.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, kOffscreenDriver.data());
+    // The hint outlives a window; a window that wants a display must not inherit an earlier offscreen choice.
+    if (options.offscreen) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, kOffscreenDriver.data());
+    } else {
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    }
     // Fingers come as finger events only; the copies SDL would make of them as mouse events are not wanted.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
