@@ -9,9 +9,10 @@
 #include "combat/AttackData.h"
 #include "combat/BaseSkill.h"
 #include "combat/BaseUnit.h"
+#include "combat/CalculationSupport.h"
 #include "combat/CheckCondition.h"
 #include "combat/CombatMath.h"
-#include "combat/InventoryItem.h"
+#include "combat/InventoryData.h"
 #include "combat/UnitGeneralCalculation.h"
 #include "data/AttrConstan.h"
 #include "data/DataManager.h"
@@ -65,7 +66,9 @@ void BaseBuff::Init(int newStackCount, int newReleaseObjId, int newUnitObjId, in
         if (CurrentGameType() == GameType::T_Card) {
             if (auto card = CardManager::GetCardAtRuntime(releaseObjId, fromItemUuid)) fromItemId = card->Id;
         } else if (auto* data = DataManager::Instance()) {
-            if (auto item = data->GetInventoryItemAtRuntime(fromItemUuid)) fromItemId = item->GetId();
+            if (auto item = data->GetInventoryItemAtRuntime(fromItemUuid); item && item->GetBaseItem()) {
+                fromItemId = item->GetBaseItem()->GetId();
+            }
         }
     }
     SetStackCount(newStackCount == 0 ? 1 : newStackCount, false);
@@ -115,7 +118,9 @@ void BaseBuff::SetStackCount(int setCount, bool setAttr) {
     engine::Log::Info("Buff [{0}] SetStackCount [{1}]", Id, setCount);
 }
 
-int BaseBuff::GetStackCount() const { return stackCount == 0 ? 1 : stackCount; }
+int BaseBuff::GetStackCount() const {
+    return stackCount == 0 ? 1 : stackCount;
+}
 
 void BaseBuff::ExtendOrStack(int addStacks, int fromBuffUniqueId) {
     const auto keepAlive = shared_from_this();
@@ -138,7 +143,7 @@ int BaseBuff::GetTriggerTimes() const {
     const auto owner = Owner();
     UnitGeneralCalculation::GetAttrValueByBuffAction(BuffAction::TriggerTimesRate, owner, Id, rate);
     UnitGeneralCalculation::GetAttrValueByBuffAction(BuffAction::TriggerTimesAdd, owner, Id, add);
-    return combat_math::TruncToInt(static_cast<float>(TriggerTimes) * (1 + rate) + add);
+    return combat::Truncate(static_cast<float>(TriggerTimes) * (1 + rate) + add);
 }
 
 float BaseBuff::GetDuration() const {
@@ -209,7 +214,8 @@ void BaseBuff::AddTempData(const AttackData& attackData) {
         }
     }
     if (!ended) {
-        for (const auto& [attr, value] : changes) CommonUtil::AddValue(tempAttrDict, attr, value, false);
+        for (const auto& [attr, value] : changes)
+            CommonUtil::AddValue(tempAttrDict, attr, value, false);
         return;
     }
     // A buff ended while its own resolution ran (a reaction removed it): nothing will take this back later.
@@ -298,8 +304,7 @@ bool BaseBuff::TryOverByEventId(int eventId, const AttackData& attackData) {
         float result = 0;
         if (!condition->IsSuccess(unitObjId, attackData.victimerId, result, attackData)) return false;
     }
-    const bool byEvent =
-        ReduceStack == ReduceStackType::ReduceByEvent || ReduceStack == ReduceStackType::ReduceByRE;
+    const bool byEvent = ReduceStack == ReduceStackType::ReduceByEvent || ReduceStack == ReduceStackType::ReduceByRE;
     if (StackType == ::StackType::Stack && byEvent) {
         const bool hadMore = stackCount > 1;
         SetStackCount(-1, true);
@@ -343,13 +348,14 @@ void BaseBuff::AddAnalyzeDataData(int dataName, float value) {
     auto* data = DataManager::Instance();
     if (!data) return;
     if (!fromItemUuid.empty()) {
-        if (auto item = data->GetInventoryItemAtRuntime(fromItemUuid)) {
-            item->AddAnalyzeDataData(dataName, value);
+        if (auto item = data->GetInventoryItemAtRuntime(fromItemUuid); item && item->GetBaseItem()) {
+            item->GetBaseItem()->AddAnalyzeDataData(dataName, value);
             return;
         }
     }
     if (fromSkillUniqueId == 0) return;
-    if (auto skill = data->GetBaseSkillByUniqueIdAtRuntime(fromSkillUniqueId)) skill->AddAnalyzeDataData(dataName, value);
+    if (auto skill = data->GetBaseSkillByUniqueIdAtRuntime(fromSkillUniqueId))
+        skill->AddAnalyzeDataData(dataName, value);
 }
 
 // ---- Shared steps of the kinds
@@ -364,7 +370,9 @@ int BaseBuff::CurrentRound() {
     return turns ? turns->round : 0;
 }
 
-bool BaseBuff::OwnerRegistered() const { return Owner() != nullptr; }
+bool BaseBuff::OwnerRegistered() const {
+    return Owner() != nullptr;
+}
 
 bool BaseBuff::EventGate(int eventId, const AttackData& attackData, int listenedEventId, bool checkBuffId) const {
     if (listenedEventId == 0 || listenedEventId != eventId) return false;
