@@ -12,7 +12,9 @@
 
 namespace {
 
-std::optional<float> Flag(bool set) { return set ? std::optional<float>(1.0f) : std::nullopt; }
+std::optional<float> Flag(bool set) {
+    return set ? std::optional<float>(1.0f) : std::nullopt;
+}
 
 std::optional<float> AtLeastOne(int value) {
     return value >= 1 ? std::optional<float>(static_cast<float>(value)) : std::nullopt;
@@ -22,30 +24,48 @@ std::optional<float> AtLeastOne(int value) {
 std::optional<float> FixedQuantity(int id, const AttackData& data) {
     const bool debuffRemoved = data.isDebuff && data.addBufSstack < 0;
     switch (id) {
-    case AttrConstan::AD_FinalDmg: return static_cast<float>(data.finalDmg);
-    case AttrConstan::AD_FinalBlockDmg: return static_cast<float>(data.finalBlockDmg);
-    case AttrConstan::AD_Item_Id: return static_cast<float>(data.itemId);
-    case AttrConstan::AD_Skill_Id: return static_cast<float>(data.skillId);
-    case AttrConstan::AD_Buff_Id: return static_cast<float>(data.buffId);
-    case AttrConstan::AD_Card_Type: {
-        const auto card = CardManager::GetCardAtRuntime(data.attackerId, data.itemUuid);
-        return card ? std::optional<float>(static_cast<float>(card->CT)) : std::nullopt;
-    }
-    case AttrConstan::AD_Card_Full_Damge: return Flag(data.finalDmg >= 1 && data.victimerBlockDmg == 0);
-    case AttrConstan::AD_Card_SpecialSkillt_Attacker_MoveCount: return AtLeastOne(data.attackerMoveCount);
-    case AttrConstan::AD_Card_SpecialSkillt_Victimer_MoveCount: return AtLeastOne(data.victimerMoveCount);
-    case AttrConstan::AD_Del_DeBuff: return Flag(debuffRemoved);
-    case AttrConstan::AD_Del_DeBuff_Stack:
-        return debuffRemoved ? std::optional<float>(static_cast<float>(-data.addBufSstack)) : std::nullopt;
-    case AttrConstan::AD_Add_DeBuff: return Flag(data.isDebuff && data.addBufSstack >= 1);
-    case AttrConstan::AD_Me_Behind_Target: return Flag(data.meBehindTarget);
-    case AttrConstan::AD_BreakPhyBlock: return Flag(data.breakPhyBlock);
-    case AttrConstan::AD_Is_Kill: return Flag(data.kill);
-    case AttrConstan::AD_Summon_PetId: return static_cast<float>(data.petId);
-    case AttrConstan::AD_OriginDmg: return static_cast<float>(data.attackerDmg);
-    case AttrConstan::AD_Distance: return static_cast<float>(data.distance);
-    case AttrConstan::AD_TargetCount: return static_cast<float>(data.targetCount);
-    default: return std::nullopt;
+        case AttrConstan::AD_FinalDmg:
+            return static_cast<float>(data.finalDmg);
+        case AttrConstan::AD_FinalBlockDmg:
+            return static_cast<float>(data.finalBlockDmg);
+        case AttrConstan::AD_Item_Id:
+            return static_cast<float>(data.itemId);
+        case AttrConstan::AD_Skill_Id:
+            return static_cast<float>(data.skillId);
+        case AttrConstan::AD_Buff_Id:
+            return static_cast<float>(data.buffId);
+        case AttrConstan::AD_Card_Type: {
+            const auto card = CardManager::GetCardAtRuntime(data.attackerId, data.itemUuid);
+            return card ? std::optional<float>(static_cast<float>(card->CT)) : std::nullopt;
+        }
+        case AttrConstan::AD_Card_Full_Damge:
+            return Flag(data.finalDmg >= 1 && data.victimerBlockDmg == 0);
+        case AttrConstan::AD_Card_SpecialSkillt_Attacker_MoveCount:
+            return AtLeastOne(data.attackerMoveCount);
+        case AttrConstan::AD_Card_SpecialSkillt_Victimer_MoveCount:
+            return AtLeastOne(data.victimerMoveCount);
+        case AttrConstan::AD_Del_DeBuff:
+            return Flag(debuffRemoved);
+        case AttrConstan::AD_Del_DeBuff_Stack:
+            return debuffRemoved ? std::optional<float>(static_cast<float>(-data.addBufSstack)) : std::nullopt;
+        case AttrConstan::AD_Add_DeBuff:
+            return Flag(data.isDebuff && data.addBufSstack >= 1);
+        case AttrConstan::AD_Me_Behind_Target:
+            return Flag(data.meBehindTarget);
+        case AttrConstan::AD_BreakPhyBlock:
+            return Flag(data.breakPhyBlock);
+        case AttrConstan::AD_Is_Kill:
+            return Flag(data.kill);
+        case AttrConstan::AD_Summon_PetId:
+            return static_cast<float>(data.petId);
+        case AttrConstan::AD_OriginDmg:
+            return static_cast<float>(data.attackerDmg);
+        case AttrConstan::AD_Distance:
+            return static_cast<float>(data.distance);
+        case AttrConstan::AD_TargetCount:
+            return static_cast<float>(data.targetCount);
+        default:
+            return std::nullopt;
     }
 }
 
@@ -89,72 +109,94 @@ bool CheckCondition::IsSuccess(int selfObjId, int targetObjId, float& calculatio
     const auto* self = PublicDataManager::FindController(selfObjId);
     const auto* target = PublicDataManager::FindController(targetObjId);
     switch (TargetType) {
-    case ConditionTargetType::Self: {
-        const auto value = MonoAttr(self, SelfAttrName);
-        if (!value) return false;
-        first = calculationResult = *value;
-        break;
-    }
-    case ConditionTargetType::Target: {
-        const auto value = MonoAttr(target, TargetAttrName);
-        if (!value) return false;
-        second = calculationResult = *value;
-        break;
-    }
-    case ConditionTargetType::Both: {
-        const auto own = MonoAttr(self, SelfAttrName);
-        const auto other = MonoAttr(target, TargetAttrName);
-        if (!own || !other) return false;
-        first = *own;
-        second = *other;
-        break;
-    }
-    case ConditionTargetType::AttackData:
-        GetAttackDataValue(attackData, calculationResult);
-        first = calculationResult;
-        break;
-    case ConditionTargetType::Card: {
-        const auto card = CardManager::GetCardAtRuntime(selfObjId, attackData.itemUuid);
-        float value = 0;
-        if (!card || !card->GetAttrValue(SelfAttrName, value, attackData, false)) return false;
-        first = calculationResult = value;
-        break;
-    }
-    case ConditionTargetType::DoubleSelf: {
-        const auto own = MonoAttr(self, SelfAttrName);
-        const auto other = MonoAttr(self, TargetAttrName);
-        if (!own || !other) return false;
-        first = *own;
-        second = *other;
-        break;
-    }
-    case ConditionTargetType::BothOnlySelf: {
-        const auto own = MonoAttr(self, SelfAttrName);
-        if (!own) return false;
-        first = calculationResult = *own;
-        second = static_cast<float>(TargetAttrName);
-        break;
-    }
-    default: break;
+        case ConditionTargetType::Self: {
+            const auto value = MonoAttr(self, SelfAttrName);
+            if (!value) return false;
+            first = calculationResult = *value;
+            break;
+        }
+        case ConditionTargetType::Target: {
+            const auto value = MonoAttr(target, TargetAttrName);
+            if (!value) return false;
+            second = calculationResult = *value;
+            break;
+        }
+        case ConditionTargetType::Both: {
+            const auto own = MonoAttr(self, SelfAttrName);
+            const auto other = MonoAttr(target, TargetAttrName);
+            if (!own || !other) return false;
+            first = *own;
+            second = *other;
+            break;
+        }
+        case ConditionTargetType::AttackData:
+            GetAttackDataValue(attackData, calculationResult);
+            first = calculationResult;
+            break;
+        case ConditionTargetType::Card: {
+            const auto card = CardManager::GetCardAtRuntime(selfObjId, attackData.itemUuid);
+            float value = 0;
+            if (!card || !card->GetAttrValue(SelfAttrName, value, attackData, false)) return false;
+            first = calculationResult = value;
+            break;
+        }
+        case ConditionTargetType::DoubleSelf: {
+            const auto own = MonoAttr(self, SelfAttrName);
+            const auto other = MonoAttr(self, TargetAttrName);
+            if (!own || !other) return false;
+            first = *own;
+            second = *other;
+            break;
+        }
+        case ConditionTargetType::BothOnlySelf: {
+            const auto own = MonoAttr(self, SelfAttrName);
+            if (!own) return false;
+            first = calculationResult = *own;
+            second = static_cast<float>(TargetAttrName);
+            break;
+        }
+        default:
+            break;
     }
     const auto divisor = static_cast<float>(TargetAttrName);
     switch (Formula) {
-    case ConditionFormula::Addition: calculationResult = first + second; break;
-    case ConditionFormula::Subtraction: calculationResult = first - second; break;
-    case ConditionFormula::Multiplication: calculationResult = first * second; break;
-    case ConditionFormula::Division: calculationResult = first / second; break;
-    case ConditionFormula::Modulo: calculationResult = std::fmod(first, divisor); break;
-    case ConditionFormula::Add1AndModulo: calculationResult = std::fmod(first + 1, divisor); break;
-    default: break;
+        case ConditionFormula::Addition:
+            calculationResult = first + second;
+            break;
+        case ConditionFormula::Subtraction:
+            calculationResult = first - second;
+            break;
+        case ConditionFormula::Multiplication:
+            calculationResult = first * second;
+            break;
+        case ConditionFormula::Division:
+            calculationResult = first / second;
+            break;
+        case ConditionFormula::Modulo:
+            calculationResult = std::fmod(first, divisor);
+            break;
+        case ConditionFormula::Add1AndModulo:
+            calculationResult = std::fmod(first + 1, divisor);
+            break;
+        default:
+            break;
     }
     switch (CheckType) {
-    case ConditionCheckType::Any: return true;
-    case ConditionCheckType::Gt: return calculationResult > CheckValue;
-    case ConditionCheckType::Ge: return calculationResult >= CheckValue;
-    case ConditionCheckType::Lt: return calculationResult < CheckValue;
-    case ConditionCheckType::Le: return calculationResult <= CheckValue;
-    case ConditionCheckType::Eq: return calculationResult == CheckValue;
-    case ConditionCheckType::NotEq: return calculationResult != CheckValue;
-    default: return false;
+        case ConditionCheckType::Any:
+            return true;
+        case ConditionCheckType::Gt:
+            return calculationResult > CheckValue;
+        case ConditionCheckType::Ge:
+            return calculationResult >= CheckValue;
+        case ConditionCheckType::Lt:
+            return calculationResult < CheckValue;
+        case ConditionCheckType::Le:
+            return calculationResult <= CheckValue;
+        case ConditionCheckType::Eq:
+            return calculationResult == CheckValue;
+        case ConditionCheckType::NotEq:
+            return calculationResult != CheckValue;
+        default:
+            return false;
     }
 }

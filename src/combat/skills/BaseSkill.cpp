@@ -30,14 +30,21 @@ void BaseSkill::ActionDone() {}
 
 void BaseSkill::AddAnalyzeDataData(int name, float value) {
     ActionAnalyzeManager::PutDataInThisRound(unitObjId, "", uniqueId, name, value);
-    if (auto* turns = TurnBaseAnalyzeManager::Instance()) turns->PutDataInThisRound(unitObjId, "", uniqueId, name, value);
+    if (auto* turns = TurnBaseAnalyzeManager::Instance())
+        turns->PutDataInThisRound(unitObjId, "", uniqueId, name, value);
 }
 
-SkillDataList BaseSkill::Use(const UnitPtr&, const UnitPtr&, const AttackData&) { return std::vector<SkillData>{}; }
+SkillDataList BaseSkill::Use(const UnitPtr&, const UnitPtr&, const AttackData&) {
+    return std::vector<SkillData>{};
+}
 
-void BaseSkill::TempDataClear() { uniqueId = AttrConstan::GetIncrementId(); }
+void BaseSkill::TempDataClear() {
+    uniqueId = AttrConstan::GetIncrementId();
+}
 
-int BaseSkill::GetActionPoint4Cs() const { return CsAtrrName == AttrConstan::ActionPoint ? CsAtrrValue : 0; }
+int BaseSkill::GetActionPoint4Cs() const {
+    return CsAtrrName == AttrConstan::ActionPoint ? CsAtrrValue : 0;
+}
 
 int BaseSkill::GetSkillRangeRadius() const {
     auto* data = DataManager::Instance();
@@ -110,8 +117,7 @@ void BaseSkill::TransmitBuff(const UnitPtr& self, const UnitPtr& target, const A
     AddBuff(self, target, attackData, rate * multiplier);
 }
 
-void BaseSkill::AddBuff(const UnitPtr& self, const UnitPtr& target, const AttackData& attackData,
-                        int conditionResult) {
+void BaseSkill::AddBuff(const UnitPtr& self, const UnitPtr& target, const AttackData& attackData, int conditionResult) {
     auto* data = DataManager::Instance();
     if (BuffIds.empty() || !data) return;
     for (std::size_t i = 0; i < BuffIds.size(); ++i) {
@@ -152,7 +158,9 @@ void BaseSkill::GetChildCardIds(std::vector<int>& childCards, const std::vector<
     }
 }
 
-int BaseSkill::GetUnitObjId(const UnitPtr& baseUnit) { return baseUnit ? baseUnit->objInstanceId : 0; }
+int BaseSkill::GetUnitObjId(const UnitPtr& baseUnit) {
+    return baseUnit ? baseUnit->objInstanceId : 0;
+}
 
 AttackData BaseSkill::CreateAttackData(const AttackData& oldAttackData) {
     AttackData record;

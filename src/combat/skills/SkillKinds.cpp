@@ -32,11 +32,16 @@ int At(const std::vector<int>& values, std::size_t i) {
 float Combine(DoCrType doCr, float value, float result, int targets) {
     const auto b = static_cast<float>(targets);
     switch (doCr) {
-    case DoCrType::Rate: return value * result;
-    case DoCrType::Add: return value + result;
-    case DoCrType::TargetsRate: return value * result * b;
-    case DoCrType::TargetsAdd: return value + result + b;
-    default: return value;
+        case DoCrType::Rate:
+            return value * result;
+        case DoCrType::Add:
+            return value + result;
+        case DoCrType::TargetsRate:
+            return value * result * b;
+        case DoCrType::TargetsAdd:
+            return value + result + b;
+        default:
+            return value;
     }
 }
 
@@ -136,8 +141,7 @@ void RunEffects(BaseSkill& skill, const UnitPtr& self, const UnitPtr& target, co
             engine::Log::Error("DamgeSkill[{0}]'s Condition [{1}] can not found", skill.Id, conditionId);
             return;
         }
-        if (!condition->IsSuccess(BaseSkill::GetUnitObjId(self), BaseSkill::GetUnitObjId(target), result,
-                                  attackData)) {
+        if (!condition->IsSuccess(BaseSkill::GetUnitObjId(self), BaseSkill::GetUnitObjId(target), result, attackData)) {
             return;
         }
     }
@@ -168,8 +172,8 @@ int DamgeSkill::GetHitType(int hitIndex) const {
 }
 
 SkillDataList RecoverySkill::Use(const UnitPtr& self, const UnitPtr& target, const AttackData& attackData) {
-    return BuildEntries(*this, {AttrNames, ArttValues, AddTypes, SourceTypes, ValueChannels, SourceAttrs, false},
-                        self, target, attackData);
+    return BuildEntries(*this, {AttrNames, ArttValues, AddTypes, SourceTypes, ValueChannels, SourceAttrs, false}, self,
+                        target, attackData);
 }
 
 void RecoverySkill::ExecuteSpecialEffect(const UnitPtr& selfUnit, const UnitPtr& targetUnit,
