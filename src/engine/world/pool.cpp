@@ -65,8 +65,10 @@ Pool::Entry* Pool::StealOldest() {
     for (Entry& entry : entries_) {
         if (entry.live && (!oldest || entry.spawnOrder < oldest->spawnOrder)) oldest = &entry;
     }
-    if (oldest) Return(*oldest);
-    return oldest;
+    if (!oldest) return nullptr;
+    const Handle<Object> copy = oldest->object;
+    Return(*oldest);
+    return copy ? FindEntry(*copy) : nullptr;
 }
 
 Pool::Entry* Pool::MakeCopy() {
@@ -89,11 +91,17 @@ Object* Pool::Spawn(const glm::vec3& position, const glm::quat& rotation, Object
         Log::Error("Pool {0} cannot spawn: its template is gone", name_);
         return nullptr;
     }
+    // Taking back the oldest copy runs its OnDisable, which may spawn and so move the entries: hold the copy by
+    // handle and look its entry up again afterwards.
     Entry* entry = TakeIdle();
     if (!entry && settings_.limitInstances && liveCount() >= std::max(settings_.limit, 1)) entry = StealOldest();
     if (!entry) entry = MakeCopy();
-    // The entry list may not change from here on: callbacks below could make copies, so keep the handle.
     const Handle<Object> copy = entry->object;
+    entry = copy ? FindEntry(*copy) : nullptr;
+    if (!entry || entry->live) {
+        Log::Error("Pool {0} lost the copy it was handing out", name_);
+        return nullptr;
+    }
     entry->live = true;
     ++entry->generation;
     entry->spawnOrder = nextSpawnOrder_++;
@@ -116,7 +124,9 @@ void Pool::Despawn(Object& copy, float delay) {
 void Pool::Return(Entry& entry) {
     entry.live = false;
     const Handle<Object> copy = entry.object;
+    if (!copy) return;
     copy->SetActive(false);
+    // OnDisable may have destroyed it for good; it then stays where it is until the frame's end.
     if (copy) copy->SetParent(holder_.get(), false);
     if (settings_.cullIdle && totalCount() > settings_.cullAbove && cullDue_ < 0.0) {
         cullDue_ = world_->clock().preciseTime() + settings_.cullDelay;

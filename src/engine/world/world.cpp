@@ -70,6 +70,8 @@ void World::OnReset(std::function<void()> hook) {
 }
 
 void World::Tick(float realSeconds) {
+    // Destroy calls made between frames (by boot code, tests or tools) take effect before the frame.
+    DestroyPending();
     clock_.BeginFrame(realSeconds);
     RunHooks(FramePhase::Input, clock_.deltaTime());
     RunStarts();
@@ -97,10 +99,11 @@ void World::RunFixedSteps() {
 void World::RunHooks(FramePhase phase, float delta) {
     // By index and by id: a hook may add or remove hooks.
     for (std::size_t i = 0; i < hooks_.size(); ++i) {
-        if (hooks_[i].phase != phase) continue;
+        if (hooks_[i].phase != phase || !hooks_[i].call) continue;
         auto call = hooks_[i].call;
         call(delta);
     }
+    std::erase_if(hooks_, [](const Hook& hook) { return !hook.call; });
 }
 
 int World::AddHook(FramePhase phase, std::function<void(float)> hook) {
@@ -110,7 +113,10 @@ int World::AddHook(FramePhase phase, std::function<void(float)> hook) {
 }
 
 void World::RemoveHook(int id) {
-    std::erase_if(hooks_, [id](const Hook& hook) { return hook.id == id; });
+    // Only emptied here: the hook walk may be under way.
+    for (Hook& hook : hooks_) {
+        if (hook.id == id) hook.call = nullptr;
+    }
 }
 
 void World::RunStarts() {

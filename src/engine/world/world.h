@@ -2,7 +2,7 @@
 // The world: every scene object, the clock, routines, tweens and pools of one game session. There is one current
 // world; destroying it destroys every object and runs the reset hooks, so one process can start the game again.
 //
-// One frame, World::Tick(realSeconds), runs in this order:
+// One frame, World::Tick(realSeconds), runs in this order (after destroying what was destroyed between frames):
 //   1. input hooks                      (touches and keys of the frame)
 //   2. Start of components not yet started
 //   3. fixed steps, as many as are due:  FixedUpdate, then the fixed-step hooks (physics step and its trigger

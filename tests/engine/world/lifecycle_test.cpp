@@ -62,9 +62,9 @@ TEST_F(LifecycleTest, OneObjectFromCreationToDestruction) {
     EXPECT_EQ(Take(), (Journal{"a.Start", "a.FixedUpdate", "a.Update", "a.LateUpdate"}));
 
     Destroy(&object);
-    EXPECT_EQ(Take(), Journal{}) << "destruction waits for the frame's end";
+    EXPECT_EQ(Take(), Journal{}) << "destruction is deferred";
     world.Tick(0.0f);
-    EXPECT_EQ(Take(), (Journal{"a.Update", "a.LateUpdate", "a.OnDisable", "a.OnDestroy"}));
+    EXPECT_EQ(Take(), (Journal{"a.OnDisable", "a.OnDestroy"})) << "called between frames: gone before the next";
     EXPECT_EQ(world.objectCount(), 0u);
 }
 
@@ -198,8 +198,8 @@ TEST_F(LifecycleTest, DestroyingOneComponentLeavesTheRest) {
     Take();
     Destroy(&first);
     Frame();
-    EXPECT_EQ(Take(), (Journal{"first.FixedUpdate", "second.FixedUpdate", "first.Update", "second.Update",
-                               "first.LateUpdate", "second.LateUpdate", "first.OnDisable", "first.OnDestroy"}));
+    EXPECT_EQ(Take(), (Journal{"first.OnDisable", "first.OnDestroy", "second.FixedUpdate", "second.Update",
+                               "second.LateUpdate"}));
     EXPECT_EQ(object.componentCount(), 1);
     EXPECT_EQ(object.GetComponent<Recorder>()->label, "second");
 }

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
+
+#include <boost/describe/class.hpp>
 
 #include "engine/world/object.h"
 #include "engine/world/scene.h"
@@ -35,6 +38,21 @@ public:
 class BarrelWithRemap : public ComponentBase<BarrelWithRemap, Barrel> {
 public:
     void RemapReferences(const CloneMap& map) override { muzzle.Remap(map); }
+};
+
+// A described component: its handles are remapped without a hand-written override.
+class Rig : public ComponentBase<Rig> {
+public:
+    Handle<Object> head;
+    std::vector<Handle<Object>> hands;
+    Handle<Object> world;
+    int bones = 0;
+    Object* privateEye() const { return eye_.get(); }
+    void SetEye(Object& eye) { eye_ = eye; }
+
+private:
+    Handle<Object> eye_;
+    BOOST_DESCRIBE_CLASS(Rig, (), (head, hands, world, bones), (), (eye_))
 };
 
 class ObjectsTest : public ::testing::Test {
@@ -108,6 +126,31 @@ TEST_F(ObjectsTest, ACopyRemapsReferencesInsideTheTreeAndKeepsThoseOutside) {
     EXPECT_EQ(copy.FindChild("Barrel")->transform().localPosition().y, 1.0f);
     EXPECT_FALSE(copy.FindChild("Spare")->activeSelf());
     EXPECT_EQ(barrel.muzzle.get(), &muzzle) << "the original is untouched";
+}
+
+TEST_F(ObjectsTest, DescribedHandleFieldsAreRemappedWithoutAnOverride) {
+    Object& ground = CreateObject("Ground");
+    Object& body = CreateObject("Body");
+    Object& head = CreateObject("Head", &body);
+    Object& left = CreateObject("Left", &body);
+    Object& right = CreateObject("Right", &body);
+    auto& rig = body.AddComponent<Rig>();
+    rig.head = head;
+    rig.hands = {left, right, ground};
+    rig.world = ground;
+    rig.bones = 3;
+    rig.SetEye(head);
+
+    Object& copy = Instantiate(body);
+    const auto* copied = copy.GetComponent<Rig>();
+    EXPECT_EQ(copied->head.get(), copy.FindChild("Head"));
+    EXPECT_EQ(copied->privateEye(), copy.FindChild("Head"));
+    ASSERT_EQ(copied->hands.size(), 3u);
+    EXPECT_EQ(copied->hands[0].get(), copy.FindChild("Left"));
+    EXPECT_EQ(copied->hands[1].get(), copy.FindChild("Right"));
+    EXPECT_EQ(copied->hands[2].get(), &ground);
+    EXPECT_EQ(copied->world.get(), &ground);
+    EXPECT_EQ(copied->bones, 3);
 }
 
 TEST_F(ObjectsTest, ACopyOfAnInactiveTemplateStaysAsleepUntilShown) {
