@@ -1,6 +1,7 @@
 #include "engine/world/world.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "engine/core/log.h"
 #include "engine/world/object.h"
@@ -35,7 +36,6 @@ World::World() : previous_(current) {
 }
 
 World::~World() {
-    tearingDown_ = true;
     // Callbacks of dying objects may make or destroy others; go on until nothing is left.
     for (int round = 0; !objects_.empty(); ++round) {
         for (const auto& scene : scenes_) {
@@ -187,6 +187,7 @@ Object& World::CreateObject(std::string name, Object* parent) {
     Scene& scene = parent ? parent->scene() : *activeScene_;
     auto made = std::make_unique<Object>(*this, scene, std::move(name), Object::Key{});
     Object& object = *made;
+    object.worldIndex_ = objects_.size();
     objects_.push_back(std::move(made));
     object.parent_ = parent;
     object.Siblings().push_back(&object);
@@ -248,37 +249,35 @@ void World::DestroyComponentNow(Component& component) {
 }
 
 void World::DestroyNow(Object& object) {
-    std::vector<Handle<Object>> subtree;
-    auto collect = [&subtree](auto& self, Object& at) -> void {
-        subtree.emplace_back(at);
-        for (Object* child : at.children_)
-            self(self, *child);
+    auto collect = [](Object& root) {
+        std::vector<Handle<Object>> subtree;
+        auto walk = [&subtree](auto& self, Object& at) -> void {
+            subtree.emplace_back(at);
+            for (Object* child : at.children_)
+                self(self, *child);
+        };
+        walk(walk, root);
+        return subtree;
     };
-    collect(collect, object);
 
     // Everything goes dark first, then each part hears of its end.
     if (object.activeInHierarchy_) {
         object.activeSelf_ = false;
         object.UpdateActiveInHierarchy(false);
     }
-    for (const auto& handle : subtree) {
-        Object* at = handle.get();
-        if (!at) continue;
-        for (std::size_t i = 0; i < at->components_.size(); ++i) {
-            Component& component = *at->components_[i];
-            if (component.live_) {
-                Unregister(component);
-                component.OnDisable();
-            }
-            if (component.awoken_) {
-                component.awoken_ = false;
-                component.OnDestroy();
-            }
-            routines_->StopAll(component);
-            tweens_->KillOwnedBy(component, false);
-            component.Detaching();
+    // Callbacks may hang new objects below the dying ones: those die too, and hear of it as well.
+    std::unordered_set<const Object*> done;
+    std::vector<Handle<Object>> subtree = collect(object);
+    for (bool more = true; more;) {
+        more = false;
+        for (const auto& handle : subtree) {
+            Object* at = handle.get();
+            if (!at || !done.insert(at).second) continue;
+            more = true;
+            at->destroyPending_ = true;
+            EndComponents(*at);
         }
-        tweens_->KillOwnedBy(*at, false);
+        subtree = collect(object);
     }
 
     // Children first, so that no freed object is ever reached through a parent's list.
@@ -287,16 +286,37 @@ void World::DestroyNow(Object& object) {
     }
 }
 
+void World::EndComponents(Object& object) {
+    for (std::size_t i = 0; i < object.components_.size(); ++i) {
+        Component& component = *object.components_[i];
+        if (component.live_) {
+            Unregister(component);
+            component.OnDisable();
+        }
+        if (component.awoken_) {
+            component.awoken_ = false;
+            component.OnDestroy();
+        }
+        routines_->StopAll(component);
+        tweens_->KillOwnedBy(component, false);
+        component.Detaching();
+    }
+    tweens_->KillOwnedBy(object, false);
+}
+
 void World::Release(Object& object) {
     auto& siblings = object.Siblings();
     auto found = std::find(siblings.begin(), siblings.end(), &object);
     if (found != siblings.end()) siblings.erase(found);
-    for (Object* child : object.children_)
-        child->parent_ = nullptr;
-    auto owned =
-        std::find_if(objects_.begin(), objects_.end(), [&object](const auto& o) { return o.get() == &object; });
-    if (owned == objects_.end()) return;
-    std::swap(*owned, objects_.back());
+    const std::size_t index = object.worldIndex_;
+    if (index >= objects_.size() || objects_[index].get() != &object) {
+        Log::Error("Object {0} was not found among the world's objects", object.name());
+        return;
+    }
+    if (index + 1 != objects_.size()) {
+        std::swap(objects_[index], objects_.back());
+        objects_[index]->worldIndex_ = index;
+    }
     objects_.pop_back();
 }
 

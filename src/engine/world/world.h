@@ -124,10 +124,9 @@ private:
     void DestroyPending();
     void DestroyNow(Object& object);
     void DestroyComponentNow(Component& component);
+    void EndComponents(Object& object);
     void Register(Component& component);
     void Unregister(Component& component);
-    void QueueStart(Component& component);
-    void Adopt(std::unique_ptr<Object> object);
     void Release(Object& object);
 
     Clock clock_;
@@ -148,7 +147,6 @@ private:
     std::unique_ptr<TweenRunner> tweens_;
     std::unique_ptr<PoolRegistry> pools_;
     World* previous_ = nullptr;
-    bool tearingDown_ = false;
 };
 
 }  // namespace engine

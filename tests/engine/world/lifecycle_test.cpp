@@ -181,6 +181,30 @@ TEST_F(LifecycleTest, DestructionDuringAFrameIsDeferredAndTakesTheSubtree) {
     EXPECT_FALSE(effectHandle);
 }
 
+// Hangs an object below its own when disabled: what hangs below a dying object dies with it.
+class Adopter : public ComponentBase<Adopter> {
+public:
+    Handle<Object> orphan;
+    void OnDisable() override {
+        if (orphan) orphan->SetParent(&gameObject());
+    }
+};
+
+TEST_F(LifecycleTest, AnObjectHungBelowADyingOneDuringItsCallbacksDiesWithIt) {
+    Object& dying = CreateObject("Dying");
+    Object& orphan = CreateObject("Orphan");
+    orphan.AddComponent<Recorder>("orphan");
+    dying.AddComponent<Adopter>().orphan = orphan;
+    Take();
+    Handle<Object> handle(orphan);
+    Destroy(&dying);
+    Frame();
+    EXPECT_FALSE(handle);
+    EXPECT_EQ(Take(), (Journal{"orphan.OnDisable", "orphan.OnDestroy"}));
+    EXPECT_EQ(world.objectCount(), 0u);
+    EXPECT_TRUE(world.persistentScene().roots().empty());
+}
+
 TEST_F(LifecycleTest, OnDestroyOnlyForComponentsThatWoke) {
     Object& hidden = CreateObject("Hidden");
     hidden.SetActive(false);
