@@ -396,29 +396,18 @@ Tween TweenAnchoredMove(std::function<glm::vec2()> getter, std::function<void(gl
     return TweenTo(std::move(getter), std::move(setter), to, duration);
 }
 
-Tween TweenMove(Transform& target, glm::vec3 to, float duration) {
-    auto state = detail::OnTransform(target, duration);
-    auto from = std::make_shared<glm::vec3>();
-    Transform* pose = &target;
-    state->begin = [pose, from](TweenState&) { *from = pose->position(); };
-    state->apply = [pose, from, to](TweenState&, float eased, float) {
-        pose->SetPosition(*from + (to - *from) * eased);
-    };
-    return detail::Make(std::move(state));
-}
-
-Tween TweenLocalMove(Transform& target, glm::vec3 to, float duration) {
-    auto state = detail::OnTransform(target, duration);
-    auto from = std::make_shared<glm::vec3>();
-    Transform* pose = &target;
-    state->begin = [pose, from](TweenState&) { *from = pose->localPosition(); };
-    state->apply = [pose, from, to](TweenState&, float eased, float) {
-        pose->SetLocalPosition(*from + (to - *from) * eased);
-    };
-    return detail::Make(std::move(state));
-}
-
 namespace {
+
+// A tween of one part of a transform's pose: `get` reads the start, `put` sets the pose from start and progress.
+template <class V, class Get, class Put>
+Tween PoseTween(Transform& target, float duration, Get get, Put put) {
+    auto state = detail::OnTransform(target, duration);
+    auto from = std::make_shared<V>();
+    Transform* pose = &target;
+    state->begin = [pose, from, get](TweenState&) { *from = get(*pose); };
+    state->apply = [pose, from, put](TweenState&, float eased, float) { put(*pose, *from, eased); };
+    return detail::Make(std::move(state));
+}
 
 // The rotation between `from` and `to` the short way round, at `eased` (which may overshoot).
 glm::quat TurnShortWay(const glm::quat& from, glm::quat to, float eased) {
@@ -433,15 +422,24 @@ glm::quat TurnShortWay(const glm::quat& from, glm::quat to, float eased) {
 
 }  // namespace
 
+Tween TweenMove(Transform& target, glm::vec3 to, float duration) {
+    return PoseTween<glm::vec3>(
+        target, duration, [](const Transform& pose) { return pose.position(); },
+        [to](Transform& pose, const glm::vec3& from, float eased) { pose.SetPosition(from + (to - from) * eased); });
+}
+
+Tween TweenLocalMove(Transform& target, glm::vec3 to, float duration) {
+    return PoseTween<glm::vec3>(
+        target, duration, [](const Transform& pose) { return pose.localPosition(); },
+        [to](Transform& pose, const glm::vec3& from, float eased) {
+            pose.SetLocalPosition(from + (to - from) * eased);
+        });
+}
+
 Tween TweenRotate(Transform& target, glm::quat to, float duration) {
-    auto state = detail::OnTransform(target, duration);
-    auto from = std::make_shared<glm::quat>();
-    Transform* pose = &target;
-    state->begin = [pose, from](TweenState&) { *from = pose->rotation(); };
-    state->apply = [pose, from, to](TweenState&, float eased, float) {
-        pose->SetRotation(TurnShortWay(*from, to, eased));
-    };
-    return detail::Make(std::move(state));
+    return PoseTween<glm::quat>(
+        target, duration, [](const Transform& pose) { return pose.rotation(); },
+        [to](Transform& pose, const glm::quat& from, float eased) { pose.SetRotation(TurnShortWay(from, to, eased)); });
 }
 
 Tween TweenRotate(Transform& target, glm::vec3 eulerDegrees, float duration) {
@@ -449,26 +447,17 @@ Tween TweenRotate(Transform& target, glm::vec3 eulerDegrees, float duration) {
 }
 
 Tween TweenLocalRotate(Transform& target, glm::vec3 eulerDegrees, float duration) {
-    auto state = detail::OnTransform(target, duration);
-    auto from = std::make_shared<glm::quat>();
-    const glm::quat to = EulerToQuat(eulerDegrees);
-    Transform* pose = &target;
-    state->begin = [pose, from](TweenState&) { *from = pose->localRotation(); };
-    state->apply = [pose, from, to](TweenState&, float eased, float) {
-        pose->SetLocalRotation(TurnShortWay(*from, to, eased));
-    };
-    return detail::Make(std::move(state));
+    return PoseTween<glm::quat>(
+        target, duration, [](const Transform& pose) { return pose.localRotation(); },
+        [to = EulerToQuat(eulerDegrees)](Transform& pose, const glm::quat& from, float eased) {
+            pose.SetLocalRotation(TurnShortWay(from, to, eased));
+        });
 }
 
 Tween TweenScale(Transform& target, glm::vec3 to, float duration) {
-    auto state = detail::OnTransform(target, duration);
-    auto from = std::make_shared<glm::vec3>();
-    Transform* pose = &target;
-    state->begin = [pose, from](TweenState&) { *from = pose->localScale(); };
-    state->apply = [pose, from, to](TweenState&, float eased, float) {
-        pose->SetLocalScale(*from + (to - *from) * eased);
-    };
-    return detail::Make(std::move(state));
+    return PoseTween<glm::vec3>(
+        target, duration, [](const Transform& pose) { return pose.localScale(); },
+        [to](Transform& pose, const glm::vec3& from, float eased) { pose.SetLocalScale(from + (to - from) * eased); });
 }
 
 Tween TweenScale(Transform& target, float to, float duration) {
