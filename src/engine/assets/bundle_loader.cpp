@@ -3,6 +3,7 @@
 #include "engine/assets/bundle.h"
 #include "engine/core/log.h"
 #include "engine/platform/paths.h"
+#include "engine/world/world.h"
 
 namespace engine {
 
@@ -55,7 +56,16 @@ void BundleLoader::UnloadAll() {
 }
 
 BundleLoader& BundleLoader::Main() {
-    static BundleLoader loader;
+    World* world = World::Current();
+    if (!world) {
+        static BundleLoader detached;
+        return detached;
+    }
+    BundleLoader& loader = world->Service<BundleLoader>();
+    if (!loader.hooked_) {
+        loader.hooked_ = true;
+        world->AddHook(FramePhase::Input, [&loader](float) { loader.Update(); });
+    }
     return loader;
 }
 

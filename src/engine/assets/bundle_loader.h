@@ -41,7 +41,8 @@ public:
     void UnloadAll();
     bool HasPendingRequests() const { return !pending_.empty(); }
 
-    // The game's loader, advanced by the world at the start of each frame.
+    // The current world's loader, which that world updates at the start of each frame; its bundles and
+    // requests end with the world. Without a world, a detached one that only Update advances.
     static BundleLoader& Main();
 
 private:
@@ -52,6 +53,7 @@ private:
 
     std::deque<Pending> pending_;
     OrderedMap<std::string, std::shared_ptr<Bundle>> loaded_;  // by resolved file path
+    bool hooked_ = false;
 };
 
 }  // namespace engine

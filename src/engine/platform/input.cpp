@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/world/world.h"
+
 namespace engine {
 namespace {
 
@@ -86,6 +88,20 @@ void Input::BeginFrame() {
         }
     }
     pending_ = std::move(later);
+}
+
+Input& Input::Current() {
+    World* world = World::Current();
+    if (!world) {
+        static Input detached;
+        return detached;
+    }
+    Input& input = world->Service<Input>();
+    if (!input.hooked_) {
+        input.hooked_ = true;
+        world->AddHook(FramePhase::Input, [&input](float) { input.BeginFrame(); });
+    }
+    return input;
 }
 
 Touch Input::GetTouch(int index) const {
