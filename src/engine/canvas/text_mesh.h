@@ -1,6 +1,7 @@
 #pragma once
 // Turns a text layout into draw-list quads. Glyphs are rasterised at the pixel size they cover on the window
 // and their pens snapped to whole pixels, so text stays crisp at every window size.
+#include "engine/canvas/colour.h"
 #include "engine/canvas/font_library.h"
 #include "engine/canvas/rect.h"
 #include "engine/canvas/text_layout.h"
