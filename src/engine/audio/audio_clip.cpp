@@ -14,7 +14,9 @@ namespace {
 
 constexpr std::uint32_t kOpusGranuleRate = 48000;  // Opus counts samples at 48 kHz whatever the input rate
 
-std::uint32_t Read16(const std::uint8_t* p) { return static_cast<std::uint32_t>(p[0] | (p[1] << 8)); }
+std::uint32_t Read16(const std::uint8_t* p) {
+    return static_cast<std::uint32_t>(p[0] | (p[1] << 8));
+}
 std::uint32_t Read32(const std::uint8_t* p) {
     return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
            (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
@@ -69,7 +71,8 @@ std::optional<Header> ParseOgg(const std::vector<std::uint8_t>& b) {
         const std::size_t segments = page[26];
         if (at + kPageHeader + segments > b.size()) break;
         std::size_t bodySize = 0;
-        for (std::size_t s = 0; s < segments; ++s) bodySize += page[kPageHeader + s];
+        for (std::size_t s = 0; s < segments; ++s)
+            bodySize += page[kPageHeader + s];
         const std::uint8_t* body = page + kPageHeader + segments;
         const std::size_t bodyAt = at + kPageHeader + segments;
         if (bodyAt + bodySize > b.size()) break;

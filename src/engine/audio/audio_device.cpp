@@ -34,7 +34,9 @@ int MixerVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
 
-float ChannelVolume(AudioChannel channel) { return Current().volumes[static_cast<std::size_t>(channel)]; }
+float ChannelVolume(AudioChannel channel) {
+    return Current().volumes[static_cast<std::size_t>(channel)];
+}
 
 }  // namespace
 
@@ -64,15 +66,21 @@ void AudioDevice::Close() {
     s.musicOwner = nullptr;
 }
 
-bool AudioDevice::IsOpen() { return Current().open; }
+bool AudioDevice::IsOpen() {
+    return Current().open;
+}
 
 void AudioDevice::SetVolume(AudioChannel channel, float volume) {
     Current().volumes[static_cast<std::size_t>(channel)] = std::clamp(volume, 0.0f, 1.0f);
     ++Current().volumeVersion;
 }
 
-float AudioDevice::Volume(AudioChannel channel) { return ChannelVolume(channel); }
-std::uint32_t AudioDevice::VolumeVersion() { return Current().volumeVersion; }
+float AudioDevice::Volume(AudioChannel channel) {
+    return ChannelVolume(channel);
+}
+std::uint32_t AudioDevice::VolumeVersion() {
+    return Current().volumeVersion;
+}
 
 int AudioDevice::PlayEffect(const AudioClip& clip, bool loop, float volume) {
     if (!IsOpen()) return -1;
@@ -118,6 +126,8 @@ void AudioDevice::SetMusicVolume(const void* owner, float volume) {
         Mix_VolumeMusic(MixerVolume(volume * ChannelVolume(AudioChannel::Music)));
 }
 
-const void* AudioDevice::MusicOwner() { return Current().musicOwner; }
+const void* AudioDevice::MusicOwner() {
+    return Current().musicOwner;
+}
 
 }  // namespace engine

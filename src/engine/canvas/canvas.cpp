@@ -8,6 +8,7 @@
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/layout_group.h"
 #include "engine/canvas/rect_transform.h"
+#include "engine/canvas/scroll_view.h"
 #include "engine/platform/input.h"
 #include "engine/world/object.h"
 #include "engine/world/world.h"
@@ -18,7 +19,9 @@ namespace {
 // Clip rectangle of a world canvas: nothing is cut.
 constexpr float kUnbounded = 1.0e7f;
 
-bool ClipsChildren(const Object& object) { return object.GetComponent<RectMask>() != nullptr; }
+bool ClipsChildren(const Object& object) {
+    return object.GetComponent<RectMask>() != nullptr || object.GetComponent<ScrollView>() != nullptr;
+}
 
 void DrawTree(const Object& object, DrawContext base) {
     if (!object.activeInHierarchy()) return;
@@ -39,7 +42,8 @@ void DrawTree(const Object& object, DrawContext base) {
             base.clip = ClipRect{cut.x, cut.y, cut.width, cut.height};
         }
     }
-    for (const Object* child : object.children()) DrawTree(*child, base);
+    for (const Object* child : object.children())
+        DrawTree(*child, base);
 }
 
 Object* RaycastTree(const Object& object, glm::vec2 point, Rect clip) {
@@ -65,7 +69,8 @@ void LayoutTree(Object& object) {
     if (!object.activeInHierarchy()) return;
     for (LayoutGroup* group : object.GetComponents<LayoutGroup>())
         if (group->isActiveAndEnabled()) group->Apply();
-    for (Object* child : object.children()) LayoutTree(*child);
+    for (Object* child : object.children())
+        LayoutTree(*child);
 }
 
 template <class Pick>
@@ -125,7 +130,9 @@ std::uint64_t Canvas::sizeStamp() const {
     return sizeStamp_;
 }
 
-void Canvas::UpdateLayout() { LayoutTree(gameObject()); }
+void Canvas::UpdateLayout() {
+    LayoutTree(gameObject());
+}
 
 const DrawList& Canvas::Build() {
     drawList_.Clear();
@@ -149,8 +156,12 @@ glm::vec2 Canvas::ScreenToCanvas(glm::vec2 screen) const {
     return {screen.x / s, (window.y - screen.y) / s};
 }
 
-void Canvas::OnEnable() { CanvasSystem::Current().Register(*this); }
-void Canvas::OnDisable() { CanvasSystem::Current().Unregister(*this); }
+void Canvas::OnEnable() {
+    CanvasSystem::Current().Register(*this);
+}
+void Canvas::OnDisable() {
+    CanvasSystem::Current().Unregister(*this);
+}
 
 // ---- CanvasSystem ----
 
@@ -187,7 +198,9 @@ void CanvasSystem::SetScreenSize(glm::vec2 pixels) {
     ++screenStamp_;
 }
 
-FontLibrary& CanvasSystem::fonts() const { return fonts_ ? *fonts_ : FontLibrary::Shared(); }
+FontLibrary& CanvasSystem::fonts() const {
+    return fonts_ ? *fonts_ : FontLibrary::Shared();
+}
 
 void CanvasSystem::Register(Canvas& canvas) {
     if (std::find(canvases_.begin(), canvases_.end(), &canvas) == canvases_.end()) canvases_.push_back(&canvas);
@@ -219,7 +232,9 @@ Object* CanvasSystem::Raycast(glm::vec2 screen, Canvas** canvasHit) const {
     return nullptr;
 }
 
-bool CanvasSystem::IsScreenPointOverInterface(glm::vec2 screen) const { return Raycast(screen) != nullptr; }
+bool CanvasSystem::IsScreenPointOverInterface(glm::vec2 screen) const {
+    return Raycast(screen) != nullptr;
+}
 
 bool CanvasSystem::IsPointerOverInterface(int fingerId) const {
     World* world = World::Current();
@@ -282,8 +297,7 @@ void CanvasSystem::Move(Finger& finger, glm::vec2 screen) {
     Hover(finger, screen);
     if (!finger.down) return;
     PointerEventData event = EventAt(finger, screen);
-    if (!finger.dragging && finger.drag &&
-        glm::length(event.position - finger.pressPosition) > kDragThreshold) {
+    if (!finger.dragging && finger.drag && glm::length(event.position - finger.pressPosition) > kDragThreshold) {
         finger.dragging = true;
         event.dragging = true;
         // Once the finger drags a list or slider, the button it went down on is let go without a click.
@@ -354,11 +368,13 @@ void CanvasSystem::ProcessInput(const Input& input) {
                 break;
         }
     }
-    if (!mouseTouched) {
+    // The mouse hovers only when it moves, so a lifted finger 0 of a touch screen does not jump to it.
+    if (!mouseTouched && input.mousePosition() != lastMousePosition_) {
         Finger& mouse = (*fingers_)[Input::kMouseFinger];
         mouse.id = Input::kMouseFinger;
         if (!mouse.down) Hover(mouse, input.mousePosition());
     }
+    lastMousePosition_ = input.mousePosition();
 }
 
 const DrawList& CanvasSystem::BuildOverlay() {

@@ -71,8 +71,8 @@ private:
 
 class CanvasSystem {
 public:
-    static constexpr float kDragThreshold = 12.0f;     // canvas units a finger moves before a press is a drag
-    static constexpr float kDoubleTapSeconds = 0.3f;   // between taps that count as one click sequence
+    static constexpr float kDragThreshold = 12.0f;    // canvas units a finger moves before a press is a drag
+    static constexpr float kDoubleTapSeconds = 0.3f;  // between taps that count as one click sequence
     static constexpr float kDoubleTapDistance = 40.0f;
 
     CanvasSystem();
@@ -125,6 +125,7 @@ private:
     float lastClickTime_ = -1.0f;
     glm::vec2 lastClickPosition_{0};
     int lastClickCount_ = 0;
+    glm::vec2 lastMousePosition_{-1.0f};
 };
 
 // The nearest enabled component up from `object` (itself included) that handles presses, or drags.

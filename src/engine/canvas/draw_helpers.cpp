@@ -30,7 +30,8 @@ void AddQuad(DrawList& list, const ImageRef& texture, bool alphaOnly, const Clip
     batch.vertices.push_back({corners[1], {uvMax.x, uvMin.y}, colour});
     batch.vertices.push_back({corners[2], {uvMax.x, uvMax.y}, colour});
     batch.vertices.push_back({corners[3], {uvMin.x, uvMax.y}, colour});
-    for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) batch.indices.push_back(base + i);
+    for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u})
+        batch.indices.push_back(base + i);
 }
 
 void AddTriangle(DrawList& list, const ImageRef& texture, const ClipRect& clip, const UiVertex& a, const UiVertex& b,

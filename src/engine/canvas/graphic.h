@@ -39,6 +39,8 @@ public:
 };
 
 // The colour with the group opacity applied.
-inline Colour Faded(const Colour& c, float alpha) { return Colour(c.r, c.g, c.b, c.a * alpha); }
+inline Colour Faded(const Colour& c, float alpha) {
+    return Colour(c.r, c.g, c.b, c.a * alpha);
+}
 
 }  // namespace engine::ui

@@ -14,10 +14,16 @@ namespace {
 constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 constexpr float kRingStepRadians = kTwoPi / 96.0f;  // arc pieces small enough to look round at any size
 
-ImageRef Texture(const SpriteRef& sprite) { return sprite ? sprite->image : nullptr; }
+ImageRef Texture(const SpriteRef& sprite) {
+    return sprite ? sprite->image : nullptr;
+}
 
-glm::vec2 UvMin(const SpriteRef& sprite) { return sprite ? sprite->Uv({0, 0}) : glm::vec2(0); }
-glm::vec2 UvMax(const SpriteRef& sprite) { return sprite ? sprite->Uv(sprite->PixelSize()) : glm::vec2(1); }
+glm::vec2 UvMin(const SpriteRef& sprite) {
+    return sprite ? sprite->Uv({0, 0}) : glm::vec2(0);
+}
+glm::vec2 UvMax(const SpriteRef& sprite) {
+    return sprite ? sprite->Uv(sprite->PixelSize()) : glm::vec2(1);
+}
 
 // Maps a point of `rect` to the sprite's texture rectangle.
 glm::vec2 UvAt(const SpriteRef& sprite, const Rect& rect, glm::vec2 p) {
@@ -56,7 +62,9 @@ float AngleOf(glm::vec2 centre, glm::vec2 p) {
 
 }  // namespace
 
-void Image::SetFillAmount(float amount) { fillAmount = std::clamp(amount, 0.0f, 1.0f); }
+void Image::SetFillAmount(float amount) {
+    fillAmount = std::clamp(amount, 0.0f, 1.0f);
+}
 
 void Image::Draw(DrawContext& context) {
     switch (type) {
@@ -181,7 +189,8 @@ void Disc::Draw(DrawContext& context) {
         const bool bright = i < lit || lit == count;
         return Vertex(context, p, uvOf(p), Faded(bright ? colour : kDimmedRim, context.alpha));
     };
-    for (int i = 0; i < count; ++i) AddTriangle(context.list, Texture(sprite), context.clip, rim(i), hub, rim(i + 1));
+    for (int i = 0; i < count; ++i)
+        AddTriangle(context.list, Texture(sprite), context.clip, rim(i), hub, rim(i + 1));
 }
 
 bool Disc::Hit(glm::vec2 local, const Rect& rect) const {
@@ -190,7 +199,9 @@ bool Disc::Hit(glm::vec2 local, const Rect& rect) const {
 
 // ---- SegmentedRing ----
 
-void SegmentedRing::SetFill(float value) { fill = std::clamp(value, 0.0f, 1.0f); }
+void SegmentedRing::SetFill(float value) {
+    fill = std::clamp(value, 0.0f, 1.0f);
+}
 
 void SegmentedRing::Draw(DrawContext& context) {
     const Rect& r = context.rect;

@@ -72,8 +72,8 @@ glm::vec2 LayoutGroup::PreferredSize(float width) const {
         const int cols = GridColumns(*this, width - padX, children.size());
         const int rows = children.empty() ? 0 : static_cast<int>((children.size() + cols - 1) / cols);
         const float w = static_cast<float>(cols) * cellSize.x + static_cast<float>(cols - 1) * gridSpacing.x;
-        const float h = rows == 0 ? 0
-                                  : static_cast<float>(rows) * cellSize.y + static_cast<float>(rows - 1) * gridSpacing.y;
+        const float h =
+            rows == 0 ? 0 : static_cast<float>(rows) * cellSize.y + static_cast<float>(rows - 1) * gridSpacing.y;
         return {w + padX, h + padY};
     }
     float along = 0, across = 0;
@@ -81,7 +81,8 @@ glm::vec2 LayoutGroup::PreferredSize(float width) const {
         float inner = width - padX;
         if (fitWidth) {
             inner = 0;
-            for (const Object* child : children) inner = std::max(inner, PreferredWidth(*child));
+            for (const Object* child : children)
+                inner = std::max(inner, PreferredWidth(*child));
         }
         for (const Object* child : children) {
             const float childWidth = stretchChildren ? inner : std::min(inner, PreferredWidth(*child));
@@ -117,8 +118,8 @@ void LayoutGroup::Apply() {
         const int rows = static_cast<int>((children.size() + cols - 1) / cols);
         const glm::vec2 block{static_cast<float>(cols) * cellSize.x + static_cast<float>(cols - 1) * gridSpacing.x,
                               static_cast<float>(rows) * cellSize.y + static_cast<float>(rows - 1) * gridSpacing.y};
-        const glm::vec2 start = innerMin + glm::vec2(AlignOffset(crossAlign, inner.x - block.x),
-                                                     AlignOffset(mainAlign, inner.y - block.y));
+        const glm::vec2 start =
+            innerMin + glm::vec2(AlignOffset(crossAlign, inner.x - block.x), AlignOffset(mainAlign, inner.y - block.y));
         for (std::size_t i = 0; i < children.size(); ++i) {
             const int col = static_cast<int>(i) % cols, row = static_cast<int>(i) / cols;
             const glm::vec2 at = start + glm::vec2(static_cast<float>(col) * (cellSize.x + gridSpacing.x),

@@ -32,14 +32,14 @@ class LayoutGroup : public ComponentBase<LayoutGroup> {
 public:
     LayoutKind kind = LayoutKind::Column;
     float spacing = 0;
-    glm::vec2 cellSize{100.0f};     // grid
-    glm::vec2 gridSpacing{0.0f};    // grid
-    int columns = 0;                // grid: 0 fits as many as the width holds
+    glm::vec2 cellSize{100.0f};   // grid
+    glm::vec2 gridSpacing{0.0f};  // grid
+    int columns = 0;              // grid: 0 fits as many as the width holds
     Padding padding;
     LayoutAlign mainAlign = LayoutAlign::Start;   // along the row or column
     LayoutAlign crossAlign = LayoutAlign::Start;  // across it
-    bool stretchChildren = false;  // children take the whole width of a column, height of a row
-    bool fitWidth = false;         // the group takes the width its children need
+    bool stretchChildren = false;                 // children take the whole width of a column, height of a row
+    bool fitWidth = false;                        // the group takes the width its children need
     bool fitHeight = false;
 
     // Places the children now (the canvas also does it before it draws or hit-tests).

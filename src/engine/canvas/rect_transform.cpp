@@ -78,16 +78,18 @@ const RectTransform::Cache& RectTransform::Compute() const {
     const Canvas* canvas = object.GetComponent<Canvas>();
     const RectTransform* parent = canvas || !object.parent() ? nullptr : RectOf(*object.parent());
     const std::uint64_t parentStamp = parent ? parent->Compute().stamp : (canvas ? canvas->sizeStamp() : 0);
-    const std::uint32_t transformVersion = object.transform().version();
-    if (cache_.valid && cache_.ownVersion == version_ && cache_.parentStamp == parentStamp &&
-        cache_.transformVersion == transformVersion)
+    const glm::vec3& scale = object.transform().localScale();
+    const glm::quat& rotation = object.transform().localRotation();
+    if (cache_.valid && cache_.ownVersion == version_ && cache_.parentStamp == parentStamp && cache_.scale == scale &&
+        cache_.rotation == rotation)
         return cache_;
 
     Cache next;
     next.valid = true;
     next.ownVersion = version_;
     next.parentStamp = parentStamp;
-    next.transformVersion = transformVersion;
+    next.scale = scale;
+    next.rotation = rotation;
     next.stamp = NextStamp();
     if (canvas) {
         // A canvas root covers the canvas: its own space starts at the canvas's top-left corner.
@@ -109,22 +111,35 @@ const RectTransform::Cache& RectTransform::Compute() const {
     return cache_;
 }
 
-Rect RectTransform::rect() const { return Compute().rect; }
-const Affine2D& RectTransform::localToCanvas() const { return Compute().toCanvas; }
-const Affine2D& RectTransform::localToParent() const { return Compute().toParent; }
-Affine2D RectTransform::canvasToLocal() const { return glm::inverse(Compute().toCanvas); }
-std::uint64_t RectTransform::stamp() const { return Compute().stamp; }
+Rect RectTransform::rect() const {
+    return Compute().rect;
+}
+const Affine2D& RectTransform::localToCanvas() const {
+    return Compute().toCanvas;
+}
+const Affine2D& RectTransform::localToParent() const {
+    return Compute().toParent;
+}
+Affine2D RectTransform::canvasToLocal() const {
+    return glm::inverse(Compute().toCanvas);
+}
+std::uint64_t RectTransform::stamp() const {
+    return Compute().stamp;
+}
 
 Rect RectTransform::canvasRect() const {
     const Cache& c = Compute();
     const glm::vec2 corners[4] = {Apply(c.toCanvas, c.rect.Min()), Apply(c.toCanvas, {c.rect.Right(), c.rect.y}),
                                   Apply(c.toCanvas, c.rect.Max()), Apply(c.toCanvas, {c.rect.x, c.rect.Bottom()})};
     glm::vec2 lo = corners[0], hi = corners[0];
-    for (const auto& p : corners) lo = glm::min(lo, p), hi = glm::max(hi, p);
+    for (const auto& p : corners)
+        lo = glm::min(lo, p), hi = glm::max(hi, p);
     return Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
-glm::vec2 RectTransform::CanvasToLocal(glm::vec2 canvasPoint) const { return Apply(canvasToLocal(), canvasPoint); }
+glm::vec2 RectTransform::CanvasToLocal(glm::vec2 canvasPoint) const {
+    return Apply(canvasToLocal(), canvasPoint);
+}
 
 bool RectTransform::ContainsCanvasPoint(glm::vec2 canvasPoint) const {
     const Cache& c = Compute();
@@ -132,6 +147,8 @@ bool RectTransform::ContainsCanvasPoint(glm::vec2 canvasPoint) const {
     return c.rect.Contains(local);
 }
 
-RectTransform* RectOf(const Object& object) { return object.GetComponent<RectTransform>(); }
+RectTransform* RectOf(const Object& object) {
+    return object.GetComponent<RectTransform>();
+}
 
 }  // namespace engine::ui

@@ -6,7 +6,9 @@
 // object, an ancestor or the canvas size changed.
 #include <cstdint>
 
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
 #include "engine/canvas/rect.h"
 #include "engine/world/component.h"
@@ -51,7 +53,8 @@ private:
     struct Cache {
         bool valid = false;
         std::uint32_t ownVersion = 0;
-        std::uint32_t transformVersion = 0;
+        glm::vec3 scale{1.0f};  // the transform's part, compared by value: its version moves only when read
+        glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
         std::uint64_t parentStamp = 0;
         std::uint64_t stamp = 0;
         Rect rect;

@@ -42,7 +42,7 @@ struct LaidGlyph {
     GlyphInfo glyph;
     glm::vec2 pen{0};  // baseline origin, box-local
     float size = 0;
-    Colour colour{1};        // a mark-up colour, when hasColour; otherwise the text's own colour applies
+    Colour colour{1};  // a mark-up colour, when hasColour; otherwise the text's own colour applies
     bool hasColour = false;
     int link = -1;
     const Sprite* sprite = nullptr;  // an inline picture instead of a glyph

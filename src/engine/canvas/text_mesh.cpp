@@ -27,7 +27,8 @@ void AddSprite(DrawList& list, const LaidGlyph& g, const TextDrawParams& params)
     const std::array<glm::vec2, 4> corners = {
         Apply(params.toCanvas, topLeft), Apply(params.toCanvas, topLeft + glm::vec2(size.x, 0)),
         Apply(params.toCanvas, topLeft + size), Apply(params.toCanvas, topLeft + glm::vec2(0, size.y))};
-    AddQuad(list, sprite.image, false, params.clip, corners, sprite.Uv({0, 0}), sprite.Uv(sprite.PixelSize()), GlyphColour(g, params));
+    AddQuad(list, sprite.image, false, params.clip, corners, sprite.Uv({0, 0}), sprite.Uv(sprite.PixelSize()),
+            GlyphColour(g, params));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ struct TextDrawParams {
     float pixelsPerUnit = 1.0f;  // canvas scale: window pixels per canvas unit
     ClipRect clip;
     float alpha = 1.0f;  // group opacity
+    Colour colour{1};    // the text's own colour; mark-up colours keep its opacity
 };
 
 void AppendTextMesh(DrawList& list, const TextLayout& layout, const TextDrawParams& params, FontLibrary& fonts);
