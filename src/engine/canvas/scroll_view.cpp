@@ -152,7 +152,8 @@ void ScrollView::SetHorizontalNormalizedPosition(float value) {
 void ScrollView::OnBeginDrag(const PointerEventData& event) {
     dragging_ = true;
     velocity_ = glm::vec2(0);
-    pointerStart_ = LocalPoint(event.position);
+    // From where the finger went down, so the content stays under it despite the drag threshold.
+    pointerStart_ = LocalPoint(event.pressPosition);
     contentStart_ = ContentPosition();
     previousPosition_ = contentStart_;
 }
