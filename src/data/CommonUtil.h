@@ -98,7 +98,7 @@ public:
     static void AddValue(engine::OrderedMap<K, V>& map, const K& m, V n, bool delByZero) {
         static_assert(std::is_arithmetic_v<V>);
         if (n == V{0} || common_util_detail::IsNullKey(m)) return;
-        const auto found = map.find(m);
+        auto found = map.find(m);
         if (found == map.end()) {
             map.emplace(m, n);
             return;

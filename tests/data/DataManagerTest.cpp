@@ -362,9 +362,12 @@ TEST(DataStoreTexts, LanguageChoice) {
         LanguageType expected;
     };
     const Case cases[] = {
-        {-1, "fr", LanguageType::French},  {-1, "zh_TW", LanguageType::English},  // no Chinese texts in the fixture:
-                                                                                  // English
-        {-1, "xx", LanguageType::English}, {6, "en", LanguageType::French},      {3, "fr", LanguageType::English},
+        {-1, "fr", LanguageType::French},
+        {-1, "zh_TW", LanguageType::English},  // no Chinese texts in the fixture:
+                                               // English
+        {-1, "xx", LanguageType::English},
+        {6, "en", LanguageType::French},
+        {3, "fr", LanguageType::English},
     };
     for (const auto& c : cases) {
         DataManager store;
