@@ -120,13 +120,13 @@ constexpr std::uint32_t CallbackMaskOf() {
 }
 
 template <class T>
-struct IsHandle : std::false_type {};
+struct IsHandleField : std::false_type {};
 template <class T>
-struct IsHandle<Handle<T>> : std::true_type {};
+struct IsHandleField<Handle<T>> : std::true_type {};
 template <class T>
-struct IsHandleList : std::false_type {};
+struct IsHandleListField : std::false_type {};
 template <class T>
-struct IsHandleList<std::vector<Handle<T>>> : std::true_type {};
+struct IsHandleListField<std::vector<Handle<T>>> : std::true_type {};
 
 // Remaps the Handle fields (and lists of them) that `T` itself describes; its bases see to their own.
 template <class T>
@@ -136,9 +136,9 @@ void RemapDescribedHandles(T& component, const CloneMap& map) {
         boost::mp11::mp_for_each<Fields>([&](auto field) {
             auto& value = component.*field.pointer;
             using Value = std::remove_cvref_t<decltype(value)>;
-            if constexpr (IsHandle<Value>::value) {
+            if constexpr (IsHandleField<Value>::value) {
                 value.Remap(map);
-            } else if constexpr (IsHandleList<Value>::value) {
+            } else if constexpr (IsHandleListField<Value>::value) {
                 for (auto& handle : value)
                     handle.Remap(map);
             }
