@@ -68,6 +68,7 @@ TEST_F(ObjectsTest, HandlesReadNullOnceTheTargetIsGoneAndNeverReachItsSuccessor)
     Destroy(&first);
     world.Tick(0.01f);
     EXPECT_FALSE(object);
+    EXPECT_TRUE(object == nullptr);
     EXPECT_EQ(object.get(), nullptr);
     EXPECT_FALSE(turret);
     EXPECT_EQ(object.GetInstanceID(), id);
@@ -76,6 +77,8 @@ TEST_F(ObjectsTest, HandlesReadNullOnceTheTargetIsGoneAndNeverReachItsSuccessor)
     Object& second = CreateObject("Second");
     EXPECT_FALSE(object);
     EXPECT_TRUE(Handle<Object>(second));
+    EXPECT_TRUE(Handle<Object>(second) == &second);
+    EXPECT_TRUE(Handle<Object>(second) != object);
     EXPECT_FALSE(Handle<Object>() == Handle<Object>(second));
 }
 
