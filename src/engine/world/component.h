@@ -72,6 +72,11 @@ protected:
     Component(const Component& other);
     Component& operator=(const Component&) = delete;
 
+    // Engine helpers (the singleton base) hook in here: right after the component joined its object, and just
+    // before it leaves for good.
+    virtual void Attached() {}
+    virtual void Detaching() {}
+
 private:
     friend class Object;
     friend class World;

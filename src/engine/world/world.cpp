@@ -235,6 +235,7 @@ void World::DestroyComponentNow(Component& component) {
     if (component.awoken_) component.OnDestroy();
     routines_->StopAll(component);
     tweens_->KillOwnedBy(component, false);
+    component.Detaching();
     auto& list = object.components_;
     auto found = std::find_if(list.begin(), list.end(), [&component](const auto& c) { return c.get() == &component; });
     if (found != list.end()) list.erase(found);
@@ -269,6 +270,7 @@ void World::DestroyNow(Object& object) {
             }
             routines_->StopAll(component);
             tweens_->KillOwnedBy(component, false);
+            component.Detaching();
         }
         tweens_->KillOwnedBy(*at, false);
     }

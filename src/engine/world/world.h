@@ -11,7 +11,7 @@
 //   5. Update
 //   6. animation hooks                  (animators advance, their events fire)
 //   7. routines                         (every routine whose wait is over resumes)
-//   8. tweens
+//   8. tweens, then the pools' timed returns and culling
 //   9. LateUpdate
 //  10. deferred destruction              (OnDisable, then OnDestroy, of everything destroyed this frame)
 //
