@@ -317,13 +317,17 @@ TEST(TemplateWorlds, APrototypeIsRebuiltInANewWorld) {
     EXPECT_EQ(prototype->GetComponent<Walker>()->steps, 3);
 }
 
-TEST(TemplateWorlds, WithoutAWorldNothingIsBuilt) {
-    const auto knight = Template::ParseText(R"({"name": "K"})", "K");
+TEST(TemplateWorlds, WithoutAWorldNothingIsBuiltButMistakesAreFound) {
+    ComponentRegistry registry;
+    registry.Register<Walker>("Walker");
+    const auto knight =
+        Template::ParseText(R"({"name": "K", "components": [{"type": "Walker", "fields": {"pace": "x"}}]})", "K");
     ASSERT_TRUE(knight);
     LogCapture log;
-    EXPECT_EQ(knight->Build(), nullptr);
-    EXPECT_EQ(knight->Instantiate(), nullptr);
+    EXPECT_EQ(knight->Build(nullptr, &registry), nullptr);
+    EXPECT_EQ(knight->Instantiate(nullptr, &registry), nullptr);
     EXPECT_TRUE(log.Contains("Template [K]"));
+    EXPECT_EQ(knight->Check(registry).size(), 1u);
 }
 
 TEST_F(TemplateTest, ASceneHasSeveralRootsThatReferToEachOther) {
