@@ -1,5 +1,6 @@
 #include "engine/assets/template.h"
 
+#include <algorithm>
 #include <cctype>
 #include <deque>
 
@@ -221,8 +222,10 @@ std::shared_ptr<const Template> Template::Parse(std::span<const std::uint8_t> by
         if (error) *error = std::move(message);
         return nullptr;
     };
-    // JSON text starts with an opening brace, perhaps after blanks; anything else is read as CBOR.
-    std::size_t first = 0;
+    // JSON text starts with an opening brace, perhaps after a byte-order mark and blanks; anything else is
+    // read as CBOR.
+    constexpr std::uint8_t kByteOrderMark[] = {0xEF, 0xBB, 0xBF};
+    std::size_t first = bytes.size() >= 3 && std::equal(bytes.begin(), bytes.begin() + 3, kByteOrderMark) ? 3 : 0;
     while (first < bytes.size() && std::isspace(bytes[first]))
         ++first;
     const bool text = first < bytes.size() && bytes[first] == '{';

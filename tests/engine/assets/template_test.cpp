@@ -268,6 +268,12 @@ TEST(TemplateParse, StructuralFaultsRefuseTheTemplateWithOneMessage) {
     }
 }
 
+TEST_F(TemplateTest, TextWithAByteOrderMarkIsStillText) {
+    const auto marked = Parse("\xEF\xBB\xBF  {\"name\": \"Marked\"}");
+    ASSERT_TRUE(marked);
+    EXPECT_EQ(marked->Build(nullptr, &registry)->name(), "Marked");
+}
+
 TEST_F(TemplateTest, CborReadsLikeItsText) {
     const Json text = Json::parse(kKnight);
     const std::vector<std::uint8_t> cbor = Json::to_cbor(text);
