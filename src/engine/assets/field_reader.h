@@ -1,8 +1,8 @@
 #pragma once
 // Reads the fields of a described record from a JSON value, driven by its Boost.Describe member list. Every
-// mistake is reported with where it sits ("Knight/Body: Mover.speed"), and a field that cannot be read keeps
-// its default. References to scene objects or components are paths, kept for the caller to resolve once the
-// whole object tree exists; references to assets are names.
+// mistake is reported with where it sits ("object [Knight/Body], component [Mover], field [speed]: ..."), and a
+// field that cannot be read keeps its default. References to scene objects or components are paths, kept for the caller
+// to resolve once the whole object tree exists; references to assets are names.
 //
 // Included by the table of component types and by readers of described records; it brings in the JSON library.
 #include <boost/describe/class.hpp>

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <deque>
 
 #include "engine/assets/component_registry.h"
 #include "engine/core/log.h"
@@ -194,7 +193,7 @@ private:
 
     const std::string& templateName_;
     const ComponentRegistry& registry_;
-    std::deque<FieldReadContext> contexts_;  // stable addresses: fix-ups point into components, not here
+    std::vector<FieldReadContext> contexts_;  // one a component, holding its mistakes and unresolved references
     std::vector<std::pair<Handle<Object>, bool>> activations_;
 };
 
