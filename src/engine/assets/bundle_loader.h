@@ -62,7 +62,6 @@ private:
 
     std::deque<std::function<void()>> pending_;
     OrderedMap<std::string, std::shared_ptr<Bundle>> loaded_;  // by resolved file path
-    bool hooked_ = false;
 };
 
 }  // namespace engine
