@@ -505,7 +505,7 @@ std::vector<Contact> CollisionWorld::Step() {
         ++stats_.triggerTests;
         const BodyFilter meets = [&](BodyId otherId) {
             const Body* other = impl_->Get(otherId);
-            return other && LayersCollide(trigger.desc.layer, other->desc.layer);
+            return otherId != id && other && LayersCollide(trigger.desc.layer, other->desc.layer);
         };
         const QueryOptions options{kAllLayers, Triggers::Hit, &meets};
         for (const auto& touch :
