@@ -152,6 +152,7 @@ private:
 
     void BuildPictures() {
         white_ = Material("paint", glm::vec4(1.0f));
+        glow_ = Material("lantern glass", glm::vec4(1.0f), 0.9f);
         disc_ = PaintImage(64, 64, [](float u, float v) {
             const float d = glm::length(glm::vec2(u, v) - 0.5f) - 0.46f;
             return glm::vec4(1.0f, 1.0f, 1.0f, Coverage(d, 0.03f));
@@ -511,7 +512,7 @@ private:
     World& world_;
     glm::vec2 screen_;
     BattleLook look_;
-    MaterialRef white_;
+    MaterialRef white_, glow_;
     ImageRef disc_, ring_, panel_, button_;
     std::vector<ImageRef> cardArt_;
     Camera* sceneCamera_ = nullptr;
