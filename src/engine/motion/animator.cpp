@@ -85,6 +85,17 @@ void Animator::Evaluate(float deltaSeconds) {
     if (dispatching_ == 0 && !rig_.joints().empty()) rig_.Apply(runtime_.pose());
 }
 
+void Animator::ForceCrossFade(std::string_view state, float normalizedDuration, int layer, float normalizedStart) {
+    // The name is copied: an entry fired below may change whatever the caller's view points into.
+    const std::string target(state);
+    Evaluate(0.0f);
+    if (runtime_.IsInTransition(layer)) {
+        runtime_.Play(runtime_.GetNextAnimatorStateInfo(layer).name, layer);
+        Evaluate(0.0f);
+    }
+    runtime_.CrossFade(target, normalizedDuration, layer, normalizedStart);
+}
+
 template <class Call>
 void Animator::ForBehaviours(int layer, int state, Call&& call) {
     if (layer < 0 || layer >= static_cast<int>(behaviours_.size())) return;

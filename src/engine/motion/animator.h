@@ -53,6 +53,10 @@ public:
     void Play(std::string_view state, int layer = -1, float normalizedStart = kDefaultStartTime) {
         runtime_.Play(state, layer, normalizedStart);
     }
+    // A cross-fade that first settles what is pending: an evaluation by 0 s (which may fire pending entries),
+    // then a running blend on the layer jumps to its destination, then the fade is requested.
+    void ForceCrossFade(std::string_view state, float normalizedDuration, int layer,
+                        float normalizedStart = kDefaultStartTime);
     bool HasState(int layer, std::string_view state) const { return runtime_.HasState(layer, state); }
     AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const {
         return runtime_.GetCurrentAnimatorStateInfo(layer);

@@ -173,6 +173,22 @@ TEST_F(FigureTest, AKilledCasterHearsNoMoreEventsAndComesBackInItsDefaultState) 
     EXPECT_EQ(Take(), Lines{"hero enter Idle"}) << "re-activation enters the default state";
 }
 
+TEST_F(FigureTest, AForcedCrossFadeSettlesWhatIsPendingFirst) {
+    Object& hero = Figure("hero");
+    auto& animator = *hero.GetComponent<Animator>();
+    EXPECT_EQ(Take(), Lines{});
+    animator.ForceCrossFade("Slash", 0.5f, 0);
+    EXPECT_EQ(Take(), Lines{"hero enter Idle"}) << "the pending entry fires inside the call";
+    world.Tick(kFrame);
+    EXPECT_EQ(Take(), Lines{"hero enter Slash"});
+    EXPECT_TRUE(animator.IsInTransition(0));
+    animator.ForceCrossFade("Idle", 0.0f, 0, 0.0f);
+    EXPECT_EQ(Take(), Lines{"hero exit Idle"}) << "the half-finished blend ends at its destination";
+    EXPECT_TRUE(animator.GetCurrentAnimatorStateInfo(0).IsName("Slash"));
+    world.Tick(kFrame);
+    EXPECT_EQ(Take(), (Lines{"hero exit Slash", "hero enter Idle"}));
+}
+
 TEST_F(FigureTest, FiguresShareClipsByJointName) {
     Object& hero = Figure("hero");
     Object& foe = Figure("foe");
