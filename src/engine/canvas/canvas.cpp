@@ -10,6 +10,7 @@
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/scroll_view.h"
 #include "engine/platform/input.h"
+#include "engine/render/render_scene.h"
 #include "engine/world/object.h"
 #include "engine/world/world.h"
 
@@ -387,6 +388,24 @@ const DrawList& CanvasSystem::BuildOverlay() {
         overlay_.batches.insert(overlay_.batches.end(), list.batches.begin(), list.batches.end());
     }
     return overlay_;
+}
+
+void CanvasSystem::Submit(RenderScene& scene) {
+    scene.overlay = &BuildOverlay();
+    scene.overlaySize = overlaySize();
+    for (Canvas* canvas : canvases_) {
+        if (canvas->renderMode != RenderMode::WorldSpace || canvas->drawList().batches.empty()) continue;
+        const Object& object = canvas->gameObject();
+        const RectTransform* rect = RectOf(object);
+        CanvasRecord record;
+        record.drawList = &canvas->drawList();
+        record.model = object.transform().localToWorldMatrix();
+        record.unitSize = canvas->worldUnitsPerCanvasUnit;
+        record.pivot = rect ? rect->pivot() * canvas->size() : glm::vec2(0);
+        record.billboard = canvas->billboard;
+        record.layerBit = LayerBit(object.layer());
+        scene.canvases.push_back(record);
+    }
 }
 
 glm::vec2 CanvasSystem::overlaySize() const {

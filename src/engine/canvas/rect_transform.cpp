@@ -92,10 +92,11 @@ const RectTransform::Cache& RectTransform::Compute() const {
     next.rotation = rotation;
     next.stamp = NextStamp();
     if (canvas) {
-        // A canvas root covers the canvas: its own space starts at the canvas's top-left corner.
+        // A canvas root covers the canvas: its own space starts at the canvas's top-left corner. Its transform
+        // places a world canvas in the world, so it takes no part on the canvas itself.
         const glm::vec2 size = canvas->renderMode == RenderMode::WorldSpace ? sizeDelta_ : canvas->size();
         next.rect = Rect{-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
-        next.toParent = Translation(pivot_ * size) * ScaleRotation(object.transform());
+        next.toParent = Translation(pivot_ * size);
         next.toCanvas = next.toParent;
     } else {
         const Rect parentRect = parent ? parent->Compute().rect : Rect{};
