@@ -106,6 +106,8 @@ protected:
         return copy;
     }
 
+    // The turn loop's round, 0 outside a battle.
+    static int CurrentRound();
     // The owner, when it is still registered.
     std::shared_ptr<BaseUnit> Owner() const;
     bool OwnerRegistered() const;
@@ -115,7 +117,7 @@ protected:
     bool ConditionGate(const AttackData& attackData, float& conditionResult, bool absoluteId);
     // The event gate of the kinds; `checkBuffId` adds the rule for event 483.
     bool EventGate(int eventId, const AttackData& attackData, int listenedEventId, bool checkBuffId) const;
-    // The value of entry i: stacks, condition result and source attribute applied as the kind says.
+    // The value of entry i: stacks, condition result (when `applyCondition`, by DoCr) and source attribute.
     float EntryValue(std::size_t i, int stacks, bool applyCondition, float conditionResult,
                      const std::shared_ptr<BaseUnit>& scalingUnit, const char* missingAttrText) const;
     // Resolves `record` as the buff's own attribute change and records it for taking back.
