@@ -32,13 +32,17 @@ bool Read(const engine::OrderedMap<int, float>& data, int dataName, float& value
 
 }  // namespace
 
-TurnBaseAnalyzeManager::TurnBaseAnalyzeManager() { instance = this; }
+TurnBaseAnalyzeManager::TurnBaseAnalyzeManager() {
+    instance = this;
+}
 
 TurnBaseAnalyzeManager::~TurnBaseAnalyzeManager() {
     if (instance == this) instance = nullptr;
 }
 
-TurnBaseAnalyzeManager* TurnBaseAnalyzeManager::Instance() { return instance; }
+TurnBaseAnalyzeManager* TurnBaseAnalyzeManager::Instance() {
+    return instance;
+}
 
 bool TurnBaseAnalyzeManager::KeepsRecords() {
     auto* data = DataManager::Instance();
@@ -103,8 +107,7 @@ bool TurnBaseAnalyzeManager::GetAnalyzeDataInThisRound(int unitObjId, int dataNa
     return false;
 }
 
-bool TurnBaseAnalyzeManager::GetAnalyzeDataInThisRound(int unitObjId, int dataName, int inRound,
-                                                       float& value) const {
+bool TurnBaseAnalyzeManager::GetAnalyzeDataInThisRound(int unitObjId, int dataName, int inRound, float& value) const {
     const auto* record = FindRound(unitObjId, inRound);
     if (record && Read(record->data, dataName, value)) return true;
     value = 0;

@@ -5,7 +5,9 @@
 
 namespace {
 
-bool Holds(const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+bool Holds(const std::vector<int>& ids, int id) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
 
 // Guards shared by the three getters: an id of 0 or empty arrays answer nothing.
 bool Answerable(int id, const std::vector<int>& attrs, const std::vector<float>& values) {
@@ -23,7 +25,9 @@ void AttackData::AddBuffUniqueId(int uniqueId, const AttackData& attackData) {
     }
 }
 
-bool AttackData::ContainsBuffUniqueId(int uniqueId) const { return Holds(buffUniqueId, uniqueId); }
+bool AttackData::ContainsBuffUniqueId(int uniqueId) const {
+    return Holds(buffUniqueId, uniqueId);
+}
 
 bool AttackData::GetEffectTargetValue(int inputAttrName, float& effectTargetValue) const {
     effectTargetValue = 0;

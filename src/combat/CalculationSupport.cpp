@@ -16,6 +16,8 @@ std::shared_ptr<BaseUnit> FindUnit(int unitObjId) {
     return data ? data->GetUnitAtRuntime(unitObjId) : nullptr;
 }
 
-float GameTime() { return engine::Time::time(); }
+float GameTime() {
+    return engine::Time::time();
+}
 
 }  // namespace combat

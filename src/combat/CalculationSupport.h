@@ -12,7 +12,9 @@ class BaseUnit;
 namespace combat {
 
 GameType CurrentGameType();
-inline bool IsCardGame() { return CurrentGameType() == GameType::T_Card; }
+inline bool IsCardGame() {
+    return CurrentGameType() == GameType::T_Card;
+}
 // The registered unit under a unit object id; none for an unknown id or without a data store.
 std::shared_ptr<BaseUnit> FindUnit(int unitObjId);
 float GameTime();

@@ -4,11 +4,11 @@
 
 #include "cards/Card.h"
 #include "cards/CardManager.h"
+#include "combat/BaseItem.h"
 #include "combat/BaseUnit.h"
 #include "combat/CalculationSupport.h"
 #include "combat/InventoryData.h"
 #include "combat/UnitGeneralCalculation.h"
-#include "combat/BaseItem.h"
 #include "data/DataManager.h"
 #include "engine/core/log.h"
 
@@ -125,8 +125,8 @@ bool UnitGeneralCalculation::GetAttrValueByBuffAction(BuffAction action, const s
     return unit && AttrConstan::ActionByBuff(action, buffId, id) && Live(*unit, id, outputValue);
 }
 
-bool UnitGeneralCalculation::GetAttrValueByPercent(const std::shared_ptr<BaseUnit>& unit, int attrName,
-                                                   int maxAttrName, float& percent) {
+bool UnitGeneralCalculation::GetAttrValueByPercent(const std::shared_ptr<BaseUnit>& unit, int attrName, int maxAttrName,
+                                                   float& percent) {
     percent = 0;
     float value = 0;
     float maxValue = 0;
@@ -176,8 +176,8 @@ bool UnitGeneralCalculation::GetItemEventBuffAttrValue(const std::shared_ptr<Bas
     return unit && unit->GetItemEventBuffAttrValue(attrId, attrValue, attackData);
 }
 
-bool UnitGeneralCalculation::TriggerBuff(const std::shared_ptr<BaseUnit>& unit, int inputAttrName,
-                                         float& outputValue, float inputValue, float defalutOutValue) {
+bool UnitGeneralCalculation::TriggerBuff(const std::shared_ptr<BaseUnit>& unit, int inputAttrName, float& outputValue,
+                                         float inputValue, float defalutOutValue) {
     if (!unit) {
         outputValue = defalutOutValue;
         return false;
@@ -185,8 +185,8 @@ bool UnitGeneralCalculation::TriggerBuff(const std::shared_ptr<BaseUnit>& unit, 
     return unit->TriggerBuff(inputAttrName, outputValue, inputValue, defalutOutValue);
 }
 
-float UnitGeneralCalculation::GetAttrReCompute(const std::shared_ptr<BaseUnit>& attacker, int attrId,
-                                               float attrValue, const AttackData& attackData, bool isTriggerBuff) {
+float UnitGeneralCalculation::GetAttrReCompute(const std::shared_ptr<BaseUnit>& attacker, int attrId, float attrValue,
+                                               const AttackData& attackData, bool isTriggerBuff) {
     const float v = attrValue;
     if (!attacker || !AttrConstan::IsOriginAttr(attrId)) return v;
     if ((attrId == AttrConstan::NextRoundDefensePhy || attrId == AttrConstan::DefensePhy) &&
@@ -233,8 +233,8 @@ bool UnitGeneralCalculation::ReplaceAttrValue(const std::shared_ptr<BaseUnit>& u
     return true;
 }
 
-float UnitGeneralCalculation::SetAttrValueByMin(const std::shared_ptr<BaseUnit>& unit, int attrId,
-                                                float inputAttrValue, int defalutMinValue, bool allowLimit) {
+float UnitGeneralCalculation::SetAttrValueByMin(const std::shared_ptr<BaseUnit>& unit, int attrId, float inputAttrValue,
+                                                int defalutMinValue, bool allowLimit) {
     if (inputAttrValue >= 0) engine::Log::Error("SetAttrValueByMin InputAttrValue Cann't >= 0");
     if (!unit) return 0;
     if (allowLimit && AttrConstan::IsLimitMinByAttrId(attrId)) {
@@ -261,8 +261,8 @@ float UnitGeneralCalculation::SetAttrValueByMin(const std::shared_ptr<BaseUnit>&
     return change;
 }
 
-float UnitGeneralCalculation::SetAttrValueByMax(const std::shared_ptr<BaseUnit>& unit, int attrId,
-                                                float inputAttrValue, bool allowLimit) {
+float UnitGeneralCalculation::SetAttrValueByMax(const std::shared_ptr<BaseUnit>& unit, int attrId, float inputAttrValue,
+                                                bool allowLimit) {
     if (inputAttrValue <= 0) engine::Log::Error("SetAttrValueByMax InputAttrValue Cann't <= 0");
     if (!unit) return 0;
     float maxValue = 0;

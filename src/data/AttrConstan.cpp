@@ -1027,10 +1027,17 @@ bool AttrIsDmgReturn(const AttackData& attackData, int attrId, int base, int& re
         attackData.GetSkillEffectAttrByPercent(dmgType, percent);
     }
     switch ((attrId - base) % 100) {
-        case 1: retrunAttrId = AttrConstan::HP; return true;
-        case 2: retrunAttrId = AttrConstan::MP; return true;
-        case 3: retrunAttrId = AttrConstan::SP; return true;
-        default: return false;
+        case 1:
+            retrunAttrId = AttrConstan::HP;
+            return true;
+        case 2:
+            retrunAttrId = AttrConstan::MP;
+            return true;
+        case 3:
+            retrunAttrId = AttrConstan::SP;
+            return true;
+        default:
+            return false;
     }
 }
 

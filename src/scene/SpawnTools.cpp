@@ -12,7 +12,9 @@ engine::Pool* SpawnTools::Spawn(engine::Object& effectTemplate) {
     return &world->pools().Create(name, effectTemplate);
 }
 
-std::string SpawnTools::GetRealTemplateName(const engine::Object& copy) { return engine::TemplateName(copy.name()); }
+std::string SpawnTools::GetRealTemplateName(const engine::Object& copy) {
+    return engine::TemplateName(copy.name());
+}
 
 void SpawnTools::DeSpawn(const std::string& templateName, engine::Object& copy, float delay) {
     auto* world = engine::World::Current();

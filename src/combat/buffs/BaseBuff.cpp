@@ -115,7 +115,9 @@ void BaseBuff::SetStackCount(int setCount, bool setAttr) {
     engine::Log::Info("Buff [{0}] SetStackCount [{1}]", Id, setCount);
 }
 
-int BaseBuff::GetStackCount() const { return stackCount == 0 ? 1 : stackCount; }
+int BaseBuff::GetStackCount() const {
+    return stackCount == 0 ? 1 : stackCount;
+}
 
 void BaseBuff::ExtendOrStack(int addStacks, int fromBuffUniqueId) {
     const auto keepAlive = shared_from_this();
@@ -209,7 +211,8 @@ void BaseBuff::AddTempData(const AttackData& attackData) {
         }
     }
     if (!ended) {
-        for (const auto& [attr, value] : changes) CommonUtil::AddValue(tempAttrDict, attr, value, false);
+        for (const auto& [attr, value] : changes)
+            CommonUtil::AddValue(tempAttrDict, attr, value, false);
         return;
     }
     // A buff ended while its own resolution ran (a reaction removed it): nothing will take this back later.
@@ -298,8 +301,7 @@ bool BaseBuff::TryOverByEventId(int eventId, const AttackData& attackData) {
         float result = 0;
         if (!condition->IsSuccess(unitObjId, attackData.victimerId, result, attackData)) return false;
     }
-    const bool byEvent =
-        ReduceStack == ReduceStackType::ReduceByEvent || ReduceStack == ReduceStackType::ReduceByRE;
+    const bool byEvent = ReduceStack == ReduceStackType::ReduceByEvent || ReduceStack == ReduceStackType::ReduceByRE;
     if (StackType == ::StackType::Stack && byEvent) {
         const bool hadMore = stackCount > 1;
         SetStackCount(-1, true);
@@ -349,7 +351,8 @@ void BaseBuff::AddAnalyzeDataData(int dataName, float value) {
         }
     }
     if (fromSkillUniqueId == 0) return;
-    if (auto skill = data->GetBaseSkillByUniqueIdAtRuntime(fromSkillUniqueId)) skill->AddAnalyzeDataData(dataName, value);
+    if (auto skill = data->GetBaseSkillByUniqueIdAtRuntime(fromSkillUniqueId))
+        skill->AddAnalyzeDataData(dataName, value);
 }
 
 // ---- Shared steps of the kinds
@@ -364,7 +367,9 @@ int BaseBuff::CurrentRound() {
     return turns ? turns->round : 0;
 }
 
-bool BaseBuff::OwnerRegistered() const { return Owner() != nullptr; }
+bool BaseBuff::OwnerRegistered() const {
+    return Owner() != nullptr;
+}
 
 bool BaseBuff::EventGate(int eventId, const AttackData& attackData, int listenedEventId, bool checkBuffId) const {
     if (listenedEventId == 0 || listenedEventId != eventId) return false;

@@ -13,7 +13,8 @@ namespace {
 
 std::string IdList(const std::vector<int>& ids) {
     std::string text;
-    for (const int id : ids) text += (text.empty() ? "" : ",") + std::to_string(id);
+    for (const int id : ids)
+        text += (text.empty() ? "" : ",") + std::to_string(id);
     return text;
 }
 

@@ -27,7 +27,8 @@ using Places = std::vector<std::shared_ptr<BaseUnit>>;
 Places UnitsOf(const std::vector<int>& ids) {
     Places places;
     auto* data = DataManager::Instance();
-    for (const int id : ids) places.push_back(data ? data->GetUnitAtRuntime(id) : nullptr);
+    for (const int id : ids)
+        places.push_back(data ? data->GetUnitAtRuntime(id) : nullptr);
     return places;
 }
 
@@ -101,21 +102,36 @@ Places EventBuff::ChooseUnits(const AttackData& attackData) const {
     const int owner = unitObjId;
     const int victim = attackData.victimerId;
     switch (EffectType) {
-    case EffectTarget::Releaser: return {data->GetUnitAtRuntime(releaseObjId)};
-    case EffectTarget::Slef: return {data->GetUnitAtRuntime(owner)};
-    case EffectTarget::Attacker: return {data->GetUnitAtRuntime(attackData.attackerId)};
-    case EffectTarget::Victimerer: return {data->GetUnitAtRuntime(victim)};
-    case EffectTarget::Ally: return Copy(data->GetAllyUnitAtRuntime(owner, EffectCount));
-    case EffectTarget::Enemy: return Copy(data->GetEnemyUnitAtRuntime(owner, EffectCount));
-    case EffectTarget::Around: return UnitsOf(SqGrid::GetAnyBodyByRound(owner, EffectCount));
-    case EffectTarget::AroundAlly: return UnitsOf(SqGrid::GetAlliesCountByRound(owner, EffectCount));
-    case EffectTarget::AroundEnemy: return UnitsOf(SqGrid::GetEnemiesCountByRound(owner, EffectCount));
-    case EffectTarget::VictimererAlly: return Copy(data->GetAllyUnitAtRuntime(victim, EffectCount));
-    case EffectTarget::VictimererEnemy: return Copy(data->GetEnemyUnitAtRuntime(victim, EffectCount));
-    case EffectTarget::VictimererAround: return UnitsOf(SqGrid::GetAnyBodyByRound(victim, EffectCount));
-    case EffectTarget::VictimererAroundAlly: return UnitsOf(SqGrid::GetAlliesCountByRound(victim, EffectCount));
-    case EffectTarget::VictimererAroundEnemy: return UnitsOf(SqGrid::GetEnemiesCountByRound(victim, EffectCount));
-    default: return {};
+        case EffectTarget::Releaser:
+            return {data->GetUnitAtRuntime(releaseObjId)};
+        case EffectTarget::Slef:
+            return {data->GetUnitAtRuntime(owner)};
+        case EffectTarget::Attacker:
+            return {data->GetUnitAtRuntime(attackData.attackerId)};
+        case EffectTarget::Victimerer:
+            return {data->GetUnitAtRuntime(victim)};
+        case EffectTarget::Ally:
+            return Copy(data->GetAllyUnitAtRuntime(owner, EffectCount));
+        case EffectTarget::Enemy:
+            return Copy(data->GetEnemyUnitAtRuntime(owner, EffectCount));
+        case EffectTarget::Around:
+            return UnitsOf(SqGrid::GetAnyBodyByRound(owner, EffectCount));
+        case EffectTarget::AroundAlly:
+            return UnitsOf(SqGrid::GetAlliesCountByRound(owner, EffectCount));
+        case EffectTarget::AroundEnemy:
+            return UnitsOf(SqGrid::GetEnemiesCountByRound(owner, EffectCount));
+        case EffectTarget::VictimererAlly:
+            return Copy(data->GetAllyUnitAtRuntime(victim, EffectCount));
+        case EffectTarget::VictimererEnemy:
+            return Copy(data->GetEnemyUnitAtRuntime(victim, EffectCount));
+        case EffectTarget::VictimererAround:
+            return UnitsOf(SqGrid::GetAnyBodyByRound(victim, EffectCount));
+        case EffectTarget::VictimererAroundAlly:
+            return UnitsOf(SqGrid::GetAlliesCountByRound(victim, EffectCount));
+        case EffectTarget::VictimererAroundEnemy:
+            return UnitsOf(SqGrid::GetEnemiesCountByRound(victim, EffectCount));
+        default:
+            return {};
     }
 }
 
@@ -199,8 +215,7 @@ void EventBuff::GiveValues(const Places& places, int eventId, const AttackData& 
                        AttrConstan::AttrIsAttackDmgReturn(attackData, id, restored, share)) {
                 const float heal = AttackHealModifier(owner, attackData, restored);
                 attrs.skillEffectAttrs.push_back(restored);
-                attrs.skillEffectValues.push_back(share * value * static_cast<float>(attackData.finalDmg) *
-                                                  (1 + heal));
+                attrs.skillEffectValues.push_back(share * value * static_cast<float>(attackData.finalDmg) * (1 + heal));
             } else if (AttrConstan::IsDispelBuffStack(id, buffId)) {
                 target->DelBuffStackById(buffId, count);
             } else if (AttrConstan::IsCardAction(id)) {

@@ -48,7 +48,8 @@ bool SlideBuff::TriggerEffect(int eventId, const AttackData& attackData) {
         for (std::size_t i = 0; i < AttrNames.size() && i < AttrValues.size(); ++i) {
             const int id = AttrNames[i];
             if (id == 0 || AttrValues[i] == 0) continue;
-            const float wanted = EntryValue(i, stackCount, ConditionId != 0, rounded, owner, "Buff [{0}] can not find attr : ");
+            const float wanted =
+                EntryValue(i, stackCount, ConditionId != 0, rounded, owner, "Buff [{0}] can not find attr : ");
             const auto applied = tempAttrDict.find(id);
             const float difference = wanted - (applied == tempAttrDict.end() ? 0.0f : applied->second);
             if (difference == 0) continue;
