@@ -35,6 +35,9 @@ std::vector<std::uint8_t> Encode(const LanguageData& texts) {
 std::vector<std::uint8_t> Encode(const GameLevelConf& levels) {
     return EncodeAsset(levels);
 }
+std::vector<std::uint8_t> Encode(const SceneConfData& scene) {
+    return EncodeAsset(scene);
+}
 
 std::optional<GoableData> DecodeGoableData(const std::vector<std::uint8_t>& bytes, std::string* error) {
     return DecodeAsset<GoableData>(bytes, kGoableDataName, error);
@@ -44,6 +47,10 @@ std::optional<LanguageData> DecodeLanguageData(const std::vector<std::uint8_t>& 
 }
 std::optional<GameLevelConf> DecodeGameLevelConf(const std::vector<std::uint8_t>& bytes, std::string* error) {
     return DecodeAsset<GameLevelConf>(bytes, kGameLevelConfName, error);
+}
+
+std::optional<SceneConfData> DecodeSceneConfData(const std::vector<std::uint8_t>& bytes, std::string* error) {
+    return DecodeAsset<SceneConfData>(bytes, "SceneConfData", error);
 }
 
 }  // namespace game_data
