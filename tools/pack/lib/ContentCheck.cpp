@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <set>
 #include <string_view>
 
@@ -58,6 +59,7 @@ public:
         References();
         ParallelArrays();
         Texts();
+        Pictures();
     }
 
 private:
@@ -380,6 +382,43 @@ private:
                                                    card.SkillId, card.SkLevel, language.type));
                 }
             });
+        }
+    }
+
+    // Every battle layout shows a picture on the run map.
+    void Pictures() {
+        for (const auto& [name, scene] : content_.scenes) {
+            const auto place = content_.scenePlaces.find(name);
+            const Location where = place != content_.scenePlaces.end() ? place->second : Location{name, 0};
+            std::set<int> enemyTemplates, obstacleTemplates;
+            for (const auto& conf : scene.enemyConfs)
+                enemyTemplates.insert(conf.id);
+            for (const auto& conf : scene.obstacleConfs)
+                obstacleTemplates.insert(conf.id);
+            const IdSet enemyRoles = Ids(d_.enemyRoleList);
+            for (const auto& layout : scene.levelConfs) {
+                for (const auto& npc : layout.npcConfs) {
+                    if (!enemyRoles.contains(npc.id) || !enemyTemplates.contains(npc.id)) {
+                        out_.Add(where, engine::Format("layout {0} of {1} places enemy {2}, which has no enemy role "
+                                                       "or no template in the scene",
+                                                       layout.id, name, npc.id));
+                    }
+                }
+                for (const auto& obstacle : layout.obstacleConfs) {
+                    if (!obstacleTemplates.contains(obstacle.id)) {
+                        out_.Add(where, engine::Format("layout {0} of {1} places obstacle {2}, which has no template",
+                                                       layout.id, name, obstacle.id));
+                    }
+                }
+                std::error_code failure;
+                if (layout.sprite.empty()) {
+                    out_.Add(where, engine::Format("layout {0} of {1} has no picture", layout.id, name));
+                } else if (!std::filesystem::is_regular_file(std::filesystem::path(content_.folder) / layout.sprite,
+                                                             failure)) {
+                    out_.Add(where, engine::Format("layout {0} of {1}: the picture {2} is missing", layout.id, name,
+                                                   layout.sprite));
+                }
+            }
         }
     }
 

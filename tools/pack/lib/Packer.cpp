@@ -1,5 +1,7 @@
 #include "tools/pack/lib/Packer.h"
 
+#include <sqlite3.h>
+
 #include <filesystem>
 
 #include "data/BasicDataService.h"
@@ -35,6 +37,8 @@ PackResult RoundTripThroughDatabase(const Content& content, const std::string& d
     std::filesystem::remove(databasePath, failure);
     BasicDataService database(databasePath);
     if (!database.IsOpen()) return {false, database.OpenError()};
+    // The file is rebuilt from scratch on every build, so waiting for the disk after each table buys nothing.
+    sqlite3_exec(database.GetConnection(), "PRAGMA synchronous = OFF", nullptr, nullptr, nullptr);
     std::string error;
     if (!database.CreateDB(content.tables, &error)) return {false, error};
     if (!database.ReadGoableData(tables, kPageSize, &error)) return {false, error};

@@ -8,15 +8,37 @@
 #include <boost/describe/members.hpp>
 #include <boost/mp11/algorithm.hpp>
 #include <glm/vec2.hpp>
+#include <optional>
 #include <set>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "data/AttrConstan.h"
+#include "data/DataEnums.h"
 #include "tools/pack/lib/Diagnostics.h"
 
 namespace pack {
+
+// The value name of an enumeration, as a number.
+template <class E>
+std::optional<int> EnumNumber(std::string_view name) {
+    std::optional<int> number;
+    boost::mp11::mp_for_each<boost::describe::describe_enumerators<E>>([&](auto entry) {
+        if (!number && name == entry.name) number = static_cast<int>(entry.value);
+    });
+    return number;
+}
+
+// Integer columns that hold enumeration numbers, by column name: their entries may be written by value name.
+inline std::optional<int> ColumnValueName(std::string_view column, std::string_view name) {
+    if (column == "Features") return EnumNumber<CardFeature>(name);
+    if (column == "AddTypes") return EnumNumber<AddType>(name);
+    if (column == "ValueChannels") return EnumNumber<ValueChannel>(name);
+    if (column == "SaveTypes") return EnumNumber<AttrSaveType>(name);
+    return std::nullopt;
+}
 
 inline Location Where(const std::string& file, const YAML::Node& node) {
     return {file, node.Mark().line + 1};
@@ -106,6 +128,10 @@ private:
             value = node.as<T>();
             return true;
         } catch (const YAML::Exception&) {
+            if (const auto named = ColumnValueName(column_, node.Scalar())) {
+                value = static_cast<T>(*named);
+                return true;
+            }
             if (const auto constant = AttrConstan::FindInteger(node.Scalar())) {
                 value = static_cast<T>(*constant);
                 return true;
@@ -145,7 +171,9 @@ private:
             boost::mp11::mp_for_each<Members>([&](auto member) {
                 if (known || FieldName(member.name) != key) return;
                 known = true;
+                const std::string outer = std::exchange(column_, key);
                 ok = Read(pair.second, value.*member.pointer) && ok;
+                column_ = outer;
             });
             if (!known) ok = Fail(pair.first, "unknown field " + key);
         }
@@ -154,6 +182,8 @@ private:
 
     std::string file_;
     Diagnostics& diagnostics_;
+    // The column being read, for columns whose numbers are enumeration values.
+    std::string column_;
 };
 
 }  // namespace pack
