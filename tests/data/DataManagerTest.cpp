@@ -73,6 +73,23 @@ TEST(DataStore, TablesSurviveTheBundleBytes) {
               fixtures::SmallLevels());
 }
 
+TEST(DataStore, DamagedAssetBytesAreRefusedNotMisread) {
+    const auto bytes = game_data::Encode(fixtures::FilledTables(1));
+    const std::vector<std::uint8_t> cut(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(bytes.size() / 2));
+    std::vector<std::uint8_t> hugeCount = bytes;
+    hugeCount[4] = hugeCount[5] = hugeCount[6] = hugeCount[7] = 0xFF;
+    std::vector<std::uint8_t> longer = bytes;
+    longer.push_back(0);
+    for (const auto* damaged : {&cut, &hugeCount, &longer}) {
+        std::string error;
+        EXPECT_EQ(game_data::DecodeGoableData(*damaged, &error), std::nullopt);
+        EXPECT_NE(error.find("GoableData is damaged"), std::string::npos) << error;
+    }
+    std::string error;
+    EXPECT_EQ(game_data::DecodeLanguageData({9, 0, 0, 0}, &error), std::nullopt);
+    EXPECT_NE(error.find("another version"), std::string::npos);
+}
+
 TEST(DataStore, RepeatedKeysStopTheLoadWithoutOverwriting) {
     struct Case {
         const char* what;
