@@ -75,7 +75,7 @@ TEST(DataStore, TablesSurviveTheBundleBytes) {
 
 TEST(DataStore, DamagedAssetBytesAreRefusedNotMisread) {
     const auto bytes = game_data::Encode(fixtures::FilledTables(1));
-    const std::vector<std::uint8_t> cut(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(bytes.size() / 2));
+    std::vector<std::uint8_t> cut(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(bytes.size() / 2));
     std::vector<std::uint8_t> hugeCount = bytes;
     hugeCount[4] = hugeCount[5] = hugeCount[6] = hugeCount[7] = 0xFF;
     std::vector<std::uint8_t> longer = bytes;
