@@ -477,11 +477,11 @@ private:
 
     void CheckComplete() {
         line_ = static_cast<int>(lines_.size()) - 1;
+        if (score_.kind == Kind::Music && score_.tracks.empty()) Fail("music needs at least one track");
         bool sounds = !score_.tracks.empty();
         for (const Voice& voice : score_.voices)
             sounds = sounds || voice.playsAlone;
         if (!sounds) Fail("nothing plays: add a 'voice', or a 'track' for an instrument");
-        if (score_.kind == Kind::Music && score_.tracks.empty()) Fail("music needs at least one track");
     }
 
     std::vector<std::vector<std::string>> lines_;
