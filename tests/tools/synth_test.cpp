@@ -80,6 +80,9 @@ TEST(SynthSource, MistakesAreNamedWithFileAndLine) {
         {"music\ntrack t piano\nend\n", "test.sound:2:", "names no instrument 'piano'"},
         {"music\ninstrument i\nend\n", "test.sound:3:", "music needs at least one track"},
         {"effect\nkey H major\nvoice a\nend\n", "test.sound:2:", "unknown key 'H major'"},
+        {"effect\n\nvoice a\n  repeat 200 30\nend\n", "test.sound:3:", "would sound for 5970 seconds"},
+        {"music\ntempo 60\ninstrument i\nend\npattern p\n  C4:w\nend\ntrack t i\n  @p*200\nend\n",
+         "test.sound:8:", "runs longer than 600 seconds"},
     };
     for (const Case& c : cases) {
         const synth::ParseResult read = synth::ParseScore(c.text, "test.sound", "test");

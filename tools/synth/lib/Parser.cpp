@@ -14,6 +14,7 @@ constexpr float kDefaultVelocity = 0.8f;
 constexpr float kAccentVelocity = 1.0f;
 constexpr float kSoftVelocity = 0.5f;
 constexpr int kMaxRepeats = 256;
+constexpr double kLongestSound = 600;  // seconds: a slip of the pen must not ask for hours of samples
 
 struct Failure {
     int line;
@@ -259,6 +260,13 @@ private:
             if (Line()[0] == "end") break;
             ReadVoiceLine(voice);
         }
+        const double lasts = voice.start + (voice.repeat - 1) * static_cast<double>(voice.interval) + voice.timeJitter +
+                             voice.hold + voice.envelope.release;
+        if (voice.playsAlone && lasts > kLongestSound) {
+            line_ = opened;
+            Fail("'" + voice.name + "' would sound for " + std::to_string(static_cast<int>(lasts)) +
+                 " seconds; at most 600");
+        }
         voices_.emplace(voice.name, static_cast<int>(score_.voices.size()));
         score_.voices.push_back(std::move(voice));
     }
@@ -360,7 +368,12 @@ private:
         if (found == voices_.end() || score_.voices[found->second].playsAlone)
             Fail("track '" + track.name + "' names no instrument '" + Line()[2] + "'");
         track.voice = found->second;
+        const int opened = line_;
         track.beats = ReadBody(track.notes);
+        if (track.beats * score_.SecondsPerBeat() > kLongestSound) {
+            line_ = opened;
+            Fail("track '" + track.name + "' runs longer than 600 seconds");
+        }
         score_.tracks.push_back(std::move(track));
     }
 

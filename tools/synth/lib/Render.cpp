@@ -346,7 +346,7 @@ void AddEchoAndRoom(const Score& score, Buses& buses) {
 }
 
 // An effect ends where it falls silent for good, with a short fade so the cut never clicks.
-void TrimEffect(Score const& score, std::vector<float>& samples) {
+void TrimEffect(const Score& score, std::vector<float>& samples) {
     std::size_t end = samples.size();
     if (score.length > 0) {
         end = std::min(end, static_cast<std::size_t>(score.length * score.rate));
