@@ -133,10 +133,14 @@ private:
     std::vector<std::unique_ptr<Scene>> scenes_;
     Scene* activeScene_ = nullptr;
     std::vector<std::unique_ptr<Object>> objects_;
-    // Per-frame callback lists, in enable order; disabled entries are nulled and compacted after each walk.
-    std::vector<Component*> fixedUpdates_;
-    std::vector<Component*> updates_;
-    std::vector<Component*> lateUpdates_;
+    // A per-frame callback list, in enable order; disabled entries are nulled and compacted after the next walk.
+    struct CallbackList {
+        std::vector<Component*> items;
+        bool holes = false;
+    };
+    CallbackList fixedUpdates_;
+    CallbackList updates_;
+    CallbackList lateUpdates_;
     std::vector<Handle<Component>> pendingStarts_;
     std::vector<Handle<Object>> pendingObjects_;
     std::vector<Handle<Component>> pendingComponents_;
