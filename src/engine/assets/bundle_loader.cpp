@@ -3,6 +3,7 @@
 #include "engine/assets/bundle.h"
 #include "engine/assets/template.h"
 #include "engine/core/log.h"
+#include "engine/platform/frame_service.h"
 #include "engine/platform/paths.h"
 #include "engine/world/scene.h"
 #include "engine/world/world.h"
@@ -93,17 +94,9 @@ void BundleLoader::UnloadAll() {
 }
 
 BundleLoader& BundleLoader::Main() {
-    World* world = World::Current();
-    if (!world) {
-        static BundleLoader detached;
-        return detached;
-    }
-    BundleLoader& loader = world->Service<BundleLoader>();
-    if (!loader.hooked_) {
-        loader.hooked_ = true;
-        world->AddHook(FramePhase::Input, [&loader](float) { loader.Update(); });
-    }
-    return loader;
+    if (BundleLoader* loader = CurrentFrameService(&BundleLoader::Update)) return *loader;
+    static BundleLoader detached;
+    return detached;
 }
 
 }  // namespace engine

@@ -1,8 +1,8 @@
 #pragma once
 // Reads the fields of a described record from a JSON value, driven by its Boost.Describe member list. Every
-// mistake is reported with where it sits ("Knight/Body: Mover.speed"), and a field that cannot be read keeps
-// its default. References to scene objects or components are paths, kept for the caller to resolve once the
-// whole object tree exists; references to assets are names.
+// mistake is reported with where it sits ("object [Knight/Body], component [Mover], field [speed]: ..."), and a
+// field that cannot be read keeps its default. References to scene objects or components are paths, kept for the caller
+// to resolve once the whole object tree exists; references to assets are names.
 //
 // Included by the table of component types and by readers of described records; it brings in the JSON library.
 #include <boost/describe/class.hpp>
@@ -219,13 +219,13 @@ bool ReadField(const Json& json, T& out, std::string_view field, FieldReadContex
             context.Error(field, Format("expected a list, found {0}", json.dump()));
             return false;
         }
-        T values;
-        values.resize(json.size());
+        // Read in place: references in the elements are resolved later through their addresses.
+        out.clear();
+        out.resize(json.size());
         bool ok = true;
         for (std::size_t i = 0; i < json.size(); ++i) {
-            ok = ReadField(json[i], values[i], Format("{0}[{1}]", field, i), context) && ok;
+            ok = ReadField(json[i], out[i], Format("{0}[{1}]", field, i), context) && ok;
         }
-        out = std::move(values);
         return ok;
     } else if constexpr (detail::IsAssetRef<T>::value) {
         if (json.is_null()) {

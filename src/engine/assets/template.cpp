@@ -1,7 +1,7 @@
 #include "engine/assets/template.h"
 
+#include <algorithm>
 #include <cctype>
-#include <deque>
 
 #include "engine/assets/component_registry.h"
 #include "engine/core/log.h"
@@ -193,7 +193,7 @@ private:
 
     const std::string& templateName_;
     const ComponentRegistry& registry_;
-    std::deque<FieldReadContext> contexts_;  // stable addresses: fix-ups point into components, not here
+    std::vector<FieldReadContext> contexts_;  // one a component, holding its mistakes and unresolved references
     std::vector<std::pair<Handle<Object>, bool>> activations_;
 };
 
@@ -221,8 +221,10 @@ std::shared_ptr<const Template> Template::Parse(std::span<const std::uint8_t> by
         if (error) *error = std::move(message);
         return nullptr;
     };
-    // JSON text starts with an opening brace, perhaps after blanks; anything else is read as CBOR.
-    std::size_t first = 0;
+    // JSON text starts with an opening brace, perhaps after a byte-order mark and blanks; anything else is
+    // read as CBOR.
+    constexpr std::uint8_t kByteOrderMark[] = {0xEF, 0xBB, 0xBF};
+    std::size_t first = bytes.size() >= 3 && std::equal(bytes.begin(), bytes.begin() + 3, kByteOrderMark) ? 3 : 0;
     while (first < bytes.size() && std::isspace(bytes[first]))
         ++first;
     const bool text = first < bytes.size() && bytes[first] == '{';

@@ -23,6 +23,7 @@ namespace engine {
 class FontLibrary;
 class Input;
 class Object;
+struct RenderScene;
 }  // namespace engine
 
 namespace engine::ui {
@@ -99,6 +100,9 @@ public:
     // their own.
     const DrawList& BuildOverlay();
     glm::vec2 overlaySize() const;
+    // Builds everything and hands it to the renderer's scene: the screen canvases as the overlay, each world
+    // canvas as a plane at its object.
+    void Submit(RenderScene& scene);
 
     FontLibrary& fonts() const;
     void SetFonts(FontLibrary* fonts) { fonts_ = fonts; }

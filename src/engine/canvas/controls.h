@@ -7,14 +7,13 @@
 #include <vector>
 
 #include "engine/canvas/colour.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/pointer.h"
 #include "engine/canvas/sprite.h"
 #include "engine/world/handle.h"
 
 namespace engine::ui {
 
-class Graphic;
-class Image;
 class RectTransform;
 
 // How a control's picture looks in each state; an empty sprite keeps the picture it has.

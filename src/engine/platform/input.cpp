@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/world/world.h"
+#include "engine/platform/frame_service.h"
 
 namespace engine {
 namespace {
@@ -91,17 +91,9 @@ void Input::BeginFrame() {
 }
 
 Input& Input::Current() {
-    World* world = World::Current();
-    if (!world) {
-        static Input detached;
-        return detached;
-    }
-    Input& input = world->Service<Input>();
-    if (!input.hooked_) {
-        input.hooked_ = true;
-        world->AddHook(FramePhase::Input, [&input](float) { input.BeginFrame(); });
-    }
-    return input;
+    if (Input* input = CurrentFrameService(&Input::BeginFrame)) return *input;
+    static Input detached;
+    return detached;
 }
 
 Touch Input::GetTouch(int index) const {

@@ -89,7 +89,6 @@ private:
     bool keyHeld_[kKeyCount] = {};
     bool keyDown_[kKeyCount] = {};
     bool keyUp_[kKeyCount] = {};
-    bool hooked_ = false;
 };
 
 }  // namespace engine

@@ -37,6 +37,7 @@ public:
     std::vector<Stats> party;
     Handle<Object> target;
     Handle<Walker> partner;
+    std::vector<Handle<Object>> waypoints;
     TemplateRef projectile;
     PictureRef portrait;
 
@@ -63,7 +64,7 @@ public:
 
     BOOST_DESCRIBE_CLASS(Walker, (),
                          (steps, pace, brave, title, mood, home, facing, route, marks, stats, party, target, partner,
-                          projectile, portrait),
+                          waypoints, projectile, portrait),
                          (), (secret))
 };
 
@@ -94,7 +95,7 @@ constexpr std::string_view kKnight = R"({
             "steps": 7, "pace": 2.5, "brave": true, "title": "Ser", "mood": "Angry", "home": [4, 5, 6],
             "facing": [0, 180, 0], "route": [3, 1, 2], "marks": [[1, 2], [3, 4]],
             "stats": {"hp": 40}, "party": [{"speed": 3}, {"hp": 1, "speed": 0.5}],
-            "target": "Body/Hand", "partner": "Body", "projectile": "Arrow", "portrait": "knight.png",
+            "target": "Body/Hand", "partner": "Body", "waypoints": ["Cloak", null, "."], "projectile": "Arrow", "portrait": "knight.png",
             "secret": 9}}
     ],
     "children": [
@@ -140,6 +141,10 @@ TEST_F(TemplateTest, BuildsTheTreeWithEveryFieldSetBeforeItWakes) {
     EXPECT_EQ(walker->party[1].speed, 0.5f);
     EXPECT_EQ(walker->target.get(), hand);
     EXPECT_EQ(walker->partner.get(), body->GetComponent<Walker>());
+    ASSERT_EQ(walker->waypoints.size(), 3u);
+    EXPECT_EQ(walker->waypoints[0].get(), root->FindChild("Cloak"));
+    EXPECT_FALSE(walker->waypoints[1]);
+    EXPECT_EQ(walker->waypoints[2].get(), root);
     EXPECT_EQ(walker->projectile.name, "Arrow");
     EXPECT_EQ(walker->portrait.name, "knight.png");
     EXPECT_EQ(walker->Secret(), 9) << "private described fields are template fields too";
@@ -263,6 +268,12 @@ TEST(TemplateParse, StructuralFaultsRefuseTheTemplateWithOneMessage) {
     }
 }
 
+TEST_F(TemplateTest, TextWithAByteOrderMarkIsStillText) {
+    const auto marked = Parse("\xEF\xBB\xBF  {\"name\": \"Marked\"}");
+    ASSERT_TRUE(marked);
+    EXPECT_EQ(marked->Build(nullptr, &registry)->name(), "Marked");
+}
+
 TEST_F(TemplateTest, CborReadsLikeItsText) {
     const Json text = Json::parse(kKnight);
     const std::vector<std::uint8_t> cbor = Json::to_cbor(text);
@@ -312,13 +323,17 @@ TEST(TemplateWorlds, APrototypeIsRebuiltInANewWorld) {
     EXPECT_EQ(prototype->GetComponent<Walker>()->steps, 3);
 }
 
-TEST(TemplateWorlds, WithoutAWorldNothingIsBuilt) {
-    const auto knight = Template::ParseText(R"({"name": "K"})", "K");
+TEST(TemplateWorlds, WithoutAWorldNothingIsBuiltButMistakesAreFound) {
+    ComponentRegistry registry;
+    registry.Register<Walker>("Walker");
+    const auto knight =
+        Template::ParseText(R"({"name": "K", "components": [{"type": "Walker", "fields": {"pace": "x"}}]})", "K");
     ASSERT_TRUE(knight);
     LogCapture log;
-    EXPECT_EQ(knight->Build(), nullptr);
-    EXPECT_EQ(knight->Instantiate(), nullptr);
+    EXPECT_EQ(knight->Build(nullptr, &registry), nullptr);
+    EXPECT_EQ(knight->Instantiate(nullptr, &registry), nullptr);
     EXPECT_TRUE(log.Contains("Template [K]"));
+    EXPECT_EQ(knight->Check(registry).size(), 1u);
 }
 
 TEST_F(TemplateTest, ASceneHasSeveralRootsThatReferToEachOther) {

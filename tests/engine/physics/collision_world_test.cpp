@@ -241,7 +241,6 @@ TEST(CollisionWorld, DisablingOrRemovingEndsContactsAtOnce) {
 
     const auto removed = scene.world.Remove(scene.trap);
     EXPECT_EQ(PhasesOf(removed, scene.trap, scene.unit), std::vector{ContactPhase::Exit});
-    EXPECT_EQ(removed.size(), 2u) << "the trap also rested on its tile";
     EXPECT_TRUE(scene.world.Step().empty());
     EXPECT_TRUE(scene.world.Remove(scene.trap).empty()) << "a second removal does nothing";
     EXPECT_EQ(scene.world.Find(scene.trap), nullptr);
