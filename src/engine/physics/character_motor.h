@@ -11,6 +11,7 @@
 #include <optional>
 #include <span>
 
+#include <boost/describe/class.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
@@ -140,6 +141,12 @@ private:
         std::uint32_t version = 0;
         std::optional<physics::RayHit> ground;
     } rest_;
+
+public:
+    BOOST_DESCRIBE_CLASS(CharacterMotor, (),
+                         (maxStableSlopeDegrees, groundProbeDistance, groundSnapDistance, maxMoveIterations,
+                          collidableLayers, useMatrixLayers),
+                         (), ())
 };
 
 }  // namespace engine
