@@ -40,6 +40,7 @@ struct GroundingReport {
     glm::vec3 groundNormal{0.0f, 1.0f, 0.0f};
     glm::vec3 groundPoint{0.0f};
     float groundDistance = 0.0f;
+    // The collider stood on; the motor never reports one that has been destroyed.
     Collider* groundCollider = nullptr;
 };
 
@@ -129,6 +130,7 @@ private:
 
     CharacterMotorController* controller_ = nullptr;
     GroundingReport grounding_;
+    Handle<Collider> groundHandle_;  // tells whether the reported ground collider still exists
     std::uint32_t probedVersion_ = 0;
     bool probed_ = false;
     float ungroundTime_ = 0.0f;
