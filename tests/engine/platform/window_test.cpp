@@ -1,5 +1,6 @@
 #include "engine/platform/window.h"
 
+#include <GLES3/gl3.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
@@ -16,6 +17,7 @@
 
 #include "engine/core/format.h"
 #include "engine/platform/input.h"
+#include "engine/render/renderer.h"
 
 extern char** environ;
 
@@ -79,21 +81,37 @@ TEST_F(PointerMapperTest, FingersTakeTheSmallestFreeIdAndTheMouseKeepsZero) {
     EXPECT_EQ(mapper.ActiveFingers(), 0);
 }
 
-TEST(WindowTest, WithoutADisplayOpeningFailsWithAReason) {
-    const char* names[] = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
-    std::vector<std::optional<std::string>> saved;
-    for (const char* name : names) {
-        const char* value = std::getenv(name);
-        saved.push_back(value ? std::optional<std::string>(value) : std::nullopt);
-        unsetenv(name);
+// Clears the variables that choose a display for one test and puts them back afterwards.
+class DisplayVariables {
+public:
+    DisplayVariables() {
+        for (const char* name : kNames) {
+            const char* value = std::getenv(name);
+            saved_.push_back(value ? std::optional<std::string>(value) : std::nullopt);
+            unsetenv(name);
+        }
     }
+    ~DisplayVariables() {
+        for (std::size_t i = 0; i < saved_.size(); ++i) {
+            if (saved_[i]) {
+                setenv(kNames[i], saved_[i]->c_str(), 1);
+            } else {
+                unsetenv(kNames[i]);
+            }
+        }
+    }
+
+private:
+    static constexpr const char* kNames[] = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
+    std::vector<std::optional<std::string>> saved_;
+};
+
+TEST(WindowTest, WithoutADisplayOpeningFailsWithAReason) {
+    DisplayVariables none;
     std::string error;
     const auto window = Window::Open(WindowOptions{}, error);
     EXPECT_FALSE(window);
     EXPECT_NE(error.find("No display"), std::string::npos) << error;
-    for (std::size_t i = 0; i < saved.size(); ++i) {
-        if (saved[i]) setenv(names[i], saved[i]->c_str(), 1);
-    }
 }
 
 // Starts a program and answers its process id, or -1.
@@ -145,11 +163,9 @@ private:
 TEST(WindowTest, RealWindowTurnsARealClickIntoTouchZero) {
     if (RunToEnd({"sh", "-c", "command -v Xvfb && command -v xdotool >/dev/null"}) != 0)
         GTEST_SKIP() << "Xvfb or xdotool missing";
+    DisplayVariables variables;
     VirtualDisplay display;
     ASSERT_TRUE(display.Running());
-    const char* previousDriver = std::getenv("SDL_VIDEODRIVER");
-    const std::string keepDriver = previousDriver ? previousDriver : "";
-    unsetenv("SDL_VIDEODRIVER");
     setenv("DISPLAY", display.Name().c_str(), 1);
 
     std::string error;
@@ -196,7 +212,36 @@ TEST(WindowTest, RealWindowTurnsARealClickIntoTouchZero) {
     }
     EXPECT_TRUE(back);
     window.reset();
-    if (!keepDriver.empty()) setenv("SDL_VIDEODRIVER", keepDriver.c_str(), 1);
+}
+
+TEST(WindowTest, RealWindowShowsTheRenderedFrame) {
+    if (RunToEnd({"sh", "-c", "command -v Xvfb >/dev/null"}) != 0) GTEST_SKIP() << "Xvfb missing";
+    DisplayVariables variables;
+    VirtualDisplay display;
+    ASSERT_TRUE(display.Running());
+    setenv("DISPLAY", display.Name().c_str(), 1);
+    std::string error;
+    WindowOptions options;
+    options.size = {320, 200};
+    auto window = Window::Open(options, error);
+    ASSERT_TRUE(window) << error;
+    auto renderer = Renderer::Create();
+    ASSERT_TRUE(renderer);
+    RenderScene scene;
+    CameraRecord camera;
+    camera.background = {0.2f, 0.6f, 1.0f, 1.0f};
+    scene.cameras.push_back(camera);
+    renderer->Render(scene, window->DrawableSize());
+    // The frame reached the window's own framebuffer, not only the renderer's target.
+    std::uint8_t pixel[4] = {};
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glReadPixels(10, 10, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+    EXPECT_NEAR(pixel[0], 51, 2);
+    EXPECT_NEAR(pixel[1], 153, 2);
+    EXPECT_NEAR(pixel[2], 255, 2);
+    window->Present();
+    renderer.reset();
+    window.reset();
 }
 
 }  // namespace
