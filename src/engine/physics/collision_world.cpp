@@ -187,6 +187,18 @@ struct CollisionWorld::Impl {
                                bool flat);
     std::vector<RayHit> SweepAll(const btConvexShape& shape, const btTransform& from, glm::vec3 direction,
                                  float maxDistance, const QueryOptions& options);
+    // Equal distances go to the lower order key, then the lower id.
+    std::pair<std::int64_t, BodyId> TieKey(BodyId id) const {
+        const Body* body = Get(id);
+        return {body && body->desc.order ? body->desc.order : id, id};
+    }
+    void SortHits(std::vector<RayHit>& hits) const {
+        std::stable_sort(hits.begin(), hits.end(), [&](const RayHit& a, const RayHit& b) {
+            if (a.distance != b.distance) return a.distance < b.distance;
+            return TieKey(a.body) < TieKey(b.body);
+        });
+    }
+
     std::vector<CollisionWorld::Penetration> Touching(btCollisionShape& shape, const btTransform& pose,
                                                       const QueryOptions& options, bool flat);
     int Overlap(btCollisionShape& shape, const btTransform& pose, glm::vec3 center, std::span<BodyId> out,
@@ -194,11 +206,6 @@ struct CollisionWorld::Impl {
 };
 
 namespace {
-
-bool Nearer(const RayHit& a, const RayHit& b) {
-    if (a.distance != b.distance) return a.distance < b.distance;
-    return a.body < b.body;
-}
 
 struct RayCollector : btCollisionWorld::RayResultCallback {
     const CollisionWorld::Impl& impl;
@@ -305,7 +312,7 @@ std::vector<RayHit> CollisionWorld::Impl::RayAll(glm::vec3 origin, glm::vec3 dir
         hit.distance = std::max(0.0f, hit.distance * span - kRaySkin);
         hit.point = origin + dir * hit.distance;
     }
-    std::stable_sort(collector.hits.begin(), collector.hits.end(), Nearer);
+    SortHits(collector.hits);
     return std::move(collector.hits);
 }
 
@@ -322,7 +329,7 @@ std::vector<RayHit> CollisionWorld::Impl::SweepAll(const btConvexShape& shape, c
     world.convexSweepTest(&shape, from, to, collector);
     for (RayHit& hit : collector.hits)
         hit.distance *= reach;
-    std::stable_sort(collector.hits.begin(), collector.hits.end(), Nearer);
+    SortHits(collector.hits);
     return std::move(collector.hits);
 }
 
@@ -345,14 +352,14 @@ std::vector<CollisionWorld::Penetration> CollisionWorld::Impl::Touching(btCollis
 int CollisionWorld::Impl::Overlap(btCollisionShape& shape, const btTransform& pose, glm::vec3 center,
                                   std::span<BodyId> out, const QueryOptions& options, bool flat) {
     const auto touching = Touching(shape, pose, options, flat);
-    std::vector<std::pair<float, BodyId>> order;
+    std::vector<std::pair<float, std::pair<std::int64_t, BodyId>>> order;
     order.reserve(touching.size());
     for (const auto& t : touching)
-        order.emplace_back(glm::length(Get(t.body)->Center() - center), t.body);
+        order.emplace_back(glm::length(Get(t.body)->Center() - center), TieKey(t.body));
     std::stable_sort(order.begin(), order.end());
     const int count = static_cast<int>(std::min(order.size(), out.size()));
     for (int i = 0; i < count; ++i)
-        out[i] = order[i].second;
+        out[i] = order[i].second.second;
     return count;
 }
 
@@ -498,7 +505,7 @@ std::vector<Contact> CollisionWorld::Step() {
         ++stats_.triggerTests;
         const BodyFilter meets = [&](BodyId otherId) {
             const Body* other = impl_->Get(otherId);
-            return other && LayersCollide(trigger.desc.layer, other->desc.layer);
+            return otherId != id && other && LayersCollide(trigger.desc.layer, other->desc.layer);
         };
         const QueryOptions options{kAllLayers, Triggers::Hit, &meets};
         for (const auto& touch :

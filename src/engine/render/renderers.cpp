@@ -31,7 +31,6 @@ void DefaultPainter(DrawList& out, const std::string& text, glm::vec4 colour, fl
     settings.bold = true;
     settings.wrap = false;
     settings.markup = false;
-    settings.colour = colour;
     settings.align = TextAlign::Centre;
     const glm::vec2 extent = MeasureText(text, settings, 1e6f, fonts);
     const TextLayout layout = LayoutText(text, settings, extent, fonts);
@@ -39,6 +38,7 @@ void DefaultPainter(DrawList& out, const std::string& text, glm::vec4 colour, fl
     params.toCanvas = Affine2D(1.0f);
     params.toCanvas[2] = glm::vec3(-extent * 0.5f, 1.0f);
     params.pixelsPerUnit = kFloatingTextPixelsPerUnit;
+    params.colour = colour;
     AppendTextMesh(out, layout, params, fonts);
 }
 

@@ -63,7 +63,6 @@ inline void AddLabel(DrawList& list, const std::string& text, glm::vec2 centre, 
     settings.size = size;
     settings.bold = bold;
     settings.wrap = false;
-    settings.colour = colour;
     settings.align = TextAlign::Centre;
     const glm::vec2 extent = MeasureText(text, settings, 1e6f, fonts);
     const TextLayout layout = LayoutText(text, settings, extent, fonts);
@@ -71,6 +70,7 @@ inline void AddLabel(DrawList& list, const std::string& text, glm::vec2 centre, 
     params.toCanvas = Affine2D(1.0f);
     params.toCanvas[2] = glm::vec3(centre - extent * 0.5f, 1.0f);
     params.pixelsPerUnit = pixelsPerUnit;
+    params.colour = colour;
     AppendTextMesh(list, layout, params, fonts);
 }
 
