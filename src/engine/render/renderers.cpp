@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <atomic>
 
+#include "engine/assets/component_registry.h"
 #include "engine/canvas/font_library.h"
 #include "engine/canvas/text_layout.h"
 #include "engine/canvas/text_mesh.h"
+#include "engine/core/log.h"
+#include "engine/render/camera.h"
 #include "engine/render/scene_collector.h"
 #include "engine/world/object.h"
 #include "engine/world/time.h"
@@ -57,6 +60,9 @@ void Light::OnDisable() {
 }
 
 void MeshRenderer::OnEnable() {
+    if (!mesh && primitive.shape != PrimitiveShape::None) mesh = SharedPrimitive(primitive);
+    if (!material && !materialName.empty())
+        material = gameObject().world().Service<MaterialLibrary>().Find(materialName);
     RenderRegistry::Add(RegistryOf(*this).meshes, this);
 }
 void MeshRenderer::OnDisable() {
@@ -70,6 +76,7 @@ SortKey SortingGroup::KeyFor(const Object& object, int ownOrder) {
 }
 
 void SpriteRenderer::OnEnable() {
+    if (!texture && !picture.empty()) texture = picture.Get();
     RenderRegistry::Add(RegistryOf(*this).sprites, this);
 }
 void SpriteRenderer::OnDisable() {
@@ -101,6 +108,7 @@ std::vector<glm::vec3> LineRenderer::WorldPositions() const {
 }
 
 void LineRenderer::OnEnable() {
+    if (!texture && !picture.empty()) texture = picture.Get();
     RenderRegistry::Add(RegistryOf(*this).lines, this);
 }
 void LineRenderer::OnDisable() {
@@ -120,11 +128,6 @@ void LightningBolt::Update() {
     if (path_.empty() || sinceRefresh_ >= refreshInterval) Refresh();
 }
 
-void LightningBolt::RemapReferences(const CloneMap& map) {
-    source.Remap(map);
-    destination.Remap(map);
-}
-
 void LightningBolt::OnEnable() {
     RenderRegistry::Add(RegistryOf(*this).bolts, this);
     Refresh();
@@ -134,6 +137,7 @@ void LightningBolt::OnDisable() {
 }
 
 void ParticleEmitter::OnEnable() {
+    if (!texture && !picture.empty()) texture = picture.Get();
     RenderRegistry::Add(RegistryOf(*this).particles, this);
     simulation_ = ParticleSimulation(settings, seed);
     if (playOnEnable) Play();
@@ -190,6 +194,28 @@ void FloatingNumbers::OnEnable() {
 }
 void FloatingNumbers::OnDisable() {
     RenderRegistry::Remove(RegistryOf(*this).floatingNumbers, this);
+}
+
+MaterialRef MaterialLibrary::Find(const std::string& name) {
+    if (auto found = materials_.find(name); found != materials_.end()) return found->second;
+    if (reported_.find(name) == reported_.end()) {
+        reported_[name] = true;
+        Log::Error("Cannot find material [{0}]", name);
+    }
+    return nullptr;
+}
+
+void RegisterRenderComponents(ComponentRegistry& registry) {
+    registry.Register<Camera>("Camera");
+    registry.Register<Light>("Light");
+    registry.Register<MeshRenderer>("MeshRenderer");
+    registry.Register<SortingGroup>("SortingGroup");
+    registry.Register<SpriteRenderer>("SpriteRenderer");
+    registry.Register<WorldCanvas>("WorldCanvas");
+    registry.Register<LineRenderer>("LineRenderer");
+    registry.Register<LightningBolt>("LightningBolt");
+    registry.Register<ParticleEmitter>("ParticleEmitter");
+    registry.Register<FloatingNumbers>("FloatingNumbers");
 }
 
 }  // namespace engine
