@@ -27,22 +27,7 @@ RenderRegistry& RegistryOf(const Component& component) {
 }
 
 void DefaultPainter(DrawList& out, const std::string& text, glm::vec4 colour, float size) {
-    FontLibrary& fonts = FontLibrary::Shared();
-    if (!fonts.HasFonts()) return;
-    TextSettings settings;
-    settings.size = size;
-    settings.bold = true;
-    settings.wrap = false;
-    settings.markup = false;
-    settings.align = TextAlign::Centre;
-    const glm::vec2 extent = MeasureText(text, settings, 1e6f, fonts);
-    const TextLayout layout = LayoutText(text, settings, extent, fonts);
-    TextDrawParams params;
-    params.toCanvas = Affine2D(1.0f);
-    params.toCanvas[2] = glm::vec3(-extent * 0.5f, 1.0f);
-    params.pixelsPerUnit = kFloatingTextPixelsPerUnit;
-    params.colour = colour;
-    AppendTextMesh(out, layout, params, fonts);
+    AppendCentredText(out, text, glm::vec2(0.0f), size, colour, kFloatingTextPixelsPerUnit);
 }
 
 FloatingNumbers::TextPainter& Painter() {
@@ -51,6 +36,26 @@ FloatingNumbers::TextPainter& Painter() {
 }
 
 }  // namespace
+
+void AppendCentredText(DrawList& out, const std::string& text, glm::vec2 centre, float size, glm::vec4 colour,
+                       float pixelsPerUnit, bool bold) {
+    FontLibrary& fonts = FontLibrary::Shared();
+    if (!fonts.HasFonts()) return;
+    TextSettings settings;
+    settings.size = size;
+    settings.bold = bold;
+    settings.wrap = false;
+    settings.markup = false;
+    settings.align = TextAlign::Centre;
+    const glm::vec2 extent = MeasureText(text, settings, 1e6f, fonts);
+    const TextLayout layout = LayoutText(text, settings, extent, fonts);
+    TextDrawParams params;
+    params.toCanvas = Affine2D(1.0f);
+    params.toCanvas[2] = glm::vec3(centre - extent * 0.5f, 1.0f);
+    params.pixelsPerUnit = pixelsPerUnit;
+    params.colour = colour;
+    AppendTextMesh(out, layout, params, fonts);
+}
 
 void Light::OnEnable() {
     RenderRegistry::Add(RegistryOf(*this).lights, this);

@@ -27,6 +27,11 @@ namespace engine {
 class ComponentRegistry;
 class Object;
 
+// One line of plain text centred on a canvas point, laid out with the interface's fonts (nothing without fonts);
+// `pixelsPerUnit` is how many window pixels a canvas unit covers where it is seen, so glyphs rasterise crisply.
+void AppendCentredText(DrawList& out, const std::string& text, glm::vec2 centre, float size, glm::vec4 colour,
+                       float pixelsPerUnit, bool bold = true);
+
 // The templates' names for the render components ("Camera", "MeshRenderer", "SpriteRenderer"...).
 void RegisterRenderComponents(ComponentRegistry& registry);
 

@@ -160,19 +160,37 @@ private:
     std::string name_;
 };
 
-TEST(WindowTest, RealWindowTurnsARealClickIntoTouchZero) {
-    if (RunToEnd({"sh", "-c", "command -v Xvfb && command -v xdotool >/dev/null"}) != 0)
-        GTEST_SKIP() << "Xvfb or xdotool missing";
-    DisplayVariables variables;
-    VirtualDisplay display;
-    ASSERT_TRUE(display.Running());
-    setenv("DISPLAY", display.Name().c_str(), 1);
+// A real window on a virtual display of its own.
+class RealWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (RunToEnd({"sh", "-c", "command -v Xvfb >/dev/null && command -v xdotool >/dev/null"}) != 0)
+            GTEST_SKIP() << "Xvfb or xdotool missing";
+        display_ = std::make_unique<VirtualDisplay>();
+        ASSERT_TRUE(display_->Running());
+        setenv("DISPLAY", display_->Name().c_str(), 1);
+    }
+    void TearDown() override {
+        window.reset();
+        display_.reset();
+    }
+    void Open(glm::ivec2 size) {
+        std::string error;
+        WindowOptions options;
+        options.size = size;
+        window = Window::Open(options, error);
+        ASSERT_TRUE(window) << error;
+    }
 
-    std::string error;
-    WindowOptions options;
-    options.size = {800, 450};
-    auto window = Window::Open(options, error);
-    ASSERT_TRUE(window) << error;
+    std::unique_ptr<Window> window;
+
+private:
+    DisplayVariables variables_;
+    std::unique_ptr<VirtualDisplay> display_;
+};
+
+TEST_F(RealWindowTest, RealClickBecomesTouchZeroAndEscapeIsBack) {
+    ASSERT_NO_FATAL_FAILURE(Open({800, 450}));
     EXPECT_EQ(window->DriverName(), "x11");
     EXPECT_FALSE(window->Offscreen());
     Input input;
@@ -211,20 +229,10 @@ TEST(WindowTest, RealWindowTurnsARealClickIntoTouchZero) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     EXPECT_TRUE(back);
-    window.reset();
 }
 
-TEST(WindowTest, RealWindowShowsTheRenderedFrame) {
-    if (RunToEnd({"sh", "-c", "command -v Xvfb >/dev/null"}) != 0) GTEST_SKIP() << "Xvfb missing";
-    DisplayVariables variables;
-    VirtualDisplay display;
-    ASSERT_TRUE(display.Running());
-    setenv("DISPLAY", display.Name().c_str(), 1);
-    std::string error;
-    WindowOptions options;
-    options.size = {320, 200};
-    auto window = Window::Open(options, error);
-    ASSERT_TRUE(window) << error;
+TEST_F(RealWindowTest, ShowsTheRenderedFrame) {
+    ASSERT_NO_FATAL_FAILURE(Open({320, 200}));
     auto renderer = Renderer::Create();
     ASSERT_TRUE(renderer);
     RenderScene scene;
@@ -241,7 +249,6 @@ TEST(WindowTest, RealWindowShowsTheRenderedFrame) {
     EXPECT_NEAR(pixel[2], 255, 2);
     window->Present();
     renderer.reset();
-    window.reset();
 }
 
 }  // namespace
