@@ -3,6 +3,8 @@
 // and the lists of its pets and traps.
 #include <vector>
 
+#include <glm/vec3.hpp>
+
 #include "actors/UnitPathFinding.h"
 #include "engine/world/component.h"
 
@@ -10,6 +12,15 @@ class PetSummon;
 
 class MyControllerMono : public engine::ComponentBase<MyControllerMono> {
 public:
+    // The attribute of the unit behind the scene object (its live values); the default and false when absent.
+    bool GetAttrValue(int attrId, float& value, float defaultValue) const;
+    void AddPetId(int petId);
+    void DelPetId(int petId);
+    void AddTrapId(int trapId);
+    void DelTrapId(int trapId);
+    // Puts the scene object at a world position at once.
+    void SetPosition(glm::vec3 worldPosition);
+
     // The unit object id: the instance id of the scene object.
     int instanceID = 0;
     // The role id of the scene object.

@@ -1,10 +1,48 @@
 #include "actors/PublicDataManager.h"
 
+#include "actors/MyControllerMono.h"
+#include "combat/summons/BaseSummon.h"
 #include "engine/core/log.h"
+#include "engine/core/ordered_map.h"
+#include "engine/world/handle.h"
 
-// TODO: the registry of scene objects by unit object id; waits for the unit actors.
-MyControllerMono* PublicDataManager::FindController(int) {
-    return nullptr;
+namespace {
+
+// Scene objects and summons are held by handles, which read null once their object is destroyed.
+engine::OrderedMap<int, engine::Handle<MyControllerMono>>& Monos() {
+    static engine::OrderedMap<int, engine::Handle<MyControllerMono>> monos;
+    return monos;
+}
+
+engine::OrderedMap<int, engine::Handle<BaseSummon>>& Summons() {
+    static engine::OrderedMap<int, engine::Handle<BaseSummon>> summons;
+    return summons;
+}
+
+engine::OrderedMap<int, engine::Handle<TrapSummon>>& Traps() {
+    static engine::OrderedMap<int, engine::Handle<TrapSummon>> traps;
+    return traps;
+}
+
+template <class T>
+T* Lookup(const engine::OrderedMap<int, engine::Handle<T>>& map, int id) {
+    const auto found = map.find(id);
+    return found == map.end() ? nullptr : found->second.get();
+}
+
+}  // namespace
+
+MyControllerMono* PublicDataManager::FindController(int unitObjId) {
+    if (unitObjId == 0) return nullptr;
+    return Lookup(Monos(), unitObjId);
+}
+
+void PublicDataManager::AddMonoAtRuntime(MyControllerMono& mono) {
+    Monos().insert_or_assign(mono.instanceID, engine::Handle<MyControllerMono>(mono));
+}
+
+void PublicDataManager::DelMonoAtRuntime(int unitObjId) {
+    Monos().erase(unitObjId);
 }
 
 // TODO: the unit's death in the scene (state Die, MyControllerMono::Over); waits for the unit actors.
@@ -34,3 +72,55 @@ bool PublicDataManager::MonoUseItem(BaseUsableItem&, int, const std::string&) {
 void PublicDataManager::SpawnAttrNumber(int, float, int) {}
 void PublicDataManager::SpawnString(const std::string&, int, bool) {}
 void PublicDataManager::SpawnBuffOverImmunity(const BaseBuff&, int) {}
+
+// TODO: floating buff numbers and end texts, hit effects, stun and collision states, idle and sheath orders,
+// moves and passive firings; wait for the unit actors and the interface.
+void PublicDataManager::SpawnBuffNumber(int, int, int, bool) {}
+void PublicDataManager::SpawnBuffOver(const BaseBuff&, int) {}
+void PublicDataManager::FindHitEffectsAndShow(int, int) {}
+bool PublicDataManager::MomoSetSpecialValue(const AttackData&, int, int, float) {
+    return false;
+}
+void PublicDataManager::MomoToIdle(int) {}
+void PublicDataManager::SwitchActionToSheath(int) {}
+bool PublicDataManager::MonoSetPosition(int, glm::vec3) {
+    return false;
+}
+void PublicDataManager::MonoUseSkillByPassive(int, const std::shared_ptr<BaseSkill>&, int, const std::string&) {}
+
+void PublicDataManager::AddSummonAtRuntime(int instanceId, BaseSummon& summon) {
+    Summons().insert_or_assign(instanceId, engine::Handle<BaseSummon>(summon));
+}
+
+void PublicDataManager::DelSummonAtRuntime(int instanceId) {
+    Summons().erase(instanceId);
+}
+
+BaseSummon* PublicDataManager::GetSummonAtRuntime(int instanceId) {
+    return Lookup(Summons(), instanceId);
+}
+
+std::vector<ObjSummon*> PublicDataManager::GetObjSummonsAtRuntime() {
+    std::vector<ObjSummon*> found;
+    for (const auto& [id, summon] : Summons()) {
+        if (auto* objSummon = dynamic_cast<ObjSummon*>(summon.get())) found.push_back(objSummon);
+    }
+    return found;
+}
+
+std::vector<TrapSummon*> PublicDataManager::GetTrapsAtRuntime() {
+    std::vector<TrapSummon*> found;
+    for (const auto& [id, summon] : Summons()) {
+        auto* trap = dynamic_cast<TrapSummon*>(summon.get());
+        if (trap && !trap->IsOver()) found.push_back(trap);
+    }
+    return found;
+}
+
+void PublicDataManager::AddSummon(int instanceId, TrapSummon& trap) {
+    Traps().insert_or_assign(instanceId, engine::Handle<TrapSummon>(trap));
+}
+
+TrapSummon* PublicDataManager::FindSummon(int instanceId) {
+    return Lookup(Traps(), instanceId);
+}

@@ -91,6 +91,8 @@ private:
                         AttackData& oldAttackData);
     void ExecuteGenericEffect(const UnitPtr& selfUnit, const UnitPtr& targetUnit, int id, float value,
                               AttackData& oldAttackData);
+    // Moves the target's newest buff of that id to a random ally of it.
+    static void TransferBuff(const UnitPtr& target, int buffId);
 };
 
 // The value entries of damage and recovery skills share one build: plain entries, then conditional bonuses.

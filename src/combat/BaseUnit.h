@@ -97,8 +97,8 @@ public:
     bool GetBuffStackInUnit(int attrId, int& statck) const;
 
     // ---- Death: a unit dies once
-    // Whether the kill check has already answered that this unit died.
-    bool IsDying() const { return dying; }
+    // Whether the kill check has already answered that this unit died, or its death was ordered.
+    bool IsDying() const { return dying || deathOrdered; }
     void MarkDying() { dying = true; }
     // True the first time only: the death is ordered through the scene once.
     bool TryOrderDeath();
@@ -127,12 +127,13 @@ protected:
     bool ReadChannel(int attrName, float& attrValue, ValueChannel channel, const engine::OrderedMap<int, float>* skill,
                      const engine::OrderedMap<int, float>* equip) const;
 
+    // A snapshot of the list, newest first; walks over it skip buffs that have left the list.
+    std::vector<std::shared_ptr<BaseBuff>> NewestFirst() const;
+    bool Holds(const std::shared_ptr<BaseBuff>& buff) const;
+
 private:
     bool GetDerivedAttr(int attrName, float& attrValue);
     bool GetDerivedFamilyAttr(int attrName, float& attrValue);
-    // Snapshots of the list, newest first or oldest first; walks skip buffs that have left the list.
-    std::vector<std::shared_ptr<BaseBuff>> NewestFirst() const;
-    bool Holds(const std::shared_ptr<BaseBuff>& buff) const;
     void Remove(const std::shared_ptr<BaseBuff>& buff);
     void FireRemovalEvents(const std::shared_ptr<BaseBuff>& buff, int removedStacks, bool toOthers);
 

@@ -1,18 +1,8 @@
 #pragma once
-// The number rules the combat records share: truncation of a float into a count that is safe for any input, and
-// the half-to-even rounding at two decimals that conditions are given in plain, slide and switch buffs.
+// Half-to-even rounding at two decimals: how plain, slide and switch buffs round a condition's result.
 #include <cmath>
-#include <limits>
 
-namespace combat_math {
-
-// Toward zero; NaN gives 0 and anything beyond the int range the nearest end of it.
-inline int TruncToInt(float value) {
-    if (std::isnan(value)) return 0;
-    if (value >= static_cast<float>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
-    if (value <= static_cast<float>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
-    return static_cast<int>(value);
-}
+namespace combat {
 
 // Two decimals, a tie going to the even neighbour (2.125 gives 2.12).
 inline float RoundHalfEven2(float value) {
@@ -20,4 +10,4 @@ inline float RoundHalfEven2(float value) {
     return static_cast<float>(std::nearbyint(static_cast<double>(value) * 100.0) / 100.0);
 }
 
-}  // namespace combat_math
+}  // namespace combat

@@ -9,9 +9,10 @@
 #include "combat/AttackData.h"
 #include "combat/BaseSkill.h"
 #include "combat/BaseUnit.h"
+#include "combat/CalculationSupport.h"
 #include "combat/CheckCondition.h"
 #include "combat/CombatMath.h"
-#include "combat/InventoryItem.h"
+#include "combat/InventoryData.h"
 #include "combat/UnitGeneralCalculation.h"
 #include "data/AttrConstan.h"
 #include "data/DataManager.h"
@@ -65,7 +66,9 @@ void BaseBuff::Init(int newStackCount, int newReleaseObjId, int newUnitObjId, in
         if (CurrentGameType() == GameType::T_Card) {
             if (auto card = CardManager::GetCardAtRuntime(releaseObjId, fromItemUuid)) fromItemId = card->Id;
         } else if (auto* data = DataManager::Instance()) {
-            if (auto item = data->GetInventoryItemAtRuntime(fromItemUuid)) fromItemId = item->GetId();
+            if (auto item = data->GetInventoryItemAtRuntime(fromItemUuid); item && item->GetBaseItem()) {
+                fromItemId = item->GetBaseItem()->GetId();
+            }
         }
     }
     SetStackCount(newStackCount == 0 ? 1 : newStackCount, false);
@@ -140,7 +143,7 @@ int BaseBuff::GetTriggerTimes() const {
     const auto owner = Owner();
     UnitGeneralCalculation::GetAttrValueByBuffAction(BuffAction::TriggerTimesRate, owner, Id, rate);
     UnitGeneralCalculation::GetAttrValueByBuffAction(BuffAction::TriggerTimesAdd, owner, Id, add);
-    return combat_math::TruncToInt(static_cast<float>(TriggerTimes) * (1 + rate) + add);
+    return combat::Truncate(static_cast<float>(TriggerTimes) * (1 + rate) + add);
 }
 
 float BaseBuff::GetDuration() const {
@@ -345,8 +348,8 @@ void BaseBuff::AddAnalyzeDataData(int dataName, float value) {
     auto* data = DataManager::Instance();
     if (!data) return;
     if (!fromItemUuid.empty()) {
-        if (auto item = data->GetInventoryItemAtRuntime(fromItemUuid)) {
-            item->AddAnalyzeDataData(dataName, value);
+        if (auto item = data->GetInventoryItemAtRuntime(fromItemUuid); item && item->GetBaseItem()) {
+            item->GetBaseItem()->AddAnalyzeDataData(dataName, value);
             return;
         }
     }

@@ -4,6 +4,7 @@
 #include "cards/CardAction.h"
 #include "combat/AttackData.h"
 #include "combat/BaseUnit.h"
+#include "combat/CalculationSupport.h"
 #include "combat/CombatMath.h"
 #include "combat/UnitGeneralCalculation.h"
 #include "combat/buffs/BaseBuff.h"
@@ -44,7 +45,7 @@ void Buff::TriggerEffect(const AttackData& attackData, float conditionResult, in
     const auto owner = Owner();
     if (!owner) return;
     const auto keepAlive = shared_from_this();
-    const float rounded = combat_math::RoundHalfEven2(conditionResult);
+    const float rounded = combat::RoundHalfEven2(conditionResult);
     AttackData attrs = CreateAttackData(*this, attackData, releaseObjId, unitObjId, 0);
     AttackData damage = attrs;
     for (std::size_t i = 0; i < AttrNames.size() && i < AttrValues.size(); ++i) {
@@ -57,7 +58,7 @@ void Buff::TriggerEffect(const AttackData& attackData, float conditionResult, in
         } else if (AttrConstan::IsCardAction(id)) {
             auto* data = DataManager::Instance();
             if (auto action = data ? data->GetCardActionById(id) : nullptr) {
-                action->Execute(releaseObjId, combat_math::TruncToInt(value), true);
+                action->Execute(releaseObjId, combat::Truncate(value), true);
             }
         } else {
             attrs.skillEffectAttrs.push_back(id);
@@ -136,7 +137,7 @@ bool Buff::CodeTriggerBuff(int inputAttrName, float inputValue, float& outputVal
     if (inputAttrName == AttrConstan::TransDmgToReleaser) {
         auto* data = DataManager::Instance();
         if (data && data->GetUnitAtRuntime(releaseObjId)) {
-            outputValue = static_cast<float>(combat_math::TruncToInt(entry * inputValue));
+            outputValue = static_cast<float>(combat::Truncate(entry * inputValue));
             AttackData record = CreateAttackData(*this, AttackData{}, unitObjId, releaseObjId, 0);
             record.skillEffectAttrs.push_back(AttrConstan::HP);
             record.skillEffectValues.push_back(-outputValue);

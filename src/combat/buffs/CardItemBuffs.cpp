@@ -13,8 +13,10 @@ namespace {
 
 std::string IdList(const std::vector<int>& ids) {
     std::string text;
-    for (const int id : ids)
-        text += (text.empty() ? "" : ",") + std::to_string(id);
+    for (const int id : ids) {
+        if (!text.empty()) text.push_back(',');
+        text.append(std::to_string(id));
+    }
     return text;
 }
 

@@ -7,6 +7,7 @@
 #include "cards/CardAddAttr.h"
 #include "combat/AttackData.h"
 #include "combat/BaseUnit.h"
+#include "combat/CalculationSupport.h"
 #include "combat/CombatMath.h"
 #include "combat/SkillExtendAction.h"
 #include "combat/UnitGeneralCalculation.h"
@@ -138,7 +139,7 @@ Places EventBuff::ChooseUnits(const AttackData& attackData) const {
 void EventBuff::GiveBuffs(const Places& places, float conditionResult) {
     auto* data = DataManager::Instance();
     if (!data) return;
-    const int multiplier = ConditionId < 0 ? combat_math::TruncToInt(conditionResult) : 1;
+    const int multiplier = ConditionId < 0 ? combat::Truncate(conditionResult) : 1;
     const int ownStacks = StackType == ::StackType::Stack && StackEffect ? stackCount : 1;
     const int entries = static_cast<int>(BuffIds.size());
     const auto owner = Owner();
@@ -190,7 +191,7 @@ void EventBuff::GiveValues(const Places& places, int eventId, const AttackData& 
             const int id = AttrNames[i];
             if (id == 0 || AttrValues[i] == 0) continue;
             const float value = EntryValue(i, stackCount, ConditionId != 0, conditionResult, target, kMissingAttr);
-            const int count = combat_math::TruncToInt(value);
+            const int count = combat::Truncate(value);
             int restored = 0;
             float share = 0;
             int buffId = 0;

@@ -39,7 +39,7 @@ bool SlideBuff::TriggerEffect(int eventId, const AttackData& attackData) {
     const auto owner = Owner();
     if (!owner) return false;
     const auto keepAlive = shared_from_this();
-    const float rounded = combat_math::RoundHalfEven2(conditionResult);
+    const float rounded = combat::RoundHalfEven2(conditionResult);
     if (hasConditionResult && rounded == lastConditionResult) return false;
     lastConditionResult = rounded;
     hasConditionResult = true;
@@ -124,7 +124,7 @@ void SwitchBuff::TriggerEffect(float conditionResult, const AttackData& attackDa
     const auto owner = Owner();
     if (!owner) return;
     const auto keepAlive = shared_from_this();
-    const float rounded = combat_math::RoundHalfEven2(conditionResult);
+    const float rounded = combat::RoundHalfEven2(conditionResult);
     AttackData record = CreateAttackData(*this, attackData, releaseObjId, unitObjId, 0);
     for (std::size_t i = 0; i < AttrNames.size() && i < AttrValues.size(); ++i) {
         const int id = AttrNames[i];

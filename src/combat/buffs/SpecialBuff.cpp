@@ -4,6 +4,7 @@
 #include "actors/PublicDataManager.h"
 #include "combat/AttackData.h"
 #include "combat/BaseUnit.h"
+#include "combat/CalculationSupport.h"
 #include "combat/CheckCondition.h"
 #include "combat/CombatMath.h"
 #include "combat/UnitGeneralCalculation.h"
@@ -87,7 +88,7 @@ bool SpecialBuff::AllowTrigger() {
         if (!condition->IsSuccess(unitObjId, releaseObjId, result, AttackData{})) return false;
     }
     const SkillData cost = UnitGeneralCalculation::ComputeConsumeAttr(owner, CsAtrrName, CsAtrrValue, "", 0, Id);
-    const int amount = combat_math::TruncToInt(cost.attrValue);
+    const int amount = combat::Truncate(cost.attrValue);
     float have = 0;
     if (cost.attrName <= 0 || amount <= 0 ||
         !UnitGeneralCalculation::GetAttrValue(owner, cost.attrName, have, 0, ValueChannel::Stat)) {
@@ -132,8 +133,8 @@ void SpecialBuff::TryTrigger() {
         UnitGeneralCalculation::GetAttrValueByAttrAction(AttrAction::Max, owner, AttrConstan::SP, maxSP, 0);
         const float hp = LiveValue(owner, AttrConstan::HP);
         const float sp = LiveValue(owner, AttrConstan::SP);
-        const auto mean = static_cast<float>(combat_math::TruncToInt((maxHP + maxSP) * 0.5f));
-        const auto current = static_cast<float>(combat_math::TruncToInt((hp + sp) * 0.5f));
+        const auto mean = static_cast<float>(combat::Truncate((maxHP + maxSP) * 0.5f));
+        const auto current = static_cast<float>(combat::Truncate((hp + sp) * 0.5f));
         AttackData balance = record;
         AddEntry(balance, AttrConstan::MaxHP, mean - maxHP);
         AddEntry(balance, kMaxSP, mean - maxSP);
@@ -159,8 +160,8 @@ void SpecialBuff::ExchangeHS(float share, const AttackData& record) {
     const auto owner = Owner();
     const float hp = LiveValue(owner, AttrConstan::HP);
     const float sp = LiveValue(owner, AttrConstan::SP);
-    const auto a = static_cast<float>(combat_math::TruncToInt(share * sp));
-    const auto b = static_cast<float>(combat_math::TruncToInt(hp * share));
+    const auto a = static_cast<float>(combat::Truncate(share * sp));
+    const auto b = static_cast<float>(combat::Truncate(hp * share));
     AttackData exchange = record;
     AddEntry(exchange, AttrConstan::HP, a - b);
     AddEntry(exchange, AttrConstan::SP, b - a);

@@ -8,6 +8,7 @@
 // UpdateRotation, UpdateVelocity, the move (OnMovementHit, ProcessHitStability for each contact,
 // OnOverlapDetected when pushed out of a collider), AfterMotorUpdate. IsColliderSolid filters every collider met.
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include <glm/gtc/quaternion.hpp>
@@ -118,7 +119,8 @@ private:
     PhysicsWorld* Physics() const;
     physics::BodyFilter SolidFilter(bool withCallback);
     bool Stable(Collider& collider, const MotorHit& hit, glm::vec3 at, glm::quat turn);
-    GroundingReport Probe(glm::vec3 at, glm::quat turn, float reach, bool withCallbacks);
+    std::optional<physics::RayHit> FindGround(glm::vec3 at, glm::quat turn, float reach);
+    GroundingReport Report(const std::optional<physics::RayHit>& hit, glm::vec3 at, glm::quat turn, bool withCallbacks);
     glm::vec3 Move(glm::vec3 from, glm::quat turn, glm::vec3& velocity, float deltaTime);
     glm::vec3 PushOut(glm::vec3 at, glm::quat turn);
     float ScaledRadius() const;
@@ -131,6 +133,13 @@ private:
     float ungroundTime_ = 0.0f;
     bool solveMovement_ = true;
     bool missingCapsuleLogged_ = false;
+    // The world and pose after the last step, and the ground found then.
+    struct Rest {
+        bool valid = false;
+        std::uint64_t revision = 0;
+        std::uint32_t version = 0;
+        std::optional<physics::RayHit> ground;
+    } rest_;
 };
 
 }  // namespace engine

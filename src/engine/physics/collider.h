@@ -47,7 +47,11 @@ private:
 
     PhysicsWorld* physics_ = nullptr;
     physics::BodyId body_ = physics::kNoBody;
+    // What the body was last given, so that an unchanged collider costs a few comparisons.
     std::uint32_t syncedVersion_ = 0;
+    int syncedLayer_ = -1;
+    bool syncedTrigger_ = false;
+    physics::Shape syncedShape_;
 };
 
 class BoxCollider : public ComponentBase<BoxCollider, Collider> {
