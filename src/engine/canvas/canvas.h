@@ -104,6 +104,10 @@ public:
     // canvas as a plane at its object.
     void Submit(RenderScene& scene);
 
+    // The control that keys act on; null for none.
+    PointerTarget* selected() const { return selected_.get(); }
+    void SetSelected(PointerTarget* target);
+
     FontLibrary& fonts() const;
     void SetFonts(FontLibrary* fonts) { fonts_ = fonts; }
 
@@ -117,6 +121,7 @@ private:
     void Move(Finger& finger, glm::vec2 screen);
     void Release(Finger& finger, glm::vec2 screen, bool canceled);
     void Hover(Finger& finger, glm::vec2 screen);
+    void Navigate(const Input& input);
     PointerEventData EventAt(const Finger& finger, glm::vec2 screen) const;
 
     glm::vec2 screenSize_{1280.0f, 720.0f};
@@ -130,6 +135,7 @@ private:
     glm::vec2 lastClickPosition_{0};
     int lastClickCount_ = 0;
     glm::vec2 lastMousePosition_{-1.0f};
+    Handle<PointerTarget> selected_;
 };
 
 // The nearest enabled component up from `object` (itself included) that handles presses, or drags.
