@@ -3,18 +3,15 @@
 #include <openssl/err.h>
 #include <openssl/evp.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-
 #include "engine/core/format.h"
 #include "engine/core/log.h"
+#include "engine/platform/files.h"
+#include "engine/platform/paths.h"
+#include "engine/platform/settings.h"
 
 namespace {
 
-std::string persistentDataPath = ".";
-CipherKeys cipherKeys;
+std::optional<CipherKeys> cipherKeys;
 
 std::vector<std::uint8_t> Bytes(std::string_view text) {
     return {text.begin(), text.end()};
@@ -162,16 +159,24 @@ std::optional<std::vector<std::string>> CommonUtil::Split(std::string_view strin
     return pieces;
 }
 
-void CommonUtil::SetPersistentDataPath(std::string path) {
-    persistentDataPath = std::move(path);
+std::string CommonUtil::GetPlayerDataPath(std::string_view databaseName) {
+    return engine::Format("{0}/{1}", engine::Paths::PersistentDataPath(), databaseName);
 }
 
-std::string CommonUtil::GetPlayerDataPath(std::string_view databaseName) {
-    return engine::Format("{0}/{1}", persistentDataPath, databaseName);
+std::string CommonUtil::GetStreamingAssetsFilePath(std::string_view fileName) {
+    return engine::Paths::StreamingAddress(fileName);
 }
 
 const CipherKeys& CommonUtil::Keys() {
-    return cipherKeys;
+    if (!cipherKeys) {
+        const CipherKeys defaults;
+        cipherKeys = CipherKeys{
+            engine::Settings::GetString(CipherKeys::kKeySetting, defaults.key),
+            engine::Settings::GetString(CipherKeys::kIvSetting, defaults.iv),
+            engine::Settings::GetInt(CipherKeys::kBundleKeySetting, defaults.bundleKey),
+        };
+    }
+    return *cipherKeys;
 }
 
 void CommonUtil::SetKeys(CipherKeys keys) {
@@ -201,7 +206,7 @@ std::vector<std::uint8_t>& CommonUtil::XOREncryption(std::vector<std::uint8_t>& 
 }
 
 bool CommonUtil::FileWriteByAES(const std::string& path, std::string_view data) {
-    const auto cipher = Des3EncodeCBC(Bytes(cipherKeys.key), Bytes(cipherKeys.iv), Bytes(data));
+    const auto cipher = Des3EncodeCBC(Bytes(CommonUtil::Keys().key), Bytes(CommonUtil::Keys().iv), Bytes(data));
     return cipher && FileWrite(path, *cipher);
 }
 
@@ -209,37 +214,20 @@ std::optional<std::string> CommonUtil::FileReadByAES(const std::string& filePath
     const auto bytes = FileReadByByteArray(filePath);
     if (!bytes) return std::nullopt;
     if (bytes->empty()) return std::string();
-    const auto plain = Des3DecodeCBC(Bytes(cipherKeys.key), Bytes(cipherKeys.iv), *bytes);
+    const auto plain = Des3DecodeCBC(Bytes(CommonUtil::Keys().key), Bytes(CommonUtil::Keys().iv), *bytes);
     if (!plain) return std::nullopt;
     return std::string(plain->begin(), plain->end());
 }
 
 std::optional<std::vector<std::uint8_t>> CommonUtil::FileReadByByteArray(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
-    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    return engine::ReadFileBytes(path);
 }
 
 bool CommonUtil::FileWrite(const std::string& path, const std::vector<std::uint8_t>& data) {
-    const std::string temporary = path + ".tmp";
-    {
-        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-        file.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
-        file.flush();
-        if (!file) {
-            engine::Log::Error("Cannot write the file {0}", path);
-            std::remove(temporary.c_str());
-            return false;
-        }
-    }
-    std::error_code failure;
-    std::filesystem::rename(temporary, path, failure);
-    if (failure) {
-        engine::Log::Error("Cannot replace the file {0}: {1}", path, failure.message());
-        std::remove(temporary.c_str());
-        return false;
-    }
-    return true;
+    std::string error;
+    if (engine::WriteFileAtomic(path, data, &error)) return true;
+    engine::Log::Error("{0}", error);
+    return false;
 }
 
 bool CommonUtil::FileWrite(const std::string& path, std::string_view data) {

@@ -27,6 +27,10 @@ struct SkillData {
 // The save-file cipher's key (16 ASCII characters) and vector (8), and the data bundle's scrambling key.
 // They are settings with fixed defaults, so that every build reads the same files; never log them.
 struct CipherKeys {
+    static constexpr const char* kKeySetting = "SaveCipherKey";
+    static constexpr const char* kIvSetting = "SaveCipherIv";
+    static constexpr const char* kBundleKeySetting = "DataBundleKey";
+
     std::string key = "LanternWickOil16";
     std::string iv = "Ember#08";
     int bundleKey = 0x2D6B;
@@ -171,8 +175,11 @@ public:
     static std::optional<std::vector<std::string>> Split(std::string_view strinput, std::string_view sp, int count);
 
     // ---- Paths, files and ciphers
-    static void SetPersistentDataPath(std::string path);
+    // <persistent data folder>/<name>: the full path of a save file.
     static std::string GetPlayerDataPath(std::string_view databaseName);
+    // The packaged address of a streaming file ("jar:file://...!/assets/<name>").
+    static std::string GetStreamingAssetsFilePath(std::string_view fileName);
+    // Read from the settings on first use.
     static const CipherKeys& Keys();
     static void SetKeys(CipherKeys keys);
 

@@ -68,6 +68,8 @@ public:
     // Becomes Instance, unscrambles and opens the bundle, selects the language and loads every table. A missing
     // or corrupt bundle gives false and one message naming what is wrong (also logged); the caller exits.
     bool StartUp(DataSources sources, std::string* error = nullptr);
+    // The game's start: the built-in resource "Data/gamedata", the stored setting and the system's language.
+    bool StartUpFromResources(std::string* error = nullptr);
     // Starts from the three assets directly (tools and tests that build data in memory).
     void StartUp(GoableData tables, LanguageData texts, GameLevelConf levels, int storedLanguage = -1,
                  std::string_view systemLanguage = "en");

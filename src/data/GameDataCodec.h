@@ -9,6 +9,7 @@
 #include "data/GameLevelConf.h"
 #include "data/GoableData.h"
 #include "data/LanguageData.h"
+#include "data/SceneConfData.h"
 
 namespace game_data {
 
@@ -20,9 +21,11 @@ inline constexpr const char* kGameLevelConfName = "GameLevelConf";
 std::vector<std::uint8_t> Encode(const GoableData& tables);
 std::vector<std::uint8_t> Encode(const LanguageData& texts);
 std::vector<std::uint8_t> Encode(const GameLevelConf& levels);
+std::vector<std::uint8_t> Encode(const SceneConfData& scene);
 // Nothing, with a message in `error`, when the bytes are not such an asset.
 std::optional<GoableData> DecodeGoableData(const std::vector<std::uint8_t>& bytes, std::string* error);
 std::optional<LanguageData> DecodeLanguageData(const std::vector<std::uint8_t>& bytes, std::string* error);
 std::optional<GameLevelConf> DecodeGameLevelConf(const std::vector<std::uint8_t>& bytes, std::string* error);
+std::optional<SceneConfData> DecodeSceneConfData(const std::vector<std::uint8_t>& bytes, std::string* error);
 
 }  // namespace game_data

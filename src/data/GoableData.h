@@ -52,6 +52,8 @@ struct GoableData {
     std::vector<DataPriceInfo> priceInfoList;
     std::vector<DataCardRelevance> cardRelevanceList;
     std::vector<DataAttackAnimEvent> attackAnimEventList;
+
+    friend bool operator==(const GoableData&, const GoableData&) = default;
 };
 BOOST_DESCRIBE_STRUCT(GoableData, (),
                       (playerRoleList, enemyRoleList, unitAttrList, cardUnitAttrList, conversionList, upgradeRuleList,

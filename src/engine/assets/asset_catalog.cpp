@@ -5,12 +5,14 @@
 #include "engine/assets/picture.h"
 #include "engine/core/log.h"
 #include "engine/core/ordered_map.h"
+#include "engine/world/world.h"
 
 namespace engine {
 namespace {
 
 struct Catalog {
     std::vector<std::shared_ptr<Bundle>> bundles;
+    bool resetQueued = false;                                      // the mounts end with the world they were made in
     OrderedMap<std::string, std::shared_ptr<const void>> decoded;  // "type/name"; nullptr: reported missing
 };
 
@@ -27,7 +29,15 @@ std::shared_ptr<const Image> AssetKind<Image>::Decode(const BundleEntry& entry) 
 
 void Assets::Mount(std::shared_ptr<Bundle> bundle) {
     if (!bundle) return;
-    auto& bundles = TheCatalog().bundles;
+    Catalog& catalog = TheCatalog();
+    if (!catalog.resetQueued) {
+        catalog.resetQueued = true;
+        World::OnReset([] {
+            TheCatalog().resetQueued = false;
+            Assets::UnmountAll();
+        });
+    }
+    auto& bundles = catalog.bundles;
     if (std::ranges::find(bundles, bundle) == bundles.end()) bundles.push_back(std::move(bundle));
     // Names that were missing before may be found now.
     auto& decoded = TheCatalog().decoded;

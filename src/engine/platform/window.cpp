@@ -251,6 +251,10 @@ void Window::Present() {
     SDL_GL_SwapWindow(handles_->window);
 }
 
+void Window::MakeCurrent() {
+    SDL_GL_MakeCurrent(handles_->window, handles_->context);
+}
+
 glm::ivec2 Window::DrawableSize() const {
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(handles_->window, &w, &h);

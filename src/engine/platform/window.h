@@ -67,6 +67,8 @@ public:
     bool PumpEvents(Input& input);
     // Shows the frame drawn since the last call.
     void Present();
+    // Makes this window's context the current one again (after another window was opened).
+    void MakeCurrent();
 
     glm::ivec2 DrawableSize() const;  // pixels
     glm::ivec2 WindowSize() const;    // points

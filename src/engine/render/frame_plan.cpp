@@ -25,7 +25,7 @@ void GroupInstances(const std::vector<const MeshRecord*>& records, KeyOf keyOf, 
     for (std::size_t i = 0; i < records.size(); ++i) {
         const MeshRecord& record = *records[i];
         auto [found, added] = index.try_emplace(keyOf(record), static_cast<std::uint32_t>(batches.size()));
-        if (added) batches.push_back({record.mesh.get(), record.material.get(), 0, 0});
+        if (added) batches.push_back({record.mesh, record.material.get(), 0, 0});
         batchOf[i] = found->second;
         ++batches[found->second].instanceCount;
     }
@@ -109,7 +109,7 @@ class FlatWriter {
 public:
     explicit FlatWriter(CameraPass& pass) : pass_(pass) {}
 
-    void Begin(const Image* image, FlatTexture source, bool alphaOnly, BlendMode blend) {
+    void Begin(const ImageRef& image, FlatTexture source, bool alphaOnly, BlendMode blend) {
         if (image == nullptr && source == FlatTexture::Image) source = FlatTexture::White;
         auto& batches = pass_.transparent;
         if (!batches.empty()) {
@@ -140,7 +140,7 @@ private:
 };
 
 void WriteSprite(const SpriteRecord& sprite, FlatWriter& out) {
-    out.Begin(sprite.texture.get(), FlatTexture::Image, false, sprite.blend);
+    out.Begin(sprite.texture, FlatTexture::Image, false, sprite.blend);
     const glm::vec2 low = -sprite.pivot * sprite.size;
     const glm::vec2 high = (glm::vec2(1.0f) - sprite.pivot) * sprite.size;
     const glm::vec4 uv = sprite.uvRect;
@@ -154,7 +154,7 @@ void WriteSprite(const SpriteRecord& sprite, FlatWriter& out) {
 
 void WriteParticles(const ParticleBatchRecord& batch, const CameraPass& pass, FlatWriter& out) {
     if (batch.particles.empty()) return;
-    out.Begin(batch.texture.get(), batch.texture ? FlatTexture::Image : FlatTexture::SoftDisc, false, batch.blend);
+    out.Begin(batch.texture, batch.texture ? FlatTexture::Image : FlatTexture::SoftDisc, false, batch.blend);
     const glm::quat rotation = pass.camera.rotation;
     const glm::vec3 right = rotation * glm::vec3(1.0f, 0.0f, 0.0f);
     const glm::vec3 up = rotation * glm::vec3(0.0f, 1.0f, 0.0f);
@@ -171,7 +171,7 @@ void WriteParticles(const ParticleBatchRecord& batch, const CameraPass& pass, Fl
 void WriteLine(const LineRecord& line, const CameraPass& pass, FlatWriter& out) {
     const auto& points = line.points;
     if (points.size() < 2) return;
-    out.Begin(line.texture.get(), FlatTexture::Image, false, line.blend);
+    out.Begin(line.texture, FlatTexture::Image, false, line.blend);
     float total = 0.0f;
     for (std::size_t i = 1; i < points.size(); ++i)
         total += glm::distance(points[i - 1], points[i]);
@@ -199,7 +199,7 @@ void WriteCanvas(const CanvasRecord& canvas, const CameraPass& pass, FlatWriter&
     const glm::mat4 model = canvas.billboard ? BillboardMatrix(canvas.model, pass.camera.rotation) : canvas.model;
     for (const auto& batch : canvas.drawList->batches) {
         if (batch.vertices.empty() || batch.indices.empty()) continue;
-        out.Begin(batch.texture.get(), FlatTexture::Image, batch.alphaOnly, BlendMode::Alpha);
+        out.Begin(batch.texture, FlatTexture::Image, batch.alphaOnly, BlendMode::Alpha);
         std::vector<std::uint32_t> remap(batch.vertices.size());
         for (std::size_t i = 0; i < batch.vertices.size(); ++i) {
             const UiVertex& v = batch.vertices[i];
@@ -292,7 +292,7 @@ void BuildOverlay(const RenderScene& scene, OverlayPlan& overlay) {
     if (scene.overlay == nullptr) return;
     for (const auto& batch : scene.overlay->batches) {
         if (batch.vertices.empty() || batch.indices.empty()) continue;
-        const Image* image = batch.texture.get();
+        const ImageRef& image = batch.texture;
         const bool sameRun =
             !overlay.batches.empty() && overlay.batches.back().image == image &&
             overlay.batches.back().alphaOnly == batch.alphaOnly && overlay.batches.back().clip.x == batch.clip.x &&

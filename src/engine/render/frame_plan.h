@@ -16,7 +16,7 @@ struct InstanceData {
 };
 
 struct MeshBatch {
-    const Mesh* mesh = nullptr;
+    MeshRef mesh;  // held, so that the renderer's copy of it is never mistaken for a later mesh's
     const Material* material = nullptr;
     std::uint32_t firstInstance = 0;
     std::uint32_t instanceCount = 0;
@@ -32,7 +32,7 @@ enum class FlatTexture : std::uint8_t { Image = 0, White = 1, SoftDisc = 2 };
 
 // One run of triangles that share texture and blending.
 struct FlatBatch {
-    const Image* image = nullptr;
+    ImageRef image;
     FlatTexture source = FlatTexture::White;
     bool alphaOnly = false;
     BlendMode blend = BlendMode::Alpha;
@@ -60,7 +60,7 @@ struct ShadowPlan {
 };
 
 struct OverlayBatch {
-    const Image* image = nullptr;
+    ImageRef image;
     bool alphaOnly = false;
     ClipRect clip;
     std::uint32_t firstIndex = 0;

@@ -220,6 +220,7 @@ struct FlatProgram {
 };
 
 struct GpuMesh {
+    std::weak_ptr<const Mesh> owner;
     GLuint vao = 0, vbo = 0;
     GLsizei vertexCount = 0;
     const void* data = nullptr;
@@ -227,6 +228,7 @@ struct GpuMesh {
 };
 
 struct GpuTexture {
+    std::weak_ptr<const Image> owner;
     GLuint id = 0;
     std::uint64_t version = 0;
     int width = 0, height = 0;
@@ -286,8 +288,8 @@ struct Renderer::Impl {
     bool Init();
     void Release();
     bool EnsureTargets(glm::ivec2 size);
-    const GpuMesh& MeshFor(const Mesh& mesh);
-    GLuint TextureFor(const Image* image, FlatTexture source);
+    const GpuMesh& MeshFor(const MeshRef& mesh);
+    GLuint TextureFor(const ImageRef& image, FlatTexture source);
     void BindInstances(std::size_t firstInstance);
     void DrawShadows(const FramePlan& plan, std::size_t instanceBase);
     void DrawPass(const FramePlan& plan, const CameraPass& pass, std::size_t instanceBase);
@@ -432,11 +434,15 @@ bool Renderer::Impl::EnsureTargets(glm::ivec2 size) {
     return true;
 }
 
-const GpuMesh& Renderer::Impl::MeshFor(const Mesh& mesh) {
+// GPU copies are found by address; the weak owner tells a live mesh from a later one at the same address.
+const GpuMesh& Renderer::Impl::MeshFor(const MeshRef& ref) {
+    const Mesh& mesh = *ref;
     GpuMesh& gpu = meshes[&mesh];
     gpu.lastUsed = frame;
     const auto count = static_cast<GLsizei>(mesh.vertices.size());
-    if (gpu.vao != 0 && gpu.vertexCount == count && gpu.data == mesh.vertices.data()) return gpu;
+    if (gpu.vao != 0 && gpu.owner.lock() == ref && gpu.vertexCount == count && gpu.data == mesh.vertices.data())
+        return gpu;
+    gpu.owner = ref;
     if (gpu.vao == 0) {
         glGenVertexArrays(1, &gpu.vao);
         glGenBuffers(1, &gpu.vbo);
@@ -463,18 +469,19 @@ const GpuMesh& Renderer::Impl::MeshFor(const Mesh& mesh) {
     return gpu;
 }
 
-GLuint Renderer::Impl::TextureFor(const Image* image, FlatTexture source) {
+GLuint Renderer::Impl::TextureFor(const ImageRef& image, FlatTexture source) {
     if (source == FlatTexture::SoftDisc) return discTexture;
     if (image == nullptr || image->Empty() ||
         image->pixels.size() < static_cast<std::size_t>(image->width) * static_cast<std::size_t>(image->height) * 4u)
         return whiteTexture;
-    GpuTexture& gpu = textures[image];
+    GpuTexture& gpu = textures[image.get()];
     gpu.lastUsed = frame;
-    if (gpu.id != 0 && gpu.version == image->version && gpu.width == image->width && gpu.height == image->height &&
-        gpu.data == image->pixels.data())
+    if (gpu.id != 0 && gpu.owner.lock() == image && gpu.version == image->version && gpu.width == image->width &&
+        gpu.height == image->height && gpu.data == image->pixels.data())
         return gpu.id;
     if (gpu.id != 0) glDeleteTextures(1, &gpu.id);
     gpu.id = MakeTexture(image->width, image->height, image->pixels.data(), true);
+    gpu.owner = image;
     gpu.version = image->version;
     gpu.width = image->width;
     gpu.height = image->height;
@@ -510,7 +517,7 @@ void Renderer::Impl::DrawShadows(const FramePlan& framePlan, std::size_t instanc
     glUseProgram(depthProgram);
     glUniformMatrix4fv(depthLightViewProjection, 1, GL_FALSE, glm::value_ptr(shadow.lightViewProjection));
     for (const auto& batch : shadow.casters) {
-        const GpuMesh& gpu = MeshFor(*batch.mesh);
+        const GpuMesh& gpu = MeshFor(batch.mesh);
         glBindVertexArray(gpu.vao);
         BindInstances(instanceBase + batch.firstInstance);
         glDrawArraysInstanced(GL_TRIANGLES, 0, gpu.vertexCount, static_cast<GLsizei>(batch.instanceCount));
@@ -577,7 +584,7 @@ void Renderer::Impl::DrawPass(const FramePlan& framePlan, const CameraPass& pass
             } else {
                 glDisable(GL_BLEND);
             }
-            const GpuMesh& gpu = MeshFor(*batch.mesh);
+            const GpuMesh& gpu = MeshFor(batch.mesh);
             glBindVertexArray(gpu.vao);
             BindInstances(instanceBase + batch.firstInstance);
             glDrawArraysInstanced(GL_TRIANGLES, 0, gpu.vertexCount, static_cast<GLsizei>(batch.instanceCount));

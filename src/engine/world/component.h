@@ -7,6 +7,10 @@
 #include <cstdint>
 #include <memory>
 #include <type_traits>
+#include <vector>
+
+#include <boost/describe/members.hpp>
+#include <boost/mp11/algorithm.hpp>
 
 #include "engine/world/handle.h"
 #include "engine/world/routine.h"
@@ -72,6 +76,11 @@ protected:
     Component(const Component& other);
     Component& operator=(const Component&) = delete;
 
+    // Engine helpers (the singleton base) hook in here: right after the component joined its object, and just
+    // before it leaves for good.
+    virtual void Attached() {}
+    virtual void Detaching() {}
+
 private:
     friend class Object;
     friend class World;
@@ -110,6 +119,35 @@ constexpr std::uint32_t CallbackMaskOf() {
     return mask;
 }
 
+template <class T>
+struct IsHandleField : std::false_type {};
+template <class T>
+struct IsHandleField<Handle<T>> : std::true_type {};
+template <class T>
+struct IsHandleListField : std::false_type {};
+template <class T>
+struct IsHandleListField<std::vector<Handle<T>>> : std::true_type {};
+
+// Remaps the Handle fields (and lists of them) that `T` and its described bases list. Remapping twice does no
+// harm: a copy is not an original, so it maps to itself.
+template <class T>
+void RemapDescribedHandles(T& component, const CloneMap& map) {
+    if constexpr (boost::describe::has_describe_members<T>::value) {
+        using Fields =
+            boost::describe::describe_members<T, boost::describe::mod_any_access | boost::describe::mod_inherited>;
+        boost::mp11::mp_for_each<Fields>([&](auto field) {
+            auto& value = component.*field.pointer;
+            using Value = std::remove_cvref_t<decltype(value)>;
+            if constexpr (IsHandleField<Value>::value) {
+                value.Remap(map);
+            } else if constexpr (IsHandleListField<Value>::value) {
+                for (auto& handle : value)
+                    handle.Remap(map);
+            }
+        });
+    }
+}
+
 }  // namespace detail
 
 template <class Derived, class Base = Component>
@@ -121,6 +159,12 @@ public:
 
     std::unique_ptr<Component> Clone() const override {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    }
+    // Remaps the Handle fields that Derived lists with BOOST_DESCRIBE_CLASS; a class with handles it does not
+    // describe overrides this and calls it.
+    void RemapReferences(const CloneMap& map) override {
+        Base::RemapReferences(map);
+        detail::RemapDescribedHandles(static_cast<Derived&>(*this), map);
     }
 
 private:

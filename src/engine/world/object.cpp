@@ -199,6 +199,7 @@ Component& Object::Attach(std::unique_ptr<Component> component) {
     Component& attached = *component;
     attached.object_ = this;
     components_.push_back(std::move(component));
+    attached.Attached();
     if (activeInHierarchy_ && !destroyPending_) {
         attached.awoken_ = true;
         attached.Awake();

@@ -150,6 +150,7 @@ private:
 
     World* world_;
     Scene* scene_;
+    std::size_t worldIndex_ = 0;  // its place in the world's list, for removal in constant time
     std::string name_;
     std::string tag_ = "Untagged";
     int layer_ = 0;

@@ -53,8 +53,8 @@ public:
     Object& holder() const;
     const PoolSettings& settings() const { return settings_; }
 
-    // Hands out a copy: placed under `parent` (null: a root of the active scene) at the world pose given, then
-    // activated. Null (logged) when the original is gone.
+    // Hands out a copy: placed under `parent` (null: a root of the persistent scene, like the pool itself) at the
+    // world pose given, then activated. Null (logged) when the original is gone.
     Object* Spawn(const glm::vec3& position, const glm::quat& rotation, Object* parent = nullptr);
     Object* Spawn(Object* parent = nullptr);
     // Gives a live copy back now, or after `delay` seconds of game time. Anything else is ignored.
@@ -92,7 +92,7 @@ private:
     Entry* StealOldest();
     Entry* MakeCopy();
     void Return(Entry& entry);
-    void Cull();
+    void Cull(double now);
 
     World* world_;
     std::string name_;

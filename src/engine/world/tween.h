@@ -47,6 +47,9 @@ enum class Ease {
 float Evaluate(Ease ease, float t);
 
 // A handle to a tween. Every call on a handle whose tween ended is ignored.
+class Sequence;
+Sequence MakeSequence();
+
 class Tween {
 public:
     Tween() = default;
@@ -94,7 +97,7 @@ public:
     Sequence& InsertCallback(float atSeconds, std::function<void()> callback);
 
 private:
-    friend class TweenRunner;
+    friend Sequence MakeSequence();
     explicit Sequence(std::shared_ptr<detail::TweenState> state) : Tween(std::move(state)) {}
 };
 
@@ -149,7 +152,6 @@ public:
 private:
     std::vector<std::shared_ptr<detail::TweenState>> running_;
     std::vector<std::shared_ptr<detail::TweenState>> added_;
-    bool stepping_ = false;
 };
 
 }  // namespace engine

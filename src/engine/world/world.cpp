@@ -1,6 +1,7 @@
 #include "engine/world/world.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "engine/core/log.h"
 #include "engine/world/object.h"
@@ -35,7 +36,6 @@ World::World() : previous_(current) {
 }
 
 World::~World() {
-    tearingDown_ = true;
     // Callbacks of dying objects may make or destroy others; go on until nothing is left.
     for (int round = 0; !objects_.empty(); ++round) {
         for (const auto& scene : scenes_) {
@@ -70,6 +70,8 @@ void World::OnReset(std::function<void()> hook) {
 }
 
 void World::Tick(float realSeconds) {
+    // Destroy calls made between frames (by boot code, tests or tools) take effect before the frame.
+    DestroyPending();
     clock_.BeginFrame(realSeconds);
     RunHooks(FramePhase::Input, clock_.deltaTime());
     RunStarts();
@@ -97,10 +99,11 @@ void World::RunFixedSteps() {
 void World::RunHooks(FramePhase phase, float delta) {
     // By index and by id: a hook may add or remove hooks.
     for (std::size_t i = 0; i < hooks_.size(); ++i) {
-        if (hooks_[i].phase != phase) continue;
+        if (hooks_[i].phase != phase || !hooks_[i].call) continue;
         auto call = hooks_[i].call;
         call(delta);
     }
+    std::erase_if(hooks_, [](const Hook& hook) { return !hook.call; });
 }
 
 int World::AddHook(FramePhase phase, std::function<void(float)> hook) {
@@ -110,7 +113,10 @@ int World::AddHook(FramePhase phase, std::function<void(float)> hook) {
 }
 
 void World::RemoveHook(int id) {
-    std::erase_if(hooks_, [id](const Hook& hook) { return hook.id == id; });
+    // Only emptied here: the hook walk may be under way.
+    for (Hook& hook : hooks_) {
+        if (hook.id == id) hook.call = nullptr;
+    }
 }
 
 void World::RunStarts() {
@@ -181,6 +187,7 @@ Object& World::CreateObject(std::string name, Object* parent) {
     Scene& scene = parent ? parent->scene() : *activeScene_;
     auto made = std::make_unique<Object>(*this, scene, std::move(name), Object::Key{});
     Object& object = *made;
+    object.worldIndex_ = objects_.size();
     objects_.push_back(std::move(made));
     object.parent_ = parent;
     object.Siblings().push_back(&object);
@@ -235,42 +242,42 @@ void World::DestroyComponentNow(Component& component) {
     if (component.awoken_) component.OnDestroy();
     routines_->StopAll(component);
     tweens_->KillOwnedBy(component, false);
+    component.Detaching();
     auto& list = object.components_;
     auto found = std::find_if(list.begin(), list.end(), [&component](const auto& c) { return c.get() == &component; });
     if (found != list.end()) list.erase(found);
 }
 
 void World::DestroyNow(Object& object) {
-    std::vector<Handle<Object>> subtree;
-    auto collect = [&subtree](auto& self, Object& at) -> void {
-        subtree.emplace_back(at);
-        for (Object* child : at.children_)
-            self(self, *child);
+    auto collect = [](Object& root) {
+        std::vector<Handle<Object>> subtree;
+        auto walk = [&subtree](auto& self, Object& at) -> void {
+            subtree.emplace_back(at);
+            for (Object* child : at.children_)
+                self(self, *child);
+        };
+        walk(walk, root);
+        return subtree;
     };
-    collect(collect, object);
 
     // Everything goes dark first, then each part hears of its end.
     if (object.activeInHierarchy_) {
         object.activeSelf_ = false;
         object.UpdateActiveInHierarchy(false);
     }
-    for (const auto& handle : subtree) {
-        Object* at = handle.get();
-        if (!at) continue;
-        for (std::size_t i = 0; i < at->components_.size(); ++i) {
-            Component& component = *at->components_[i];
-            if (component.live_) {
-                Unregister(component);
-                component.OnDisable();
-            }
-            if (component.awoken_) {
-                component.awoken_ = false;
-                component.OnDestroy();
-            }
-            routines_->StopAll(component);
-            tweens_->KillOwnedBy(component, false);
+    // Callbacks may hang new objects below the dying ones: those die too, and hear of it as well.
+    std::unordered_set<const Object*> done;
+    std::vector<Handle<Object>> subtree = collect(object);
+    for (bool more = true; more;) {
+        more = false;
+        for (const auto& handle : subtree) {
+            Object* at = handle.get();
+            if (!at || !done.insert(at).second) continue;
+            more = true;
+            at->destroyPending_ = true;
+            EndComponents(*at);
         }
-        tweens_->KillOwnedBy(*at, false);
+        subtree = collect(object);
     }
 
     // Children first, so that no freed object is ever reached through a parent's list.
@@ -279,16 +286,37 @@ void World::DestroyNow(Object& object) {
     }
 }
 
+void World::EndComponents(Object& object) {
+    for (std::size_t i = 0; i < object.components_.size(); ++i) {
+        Component& component = *object.components_[i];
+        if (component.live_) {
+            Unregister(component);
+            component.OnDisable();
+        }
+        if (component.awoken_) {
+            component.awoken_ = false;
+            component.OnDestroy();
+        }
+        routines_->StopAll(component);
+        tweens_->KillOwnedBy(component, false);
+        component.Detaching();
+    }
+    tweens_->KillOwnedBy(object, false);
+}
+
 void World::Release(Object& object) {
     auto& siblings = object.Siblings();
     auto found = std::find(siblings.begin(), siblings.end(), &object);
     if (found != siblings.end()) siblings.erase(found);
-    for (Object* child : object.children_)
-        child->parent_ = nullptr;
-    auto owned =
-        std::find_if(objects_.begin(), objects_.end(), [&object](const auto& o) { return o.get() == &object; });
-    if (owned == objects_.end()) return;
-    std::swap(*owned, objects_.back());
+    const std::size_t index = object.worldIndex_;
+    if (index >= objects_.size() || objects_[index].get() != &object) {
+        Log::Error("Object {0} was not found among the world's objects", object.name());
+        return;
+    }
+    if (index + 1 != objects_.size()) {
+        std::swap(objects_[index], objects_.back());
+        objects_[index]->worldIndex_ = index;
+    }
     objects_.pop_back();
 }
 

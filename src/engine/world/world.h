@@ -2,7 +2,7 @@
 // The world: every scene object, the clock, routines, tweens and pools of one game session. There is one current
 // world; destroying it destroys every object and runs the reset hooks, so one process can start the game again.
 //
-// One frame, World::Tick(realSeconds), runs in this order:
+// One frame, World::Tick(realSeconds), runs in this order (after destroying what was destroyed between frames):
 //   1. input hooks                      (touches and keys of the frame)
 //   2. Start of components not yet started
 //   3. fixed steps, as many as are due:  FixedUpdate, then the fixed-step hooks (physics step and its trigger
@@ -11,7 +11,7 @@
 //   5. Update
 //   6. animation hooks                  (animators advance, their events fire)
 //   7. routines                         (every routine whose wait is over resumes)
-//   8. tweens
+//   8. tweens, then the pools' timed returns and culling
 //   9. LateUpdate
 //  10. deferred destruction              (OnDisable, then OnDestroy, of everything destroyed this frame)
 //
@@ -124,10 +124,9 @@ private:
     void DestroyPending();
     void DestroyNow(Object& object);
     void DestroyComponentNow(Component& component);
+    void EndComponents(Object& object);
     void Register(Component& component);
     void Unregister(Component& component);
-    void QueueStart(Component& component);
-    void Adopt(std::unique_ptr<Object> object);
     void Release(Object& object);
 
     Clock clock_;
@@ -148,7 +147,6 @@ private:
     std::unique_ptr<TweenRunner> tweens_;
     std::unique_ptr<PoolRegistry> pools_;
     World* previous_ = nullptr;
-    bool tearingDown_ = false;
 };
 
 }  // namespace engine

@@ -63,7 +63,7 @@ TEST_F(FramePlanTest, MeshesSharingMeshAndMaterialBecomeOneInstancedBatch) {
     ASSERT_EQ(pass.opaque.size(), 3u);
     EXPECT_EQ(pass.opaque[0].material, moss.get());
     EXPECT_EQ(pass.opaque[0].instanceCount, 30u);
-    EXPECT_EQ(pass.opaque[2].mesh, sphere.get());
+    EXPECT_EQ(pass.opaque[2].mesh, sphere);
     EXPECT_EQ(pass.opaque[2].instanceCount, 12u);
     // Instances of a batch are contiguous and carry tint times material colour.
     const InstanceData& firstSphere = pass.instances[pass.opaque[2].firstInstance];
@@ -113,8 +113,8 @@ TEST_F(FramePlanTest, SeeThroughThingsSortByGroupThenOrderThenFarToNear) {
     // Order b, a, lifted a: the two neighbours with picture a share one draw, the lifted card last in it.
     const auto& batches = plan.passes[0].transparent;
     ASSERT_EQ(batches.size(), 2u);
-    EXPECT_EQ(batches[0].image, b.get());
-    EXPECT_EQ(batches[1].image, a.get());
+    EXPECT_EQ(batches[0].image, b);
+    EXPECT_EQ(batches[1].image, a);
     EXPECT_EQ(batches[1].indexCount, 12u);
     const auto& flat = plan.passes[0];
     EXPECT_FLOAT_EQ(flat.flatVertices[flat.flatIndices[batches[1].firstIndex]].position.z, 2.0f);

@@ -25,7 +25,10 @@ protected:
         renderer_.reset();
         window_.reset();
     }
-    void SetUp() override { ASSERT_TRUE(renderer_) << reason_; }
+    void SetUp() override {
+        ASSERT_TRUE(renderer_) << reason_;
+        window_->MakeCurrent();
+    }
 
     static Renderer& renderer() { return *renderer_; }
 

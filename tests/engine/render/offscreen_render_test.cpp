@@ -98,6 +98,47 @@ TEST_F(OffscreenTest, SmoothEdgesWhenMultisampled) {
     EXPECT_GT(mixed, 10);
 }
 
+// A sprite that fills the view of an orthographic camera.
+RenderScene FullScreenSprite(ImageRef texture) {
+    RenderScene scene;
+    CameraRecord camera;
+    camera.lens.projection = ProjectionKind::Orthographic;
+    camera.lens.orthographicSize = 1.0f;
+    camera.position = {0.0f, 0.0f, -5.0f};
+    scene.cameras.push_back(camera);
+    SpriteRecord sprite;
+    sprite.texture = std::move(texture);
+    sprite.size = {4.0f, 2.0f};
+    scene.sprites.push_back(sprite);
+    return scene;
+}
+
+ImageRef Plain(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+    auto image = std::make_shared<Image>();
+    image->width = image->height = 4;
+    for (int i = 0; i < 16; ++i)
+        image->pixels.insert(image->pixels.end(), {r, g, b, 255});
+    return image;
+}
+
+TEST_F(OffscreenTest, TexturesFollowTheirPicturesAcrossReuseAndChanges) {
+    // Pictures made and dropped one after another may land at the same address: each shows its own colour,
+    // never the texture left from the one before.
+    for (int i = 0; i < 12; ++i) {
+        const auto level = static_cast<std::uint8_t>(i * 20);
+        const Image frame = Draw(FullScreenSprite(Plain(level, 255 - level, 40)), {64, 32});
+        EXPECT_NEAR(Pixel(frame, 32, 16).r * 255.0f, level, 1.5f) << i;
+    }
+    // Changing pixels and bumping the version uploads again.
+    auto image = std::make_shared<Image>(*Plain(255, 0, 0));
+    RenderScene scene = FullScreenSprite(image);
+    EXPECT_GT(Pixel(Draw(scene, {64, 32}), 32, 16).r, 0.9f);
+    for (std::size_t p = 0; p < image->pixels.size(); p += 4)
+        image->pixels[p] = 0;
+    ++image->version;
+    EXPECT_LT(Pixel(Draw(scene, {64, 32}), 32, 16).r, 0.1f);
+}
+
 TEST_F(OffscreenTest, FrameSavesAsPngThatReadsBack) {
     const Image frame = Draw(CubeOnFloor(), kSize);
     testing::TempFolder folder;

@@ -1,0 +1,138 @@
+#include "data/Tools.h"
+
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/format.h"
+
+namespace {
+
+std::string applicationDataPath = ".";
+
+constexpr std::pair<std::string_view, int> kSceneObjectPrefixes[] = {
+    {"Door_", 1},           {"SimpleDoor_", 2},      {"FenceDoor_", 3},
+    {"VisionDoor_", 4},     {"HiddenDoor_", 5},      {"BossDoor_", 6},
+    {"Pipeline_", 21},      {"StairsPipeline_", 22}, {"ElevatorPipeline_", 23},
+    {"FencePipeline_", 24}, {"VisionPipeline_", 25}, {"HiddenPipeline_", 26},
+    {"BossPipeline_", 27},
+};
+
+float Degrees(float angle) {
+    return Tools::AngleToRadian(angle);
+}
+
+}  // namespace
+
+RandomSource& Tools::Generator() {
+    static RandomSource source;
+    return source;
+}
+
+std::string Tools::AssembleName(std::string_view start, const std::vector<std::string>& actNames) {
+    std::string name(start);
+    for (const auto& piece : actNames)
+        name += piece;
+    return name;
+}
+
+std::optional<std::string> Tools::ToString(const std::vector<std::string>& list) {
+    if (list.empty()) return std::nullopt;
+    return CommonUtil::Combine(list);
+}
+
+bool Tools::Splt(std::string_view origin, std::string_view prefix, std::optional<std::string>& newStr) {
+    newStr.reset();
+    if (origin.empty() || prefix.empty() || !origin.starts_with(prefix)) return false;
+    newStr = std::string(origin.substr(0, origin.rfind(prefix)));
+    return true;
+}
+
+std::optional<std::string> Tools::GetExtension(std::string_view content) {
+    const auto dot = content.rfind('.');
+    if (content.empty() || dot == std::string_view::npos) return std::nullopt;
+    return std::string(content.substr(dot));
+}
+
+void Tools::SetApplicationDataPath(std::string path) {
+    applicationDataPath = std::move(path);
+}
+
+std::optional<std::string> Tools::AssetPathToAbsolutePath(std::string_view path) {
+    if (!path.starts_with("Assets")) return std::nullopt;
+    return engine::Format("{0}{1}", applicationDataPath, path.substr(6));
+}
+
+std::string Tools::SceToTime(float totalTime) {
+    const int t = std::max(0, static_cast<int>(totalTime));
+    const int seconds = t % 60;
+    const int allMinutes = t / 60;
+    if (allMinutes < 60) return engine::Format("{0}:{1}", allMinutes, seconds);
+    return engine::Format("{0}:{1}:{2}", t / 3600, allMinutes % 60, seconds);
+}
+
+glm::vec3 Tools::RotateRound(glm::vec3 position, glm::vec3 center, glm::vec3 axis, float angle) {
+    const glm::quat rotation = glm::angleAxis(Degrees(angle), glm::normalize(axis));
+    return center + rotation * (position - center);
+}
+
+float Tools::GetAofC(float c, float angle) {
+    return c * std::sin(Degrees(angle));
+}
+float Tools::GetBofC(float c, float angle) {
+    return c * std::cos(Degrees(angle));
+}
+float Tools::GetCofA(float a, float angle) {
+    return a / std::sin(Degrees(angle));
+}
+float Tools::GetCofB(float b, float angle) {
+    return b / std::cos(Degrees(angle));
+}
+
+glm::vec3 Tools::Bezier(glm::vec3 p0, glm::vec3 p1, float t) {
+    return (1 - t) * p0 + t * p1;
+}
+
+glm::vec3 Tools::Bezier(glm::vec3 p0, glm::vec3 p1, glm::vec3 p2, float t) {
+    return Bezier(Bezier(p0, p1, t), Bezier(p1, p2, t), t);
+}
+
+glm::vec3 Tools::Bezier(glm::vec3 p0, glm::vec3 p1, glm::vec3 p2, glm::vec3 p3, float t) {
+    return Bezier(Bezier(p0, p1, p2, t), Bezier(p1, p2, p3, t), t);
+}
+
+glm::vec3 Tools::Bezier(float t, std::vector<glm::vec3> p) {
+    if (p.empty()) return glm::vec3(0);
+    while (p.size() > 1) {
+        for (std::size_t i = 0; i + 1 < p.size(); ++i)
+            p[i] = Bezier(p[i], p[i + 1], t);
+        p.pop_back();
+    }
+    return p.front();
+}
+
+void Tools::GetParabola(glm::vec3 o, glm::vec3 d, float time, int count, float vy, std::vector<glm::vec3>& ps) {
+    const glm::vec2 flat(d.x - o.x, d.z - o.z);
+    const float distance = glm::length(flat);
+    const glm::vec2 dir = distance <= 0.00001f ? glm::vec2(0) : flat / distance;
+    const double a = std::abs((static_cast<double>(vy) * time - (d.y - o.y)) / (static_cast<double>(time) * time / 2));
+    ps.assign(static_cast<std::size_t>(count) + 1, glm::vec3(0));
+    for (int i = 0; i <= count; ++i) {
+        const float t = static_cast<float>(i) * time / static_cast<float>(count);
+        const float speed = distance / time;
+        const auto fall = static_cast<float>(a / 2 * static_cast<double>(t) * t);
+        ps[static_cast<std::size_t>(i)] =
+            glm::vec3(o.x + speed * dir.x * t, o.y + vy * t - fall, o.z + speed * dir.y * t);
+    }
+}
+
+float Tools::GetDuration(glm::vec3 start, glm::vec3 end, float maxSpeed) {
+    return std::max(std::abs((end.x - start.x) / maxSpeed), std::abs((end.y - start.y) / maxSpeed));
+}
+
+int Tools::GetSceneSettingObjType(std::string_view objTypeName, bool activity) {
+    for (const auto& [prefix, number] : kSceneObjectPrefixes) {
+        if (objTypeName.starts_with(prefix)) return number;
+    }
+    return activity ? 0 : -1;
+}
