@@ -144,12 +144,14 @@ private:
     bool Enum(const YAML::Node& node, E& value) {
         if (!node.IsScalar()) return Fail(node, "expected a value name");
         bool found = false;
-        boost::mp11::mp_for_each<boost::describe::describe_enumerators<E>>([&](auto entry) {
-            if (!found && node.Scalar() == entry.name) {
-                value = entry.value;
-                found = true;
-            }
-        });
+        if constexpr (boost::describe::has_describe_enumerators<E>::value) {
+            boost::mp11::mp_for_each<boost::describe::describe_enumerators<E>>([&](auto entry) {
+                if (!found && node.Scalar() == entry.name) {
+                    value = entry.value;
+                    found = true;
+                }
+            });
+        }
         if (found) return true;
         try {
             value = static_cast<E>(node.as<int>());
