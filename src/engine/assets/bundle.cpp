@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <optional>
 
 #include "engine/core/log.h"
@@ -84,6 +85,11 @@ std::vector<std::uint8_t> Bundle::Write(const std::vector<BundleEntry>& entries)
         }
         if (!seen.emplace(entry.name, true).second) {
             Log::Error("Bundle not written: the entry name [{0}] is repeated", entry.name);
+            return {};
+        }
+        constexpr std::size_t kLimit = std::numeric_limits<std::uint32_t>::max();
+        if (entry.name.size() > kLimit || entry.type.size() > kLimit || entry.bytes.size() > kLimit) {
+            Log::Error("Bundle not written: the entry [{0}] is larger than a bundle can hold", entry.name);
             return {};
         }
     }

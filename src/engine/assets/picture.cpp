@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <cstring>
+#include <limits>
 
 #include "engine/core/log.h"
 #include "engine/platform/files.h"
@@ -48,6 +49,9 @@ std::string CacheKey(std::string_view name, PictureSize size) {
 ImageRef DecodePicture(std::span<const std::uint8_t> bytes, std::string_view name, PictureSize size,
                        std::string* error) {
     if (bytes.empty()) return Fail(error, Format("Cannot decode the picture [{0}]: it has no bytes", name));
+    if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+        return Fail(error, Format("Cannot decode the picture [{0}]: it is too large", name));
+    }
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!stream) return Fail(error, Format("Cannot decode the picture [{0}]: {1}", name, SDL_GetError()));
     SDL_Surface* surface = nullptr;

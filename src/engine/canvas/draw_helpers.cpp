@@ -25,15 +25,13 @@ void AddQuad(DrawList& list, const ImageRef& texture, bool alphaOnly, const Clip
              const std::array<glm::vec2, 4>& corners, glm::vec2 uvMin, glm::vec2 uvMax, const Colour& colour) {
     if (colour.a <= 0.0f) return;
     UiBatch& batch = BatchFor(list, texture, alphaOnly, clip);
-    // Three vertices a triangle, with indices that count them: the renderer may draw either way.
-    const UiVertex v[4] = {{corners[0], {uvMin.x, uvMin.y}, colour},
-                           {corners[1], {uvMax.x, uvMin.y}, colour},
-                           {corners[2], {uvMax.x, uvMax.y}, colour},
-                           {corners[3], {uvMin.x, uvMax.y}, colour}};
-    for (int i : {0, 1, 2, 0, 2, 3}) {
-        batch.indices.push_back(static_cast<std::uint32_t>(batch.vertices.size()));
-        batch.vertices.push_back(v[i]);
-    }
+    const auto base = static_cast<std::uint32_t>(batch.vertices.size());
+    batch.vertices.push_back({corners[0], {uvMin.x, uvMin.y}, colour});
+    batch.vertices.push_back({corners[1], {uvMax.x, uvMin.y}, colour});
+    batch.vertices.push_back({corners[2], {uvMax.x, uvMax.y}, colour});
+    batch.vertices.push_back({corners[3], {uvMin.x, uvMax.y}, colour});
+    for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u})
+        batch.indices.push_back(base + i);
 }
 
 void AddTriangle(DrawList& list, const ImageRef& texture, const ClipRect& clip, const UiVertex& a, const UiVertex& b,

@@ -144,8 +144,8 @@ private:
         g.glyph = glyphs_[i];
         g.pen = pen;
         g.size = size;
-        g.colour = c.style.colour.value_or(settings_.colour);
-        g.colour.a *= settings_.colour.a;
+        g.hasColour = c.style.colour.has_value();
+        g.colour = c.style.colour.value_or(Colour(1));
         g.link = c.style.link;
         if (c.sprite >= 0) {
             g.sprite = settings_.sprites ? settings_.sprites->Get(c.sprite) : nullptr;
@@ -153,8 +153,6 @@ private:
             const float height = kSpriteHeightEm * size;
             g.spriteSize = {(emAdvance_[i] - kSpriteGapEm) * size, height};
             g.spriteTop = pen.y + kSpriteDropEm * size - height;
-            // Pictures keep their own colours; only a tag's colour tints them.
-            g.colour = c.style.colour.value_or(Colour(1, 1, 1, settings_.colour.a));
         }
         out.glyphs.push_back(g);
     }

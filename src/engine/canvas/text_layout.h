@@ -32,7 +32,6 @@ struct TextSettings {
     bool wrap = true;
     bool bold = false;
     bool markup = true;
-    Colour colour{1, 1, 1, 1};
     std::shared_ptr<const SpriteSheet> sprites;  // pictures for <sprite=N>
     std::string language;                        // line-breaking language ("ja", "zh", "ru"...), may be empty
 
@@ -43,7 +42,8 @@ struct LaidGlyph {
     GlyphInfo glyph;
     glm::vec2 pen{0};  // baseline origin, box-local
     float size = 0;
-    Colour colour{1};
+    Colour colour{1};  // a mark-up colour, when hasColour; otherwise the text's own colour applies
+    bool hasColour = false;
     int link = -1;
     const Sprite* sprite = nullptr;  // an inline picture instead of a glyph
     glm::vec2 spriteSize{0};         // the picture's drawn size

@@ -11,6 +11,15 @@ bool IsAxisAligned(const Affine2D& m) {
     return m[0][1] == 0.0f && m[1][0] == 0.0f;
 }
 
+// Pictures keep their own colours unless a colour tag tints them; plain glyphs take the text's colour.
+Colour GlyphColour(const LaidGlyph& g, const TextDrawParams& params) {
+    Colour colour = g.hasColour ? Colour(g.colour.r, g.colour.g, g.colour.b, g.colour.a * params.colour.a)
+                    : g.sprite  ? Colour(1, 1, 1, params.colour.a)
+                                : params.colour;
+    colour.a *= params.alpha;
+    return colour;
+}
+
 void AddSprite(DrawList& list, const LaidGlyph& g, const TextDrawParams& params) {
     const Sprite& sprite = *g.sprite;
     const glm::vec2 topLeft{g.pen.x, g.spriteTop};
@@ -18,9 +27,8 @@ void AddSprite(DrawList& list, const LaidGlyph& g, const TextDrawParams& params)
     const std::array<glm::vec2, 4> corners = {
         Apply(params.toCanvas, topLeft), Apply(params.toCanvas, topLeft + glm::vec2(size.x, 0)),
         Apply(params.toCanvas, topLeft + size), Apply(params.toCanvas, topLeft + glm::vec2(0, size.y))};
-    Colour colour = g.colour;
-    colour.a *= params.alpha;
-    AddQuad(list, sprite.image, false, params.clip, corners, sprite.Uv({0, 0}), sprite.Uv(sprite.PixelSize()), colour);
+    AddQuad(list, sprite.image, false, params.clip, corners, sprite.Uv({0, 0}), sprite.Uv(sprite.PixelSize()),
+            GlyphColour(g, params));
 }
 
 }  // namespace
@@ -48,9 +56,7 @@ void AppendTextMesh(DrawList& list, const TextLayout& layout, const TextDrawPara
         const auto at = [&](glm::vec2 local) { return pen + ApplyLinear(params.toCanvas, local); };
         const std::array<glm::vec2, 4> corners = {at(offset), at(offset + glm::vec2(size.x, 0)), at(offset + size),
                                                   at(offset + glm::vec2(0, size.y))};
-        Colour colour = g.colour;
-        colour.a *= params.alpha;
-        AddQuad(list, image->atlas, true, params.clip, corners, image->uvMin, image->uvMax, colour);
+        AddQuad(list, image->atlas, true, params.clip, corners, image->uvMin, image->uvMax, GlyphColour(g, params));
     }
 }
 

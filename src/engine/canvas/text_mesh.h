@@ -1,6 +1,7 @@
 #pragma once
 // Turns a text layout into draw-list quads. Glyphs are rasterised at the pixel size they cover on the window
 // and their pens snapped to whole pixels, so text stays crisp at every window size.
+#include "engine/canvas/colour.h"
 #include "engine/canvas/font_library.h"
 #include "engine/canvas/rect.h"
 #include "engine/canvas/text_layout.h"
@@ -13,6 +14,7 @@ struct TextDrawParams {
     float pixelsPerUnit = 1.0f;  // canvas scale: window pixels per canvas unit
     ClipRect clip;
     float alpha = 1.0f;  // group opacity
+    Colour colour{1};    // the text's own colour; mark-up colours keep its opacity
 };
 
 void AppendTextMesh(DrawList& list, const TextLayout& layout, const TextDrawParams& params, FontLibrary& fonts);

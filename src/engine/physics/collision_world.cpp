@@ -100,6 +100,12 @@ struct CollisionWorld::Impl {
     std::set<std::pair<BodyId, BodyId>> contacts;  // (trigger, other)
     std::vector<Body*> stale;
     bool changedSinceStep = true;
+    std::uint64_t revision = 1;
+
+    void Changed() {
+        changedSinceStep = true;
+        ++revision;
+    }
 
     Impl() { world.setForceUpdateAllAabbs(false); }
 
@@ -123,7 +129,7 @@ struct CollisionWorld::Impl {
     }
 
     void MarkStale(Body& body) {
-        changedSinceStep = true;
+        Changed();
         if (body.boundsStale || !body.inWorld) return;
         body.boundsStale = true;
         stale.push_back(&body);
@@ -136,7 +142,7 @@ struct CollisionWorld::Impl {
         body.object->setCollisionShape(body.shape.get());
         body.object->setWorldTransform(MakeTransform(body.Center(), body.desc.rotation));
         if (wasInWorld) Link(body);
-        changedSinceStep = true;
+        Changed();
     }
 
     void Link(Body& body) {
@@ -187,6 +193,18 @@ struct CollisionWorld::Impl {
                                bool flat);
     std::vector<RayHit> SweepAll(const btConvexShape& shape, const btTransform& from, glm::vec3 direction,
                                  float maxDistance, const QueryOptions& options);
+    // Equal distances go to the lower order key, then the lower id.
+    std::pair<std::int64_t, BodyId> TieKey(BodyId id) const {
+        const Body* body = Get(id);
+        return {body && body->desc.order ? body->desc.order : id, id};
+    }
+    void SortHits(std::vector<RayHit>& hits) const {
+        std::stable_sort(hits.begin(), hits.end(), [&](const RayHit& a, const RayHit& b) {
+            if (a.distance != b.distance) return a.distance < b.distance;
+            return TieKey(a.body) < TieKey(b.body);
+        });
+    }
+
     std::vector<CollisionWorld::Penetration> Touching(btCollisionShape& shape, const btTransform& pose,
                                                       const QueryOptions& options, bool flat);
     int Overlap(btCollisionShape& shape, const btTransform& pose, glm::vec3 center, std::span<BodyId> out,
@@ -194,11 +212,6 @@ struct CollisionWorld::Impl {
 };
 
 namespace {
-
-bool Nearer(const RayHit& a, const RayHit& b) {
-    if (a.distance != b.distance) return a.distance < b.distance;
-    return a.body < b.body;
-}
 
 struct RayCollector : btCollisionWorld::RayResultCallback {
     const CollisionWorld::Impl& impl;
@@ -305,7 +318,7 @@ std::vector<RayHit> CollisionWorld::Impl::RayAll(glm::vec3 origin, glm::vec3 dir
         hit.distance = std::max(0.0f, hit.distance * span - kRaySkin);
         hit.point = origin + dir * hit.distance;
     }
-    std::stable_sort(collector.hits.begin(), collector.hits.end(), Nearer);
+    SortHits(collector.hits);
     return std::move(collector.hits);
 }
 
@@ -322,7 +335,7 @@ std::vector<RayHit> CollisionWorld::Impl::SweepAll(const btConvexShape& shape, c
     world.convexSweepTest(&shape, from, to, collector);
     for (RayHit& hit : collector.hits)
         hit.distance *= reach;
-    std::stable_sort(collector.hits.begin(), collector.hits.end(), Nearer);
+    SortHits(collector.hits);
     return std::move(collector.hits);
 }
 
@@ -345,14 +358,14 @@ std::vector<CollisionWorld::Penetration> CollisionWorld::Impl::Touching(btCollis
 int CollisionWorld::Impl::Overlap(btCollisionShape& shape, const btTransform& pose, glm::vec3 center,
                                   std::span<BodyId> out, const QueryOptions& options, bool flat) {
     const auto touching = Touching(shape, pose, options, flat);
-    std::vector<std::pair<float, BodyId>> order;
+    std::vector<std::pair<float, std::pair<std::int64_t, BodyId>>> order;
     order.reserve(touching.size());
     for (const auto& t : touching)
-        order.emplace_back(glm::length(Get(t.body)->Center() - center), t.body);
+        order.emplace_back(glm::length(Get(t.body)->Center() - center), TieKey(t.body));
     std::stable_sort(order.begin(), order.end());
     const int count = static_cast<int>(std::min(order.size(), out.size()));
     for (int i = 0; i < count; ++i)
-        out[i] = order[i].second;
+        out[i] = order[i].second.second;
     return count;
 }
 
@@ -379,7 +392,7 @@ BodyId CollisionWorld::Add(const BodyDesc& desc) {
     impl_->Link(*body);
     const BodyId id = body->id;
     impl_->bodies.emplace(id, std::move(body));
-    impl_->changedSinceStep = true;
+    impl_->Changed();
     return id;
 }
 
@@ -388,7 +401,7 @@ std::vector<Contact> CollisionWorld::Remove(BodyId id) {
     if (!body) return {};
     if (body->inWorld) impl_->Unlink(*body);
     impl_->bodies.erase(id);
-    impl_->changedSinceStep = true;
+    impl_->Changed();
     return impl_->EndContactsOf(id);
 }
 
@@ -396,7 +409,7 @@ std::vector<Contact> CollisionWorld::SetEnabled(BodyId id, bool enabled) {
     Body* body = impl_->Get(id);
     if (!body || body->enabled == enabled) return {};
     body->enabled = enabled;
-    impl_->changedSinceStep = true;
+    impl_->Changed();
     if (enabled) {
         body->object->setWorldTransform(MakeTransform(body->Center(), body->desc.rotation));
         impl_->Link(*body);
@@ -449,14 +462,14 @@ void CollisionWorld::SetLayer(BodyId id, int layer) {
     Body* body = impl_->Get(id);
     if (!body || !ValidLayer(layer)) return;
     body->desc.layer = layer;
-    impl_->changedSinceStep = true;
+    impl_->Changed();
 }
 
 void CollisionWorld::SetTrigger(BodyId id, bool isTrigger) {
     Body* body = impl_->Get(id);
     if (!body) return;
     body->desc.isTrigger = isTrigger;
-    impl_->changedSinceStep = true;
+    impl_->Changed();
 }
 
 void CollisionWorld::SetLayersCollide(int a, int b, bool collide) {
@@ -469,11 +482,15 @@ void CollisionWorld::SetLayersCollide(int a, int b, bool collide) {
     };
     set(a, b);
     set(b, a);
-    impl_->changedSinceStep = true;
+    impl_->Changed();
 }
 
 bool CollisionWorld::LayersCollide(int a, int b) const {
     return ValidLayer(a) && ValidLayer(b) && (matrix_[a] & (1u << b));
+}
+
+std::uint64_t CollisionWorld::revision() const {
+    return impl_->revision;
 }
 
 std::uint32_t CollisionWorld::CollisionMask(int layer) const {
@@ -498,7 +515,7 @@ std::vector<Contact> CollisionWorld::Step() {
         ++stats_.triggerTests;
         const BodyFilter meets = [&](BodyId otherId) {
             const Body* other = impl_->Get(otherId);
-            return other && LayersCollide(trigger.desc.layer, other->desc.layer);
+            return otherId != id && other && LayersCollide(trigger.desc.layer, other->desc.layer);
         };
         const QueryOptions options{kAllLayers, Triggers::Hit, &meets};
         for (const auto& touch :

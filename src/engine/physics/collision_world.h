@@ -16,7 +16,7 @@
 
 namespace engine::physics {
 
-// A body's id; ids are handed out in increasing order from 1 and never reused, so they also break ties.
+// A body's id; ids are handed out in increasing order from 1 and never reused.
 using BodyId = std::int32_t;
 inline constexpr BodyId kNoBody = 0;
 inline constexpr int kLayerCount = 32;
@@ -43,6 +43,9 @@ struct BodyDesc {
     glm::vec3 position{0.0f};
     glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 scale{1.0f};
+    // Breaks ties between bodies at equal distances in query results (the owner's instance id, say); the body id
+    // when 0.
+    std::int64_t order = 0;
 };
 
 struct RayHit {
@@ -107,8 +110,11 @@ public:
     // pair still touching (also when nothing moved), Exit for pairs that parted. Ordered by trigger, then other.
     std::vector<Contact> Step();
     const StepStats& LastStepStats() const { return stats_; }
+    // Moves on with every change to any body or to the matrix: equal revisions mean an unchanged world.
+    std::uint64_t revision() const;
 
-    // Casts. A ray that starts exactly on a surface hits it at distance 0. Ties go to the lower body id.
+    // Casts. A ray that starts exactly on a surface hits it at distance 0; one that starts inside a body does not
+    // hit that body. Equal distances go by the bodies' order keys.
     std::optional<RayHit> Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
                                   const QueryOptions& options = {}) const;
     // Every body along the ray, nearest first.
@@ -120,7 +126,7 @@ public:
     std::optional<RayHit> CapsuleCast(glm::vec3 point1, glm::vec3 point2, float radius, glm::vec3 direction,
                                       float maxDistance, const QueryOptions& options = {}) const;
 
-    // Overlaps fill `out` with the bodies touching the shape, nearest centre first (ties by id), and answer
+    // Overlaps fill `out` with the bodies touching the shape, nearest centre first (ties by order key), and answer
     // how many were written; bodies beyond the buffer's size are not reported.
     int OverlapSphere(glm::vec3 center, float radius, std::span<BodyId> out, const QueryOptions& options = {}) const;
     int OverlapBox(glm::vec3 center, glm::vec3 halfExtents, glm::quat rotation, std::span<BodyId> out,

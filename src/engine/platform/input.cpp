@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/platform/frame_service.h"
+
 namespace engine {
 namespace {
 
@@ -86,6 +88,12 @@ void Input::BeginFrame() {
         }
     }
     pending_ = std::move(later);
+}
+
+Input& Input::Current() {
+    if (Input* input = CurrentFrameService(&Input::BeginFrame)) return *input;
+    static Input detached;
+    return detached;
 }
 
 Touch Input::GetTouch(int index) const {

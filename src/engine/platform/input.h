@@ -45,6 +45,10 @@ public:
     // Takes the events that arrived since the last frame into this one.
     void BeginFrame();
 
+    // The current world's input, which that world advances at the start of each frame. Without a world, a
+    // detached one that only BeginFrame advances.
+    static Input& Current();
+
     // Reading, during a frame. Touches keep the order in which their fingers went down.
     int touchCount() const { return static_cast<int>(touches_.size()); }
     // An empty Touch for an index out of range.

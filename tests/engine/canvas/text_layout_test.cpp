@@ -201,7 +201,7 @@ TEST(TextMesh, DrawsEachGlyphAtTheWindowsPixelSize) {
         for (const auto& batch : list.batches) {
             EXPECT_TRUE(batch.alphaOnly);
             ASSERT_TRUE(batch.texture);
-            quads += batch.vertices.size() / 6;
+            quads += batch.indices.size() / 6;
             // One atlas pixel covers one window pixel: the glyph's size on the window matches its uv span.
             const auto& v = batch.vertices;
             const float pixelsWide = (v[1].position.x - v[0].position.x) * scale;

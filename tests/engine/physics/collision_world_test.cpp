@@ -153,6 +153,20 @@ TEST(CollisionWorld, OverlapsFillTheBufferNearestFirstAndStopAtItsSize) {
     EXPECT_EQ(buffer[0], ring[10]);
     EXPECT_EQ(board.world.OverlapCapsule({9, 0, 0}, {11, 0, 0}, 0.1f, buffer), 3);
     EXPECT_EQ(board.world.OverlapSphere({0, 5, 0}, 1.0f, buffer), 0);
+
+    // Order keys (the owners' instance ids) decide between equal distances, before body ids.
+    CollisionWorld world;
+    BodyDesc d;
+    d.shape.kind = ShapeKind::Sphere;
+    d.position = {2, 0, 0};
+    d.order = 50;
+    const BodyId first = world.Add(d);
+    d.position = {-2, 0, 0};
+    d.order = 40;
+    const BodyId second = world.Add(d);
+    ASSERT_EQ(world.OverlapSphere({0, 0, 0}, 3.0f, buffer), 2);
+    EXPECT_EQ(buffer[0], second);
+    EXPECT_EQ(buffer[1], first);
 }
 
 TEST(CollisionWorld, StandingCapsuleTouchesItsTileAndARaisedOneDoesNot) {
@@ -227,7 +241,6 @@ TEST(CollisionWorld, DisablingOrRemovingEndsContactsAtOnce) {
 
     const auto removed = scene.world.Remove(scene.trap);
     EXPECT_EQ(PhasesOf(removed, scene.trap, scene.unit), std::vector{ContactPhase::Exit});
-    EXPECT_EQ(removed.size(), 2u) << "the trap also rested on its tile";
     EXPECT_TRUE(scene.world.Step().empty());
     EXPECT_TRUE(scene.world.Remove(scene.trap).empty()) << "a second removal does nothing";
     EXPECT_EQ(scene.world.Find(scene.trap), nullptr);

@@ -1,0 +1,66 @@
+// The renderer's cost for a battle-sized scene: the CPU work of a frame (reading the components, sorting and
+// batching), and the whole frame on an offscreen GL context. Counters give the draw calls of the frame.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "engine/platform/window.h"
+#include "engine/render/battle_scene.h"
+#include "engine/render/frame_plan.h"
+#include "engine/render/renderer.h"
+
+namespace engine {
+namespace {
+
+constexpr glm::vec2 kScreen{1280.0f, 720.0f};
+
+void BattleFramePlanning(benchmark::State& state) {
+    World world;
+    testing::BattleScene battle(world, kScreen);
+    RenderScene scene;
+    FramePlan plan;
+    for (auto _ : state) {
+        battle.Collect(scene);
+        BuildFramePlan(scene, kScreen, plan);
+        benchmark::DoNotOptimize(plan.passes.data());
+    }
+    state.counters["draw_calls"] = static_cast<double>(plan.DrawCalls());
+    state.counters["meshes"] = static_cast<double>(scene.meshes.size());
+    state.counters["shadow"] = static_cast<double>(plan.shadow.casters.size());
+    std::size_t opaque = 0, seeThrough = 0;
+    for (const auto& pass : plan.passes) {
+        opaque += pass.opaque.size();
+        seeThrough += pass.transparent.size();
+    }
+    state.counters["opaque"] = static_cast<double>(opaque);
+    state.counters["see_through"] = static_cast<double>(seeThrough);
+    state.counters["interface"] = static_cast<double>(plan.overlay.batches.size());
+}
+BENCHMARK(BattleFramePlanning)->Unit(benchmark::kMicrosecond);
+
+void BattleFrameOffscreen(benchmark::State& state) {
+    WindowOptions options;
+    options.offscreen = true;
+    options.vsync = false;
+    std::string error;
+    auto window = Window::Open(options, error);
+    auto renderer = window ? Renderer::Create() : nullptr;
+    if (!renderer) {
+        state.SkipWithError(error.empty() ? "no renderer" : error.c_str());
+        return;
+    }
+    World world;
+    testing::BattleScene battle(world, kScreen);
+    RenderScene scene;
+    for (auto _ : state) {
+        battle.Collect(scene);
+        renderer->Render(scene, glm::ivec2(kScreen));
+        window->Present();
+    }
+    state.counters["draw_calls"] = static_cast<double>(renderer->Stats().drawCalls);
+    state.counters["triangles"] = static_cast<double>(renderer->Stats().triangles);
+}
+BENCHMARK(BattleFrameOffscreen)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+// A sound source on a scene object: a clip, a volume, looping, and the channel it plays on (effects or music).
+// Whether it is playing follows the clip's length on the world's unscaled clock, with or without a sound
+// device, so game logic that waits for a sound behaves the same in tests, the playtest and on a phone.
+// Disabling or destroying the source stops it. Music sources share the one music stream: the last to play
+// holds it.
+#include <cstdint>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_device.h"
+#include "engine/world/component.h"
+
+namespace engine {
+
+class AudioSource : public ComponentBase<AudioSource> {
+public:
+    AudioSource() = default;
+    // A template copy takes the settings, never the playback.
+    AudioSource(const AudioSource& other);
+
+    AudioClipRef clip;
+    bool loop = false;
+    AudioChannel channel = AudioChannel::Effects;
+    bool playOnEnable = false;
+
+    float volume() const { return volume_; }
+    void SetVolume(float volume);
+    // A new clip stops the old one.
+    void SetClip(AudioClipRef newClip);
+
+    void Play();
+    void Stop();
+    bool isPlaying() const;
+    // Seconds into the clip.
+    float time() const;
+
+    void OnEnable() override;
+    void OnDisable() override { Stop(); }
+    void OnDestroy() override { Stop(); }
+    void Update() override;
+
+private:
+    double Now() const;
+    float EffectiveVolume() const;
+
+    float volume_ = 1.0f;
+    bool playing_ = false;
+    double startedAt_ = 0.0;
+    int mixerChannel_ = -1;
+    std::uint32_t appliedVolumeVersion_ = 0;
+};
+
+}  // namespace engine

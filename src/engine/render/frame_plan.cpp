@@ -1,0 +1,349 @@
+#include "engine/render/frame_plan.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+#include <unordered_map>
+
+namespace engine {
+
+namespace {
+
+// Groups mesh records by a key into contiguous instance runs, batches in order of first appearance.
+template <class KeyOf>
+void GroupInstances(const std::vector<const MeshRecord*>& records, KeyOf keyOf, std::vector<InstanceData>& instances,
+                    std::vector<MeshBatch>& batches) {
+    struct PairHash {
+        std::size_t operator()(const std::pair<const void*, const void*>& key) const {
+            return std::hash<const void*>()(key.first) * 31u ^ std::hash<const void*>()(key.second);
+        }
+    };
+    std::unordered_map<std::pair<const void*, const void*>, std::uint32_t, PairHash> index;
+    index.reserve(records.size());
+    std::vector<std::uint32_t> batchOf(records.size());
+    batches.clear();
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const MeshRecord& record = *records[i];
+        auto [found, added] = index.try_emplace(keyOf(record), static_cast<std::uint32_t>(batches.size()));
+        if (added) batches.push_back({record.mesh, record.material.get(), 0, 0});
+        batchOf[i] = found->second;
+        ++batches[found->second].instanceCount;
+    }
+    std::uint32_t offset = 0;
+    for (auto& batch : batches) {
+        batch.firstInstance = offset;
+        offset += batch.instanceCount;
+        batch.instanceCount = 0;
+    }
+    instances.resize(records.size());
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        MeshBatch& batch = batches[batchOf[i]];
+        const MeshRecord& record = *records[i];
+        const glm::vec4 tint = record.tint * (record.material ? record.material->colour : glm::vec4(1.0f));
+        instances[batch.firstInstance + batch.instanceCount++] = {record.model, tint};
+    }
+}
+
+bool Drawable(const MeshRecord& record) {
+    return record.mesh && !record.mesh->vertices.empty();
+}
+
+void WorldBounds(const MeshRecord& record, glm::vec3& low, glm::vec3& high) {
+    const Bounds& b = record.mesh->bounds;
+    for (int corner = 0; corner < 8; ++corner) {
+        const glm::vec3 local((corner & 1) ? b.max.x : b.min.x, (corner & 2) ? b.max.y : b.min.y,
+                              (corner & 4) ? b.max.z : b.min.z);
+        const glm::vec3 world = glm::vec3(record.model * glm::vec4(local, 1.0f));
+        low = glm::min(low, world);
+        high = glm::max(high, world);
+    }
+}
+
+void BuildShadow(const RenderScene& scene, ShadowPlan& shadow) {
+    std::vector<const MeshRecord*> casters;
+    glm::vec3 low(1e30f), high(-1e30f);
+    for (const auto& record : scene.meshes) {
+        if (!Drawable(record)) continue;
+        const bool casts =
+            !record.material || (record.material->castShadows && record.material->blend == BlendMode::Opaque);
+        if (!casts) continue;
+        casters.push_back(&record);
+        WorldBounds(record, low, high);
+    }
+    shadow.enabled = scene.light.shadowStrength > 0.0f && !casters.empty();
+    shadow.casters.clear();
+    shadow.instances.clear();
+    if (!shadow.enabled) return;
+    GroupInstances(
+        casters, [](const MeshRecord& r) { return std::pair<const void*, const void*>(r.mesh.get(), nullptr); },
+        shadow.instances, shadow.casters);
+    const glm::vec3 centre = (low + high) * 0.5f;
+    const float radius = std::max(glm::length(high - low) * 0.5f, 0.5f);
+    glm::vec3 direction = glm::length(scene.light.direction) > 1e-6f ? glm::normalize(scene.light.direction)
+                                                                     : glm::vec3(0.0f, -1.0f, 0.0f);
+    const glm::vec3 up = std::abs(direction.y) > 0.99f ? glm::vec3(0.0f, 0.0f, 1.0f) : glm::vec3(0.0f, 1.0f, 0.0f);
+    const glm::mat4 view = glm::lookAt(centre - direction * radius * 2.0f, centre, up);
+    const glm::mat4 projection = glm::ortho(-radius, radius, -radius, radius, radius * 0.5f, radius * 3.5f);
+    shadow.lightViewProjection = projection * view;
+    shadow.worldSize = radius * 2.0f;
+}
+
+struct SortItem {
+    SortKey key;
+    float depth;
+    std::uint32_t kind;
+    std::uint32_t index;
+};
+
+enum ItemKind : std::uint32_t { kSprite = 0, kParticles = 1, kLine = 2, kCanvas = 3 };
+
+bool DrawsBefore(const SortItem& a, const SortItem& b) {
+    if (a.key.groupOrder != b.key.groupOrder) return a.key.groupOrder < b.key.groupOrder;
+    if (a.key.group != b.key.group) return a.key.group < b.key.group;
+    if (a.key.order != b.key.order) return a.key.order < b.key.order;
+    return a.depth > b.depth;  // far to near
+}
+
+// Appends triangles to the pass, extending the last batch when texture and blending match.
+class FlatWriter {
+public:
+    explicit FlatWriter(CameraPass& pass) : pass_(pass) {}
+
+    void Begin(const ImageRef& image, FlatTexture source, bool alphaOnly, BlendMode blend) {
+        if (image == nullptr && source == FlatTexture::Image) source = FlatTexture::White;
+        auto& batches = pass_.transparent;
+        if (!batches.empty()) {
+            const FlatBatch& last = batches.back();
+            if (last.image == image && last.source == source && last.alphaOnly == alphaOnly && last.blend == blend)
+                return;
+        }
+        batches.push_back({image, source, alphaOnly, blend, static_cast<std::uint32_t>(pass_.flatIndices.size()), 0});
+    }
+
+    std::uint32_t Vertex(glm::vec3 position, glm::vec2 uv, glm::vec4 colour) {
+        pass_.flatVertices.push_back({position, uv, colour});
+        return static_cast<std::uint32_t>(pass_.flatVertices.size() - 1);
+    }
+
+    void Index(std::uint32_t i) {
+        pass_.flatIndices.push_back(i);
+        ++pass_.transparent.back().indexCount;
+    }
+
+    void Quad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
+        for (std::uint32_t i : {a, b, c, a, c, d})
+            Index(i);
+    }
+
+private:
+    CameraPass& pass_;
+};
+
+void WriteSprite(const SpriteRecord& sprite, FlatWriter& out) {
+    out.Begin(sprite.texture, FlatTexture::Image, false, sprite.blend);
+    const glm::vec2 low = -sprite.pivot * sprite.size;
+    const glm::vec2 high = (glm::vec2(1.0f) - sprite.pivot) * sprite.size;
+    const glm::vec4 uv = sprite.uvRect;
+    auto at = [&](float x, float y) { return glm::vec3(sprite.model * glm::vec4(x, y, 0.0f, 1.0f)); };
+    const auto a = out.Vertex(at(low.x, low.y), {uv.x, uv.y + uv.w}, sprite.colour);
+    const auto b = out.Vertex(at(high.x, low.y), {uv.x + uv.z, uv.y + uv.w}, sprite.colour);
+    const auto c = out.Vertex(at(high.x, high.y), {uv.x + uv.z, uv.y}, sprite.colour);
+    const auto d = out.Vertex(at(low.x, high.y), {uv.x, uv.y}, sprite.colour);
+    out.Quad(a, b, c, d);
+}
+
+void WriteParticles(const ParticleBatchRecord& batch, const CameraPass& pass, FlatWriter& out) {
+    if (batch.particles.empty()) return;
+    out.Begin(batch.texture, batch.texture ? FlatTexture::Image : FlatTexture::SoftDisc, false, batch.blend);
+    const glm::quat rotation = pass.camera.rotation;
+    const glm::vec3 right = rotation * glm::vec3(1.0f, 0.0f, 0.0f);
+    const glm::vec3 up = rotation * glm::vec3(0.0f, 1.0f, 0.0f);
+    for (const auto& p : batch.particles) {
+        const glm::vec3 r = right * (p.size * 0.5f), u = up * (p.size * 0.5f);
+        const auto a = out.Vertex(p.position - r - u, {0.0f, 1.0f}, p.colour);
+        const auto b = out.Vertex(p.position + r - u, {1.0f, 1.0f}, p.colour);
+        const auto c = out.Vertex(p.position + r + u, {1.0f, 0.0f}, p.colour);
+        const auto d = out.Vertex(p.position - r + u, {0.0f, 0.0f}, p.colour);
+        out.Quad(a, b, c, d);
+    }
+}
+
+void WriteLine(const LineRecord& line, const CameraPass& pass, FlatWriter& out) {
+    const auto& points = line.points;
+    if (points.size() < 2) return;
+    out.Begin(line.texture, FlatTexture::Image, false, line.blend);
+    float total = 0.0f;
+    for (std::size_t i = 1; i < points.size(); ++i)
+        total += glm::distance(points[i - 1], points[i]);
+    const bool orthographic = pass.camera.lens.projection == ProjectionKind::Orthographic;
+    const glm::vec3 forward = pass.projection.Forward();
+    float travelled = 0.0f;
+    std::uint32_t previousLeft = 0, previousRight = 0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        if (i > 0) travelled += glm::distance(points[i - 1], points[i]);
+        const glm::vec3 along = points[std::min(i + 1, points.size() - 1)] - points[i > 0 ? i - 1 : 0];
+        const glm::vec3 toCamera = orthographic ? -forward : pass.camera.position - points[i];
+        glm::vec3 side = glm::cross(along, toCamera);
+        const float length = glm::length(side);
+        side = length > 1e-6f ? side / length * (line.width * 0.5f) : glm::vec3(0.0f);
+        const float u = line.textureOffset + (total > 0.0f ? travelled / total : 0.0f) * line.textureRepeat;
+        const auto left = out.Vertex(points[i] + side, {u, 0.0f}, line.colour);
+        const auto right = out.Vertex(points[i] - side, {u, 1.0f}, line.colour);
+        if (i > 0) out.Quad(previousLeft, previousRight, right, left);
+        previousLeft = left;
+        previousRight = right;
+    }
+}
+
+void WriteCanvas(const CanvasRecord& canvas, const CameraPass& pass, FlatWriter& out) {
+    const glm::mat4 model = canvas.billboard ? BillboardMatrix(canvas.model, pass.camera.rotation) : canvas.model;
+    for (const auto& batch : canvas.drawList->batches) {
+        if (batch.vertices.empty() || batch.indices.empty()) continue;
+        out.Begin(batch.texture, FlatTexture::Image, batch.alphaOnly, BlendMode::Alpha);
+        std::vector<std::uint32_t> remap(batch.vertices.size());
+        for (std::size_t i = 0; i < batch.vertices.size(); ++i) {
+            const UiVertex& v = batch.vertices[i];
+            const glm::vec2 local = (v.position - canvas.pivot) * canvas.unitSize;
+            const glm::vec3 world = glm::vec3(model * glm::vec4(local.x, -local.y, 0.0f, 1.0f));
+            remap[i] = out.Vertex(world, v.uv, v.colour * canvas.tint);
+        }
+        for (std::uint32_t index : batch.indices) {
+            if (index < remap.size()) out.Index(remap[index]);
+        }
+    }
+}
+
+float ViewDepth(const CameraPass& pass, glm::vec3 world) {
+    return glm::dot(world - pass.camera.position, pass.projection.Forward());
+}
+
+void BuildTransparent(const RenderScene& scene, CameraPass& pass) {
+    const std::uint32_t mask = pass.camera.cullingMask;
+    std::vector<SortItem> items;
+    auto seen = [mask](std::uint32_t bit) { return (bit & mask) != 0; };
+    for (std::uint32_t i = 0; i < scene.sprites.size(); ++i) {
+        const auto& s = scene.sprites[i];
+        if (seen(s.layerBit)) items.push_back({s.sort, ViewDepth(pass, glm::vec3(s.model[3])), kSprite, i});
+    }
+    for (std::uint32_t i = 0; i < scene.particles.size(); ++i) {
+        const auto& p = scene.particles[i];
+        if (!seen(p.layerBit) || p.particles.empty()) continue;
+        glm::vec3 centre(0.0f);
+        for (const auto& particle : p.particles)
+            centre += particle.position;
+        items.push_back({p.sort, ViewDepth(pass, centre / static_cast<float>(p.particles.size())), kParticles, i});
+    }
+    for (std::uint32_t i = 0; i < scene.lines.size(); ++i) {
+        const auto& l = scene.lines[i];
+        if (!seen(l.layerBit) || l.points.size() < 2) continue;
+        items.push_back({l.sort, ViewDepth(pass, (l.points.front() + l.points.back()) * 0.5f), kLine, i});
+    }
+    for (std::uint32_t i = 0; i < scene.canvases.size(); ++i) {
+        const auto& c = scene.canvases[i];
+        if (seen(c.layerBit) && c.drawList != nullptr)
+            items.push_back({c.sort, ViewDepth(pass, glm::vec3(c.model[3])), kCanvas, i});
+    }
+    std::stable_sort(items.begin(), items.end(), DrawsBefore);
+    FlatWriter out(pass);
+    for (const auto& item : items) {
+        switch (item.kind) {
+            case kSprite:
+                WriteSprite(scene.sprites[item.index], out);
+                break;
+            case kParticles:
+                WriteParticles(scene.particles[item.index], pass, out);
+                break;
+            case kLine:
+                WriteLine(scene.lines[item.index], pass, out);
+                break;
+            default:
+                WriteCanvas(scene.canvases[item.index], pass, out);
+                break;
+        }
+    }
+    std::erase_if(pass.transparent, [](const FlatBatch& b) { return b.indexCount == 0; });
+}
+
+void BuildPass(const RenderScene& scene, const CameraRecord& camera, glm::vec2 screenSize, CameraPass& pass) {
+    pass.camera = camera;
+    pass.projection = CameraProjection(camera.lens, camera.position, camera.rotation, screenSize);
+    pass.flatVertices.clear();
+    pass.flatIndices.clear();
+    pass.transparent.clear();
+    std::vector<const MeshRecord*> visible;
+    visible.reserve(scene.meshes.size());
+    for (const auto& record : scene.meshes) {
+        if (Drawable(record) && (record.layerBit & camera.cullingMask) != 0) visible.push_back(&record);
+    }
+    GroupInstances(
+        visible,
+        [](const MeshRecord& r) { return std::pair<const void*, const void*>(r.mesh.get(), r.material.get()); },
+        pass.instances, pass.opaque);
+    BuildTransparent(scene, pass);
+    pass.debugLines.clear();
+    if ((camera.cullingMask & LayerBit(0)) != 0) pass.debugLines = scene.debugLines;
+}
+
+void BuildOverlay(const RenderScene& scene, OverlayPlan& overlay) {
+    overlay.canvasSize = scene.overlaySize;
+    overlay.vertices.clear();
+    overlay.indices.clear();
+    overlay.batches.clear();
+    if (scene.overlay == nullptr) return;
+    for (const auto& batch : scene.overlay->batches) {
+        if (batch.vertices.empty() || batch.indices.empty()) continue;
+        const ImageRef& image = batch.texture;
+        const bool sameRun =
+            !overlay.batches.empty() && overlay.batches.back().image == image &&
+            overlay.batches.back().alphaOnly == batch.alphaOnly && overlay.batches.back().clip.x == batch.clip.x &&
+            overlay.batches.back().clip.y == batch.clip.y && overlay.batches.back().clip.width == batch.clip.width &&
+            overlay.batches.back().clip.height == batch.clip.height;
+        if (!sameRun) {
+            overlay.batches.push_back(
+                {image, batch.alphaOnly, batch.clip, static_cast<std::uint32_t>(overlay.indices.size()), 0});
+        }
+        const auto base = static_cast<std::uint32_t>(overlay.vertices.size());
+        overlay.vertices.insert(overlay.vertices.end(), batch.vertices.begin(), batch.vertices.end());
+        for (std::uint32_t index : batch.indices) {
+            if (index >= batch.vertices.size()) continue;
+            overlay.indices.push_back(base + index);
+            ++overlay.batches.back().indexCount;
+        }
+    }
+    std::erase_if(overlay.batches, [](const OverlayBatch& b) { return b.indexCount == 0; });
+}
+
+}  // namespace
+
+glm::mat4 BillboardMatrix(const glm::mat4& model, glm::quat cameraRotation) {
+    const glm::vec3 scale(glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                          glm::length(glm::vec3(model[2])));
+    return glm::translate(glm::mat4(1.0f), glm::vec3(model[3])) * glm::mat4_cast(cameraRotation) *
+           glm::scale(glm::mat4(1.0f), scale);
+}
+
+std::size_t FramePlan::DrawCalls() const {
+    std::size_t calls = shadow.enabled ? shadow.casters.size() : 0;
+    for (const auto& pass : passes) {
+        calls += pass.opaque.size() + pass.transparent.size() + (pass.debugLines.empty() ? 0 : 1);
+    }
+    return calls + overlay.batches.size();
+}
+
+void BuildFramePlan(const RenderScene& scene, glm::vec2 screenSize, FramePlan& plan) {
+    plan.screenSize = screenSize;
+    plan.light = scene.light;
+    plan.fog = scene.fog;
+    std::vector<const CameraRecord*> cameras;
+    for (const auto& camera : scene.cameras)
+        cameras.push_back(&camera);
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const CameraRecord* a, const CameraRecord* b) { return a->depth < b->depth; });
+    plan.passes.resize(cameras.size());
+    for (std::size_t i = 0; i < cameras.size(); ++i)
+        BuildPass(scene, *cameras[i], screenSize, plan.passes[i]);
+    BuildShadow(scene, plan.shadow);
+    BuildOverlay(scene, plan.overlay);
+}
+
+}  // namespace engine

@@ -1,0 +1,195 @@
+#include "engine/render/renderers.h"
+
+#include <algorithm>
+#include <atomic>
+
+#include "engine/canvas/font_library.h"
+#include "engine/canvas/text_layout.h"
+#include "engine/canvas/text_mesh.h"
+#include "engine/render/scene_collector.h"
+#include "engine/world/object.h"
+#include "engine/world/time.h"
+#include "engine/world/transform.h"
+#include "engine/world/world.h"
+
+namespace engine {
+
+namespace {
+
+// Text of floating numbers is rasterised a little finer than canvas units, since it is seen up close.
+constexpr float kFloatingTextPixelsPerUnit = 1.5f;
+
+RenderRegistry& RegistryOf(const Component& component) {
+    return component.gameObject().world().Service<RenderRegistry>();
+}
+
+void DefaultPainter(DrawList& out, const std::string& text, glm::vec4 colour, float size) {
+    FontLibrary& fonts = FontLibrary::Shared();
+    if (!fonts.HasFonts()) return;
+    TextSettings settings;
+    settings.size = size;
+    settings.bold = true;
+    settings.wrap = false;
+    settings.markup = false;
+    settings.align = TextAlign::Centre;
+    const glm::vec2 extent = MeasureText(text, settings, 1e6f, fonts);
+    const TextLayout layout = LayoutText(text, settings, extent, fonts);
+    TextDrawParams params;
+    params.toCanvas = Affine2D(1.0f);
+    params.toCanvas[2] = glm::vec3(-extent * 0.5f, 1.0f);
+    params.pixelsPerUnit = kFloatingTextPixelsPerUnit;
+    params.colour = colour;
+    AppendTextMesh(out, layout, params, fonts);
+}
+
+FloatingNumbers::TextPainter& Painter() {
+    static FloatingNumbers::TextPainter painter = DefaultPainter;
+    return painter;
+}
+
+}  // namespace
+
+void Light::OnEnable() {
+    RenderRegistry::Add(RegistryOf(*this).lights, this);
+}
+void Light::OnDisable() {
+    RenderRegistry::Remove(RegistryOf(*this).lights, this);
+}
+
+void MeshRenderer::OnEnable() {
+    RenderRegistry::Add(RegistryOf(*this).meshes, this);
+}
+void MeshRenderer::OnDisable() {
+    RenderRegistry::Remove(RegistryOf(*this).meshes, this);
+}
+
+SortKey SortingGroup::KeyFor(const Object& object, int ownOrder) {
+    const SortingGroup* group = object.GetComponentInParent<SortingGroup>();
+    if (group == nullptr || !group->enabled()) return {ownOrder, 0, 0};
+    return {group->sortingOrder, ownOrder, static_cast<std::uint32_t>(group->GetInstanceID())};
+}
+
+void SpriteRenderer::OnEnable() {
+    RenderRegistry::Add(RegistryOf(*this).sprites, this);
+}
+void SpriteRenderer::OnDisable() {
+    RenderRegistry::Remove(RegistryOf(*this).sprites, this);
+}
+
+void WorldCanvas::OnEnable() {
+    RenderRegistry::Add(RegistryOf(*this).canvases, this);
+}
+void WorldCanvas::OnDisable() {
+    RenderRegistry::Remove(RegistryOf(*this).canvases, this);
+}
+
+void LineRenderer::SetPositionCount(int count) {
+    positions.resize(static_cast<std::size_t>(std::max(count, 0)));
+}
+
+void LineRenderer::SetPosition(int index, glm::vec3 position) {
+    if (index >= 0 && index < positionCount()) positions[static_cast<std::size_t>(index)] = position;
+}
+
+std::vector<glm::vec3> LineRenderer::WorldPositions() const {
+    if (useWorldSpace) return positions;
+    std::vector<glm::vec3> world;
+    world.reserve(positions.size());
+    for (const auto& p : positions)
+        world.push_back(transform().TransformPoint(p));
+    return world;
+}
+
+void LineRenderer::OnEnable() {
+    RenderRegistry::Add(RegistryOf(*this).lines, this);
+}
+void LineRenderer::OnDisable() {
+    RenderRegistry::Remove(RegistryOf(*this).lines, this);
+}
+
+void LightningBolt::Refresh() {
+    // The ends follow live objects and stay where they were last seen once an object is gone.
+    if (source) startPoint = source->transform().position();
+    if (destination) endPoint = destination->transform().position();
+    path_ = BoltPath(startPoint, endPoint, shape, seed + generation_++);
+    sinceRefresh_ = 0.0f;
+}
+
+void LightningBolt::Update() {
+    sinceRefresh_ += Time::deltaTime();
+    if (path_.empty() || sinceRefresh_ >= refreshInterval) Refresh();
+}
+
+void LightningBolt::RemapReferences(const CloneMap& map) {
+    source.Remap(map);
+    destination.Remap(map);
+}
+
+void LightningBolt::OnEnable() {
+    RenderRegistry::Add(RegistryOf(*this).bolts, this);
+    Refresh();
+}
+void LightningBolt::OnDisable() {
+    RenderRegistry::Remove(RegistryOf(*this).bolts, this);
+}
+
+void ParticleEmitter::OnEnable() {
+    RenderRegistry::Add(RegistryOf(*this).particles, this);
+    simulation_ = ParticleSimulation(settings, seed);
+    if (playOnEnable) Play();
+}
+
+void ParticleEmitter::OnDisable() {
+    RenderRegistry::Remove(RegistryOf(*this).particles, this);
+    simulation_.Clear();
+}
+
+void ParticleEmitter::Play() {
+    simulation_.SetSettings(settings);
+    simulation_.Play(transform().position());
+}
+
+void ParticleEmitter::Update() {
+    simulation_.Step(Time::deltaTime(), transform().position());
+}
+
+void FloatingNumbers::SetTextPainter(TextPainter painter) {
+    Painter() = painter ? std::move(painter) : DefaultPainter;
+}
+
+void FloatingNumbers::Spawn(std::string text, glm::vec3 worldPosition, glm::vec4 colour) {
+    Entry entry;
+    entry.text = std::move(text);
+    entry.position = worldPosition;
+    entry.colour = colour;
+    Painter()(entry.drawList, entry.text, colour, textSize);
+    entries_.push_back(std::move(entry));
+}
+
+void FloatingNumbers::Update() {
+    const float delta = Time::deltaTime();
+    for (auto& entry : entries_)
+        entry.age += delta;
+    std::erase_if(entries_, [this](const Entry& e) { return e.age >= lifetime; });
+}
+
+glm::vec3 FloatingNumbers::PositionOf(const Entry& entry) const {
+    const float t = lifetime > 0.0f ? std::clamp(entry.age / lifetime, 0.0f, 1.0f) : 1.0f;
+    // Quick at first, slowing as it fades (out-cubic).
+    const float eased = 1.0f - (1.0f - t) * (1.0f - t) * (1.0f - t);
+    return entry.position + glm::vec3(0.0f, rise * eased, 0.0f);
+}
+
+float FloatingNumbers::OpacityOf(const Entry& entry) const {
+    const float t = lifetime > 0.0f ? std::clamp(entry.age / lifetime, 0.0f, 1.0f) : 1.0f;
+    return t < 0.5f ? 1.0f : 1.0f - (t - 0.5f) * 2.0f;
+}
+
+void FloatingNumbers::OnEnable() {
+    RenderRegistry::Add(RegistryOf(*this).floatingNumbers, this);
+}
+void FloatingNumbers::OnDisable() {
+    RenderRegistry::Remove(RegistryOf(*this).floatingNumbers, this);
+}
+
+}  // namespace engine

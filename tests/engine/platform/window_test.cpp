@@ -1,0 +1,203 @@
+#include "engine/platform/window.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/core/format.h"
+#include "engine/platform/input.h"
+
+extern char** environ;
+
+namespace engine {
+namespace {
+
+// A high-density window: 640x360 points drawn on 1280x720 pixels.
+struct PointerMapperTest : ::testing::Test {
+    PointerMapper mapper;
+    Input input;
+    void SetUp() override { mapper.SetSizes({640, 360}, {1280, 720}); }
+    std::vector<Touch> Frame() {
+        input.BeginFrame();
+        return input.touches();
+    }
+};
+
+TEST_F(PointerMapperTest, PositionsBecomeDrawablePixelsFromTheBottomLeft) {
+    struct Case {
+        glm::vec2 fraction;
+        glm::vec2 pixels;
+    };
+    for (const Case& c : {Case{{0.0f, 0.0f}, {0.0f, 720.0f}}, Case{{0.5f, 0.25f}, {640.0f, 540.0f}},
+                          Case{{1.0f, 1.0f}, {1280.0f, 0.0f}}}) {
+        EXPECT_EQ(mapper.FromFraction(c.fraction), c.pixels);
+        EXPECT_EQ(mapper.FromPoint(c.fraction * glm::vec2(640.0f, 360.0f)), c.pixels);
+    }
+}
+
+TEST_F(PointerMapperTest, FingersTakeTheSmallestFreeIdAndTheMouseKeepsZero) {
+    mapper.MouseDown({10.0f, 10.0f}, input);
+    mapper.FingerDown(7001, {0.5f, 0.5f}, input);
+    mapper.FingerDown(7002, {0.25f, 0.5f}, input);
+    auto touches = Frame();
+    ASSERT_EQ(touches.size(), 3u);
+    EXPECT_EQ(touches[0].fingerId, 0);
+    EXPECT_EQ(touches[0].position, glm::vec2(20.0f, 700.0f));
+    EXPECT_EQ(touches[1].fingerId, 1);
+    EXPECT_EQ(touches[2].fingerId, 2);
+    EXPECT_EQ(touches[2].phase, TouchPhase::Began);
+
+    // Lifting the first finger frees id 1 for the next finger; an unknown finger's lift is ignored.
+    mapper.FingerUp(7001, {0.5f, 0.5f}, input);
+    mapper.FingerUp(9999, {0.5f, 0.5f}, input);
+    mapper.FingerMove(7002, {0.3f, 0.5f}, input);
+    touches = Frame();
+    ASSERT_EQ(touches.size(), 3u);
+    EXPECT_EQ(touches[1].phase, TouchPhase::Ended);
+    EXPECT_EQ(touches[2].phase, TouchPhase::Moved);
+    EXPECT_FLOAT_EQ(touches[2].deltaPosition.x, 0.05f * 1280.0f);
+    mapper.FingerDown(7003, {0.9f, 0.9f}, input);
+    touches = Frame();
+    EXPECT_EQ(touches.back().fingerId, 1);
+    EXPECT_EQ(mapper.ActiveFingers(), 2);
+
+    // Losing focus cancels everything held.
+    mapper.CancelAll(input);
+    touches = Frame();
+    for (const auto& touch : touches)
+        EXPECT_EQ(touch.phase, TouchPhase::Canceled);
+    EXPECT_EQ(mapper.ActiveFingers(), 0);
+}
+
+TEST(WindowTest, WithoutADisplayOpeningFailsWithAReason) {
+    const char* names[] = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
+    std::vector<std::optional<std::string>> saved;
+    for (const char* name : names) {
+        const char* value = std::getenv(name);
+        saved.push_back(value ? std::optional<std::string>(value) : std::nullopt);
+        unsetenv(name);
+    }
+    std::string error;
+    const auto window = Window::Open(WindowOptions{}, error);
+    EXPECT_FALSE(window);
+    EXPECT_NE(error.find("No display"), std::string::npos) << error;
+    for (std::size_t i = 0; i < saved.size(); ++i) {
+        if (saved[i]) setenv(names[i], saved[i]->c_str(), 1);
+    }
+}
+
+// Starts a program and answers its process id, or -1.
+pid_t Spawn(std::vector<std::string> arguments) {
+    std::vector<char*> argv;
+    for (auto& a : arguments)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = -1;
+    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
+    return pid;
+}
+
+int RunToEnd(std::vector<std::string> arguments) {
+    const pid_t pid = Spawn(std::move(arguments));
+    int status = 0;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// A virtual X display for one test, stopped when the test ends.
+class VirtualDisplay {
+public:
+    VirtualDisplay() {
+        for (int number = 91; number < 120 && pid_ < 0; ++number) {
+            const std::string socket = Format("/tmp/.X11-unix/X{0}", number);
+            if (std::filesystem::exists(socket)) continue;
+            name_ = Format(":{0}", number);
+            pid_ = Spawn({"Xvfb", name_, "-screen", "0", "1600x900x24", "-nolisten", "tcp"});
+            for (int wait = 0; wait < 100 && pid_ > 0 && !std::filesystem::exists(socket); ++wait) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+        }
+    }
+    ~VirtualDisplay() {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+    bool Running() const { return pid_ > 0; }
+    const std::string& Name() const { return name_; }
+
+private:
+    pid_t pid_ = -1;
+    std::string name_;
+};
+
+TEST(WindowTest, RealWindowTurnsARealClickIntoTouchZero) {
+    if (RunToEnd({"sh", "-c", "command -v Xvfb && command -v xdotool >/dev/null"}) != 0)
+        GTEST_SKIP() << "Xvfb or xdotool missing";
+    VirtualDisplay display;
+    ASSERT_TRUE(display.Running());
+    const char* previousDriver = std::getenv("SDL_VIDEODRIVER");
+    const std::string keepDriver = previousDriver ? previousDriver : "";
+    unsetenv("SDL_VIDEODRIVER");
+    setenv("DISPLAY", display.Name().c_str(), 1);
+
+    std::string error;
+    WindowOptions options;
+    options.size = {800, 450};
+    auto window = Window::Open(options, error);
+    ASSERT_TRUE(window) << error;
+    EXPECT_EQ(window->DriverName(), "x11");
+    EXPECT_FALSE(window->Offscreen());
+    Input input;
+    for (int i = 0; i < 20; ++i) {
+        window->PumpEvents(input);
+        window->Present();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    // Click 200 points right of and 100 below the window's top left corner: xdotool finds the window by name.
+    ASSERT_EQ(RunToEnd({"xdotool", "search", "--sync", "--name", "Three Lanterns", "mousemove", "--window", "%1", "200",
+                        "100", "click", "1"}),
+              0);
+    std::vector<Touch> seen;
+    for (int i = 0; i < 100 && seen.size() < 2; ++i) {
+        window->PumpEvents(input);
+        input.BeginFrame();
+        for (const auto& touch : input.touches())
+            seen.push_back(touch);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_GE(seen.size(), 2u);
+    EXPECT_EQ(seen[0].fingerId, Input::kMouseFinger);
+    EXPECT_EQ(seen[0].phase, TouchPhase::Began);
+    const float scale = static_cast<float>(window->DrawableSize().x) / static_cast<float>(window->WindowSize().x);
+    EXPECT_NEAR(seen[0].position.x, 200.0f * scale, 1.0f);
+    EXPECT_NEAR(seen[0].position.y, static_cast<float>(window->DrawableSize().y) - 100.0f * scale, 1.0f);
+    EXPECT_EQ(seen.back().phase, TouchPhase::Ended);
+
+    // Escape is the Back key.
+    ASSERT_EQ(RunToEnd({"xdotool", "search", "--name", "Three Lanterns", "key", "--window", "%1", "Escape"}), 0);
+    bool back = false;
+    for (int i = 0; i < 100 && !back; ++i) {
+        window->PumpEvents(input);
+        input.BeginFrame();
+        back = input.GetKeyDown(Key::Back);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(back);
+    window.reset();
+    if (!keepDriver.empty()) setenv("SDL_VIDEODRIVER", keepDriver.c_str(), 1);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,245 @@
+#include "engine/render/frame_plan.h"
+
+#include <gtest/gtest.h>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace engine {
+namespace {
+
+constexpr glm::vec2 kScreen{1280.0f, 720.0f};
+constexpr int kCardLayer = 5;
+
+ImageRef MakeImage() {
+    auto image = std::make_shared<Image>();
+    image->width = image->height = 2;
+    image->pixels.assign(16, 255);
+    return image;
+}
+
+glm::mat4 At(float x, float y, float z) {
+    return glm::translate(glm::mat4(1.0f), {x, y, z});
+}
+
+CameraRecord SceneCamera() {
+    CameraRecord camera;
+    camera.position = {0.0f, 0.0f, -10.0f};
+    camera.cullingMask = kAllLayers & ~LayerBit(kCardLayer);
+    return camera;
+}
+
+CameraRecord CardCamera() {
+    CameraRecord camera;
+    camera.lens.projection = ProjectionKind::Orthographic;
+    camera.position = {0.0f, 0.0f, -10.0f};
+    camera.cullingMask = LayerBit(kCardLayer);
+    camera.clear = ClearFlags::DepthOnly;
+    camera.depth = 1.0f;
+    return camera;
+}
+
+struct FramePlanTest : ::testing::Test {
+    RenderScene scene;
+    FramePlan plan;
+    MeshRef box = SharedPrimitive(PrimitiveShape::Box);
+    MeshRef sphere = SharedPrimitive(PrimitiveShape::Sphere);
+    MaterialRef stone = MakeMaterial("stone", {0.5f, 0.5f, 0.5f, 1.0f});
+    MaterialRef moss = MakeMaterial("moss", {0.2f, 0.6f, 0.3f, 1.0f});
+
+    void Build() { BuildFramePlan(scene, kScreen, plan); }
+};
+
+TEST_F(FramePlanTest, MeshesSharingMeshAndMaterialBecomeOneInstancedBatch) {
+    scene.cameras.push_back(SceneCamera());
+    // A checkered board of two materials and a row of spheres: three batches, whatever the order.
+    for (int i = 0; i < 60; ++i)
+        scene.meshes.push_back(
+            {box, i % 2 ? stone : moss, At(float(i % 10), 0, float(i / 10)), glm::vec4(1.0f), LayerBit(0)});
+    for (int i = 0; i < 12; ++i)
+        scene.meshes.push_back({sphere, stone, At(float(i), 1, 0), {1.0f, 0.0f, 0.0f, 1.0f}, LayerBit(0)});
+    Build();
+    ASSERT_EQ(plan.passes.size(), 1u);
+    const CameraPass& pass = plan.passes[0];
+    ASSERT_EQ(pass.opaque.size(), 3u);
+    EXPECT_EQ(pass.opaque[0].material, moss.get());
+    EXPECT_EQ(pass.opaque[0].instanceCount, 30u);
+    EXPECT_EQ(pass.opaque[2].mesh, sphere);
+    EXPECT_EQ(pass.opaque[2].instanceCount, 12u);
+    // Instances of a batch are contiguous and carry tint times material colour.
+    const InstanceData& firstSphere = pass.instances[pass.opaque[2].firstInstance];
+    EXPECT_FLOAT_EQ(firstSphere.tint.r, 0.5f);
+    EXPECT_FLOAT_EQ(firstSphere.tint.g, 0.0f);
+    EXPECT_FLOAT_EQ(firstSphere.model[3].x, 0.0f);
+    EXPECT_FLOAT_EQ(pass.instances[pass.opaque[2].firstInstance + 11].model[3].x, 11.0f);
+    // The shadow pass needs no material: one batch per mesh.
+    EXPECT_TRUE(plan.shadow.enabled);
+    EXPECT_EQ(plan.shadow.casters.size(), 2u);
+    EXPECT_EQ(plan.DrawCalls(), 3u + 2u);
+}
+
+TEST_F(FramePlanTest, CamerasDrawByDepthAndSeeOnlyTheirLayers) {
+    scene.cameras.push_back(CardCamera());
+    scene.cameras.push_back(SceneCamera());
+    scene.meshes.push_back({box, stone, At(0, 0, 0), glm::vec4(1.0f), LayerBit(0)});
+    scene.meshes.push_back({box, stone, At(0, 0, 0), glm::vec4(1.0f), LayerBit(kCardLayer)});
+    scene.meshes.push_back({box, stone, At(0, 0, 0), glm::vec4(1.0f), LayerBit(kCardLayer)});
+    SpriteRecord cardArt;
+    cardArt.layerBit = LayerBit(kCardLayer);
+    scene.sprites.push_back(cardArt);
+    Build();
+    ASSERT_EQ(plan.passes.size(), 2u);
+    EXPECT_EQ(plan.passes[0].camera.depth, 0.0f);
+    EXPECT_EQ(plan.passes[0].instances.size(), 1u);
+    EXPECT_TRUE(plan.passes[0].transparent.empty());
+    EXPECT_EQ(plan.passes[1].instances.size(), 2u);
+    EXPECT_EQ(plan.passes[1].transparent.size(), 1u);
+}
+
+TEST_F(FramePlanTest, SeeThroughThingsSortByGroupThenOrderThenFarToNear) {
+    scene.cameras.push_back(SceneCamera());
+    const ImageRef a = MakeImage(), b = MakeImage();
+    // Cards: the lifted card (group order +10) is drawn last although it is the farthest.
+    auto card = [&](float z, int groupOrder, std::uint32_t group, ImageRef art) {
+        SpriteRecord s;
+        s.texture = art;
+        s.model = At(0, 0, z);
+        s.sort = {groupOrder, 0, group};
+        scene.sprites.push_back(s);
+    };
+    card(5.0f, 10, 1, a);
+    card(1.0f, 0, 2, b);
+    card(2.0f, 0, 3, a);
+    Build();
+    // Order b, a, lifted a: the two neighbours with picture a share one draw, the lifted card last in it.
+    const auto& batches = plan.passes[0].transparent;
+    ASSERT_EQ(batches.size(), 2u);
+    EXPECT_EQ(batches[0].image, b);
+    EXPECT_EQ(batches[1].image, a);
+    EXPECT_EQ(batches[1].indexCount, 12u);
+    const auto& flat = plan.passes[0];
+    EXPECT_FLOAT_EQ(flat.flatVertices[flat.flatIndices[batches[1].firstIndex]].position.z, 2.0f);
+    EXPECT_FLOAT_EQ(flat.flatVertices[flat.flatIndices.back()].position.z, 5.0f);
+
+    // Without groups, far things come first, and neighbours sharing a texture merge into one draw.
+    scene.sprites.clear();
+    for (float z : {1.0f, 3.0f, 2.0f}) {
+        SpriteRecord s;
+        s.texture = a;
+        s.model = At(0, 0, z);
+        scene.sprites.push_back(s);
+    }
+    Build();
+    ASSERT_EQ(plan.passes[0].transparent.size(), 1u);
+    EXPECT_EQ(plan.passes[0].transparent[0].indexCount, 18u);
+    EXPECT_FLOAT_EQ(plan.passes[0].flatVertices[0].position.z, 3.0f);
+}
+
+TEST_F(FramePlanTest, ParticlesLinesAndCanvasesBecomeCameraFacingTriangles) {
+    CameraRecord camera = SceneCamera();
+    camera.lens.projection = ProjectionKind::Orthographic;
+    scene.cameras.push_back(camera);
+    ParticleBatchRecord sparks;
+    sparks.particles = {{{0, 0, 0}, 0.5f, glm::vec4(1.0f)}, {{1, 0, 0}, 0.5f, glm::vec4(1.0f)}};
+    scene.particles.push_back(sparks);
+    LineRecord beam;
+    beam.points = {{0, 0, 0}, {1, 0, 0}, {2, 1, 0}};
+    beam.width = 0.2f;
+    beam.textureOffset = 0.25f;
+    scene.lines.push_back(beam);
+    DrawList text;
+    UiBatch glyphs;
+    glyphs.alphaOnly = true;
+    glyphs.vertices = {
+        {{0, 0}, {0, 0}, glm::vec4(1.0f)}, {{100, 0}, {1, 0}, glm::vec4(1.0f)}, {{0, 50}, {0, 1}, glm::vec4(1.0f)}};
+    glyphs.indices = {0, 1, 2, 7};  // a stray index is dropped, not read
+    text.batches.push_back(glyphs);
+    CanvasRecord label;
+    label.drawList = &text;
+    label.model = At(0, 2, 0);
+    label.unitSize = 0.01f;
+    scene.canvases.push_back(label);
+    Build();
+    const CameraPass& pass = plan.passes[0];
+    // Soft-disc particles, an untextured line and alpha-only glyphs differ, so three runs.
+    ASSERT_EQ(pass.transparent.size(), 3u);
+    std::size_t particles = 0, line = 0, canvas = 0;
+    const FlatBatch* canvasBatch = nullptr;
+    for (const auto& batch : pass.transparent) {
+        if (batch.source == FlatTexture::SoftDisc) {
+            particles = batch.indexCount;
+        } else if (batch.alphaOnly) {
+            canvas = batch.indexCount;
+            canvasBatch = &batch;
+        } else {
+            line = batch.indexCount;
+        }
+    }
+    EXPECT_EQ(particles, 12u);
+    EXPECT_EQ(line, 12u);
+    EXPECT_EQ(canvas, 3u);
+    // Everything was laid in the plane z = 0 and turned to a camera looking along +z: it stays in that plane.
+    for (const auto& v : pass.flatVertices)
+        EXPECT_NEAR(v.position.z, 0.0f, 1e-5f);
+    // Canvas units run right and down; a canvas unit is 0.01 world units.
+    ASSERT_NE(canvasBatch, nullptr);
+    const FlatVertex& right = pass.flatVertices[pass.flatIndices[canvasBatch->firstIndex + 1]];
+    const FlatVertex& below = pass.flatVertices[pass.flatIndices[canvasBatch->firstIndex + 2]];
+    EXPECT_NEAR(right.position.x, 1.0f, 1e-5f);
+    EXPECT_NEAR(right.position.y, 2.0f, 1e-5f);
+    EXPECT_NEAR(below.position.x, 0.0f, 1e-5f);
+    EXPECT_NEAR(below.position.y, 1.5f, 1e-5f);
+}
+
+TEST_F(FramePlanTest, BillboardKeepsPositionAndScaleButTakesTheCameraTurn) {
+    const glm::mat4 model = glm::scale(At(3, 4, 5), {2.0f, 2.0f, 2.0f});
+    const glm::quat turn = glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0));
+    const glm::mat4 billboard = BillboardMatrix(model, turn);
+    EXPECT_FLOAT_EQ(billboard[3].x, 3.0f);
+    EXPECT_FLOAT_EQ(billboard[3].z, 5.0f);
+    const glm::vec3 right = glm::vec3(billboard * glm::vec4(1, 0, 0, 0));
+    EXPECT_NEAR(right.z, -2.0f, 1e-5f);
+}
+
+TEST_F(FramePlanTest, InterfaceRunsMergeOnlyWhenTextureAndClipMatch) {
+    DrawList ui;
+    const ImageRef atlas = MakeImage();
+    auto quad = [&](ImageRef texture, ClipRect clip) {
+        UiBatch b;
+        b.texture = texture;
+        b.clip = clip;
+        b.vertices = {
+            {{0, 0}, {0, 0}, glm::vec4(1.0f)}, {{10, 0}, {1, 0}, glm::vec4(1.0f)}, {{0, 10}, {0, 1}, glm::vec4(1.0f)}};
+        b.indices = {0, 1, 2};
+        ui.batches.push_back(b);
+    };
+    quad(nullptr, {});
+    quad(nullptr, {});
+    quad(atlas, {});
+    quad(atlas, {0, 0, 100, 100});
+    ui.batches.push_back({});  // an empty run draws nothing
+    scene.overlay = &ui;
+    Build();
+    ASSERT_EQ(plan.overlay.batches.size(), 3u);
+    EXPECT_EQ(plan.overlay.batches[0].indexCount, 6u);
+    // Indices are rebased onto the merged vertex list.
+    EXPECT_EQ(plan.overlay.indices[3], 3u);
+    EXPECT_EQ(plan.DrawCalls(), 3u);
+}
+
+TEST_F(FramePlanTest, NoCastersOrNoShadowStrengthMeansNoShadowPass) {
+    scene.cameras.push_back(SceneCamera());
+    auto glass = std::make_shared<Material>();
+    glass->castShadows = false;
+    scene.meshes.push_back({box, glass, At(0, 0, 0), glm::vec4(1.0f), LayerBit(0)});
+    scene.meshes.push_back({nullptr, stone, At(0, 0, 0), glm::vec4(1.0f), LayerBit(0)});
+    Build();
+    EXPECT_FALSE(plan.shadow.enabled);
+    EXPECT_EQ(plan.passes[0].opaque.size(), 1u);
+    scene.meshes[0].material = stone;
+    scene.light.shadowStrength = 0.0f;
+    Build();
+    EXPECT_FALSE(plan.shadow.enabled);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/render/camera.h"
+#include "engine/render/debug_draw.h"
+#include "engine/render/renderers.h"
+#include "engine/render/scene_collector.h"
+#include "engine/world/object.h"
+#include "engine/world/transform.h"
+#include "engine/world/world.h"
+
+namespace engine {
+namespace {
+
+constexpr int kCardLayer = 8;
+constexpr float kFrame = 1.0f / 60.0f;
+
+struct RenderComponentsTest : ::testing::Test {
+    World world;
+    RenderScene scene;
+
+    void Collect() { CollectRenderScene(world, scene); }
+};
+
+TEST_F(RenderComponentsTest, CameraComponentConvertsThroughItsTransformAndTheScreen) {
+    Screen::SetSize({2400.0f, 1080.0f});
+    Object& rig = world.CreateObject("rig");
+    rig.transform().SetPosition({0.0f, 8.0f, -8.0f});
+    rig.transform().SetEulerAngles({45.0f, 0.0f, 0.0f});
+    Camera& camera = rig.AddComponent<Camera>();
+    camera.lens.fieldOfView = 40.0f;
+    const CameraProjection expected(camera.lens, rig.transform().position(), rig.transform().rotation(),
+                                    {2400.0f, 1080.0f});
+    const glm::vec3 tile{2.0f, 0.0f, 1.0f};
+    EXPECT_EQ(camera.WorldToScreenPoint(tile), expected.WorldToScreenPoint(tile));
+    // Looking down at 45 degrees from (0, 8, -8), the board's centre is the middle of the screen.
+    const glm::vec3 centre = camera.WorldToScreenPoint({0.0f, 0.0f, 0.0f});
+    EXPECT_NEAR(centre.x, 1200.0f, 0.01f);
+    EXPECT_NEAR(centre.y, 540.0f, 0.01f);
+    const Ray ray = camera.ScreenPointToRay({1200.0f, 540.0f});
+    EXPECT_NEAR(ray.GetPoint(glm::distance(ray.origin, glm::vec3(0.0f))).y, 0.0f, 1e-3f);
+    // Moving the camera moves the answers: nothing is cached between calls.
+    rig.transform().SetPosition({1.0f, 8.0f, -8.0f});
+    EXPECT_LT(camera.WorldToScreenPoint({0.0f, 0.0f, 0.0f}).x, 1150.0f);
+}
+
+TEST_F(RenderComponentsTest, StackedCamerasByDepthOnlyWhileEnabled) {
+    Object& scene3d = world.CreateObject("scene camera");
+    Camera& sceneCamera = scene3d.AddComponent<Camera>();
+    sceneCamera.cullingMask = kAllLayers & ~LayerBit(kCardLayer);
+    Object& cards = world.CreateObject("card camera");
+    Camera& cardCamera = cards.AddComponent<Camera>();
+    cardCamera.depth = 2.0f;
+    cardCamera.cullingMask = LayerBit(kCardLayer);
+    cardCamera.clearFlags = ClearFlags::DepthOnly;
+    Object& ui = world.CreateObject("ui camera");
+    ui.AddComponent<Camera>().depth = 1.0f;
+    auto cameras = Camera::AllCameras();
+    ASSERT_EQ(cameras.size(), 3u);
+    EXPECT_EQ(cameras[0], &sceneCamera);
+    EXPECT_EQ(cameras[2], &cardCamera);
+    EXPECT_TRUE(cardCamera.SeesLayer(kCardLayer));
+    EXPECT_FALSE(sceneCamera.SeesLayer(kCardLayer));
+    cards.SetActive(false);
+    EXPECT_EQ(Camera::AllCameras().size(), 2u);
+    Collect();
+    EXPECT_EQ(scene.cameras.size(), 2u);
+}
+
+TEST_F(RenderComponentsTest, CollectorReadsEnabledRenderersWithLayersAndSortingGroups) {
+    Object& sun = world.CreateObject("sun");
+    sun.transform().SetEulerAngles({50.0f, 30.0f, 0.0f});
+    sun.AddComponent<Light>().shadowStrength = 0.6f;
+    world.Service<RenderSettings>().fog.enabled = true;
+
+    Object& crate = world.CreateObject("crate");
+    crate.transform().SetPosition({1.0f, 0.5f, 2.0f});
+    crate.AddComponent<MeshRenderer>(SharedPrimitive(PrimitiveShape::Box), MakeMaterial("wood", glm::vec4(0.6f)));
+    Object& hidden = world.CreateObject("hidden");
+    hidden.AddComponent<MeshRenderer>(SharedPrimitive(PrimitiveShape::Box), nullptr).SetEnabled(false);
+
+    // A card: a sorting group over its art and text.
+    Object& card = world.CreateObject("card");
+    card.SetLayer(kCardLayer);
+    card.AddComponent<SortingGroup>().sortingOrder = 13;
+    Object& art = world.CreateObject("art", &card);
+    art.SetLayer(kCardLayer);
+    art.AddComponent<SpriteRenderer>().sortingOrder = 2;
+    Object& label = world.CreateObject("label", &card);
+    label.AddComponent<WorldCanvas>().sortingOrder = 3;
+    Object& loose = world.CreateObject("loose");
+    loose.AddComponent<SpriteRenderer>().sortingOrder = 5;
+
+    Collect();
+    EXPECT_FLOAT_EQ(scene.light.shadowStrength, 0.6f);
+    EXPECT_NEAR(glm::length(scene.light.direction - sun.transform().forward()), 0.0f, 1e-6f);
+    EXPECT_TRUE(scene.fog.enabled);
+    ASSERT_EQ(scene.meshes.size(), 1u);
+    EXPECT_FLOAT_EQ(scene.meshes[0].model[3].z, 2.0f);
+    ASSERT_EQ(scene.sprites.size(), 2u);
+    EXPECT_EQ(scene.sprites[0].layerBit, LayerBit(kCardLayer));
+    EXPECT_EQ(scene.sprites[0].sort.groupOrder, 13);
+    EXPECT_EQ(scene.sprites[0].sort.order, 2);
+    EXPECT_EQ(scene.canvases[0].sort.group, scene.sprites[0].sort.group);
+    EXPECT_NE(scene.sprites[0].sort.group, 0u);
+    EXPECT_EQ(scene.sprites[1].sort.groupOrder, 5);
+    EXPECT_EQ(scene.sprites[1].sort.group, 0u);
+
+    // Destroyed things leave the frame at the end of their frame.
+    Destroy(&crate);
+    world.Tick(kFrame);
+    Collect();
+    EXPECT_TRUE(scene.meshes.empty());
+}
+
+TEST_F(RenderComponentsTest, NoLightMeansNoShadowsAndNoDirectLight) {
+    Collect();
+    EXPECT_EQ(scene.light.shadowStrength, 0.0f);
+    EXPECT_EQ(scene.light.intensity, 0.0f);
+}
+
+TEST_F(RenderComponentsTest, LinesBoltsAndParticlesFollowTheirObjects) {
+    Object& beam = world.CreateObject("beam");
+    beam.transform().SetPosition({0.0f, 1.0f, 0.0f});
+    LineRenderer& line = beam.AddComponent<LineRenderer>();
+    line.useWorldSpace = false;
+    line.SetPositionCount(2);
+    line.SetPosition(1, {3.0f, 0.0f, 0.0f});
+    line.SetPosition(5, {9.0f, 9.0f, 9.0f});  // out of range: ignored
+
+    Object& caster = world.CreateObject("caster");
+    Object& target = world.CreateObject("target");
+    target.transform().SetPosition({6.0f, 0.0f, 0.0f});
+    LightningBolt& bolt = caster.AddComponent<LightningBolt>();
+    bolt.source = caster;
+    bolt.destination = target;
+    bolt.Refresh();
+
+    Object& sparks = world.CreateObject("sparks");
+    ParticleEmitter& emitter = sparks.AddComponent<ParticleEmitter>();
+    emitter.settings.burst = 10;
+    emitter.settings.lifetime = 0.2f;
+    emitter.settings.duration = 0.1f;
+    emitter.Play();
+
+    world.Tick(kFrame);
+    Collect();
+    ASSERT_EQ(scene.lines.size(), 3u);  // the line, and the bolt's glow and core
+    EXPECT_EQ(scene.lines[0].points[1], glm::vec3(3.0f, 1.0f, 0.0f));
+    EXPECT_EQ(scene.lines[1].points.back(), glm::vec3(6.0f, 0.0f, 0.0f));
+    ASSERT_EQ(scene.particles.size(), 1u);
+    EXPECT_EQ(scene.particles[0].particles.size(), 10u);
+
+    // The bolt keeps hold of its target as it moves, and re-zigzags.
+    const auto before = bolt.Path();
+    target.transform().SetPosition({6.0f, 0.0f, 4.0f});
+    for (int i = 0; i < 4; ++i)
+        world.Tick(kFrame);
+    EXPECT_EQ(bolt.Path().back(), glm::vec3(6.0f, 0.0f, 4.0f));
+    // Once its target is gone the bolt keeps the last end it saw instead of reading a dead object.
+    Destroy(&target);
+    world.Tick(kFrame);
+    bolt.Refresh();
+    EXPECT_EQ(bolt.Path().back(), glm::vec3(6.0f, 0.0f, 4.0f));
+    for (int i = 0; i < 20; ++i)
+        world.Tick(kFrame);
+    Collect();
+    EXPECT_TRUE(scene.particles.empty());
+    EXPECT_FALSE(emitter.IsAlive());
+}
+
+TEST_F(RenderComponentsTest, FloatingNumbersRiseFadeAndGo) {
+    int painted = 0;
+    FloatingNumbers::SetTextPainter([&painted](DrawList& out, const std::string& text, glm::vec4 colour, float) {
+        ++painted;
+        UiBatch batch;
+        batch.vertices = {{{0, 0}, {0, 0}, colour}, {{10, 0}, {1, 0}, colour}, {{0, 10}, {0, 1}, colour}};
+        batch.indices = {0, 1, 2};
+        out.batches.push_back(batch);
+    });
+    Object& hud = world.CreateObject("numbers");
+    FloatingNumbers& numbers = hud.AddComponent<FloatingNumbers>();
+    numbers.lifetime = 1.0f;
+    numbers.rise = 1.0f;
+    numbers.Spawn("-12", {2.0f, 1.0f, 0.0f}, {1.0f, 0.3f, 0.2f, 1.0f});
+    EXPECT_EQ(painted, 1);
+    for (int i = 0; i < 30; ++i)
+        world.Tick(kFrame);
+    Collect();
+    ASSERT_EQ(scene.canvases.size(), 1u);
+    EXPECT_TRUE(scene.canvases[0].billboard);
+    const float halfway = scene.canvases[0].model[3].y;
+    EXPECT_GT(halfway, 1.5f);  // eased: more than half the rise at half the life
+    EXPECT_NEAR(scene.canvases[0].tint.a, 1.0f, 0.05f);
+    for (int i = 0; i < 20; ++i)
+        world.Tick(kFrame);
+    Collect();
+    EXPECT_GT(scene.canvases[0].model[3].y, halfway);
+    EXPECT_LT(scene.canvases[0].tint.a, 0.5f);
+    for (int i = 0; i < 15; ++i)
+        world.Tick(kFrame);
+    Collect();
+    EXPECT_TRUE(scene.canvases.empty());
+    FloatingNumbers::SetTextPainter(nullptr);
+}
+
+TEST_F(RenderComponentsTest, DebugLinesLastTheirTimeAndAtLeastOneFrame) {
+    DebugDraw::Line({0, 0, 0}, {1, 0, 0});
+    DebugDraw::Ray({0, 0, 0}, {0, 2, 0}, {1, 0, 0, 1}, 0.5f);
+    Collect();
+    EXPECT_EQ(scene.debugLines.size(), 2u);
+    EXPECT_EQ(scene.debugLines[1].to, glm::vec3(0, 2, 0));
+    world.Tick(kFrame);
+    Collect();
+    EXPECT_EQ(scene.debugLines.size(), 1u);
+    for (int i = 0; i < 40; ++i)
+        world.Tick(kFrame);
+    Collect();
+    EXPECT_TRUE(scene.debugLines.empty());
+}
+
+}  // namespace
+}  // namespace engine
