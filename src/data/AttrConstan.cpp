@@ -3,6 +3,7 @@
 #include <array>
 #include <atomic>
 
+#include "combat/AttackData.h"
 #include "engine/core/log.h"
 
 namespace {
@@ -1011,18 +1012,43 @@ bool AttrConstan::ActionByBeDmg(int dmgId, int action, int& newId) {
     return false;
 }
 
-// TODO: the share of a typed damage comes from AttackData::GetSkillEffectAttrByPercent; waits for AttackData.
-bool AttrConstan::AttrIsAttackDmgReturn(const AttackData&, int, int& retrunAttrId, float& percent) {
+namespace {
+
+// A damage return id: base + damage type x 100 + action, where action 1 to 3 restores HP, MP or SP and the
+// generic damage type takes the whole damage.
+bool AttrIsDmgReturn(const AttackData& attackData, int attrId, int base, int& retrunAttrId, float& percent) {
     retrunAttrId = 0;
     percent = 0;
-    return false;
+    if (attrId < base + 90101 || attrId > base + 99999) return false;
+    const int dmgType = (attrId - base) / 100;
+    if (dmgType == AttrConstan::Dmg) {
+        percent = 1;
+    } else {
+        attackData.GetSkillEffectAttrByPercent(dmgType, percent);
+    }
+    switch ((attrId - base) % 100) {
+        case 1:
+            retrunAttrId = AttrConstan::HP;
+            return true;
+        case 2:
+            retrunAttrId = AttrConstan::MP;
+            return true;
+        case 3:
+            retrunAttrId = AttrConstan::SP;
+            return true;
+        default:
+            return false;
+    }
 }
 
-// TODO: as AttrIsAttackDmgReturn, for damage taken; waits for AttackData.
-bool AttrConstan::AttrIsBeDmgReturn(const AttackData&, int, int& retrunAttrId, float& percent) {
-    retrunAttrId = 0;
-    percent = 0;
-    return false;
+}  // namespace
+
+bool AttrConstan::AttrIsAttackDmgReturn(const AttackData& attackData, int attrId, int& retrunAttrId, float& percent) {
+    return AttrIsDmgReturn(attackData, attrId, AttackDmgStartIndex, retrunAttrId, percent);
+}
+
+bool AttrConstan::AttrIsBeDmgReturn(const AttackData& attackData, int attrId, int& retrunAttrId, float& percent) {
+    return AttrIsDmgReturn(attackData, attrId, BeDmgStartIndex, retrunAttrId, percent);
 }
 
 std::span<const AttrConstantName> AttrConstan::IntegerConstants() {

@@ -13,9 +13,13 @@
 #include "combat/BaseItem.h"
 #include "combat/BaseRole.h"
 #include "combat/BaseSkill.h"
+#include "combat/BaseUnit.h"
+#include "combat/CalculationSupport.h"
 #include "combat/CheckCondition.h"
+#include "combat/InventoryData.h"
 #include "combat/SkillExtendAction.h"
 #include "combat/SkillRange.h"
+#include "combat/UnitGeneralCalculation.h"
 #include "combat/buffs/BaseBuff.h"
 #include "data/AttackAnimEvent.h"
 #include "data/CommonUtil.h"
@@ -540,14 +544,31 @@ std::shared_ptr<BaseSkill> DataManager::GetBaseSkillByUniqueIdAtRuntime(int uniq
 
 // ---- Units
 
-// TODO: the releaser's stack bonus and BaseUnit::AddBuff; waits for BaseUnit and UnitGeneralCalculation.
-int DataManager::AddBaseBuff(const std::shared_ptr<BaseUnit>&, int, const std::shared_ptr<BaseBuff>&, int, int,
-                             const std::string&, int) {
-    return -10;
+int DataManager::AddBaseBuff(const std::shared_ptr<BaseUnit>& unit, int releaseObjId,
+                             const std::shared_ptr<BaseBuff>& buff, int stackCount, int fromSkillUniqueId,
+                             const std::string& fromItemUuid, int fromBuffUniqueId) {
+    if (!unit) return -10;
+    const auto* data = Instance();
+    const auto releaser = data ? data->GetUnitAtRuntime(releaseObjId) : nullptr;
+    if (releaser && buff) {
+        float add = 0;
+        if (UnitGeneralCalculation::GetAttrValue(releaser, AttrConstan::GetAddStackFromReleaser(buff->Id), add, 0)) {
+            stackCount += combat::Truncate(add);
+        }
+        float rate = 0;
+        if (UnitGeneralCalculation::GetAttrValue(releaser, AttrConstan::GetRateStackFromReleaser(buff->Id), rate, 0)) {
+            stackCount += combat::Truncate(CommonUtil::Round(rate * static_cast<float>(stackCount), 0));
+        }
+    }
+    if (stackCount <= 0) return -10;
+    const int result = unit->AddBuff(releaseObjId, buff, stackCount, fromSkillUniqueId, fromItemUuid, fromBuffUniqueId);
+    engine::Log::Info("Add Buff By Id [{0}], And Stack [{1}]", buff ? buff->Id : 0, result);
+    return result;
 }
 
-// TODO: log "AddUnitAtRuntime By Name {0} And Id {1}" with the unit's characterName; waits for BaseUnit.
 void DataManager::AddUnitAtRuntime(int instanceId, const std::shared_ptr<BaseUnit>& baseUnit) {
+    engine::Log::Error("AddUnitAtRuntime By Name {0} And Id {1}", baseUnit ? baseUnit->characterName : std::string{},
+                       instanceId);
     runtimeUnitDict.insert_or_assign(instanceId, baseUnit);
 }
 
@@ -573,20 +594,45 @@ std::unique_ptr<std::vector<std::shared_ptr<BaseUnit>>> DataManager::GetUnitsAtR
     return units;
 }
 
-// TODO: the sides of PlayerUnit and EnemyUnit; waits for the unit classes.
-std::unique_ptr<std::vector<std::shared_ptr<BaseUnit>>> DataManager::GetAllyUnitAtRuntime(int, int) const {
-    return nullptr;
+std::unique_ptr<std::vector<std::shared_ptr<BaseUnit>>> DataManager::SideUnits(int unitObjId, int maxCount,
+                                                                               bool allies) const {
+    const auto asking = GetUnitAtRuntime(unitObjId);
+    if (!asking || runtimeUnitDict.empty()) return nullptr;
+    // A unit that is not a hero counts as an enemy; units of neither class are nobody's side.
+    const bool askingIsHero = std::dynamic_pointer_cast<PlayerUnit>(asking) != nullptr;
+    const bool wantHeroes = allies == askingIsHero;
+    auto units = std::make_unique<std::vector<std::shared_ptr<BaseUnit>>>();
+    for (const auto& [id, weak] : runtimeUnitDict) {
+        const auto unit = weak.lock();
+        if (!unit || id == unitObjId) continue;
+        const bool matches = wantHeroes ? std::dynamic_pointer_cast<PlayerUnit>(unit) != nullptr
+                                        : std::dynamic_pointer_cast<EnemyUnit>(unit) != nullptr;
+        if (matches) units->push_back(unit);
+    }
+    CommonUtil::GetRandomListByMax(*units, maxCount);
+    return units;
 }
 
-// TODO: the sides of PlayerUnit and EnemyUnit; waits for the unit classes.
-std::unique_ptr<std::vector<std::shared_ptr<BaseUnit>>> DataManager::GetEnemyUnitAtRuntime(int, int) const {
-    return nullptr;
+std::unique_ptr<std::vector<std::shared_ptr<BaseUnit>>> DataManager::GetAllyUnitAtRuntime(int unitObjId,
+                                                                                          int maxCount) const {
+    return SideUnits(unitObjId, maxCount, true);
+}
+
+std::unique_ptr<std::vector<std::shared_ptr<BaseUnit>>> DataManager::GetEnemyUnitAtRuntime(int unitObjId,
+                                                                                           int maxCount) const {
+    return SideUnits(unitObjId, maxCount, false);
 }
 
 // ---- Inventory
 
-// TODO: create and initialise InventoryData under lockObj; waits for InventoryData.
-void DataManager::LoadInventory() {}
+void DataManager::LoadInventory() {
+    if (inventoryData) return;
+    const std::lock_guard lock(lockObj);
+    if (inventoryData) return;
+    auto inventory = std::make_shared<InventoryData>();
+    inventoryData = inventory;
+    inventory->Init();
+}
 
 std::shared_ptr<InventoryData> DataManager::GetInventoryData() {
     LoadInventory();

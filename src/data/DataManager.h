@@ -179,6 +179,7 @@ private:
     bool FileRows(const std::vector<Row>& rows, Map& map);
     bool FileAllTables();
     void ClearTables();
+    std::unique_ptr<std::vector<std::shared_ptr<BaseUnit>>> SideUnits(int unitObjId, int maxCount, bool allies) const;
 
     std::vector<std::weak_ptr<ILanguageLocalization>> viewList;
     std::shared_ptr<InventoryData> inventoryData;

@@ -1,27 +1,35 @@
 #include "data/GameDataCodec.h"
 
-#include "data/DescribedJson.h"
+#include "data/DescribedBinary.h"
 
 namespace game_data {
 namespace {
 
+// Bumped whenever a record's field list changes, so that an old bundle is refused instead of misread.
+constexpr std::uint32_t kFormatVersion = 1;
+
 template <class T>
 std::vector<std::uint8_t> EncodeAsset(const T& asset) {
-    return nlohmann::json::to_cbor(data_json::ToJson(asset));
+    data_binary::Writer writer;
+    writer.Write(kFormatVersion);
+    writer.Write(asset);
+    return writer.Take();
 }
 
 template <class T>
 std::optional<T> DecodeAsset(const std::vector<std::uint8_t>& bytes, const char* name, std::string* error) {
-    try {
-        const auto json = nlohmann::json::from_cbor(bytes);
-        if (!json.is_object()) throw std::runtime_error("not an object");
-        T asset;
-        data_json::FromJson(json, asset);
-        return asset;
-    } catch (const std::exception& failure) {
-        if (error) *error = std::string(name) + " cannot be read: " + failure.what();
+    data_binary::Reader reader(bytes);
+    std::uint32_t version = 0;
+    T asset;
+    if (!reader.Read(version) || version != kFormatVersion) {
+        if (error) *error = std::string(name) + " was written by another version of the packer";
         return std::nullopt;
     }
+    if (!reader.Read(asset) || !reader.AtEnd()) {
+        if (error) *error = std::string(name) + " is damaged";
+        return std::nullopt;
+    }
+    return asset;
 }
 
 }  // namespace
@@ -35,6 +43,9 @@ std::vector<std::uint8_t> Encode(const LanguageData& texts) {
 std::vector<std::uint8_t> Encode(const GameLevelConf& levels) {
     return EncodeAsset(levels);
 }
+std::vector<std::uint8_t> Encode(const SceneConfData& scene) {
+    return EncodeAsset(scene);
+}
 
 std::optional<GoableData> DecodeGoableData(const std::vector<std::uint8_t>& bytes, std::string* error) {
     return DecodeAsset<GoableData>(bytes, kGoableDataName, error);
@@ -44,6 +55,36 @@ std::optional<LanguageData> DecodeLanguageData(const std::vector<std::uint8_t>& 
 }
 std::optional<GameLevelConf> DecodeGameLevelConf(const std::vector<std::uint8_t>& bytes, std::string* error) {
     return DecodeAsset<GameLevelConf>(bytes, kGameLevelConfName, error);
+}
+
+std::optional<SceneConfData> DecodeSceneConfData(const std::vector<std::uint8_t>& bytes, std::string* error) {
+    return DecodeAsset<SceneConfData>(bytes, "SceneConfData", error);
+}
+
+std::vector<std::uint8_t> Encode(const HeroConfData& heroes) {
+    return EncodeAsset(heroes);
+}
+std::vector<std::uint8_t> Encode(const OccupationConfData& pictures) {
+    return EncodeAsset(pictures);
+}
+std::vector<std::uint8_t> Encode(const ItemUseAssetsData& effects) {
+    return EncodeAsset(effects);
+}
+std::vector<std::uint8_t> Encode(const AudioClipData& sounds) {
+    return EncodeAsset(sounds);
+}
+
+std::optional<HeroConfData> DecodeHeroConfData(const std::vector<std::uint8_t>& bytes, std::string* error) {
+    return DecodeAsset<HeroConfData>(bytes, kHeroDataName, error);
+}
+std::optional<OccupationConfData> DecodeOccupationConfData(const std::vector<std::uint8_t>& bytes, std::string* error) {
+    return DecodeAsset<OccupationConfData>(bytes, kCardInfoDataName, error);
+}
+std::optional<ItemUseAssetsData> DecodeItemUseAssetsData(const std::vector<std::uint8_t>& bytes, std::string* error) {
+    return DecodeAsset<ItemUseAssetsData>(bytes, kItemUseAssetsDataName, error);
+}
+std::optional<AudioClipData> DecodeAudioClipData(const std::vector<std::uint8_t>& bytes, std::string* error) {
+    return DecodeAsset<AudioClipData>(bytes, kAudioClipDataName, error);
 }
 
 }  // namespace game_data

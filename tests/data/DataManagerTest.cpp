@@ -29,87 +29,9 @@
 #include "run/PriceInfo.h"
 #include "run/Relic.h"
 #include "support/DataFixtures.h"
+#include "support/TableLookups.h"
 
 namespace {
-
-// How each table's rows are found again through the store's public look-ups.
-struct TableLookups {
-    DataManager& store;
-
-    template <class Row>
-    std::shared_ptr<void> Find(const Row& row) const {
-        DataManager& s = store;
-        if constexpr (std::is_same_v<Row, DataPlayerRole> || std::is_same_v<Row, DataEnemyRole>) {
-            return s.GetBaseRole(row.Id);
-        } else if constexpr (std::is_same_v<Row, DataUnitAttr>) {
-            return s.GetUnitAttrs(row.Id);
-        } else if constexpr (std::is_same_v<Row, DataCardUnitAttr>) {
-            return s.GetCardUnitAttrs(row.Id);
-        } else if constexpr (std::is_same_v<Row, DataConversion>) {
-            return s.GetConversion(row.Id);
-        } else if constexpr (std::is_same_v<Row, DataUpgradeRule>) {
-            return s.GetUpgradeRule(row.Id);
-        } else if constexpr (std::is_base_of_v<SkillColumns, Row>) {
-            return s.GetBaseSkillBySkillId(row.SkillId, row.Level, false);
-        } else if constexpr (std::is_same_v<Row, DataSkillRange>) {
-            return s.GetSkillRange(row.Id);
-        } else if constexpr (std::is_base_of_v<BuffColumns, Row>) {
-            std::shared_ptr<BaseBuff> buff;
-            s.GetBaseBuff(row.Id, buff, false);
-            return buff;
-        } else if constexpr (std::is_same_v<Row, DataCard>) {
-            return s.GetCardById(row.Id, false);
-        } else if constexpr (std::is_base_of_v<ItemColumns, Row>) {
-            return s.GetBaseItemById(row.Id);
-        } else if constexpr (std::is_same_v<Row, DataRelic>) {
-            return s.GetRelicById(row.Id);
-        } else if constexpr (std::is_same_v<Row, DataCheckCondition>) {
-            return s.GetAttrConditionById(row.Id);
-        } else if constexpr (std::is_same_v<Row, DataCardEvent>) {
-            return s.GetCardEventById(row.Id);
-        } else if constexpr (std::is_same_v<Row, DataCardEventCondition>) {
-            return s.GetCardEventConditionsById({row.Id})->front();
-        } else if constexpr (std::is_same_v<Row, DataCardAction>) {
-            return s.GetCardActionById(row.Id);
-        } else if constexpr (std::is_same_v<Row, DataSkillExtendAction>) {
-            return s.GetSkillExtendActionById(row.Id);
-        } else if constexpr (std::is_same_v<Row, DataCardAddAttr>) {
-            return s.GetCardAddAttrById(row.Id);
-        } else if constexpr (std::is_same_v<Row, DataCardUseRule>) {
-            return s.GetCardUseRuleByCardId(row.CardId);
-        } else if constexpr (std::is_same_v<Row, DataMapEvent>) {
-            return s.GetMapEventById(row.Id);
-        } else if constexpr (std::is_same_v<Row, DataMapEventSelect>) {
-            return s.GetMapEventSelectById(row.Id);
-        } else if constexpr (std::is_same_v<Row, DataPriceInfo>) {
-            return s.GetPriceInfoById(row.BId, row.Type);
-        } else if constexpr (std::is_same_v<Row, DataCardRelevance>) {
-            return s.GetCardRelevanceConf(row.RoleId).front();
-        } else {
-            static_assert(std::is_same_v<Row, DataAttackAnimEvent>);
-            return s.GetAnimEventById(row.Id);
-        }
-    }
-};
-
-// Finds every row of every table through the store and copies the record back into a row.
-int ExpectEveryTableFoundUnchanged(DataManager& store, const GoableData& tables) {
-    int checkedTables = 0;
-    const TableLookups lookups{store};
-    using Lists = boost::describe::describe_members<GoableData, boost::describe::mod_public>;
-    boost::mp11::mp_for_each<Lists>([&](auto list) {
-        using Row = typename std::decay_t<decltype(tables.*list.pointer)>::value_type;
-        ++checkedTables;
-        for (const Row& row : tables.*list.pointer) {
-            const auto found = lookups.Find(row);
-            ASSERT_TRUE(found) << list.name << " row " << row.Id << " was not found";
-            Row back;
-            ASSERT_TRUE(Class2Struct(back, static_cast<const typename Row::Record*>(found.get()))) << list.name;
-            EXPECT_TRUE(back == row) << list.name << " row " << row.Id << " changed on the way";
-        }
-    });
-    return checkedTables;
-}
 
 DataManager& Started(DataManager& store, GoableData tables) {
     store.StartUp(std::move(tables), fixtures::SmallTexts(), fixtures::SmallLevels());
@@ -135,7 +57,7 @@ TEST(DataStore, EveryTableIsFoundUnchangedThroughItsLookup) {
     const GoableData tables = fixtures::FilledTables(3);
     DataManager store;
     Started(store, tables);
-    EXPECT_EQ(ExpectEveryTableFoundUnchanged(store, tables), 40);
+    EXPECT_EQ(fixtures::ExpectEveryTableFoundUnchanged(store, tables), 40);
 }
 
 TEST(DataStore, TablesSurviveTheBundleBytes) {
@@ -144,11 +66,28 @@ TEST(DataStore, TablesSurviveTheBundleBytes) {
     ASSERT_TRUE(decoded);
     DataManager store;
     Started(store, *decoded);
-    EXPECT_EQ(ExpectEveryTableFoundUnchanged(store, tables), 40);
+    EXPECT_EQ(fixtures::ExpectEveryTableFoundUnchanged(store, tables), 40);
     EXPECT_EQ(game_data::DecodeLanguageData(game_data::Encode(fixtures::SmallTexts()), nullptr),
               fixtures::SmallTexts());
     EXPECT_EQ(game_data::DecodeGameLevelConf(game_data::Encode(fixtures::SmallLevels()), nullptr),
               fixtures::SmallLevels());
+}
+
+TEST(DataStore, DamagedAssetBytesAreRefusedNotMisread) {
+    const auto bytes = game_data::Encode(fixtures::FilledTables(1));
+    std::vector<std::uint8_t> cut(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(bytes.size() / 2));
+    std::vector<std::uint8_t> hugeCount = bytes;
+    hugeCount[4] = hugeCount[5] = hugeCount[6] = hugeCount[7] = 0xFF;
+    std::vector<std::uint8_t> longer = bytes;
+    longer.push_back(0);
+    for (const auto* damaged : {&cut, &hugeCount, &longer}) {
+        std::string error;
+        EXPECT_EQ(game_data::DecodeGoableData(*damaged, &error), std::nullopt);
+        EXPECT_NE(error.find("GoableData is damaged"), std::string::npos) << error;
+    }
+    std::string error;
+    EXPECT_EQ(game_data::DecodeLanguageData({9, 0, 0, 0}, &error), std::nullopt);
+    EXPECT_NE(error.find("another version"), std::string::npos);
 }
 
 TEST(DataStore, RepeatedKeysStopTheLoadWithoutOverwriting) {

@@ -10,6 +10,7 @@
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/scroll_view.h"
 #include "engine/platform/input.h"
+#include "engine/render/render_scene.h"
 #include "engine/world/object.h"
 #include "engine/world/world.h"
 
@@ -19,47 +20,50 @@ namespace {
 // Clip rectangle of a world canvas: nothing is cut.
 constexpr float kUnbounded = 1.0e7f;
 
-bool ClipsChildren(const Object& object) {
-    return object.GetComponent<RectMask>() != nullptr || object.GetComponent<ScrollView>() != nullptr;
-}
-
 void DrawTree(const Object& object, DrawContext base) {
     if (!object.activeInHierarchy()) return;
-    if (const auto* group = object.GetComponent<CanvasGroup>()) base.alpha *= group->alpha;
+    const RectTransform* rect = RectOf(object);
+    if (!rect) {
+        for (const Object* child : object.children())
+            DrawTree(*child, base);
+        return;
+    }
+    const UiParts& parts = rect->parts();
+    if (parts.group) base.alpha *= parts.group->alpha;
     if (base.alpha <= 0.0f) return;
-    if (const RectTransform* rect = RectOf(object)) {
-        base.toCanvas = rect->localToCanvas();
-        base.rect = rect->rect();
-        for (Graphic* graphic : object.GetComponents<Graphic>()) {
+    base.toCanvas = rect->localToCanvas();
+    base.rect = rect->rect();
+    const Rect clip{base.clip.x, base.clip.y, base.clip.width, base.clip.height};
+    const Rect bounds = rect->canvasRect();
+    // Rows scrolled out of a list are cut away anyway: skip making their triangles.
+    const Rect visible = Rect::Intersect(clip, bounds);
+    if (visible.width > 0 && visible.height > 0) {
+        for (Graphic* graphic : parts.graphics) {
             if (!graphic->isActiveAndEnabled()) continue;
             DrawContext context = base;
             graphic->Draw(context);
         }
-        if (ClipsChildren(object)) {
-            const Rect bounds = rect->canvasRect();
-            const Rect current{base.clip.x, base.clip.y, base.clip.width, base.clip.height};
-            const Rect cut = Rect::Intersect(current, bounds);
-            base.clip = ClipRect{cut.x, cut.y, cut.width, cut.height};
-        }
     }
+    if (parts.clips) base.clip = ClipRect{visible.x, visible.y, visible.width, visible.height};
     for (const Object* child : object.children())
         DrawTree(*child, base);
 }
 
 Object* RaycastTree(const Object& object, glm::vec2 point, Rect clip) {
     if (!object.activeInHierarchy()) return nullptr;
-    if (const auto* group = object.GetComponent<CanvasGroup>(); group && !group->blocksRaycasts) return nullptr;
     const RectTransform* rect = RectOf(object);
+    const UiParts* parts = rect ? &rect->parts() : nullptr;
+    if (parts && parts->group && !parts->group->blocksRaycasts) return nullptr;
     Rect childClip = clip;
-    if (rect && ClipsChildren(object)) childClip = Rect::Intersect(clip, rect->canvasRect());
+    if (parts && parts->clips) childClip = Rect::Intersect(clip, rect->canvasRect());
     const auto& children = object.children();
     for (auto it = children.rbegin(); it != children.rend(); ++it)
         if (Object* hit = RaycastTree(**it, point, childClip)) return hit;
-    if (!rect || !clip.Contains(point)) return nullptr;
+    if (!parts || parts->graphics.empty() || !clip.Contains(point)) return nullptr;
     const glm::vec2 local = rect->CanvasToLocal(point);
     const Rect own = rect->rect();
     if (!own.Contains(local)) return nullptr;
-    for (const Graphic* graphic : object.GetComponents<Graphic>())
+    for (const Graphic* graphic : parts->graphics)
         if (graphic->isActiveAndEnabled() && graphic->raycastTarget && graphic->Hit(local, own))
             return const_cast<Object*>(&object);
     return nullptr;
@@ -67,8 +71,9 @@ Object* RaycastTree(const Object& object, glm::vec2 point, Rect clip) {
 
 void LayoutTree(Object& object) {
     if (!object.activeInHierarchy()) return;
-    for (LayoutGroup* group : object.GetComponents<LayoutGroup>())
-        if (group->isActiveAndEnabled()) group->Apply();
+    if (const RectTransform* rect = RectOf(object))
+        for (LayoutGroup* group : rect->parts().layouts)
+            if (group->isActiveAndEnabled()) group->Apply();
     for (Object* child : object.children())
         LayoutTree(*child);
 }
@@ -89,6 +94,33 @@ float Now() {
 }
 
 }  // namespace
+
+namespace {
+
+PointerTarget* SelectableOn(const Object& object) {
+    if (!object.activeInHierarchy()) return nullptr;
+    for (PointerTarget* target : object.GetComponents<PointerTarget>())
+        if (target->isActiveAndEnabled() && target->CanBeSelected()) return target;
+    return nullptr;
+}
+
+PointerTarget* SelectableSibling(const Object& object, int step) {
+    const Object* parent = object.parent();
+    if (!parent) return nullptr;
+    const auto& siblings = parent->children();
+    for (int i = object.GetSiblingIndex() + step; i >= 0 && i < static_cast<int>(siblings.size()); i += step)
+        if (PointerTarget* found = SelectableOn(*siblings[static_cast<std::size_t>(i)])) return found;
+    return nullptr;
+}
+
+}  // namespace
+
+PointerTarget* PointerTarget::FindOnUp() const {
+    return SelectableSibling(gameObject(), -1);
+}
+PointerTarget* PointerTarget::FindOnDown() const {
+    return SelectableSibling(gameObject(), 1);
+}
 
 PointerTarget* FindPressTarget(Object* object) {
     return FindTarget(object, [](const PointerTarget& t) { return t.HandlesPress(); });
@@ -192,6 +224,30 @@ CanvasSystem& CanvasSystem::Current() {
     return world->Service<CanvasSystem>();
 }
 
+void CanvasSystem::SetSelected(PointerTarget* target) {
+    if (target == selected_.get()) return;
+    const Handle<PointerTarget> previous = selected_;
+    selected_ = target;
+    if (previous) previous->OnDeselect();
+    if (PointerTarget* now = selected_.get()) now->OnSelect();
+}
+
+void CanvasSystem::Navigate(const Input& input) {
+    PointerTarget* current = selected_.get();
+    if (current && !current->isActiveAndEnabled()) {
+        selected_ = nullptr;
+        current = nullptr;
+    }
+    if (!current) return;
+    if (input.GetKeyDown(Key::Up)) {
+        if (PointerTarget* next = current->FindOnUp()) SetSelected(next);
+    } else if (input.GetKeyDown(Key::Down)) {
+        if (PointerTarget* next = current->FindOnDown()) SetSelected(next);
+    } else if (input.GetKeyDown(Key::Return)) {
+        current->OnSubmit();
+    }
+}
+
 void CanvasSystem::SetScreenSize(glm::vec2 pixels) {
     if (pixels.x <= 0 || pixels.y <= 0 || pixels == screenSize_) return;
     screenSize_ = pixels;
@@ -290,7 +346,10 @@ void CanvasSystem::Press(Finger& finger, glm::vec2 screen) {
     finger.pressPosition = canvas ? canvas->ScreenToCanvas(screen) : screen;
     finger.lastPosition = finger.pressPosition;
     Hover(finger, screen);
-    if (PointerTarget* press = finger.press.get()) press->OnPointerDown(EventAt(finger, screen));
+    if (PointerTarget* press = finger.press.get()) {
+        if (press->CanBeSelected()) SetSelected(press);
+        if (PointerTarget* still = finger.press.get()) still->OnPointerDown(EventAt(finger, screen));
+    }
 }
 
 void CanvasSystem::Move(Finger& finger, glm::vec2 screen) {
@@ -375,6 +434,7 @@ void CanvasSystem::ProcessInput(const Input& input) {
         if (!mouse.down) Hover(mouse, input.mousePosition());
     }
     lastMousePosition_ = input.mousePosition();
+    Navigate(input);
 }
 
 const DrawList& CanvasSystem::BuildOverlay() {
@@ -387,6 +447,24 @@ const DrawList& CanvasSystem::BuildOverlay() {
         overlay_.batches.insert(overlay_.batches.end(), list.batches.begin(), list.batches.end());
     }
     return overlay_;
+}
+
+void CanvasSystem::Submit(RenderScene& scene) {
+    scene.overlay = &BuildOverlay();
+    scene.overlaySize = overlaySize();
+    for (Canvas* canvas : canvases_) {
+        if (canvas->renderMode != RenderMode::WorldSpace || canvas->drawList().batches.empty()) continue;
+        const Object& object = canvas->gameObject();
+        const RectTransform* rect = RectOf(object);
+        CanvasRecord record;
+        record.drawList = &canvas->drawList();
+        record.model = object.transform().localToWorldMatrix();
+        record.unitSize = canvas->worldUnitsPerCanvasUnit;
+        record.pivot = rect ? rect->pivot() * canvas->size() : glm::vec2(0);
+        record.billboard = canvas->billboard;
+        record.layerBit = LayerBit(object.layer());
+        scene.canvases.push_back(record);
+    }
 }
 
 glm::vec2 CanvasSystem::overlaySize() const {

@@ -23,6 +23,7 @@ namespace engine {
 class FontLibrary;
 class Input;
 class Object;
+struct RenderScene;
 }  // namespace engine
 
 namespace engine::ui {
@@ -99,6 +100,13 @@ public:
     // their own.
     const DrawList& BuildOverlay();
     glm::vec2 overlaySize() const;
+    // Builds everything and hands it to the renderer's scene: the screen canvases as the overlay, each world
+    // canvas as a plane at its object.
+    void Submit(RenderScene& scene);
+
+    // The control that keys act on; null for none.
+    PointerTarget* selected() const { return selected_.get(); }
+    void SetSelected(PointerTarget* target);
 
     FontLibrary& fonts() const;
     void SetFonts(FontLibrary* fonts) { fonts_ = fonts; }
@@ -113,6 +121,7 @@ private:
     void Move(Finger& finger, glm::vec2 screen);
     void Release(Finger& finger, glm::vec2 screen, bool canceled);
     void Hover(Finger& finger, glm::vec2 screen);
+    void Navigate(const Input& input);
     PointerEventData EventAt(const Finger& finger, glm::vec2 screen) const;
 
     glm::vec2 screenSize_{1280.0f, 720.0f};
@@ -126,6 +135,7 @@ private:
     glm::vec2 lastClickPosition_{0};
     int lastClickCount_ = 0;
     glm::vec2 lastMousePosition_{-1.0f};
+    Handle<PointerTarget> selected_;
 };
 
 // The nearest enabled component up from `object` (itself included) that handles presses, or drags.

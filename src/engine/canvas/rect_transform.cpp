@@ -3,6 +3,10 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/canvas_group.h"
+#include "engine/canvas/graphic.h"
+#include "engine/canvas/layout_group.h"
+#include "engine/canvas/scroll_view.h"
 #include "engine/world/object.h"
 
 namespace engine::ui {
@@ -73,10 +77,43 @@ void RectTransform::Stretch(glm::vec2 insetMin, glm::vec2 insetMax) {
     SetAnchoredPosition((insetMin - insetMax) * 0.5f);
 }
 
+const UiParts& RectTransform::parts() const {
+    const Object& object = gameObject();
+    const int count = object.componentCount();
+    bool same = static_cast<int>(partsSeen_.size()) == count;
+    for (int i = 0; same && i < count; ++i) {
+        const Component* component = object.GetComponentAt(i);
+        same = partsSeen_[static_cast<std::size_t>(i)] == std::pair(component, component->GetInstanceID());
+    }
+    if (same) return parts_;
+    partsSeen_.clear();
+    parts_ = UiParts{};
+    for (int i = 0; i < count; ++i) {
+        Component* component = object.GetComponentAt(i);
+        partsSeen_.emplace_back(component, component->GetInstanceID());
+        if (auto* graphic = dynamic_cast<Graphic*>(component)) parts_.graphics.push_back(graphic);
+        if (auto* layout = dynamic_cast<LayoutGroup*>(component)) parts_.layouts.push_back(layout);
+        if (auto* target = dynamic_cast<PointerTarget*>(component)) parts_.targets.push_back(target);
+        if (auto* group = dynamic_cast<CanvasGroup*>(component); group && !parts_.group) parts_.group = group;
+        if (auto* canvas = dynamic_cast<Canvas*>(component); canvas && !parts_.canvas) parts_.canvas = canvas;
+        if (dynamic_cast<RectMask*>(component) || dynamic_cast<ScrollView*>(component)) parts_.clips = true;
+    }
+    return parts_;
+}
+
+const RectTransform* RectTransform::ParentRect() const {
+    const Object* parent = gameObject().parent();
+    if (parent != parentSeen_ || (parent && !parentRect_)) {
+        parentSeen_ = parent;
+        parentRect_ = parent ? RectOf(*parent) : nullptr;
+    }
+    return parentRect_.get();
+}
+
 const RectTransform::Cache& RectTransform::Compute() const {
     const Object& object = gameObject();
-    const Canvas* canvas = object.GetComponent<Canvas>();
-    const RectTransform* parent = canvas || !object.parent() ? nullptr : RectOf(*object.parent());
+    const Canvas* canvas = parts().canvas;
+    const RectTransform* parent = canvas ? nullptr : ParentRect();
     const std::uint64_t parentStamp = parent ? parent->Compute().stamp : (canvas ? canvas->sizeStamp() : 0);
     const glm::vec3& scale = object.transform().localScale();
     const glm::quat& rotation = object.transform().localRotation();
@@ -92,10 +129,11 @@ const RectTransform::Cache& RectTransform::Compute() const {
     next.rotation = rotation;
     next.stamp = NextStamp();
     if (canvas) {
-        // A canvas root covers the canvas: its own space starts at the canvas's top-left corner.
+        // A canvas root covers the canvas: its own space starts at the canvas's top-left corner. Its transform
+        // places a world canvas in the world, so it takes no part on the canvas itself.
         const glm::vec2 size = canvas->renderMode == RenderMode::WorldSpace ? sizeDelta_ : canvas->size();
         next.rect = Rect{-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
-        next.toParent = Translation(pivot_ * size) * ScaleRotation(object.transform());
+        next.toParent = Translation(pivot_ * size);
         next.toCanvas = next.toParent;
     } else {
         const Rect parentRect = parent ? parent->Compute().rect : Rect{};

@@ -5,6 +5,8 @@
 // transform adds its local scale and z rotation. Computed rectangles are cached and recomputed only when this
 // object, an ancestor or the canvas size changed.
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
@@ -12,8 +14,26 @@
 
 #include "engine/canvas/rect.h"
 #include "engine/world/component.h"
+#include "engine/world/handle.h"
 
 namespace engine::ui {
+
+class Canvas;
+class CanvasGroup;
+class Graphic;
+class LayoutGroup;
+class PointerTarget;
+
+// The interface components of one object, sorted by kind once and found again without a search as long as the
+// object's components stay the same. The canvas walks use it every frame.
+struct UiParts {
+    std::vector<Graphic*> graphics;
+    std::vector<LayoutGroup*> layouts;
+    std::vector<PointerTarget*> targets;
+    CanvasGroup* group = nullptr;
+    Canvas* canvas = nullptr;
+    bool clips = false;  // a mask or scroll view cuts its children to its rectangle
+};
 
 class RectTransform : public ComponentBase<RectTransform> {
 public:
@@ -49,6 +69,8 @@ public:
     // Moves on whenever the computed rectangle or matrix may have changed.
     std::uint64_t stamp() const;
 
+    const UiParts& parts() const;
+
 private:
     struct Cache {
         bool valid = false;
@@ -63,6 +85,7 @@ private:
     };
 
     const Cache& Compute() const;
+    const RectTransform* ParentRect() const;
     void Touch() { ++version_; }
 
     glm::vec2 anchorMin_{0.5f};
@@ -72,6 +95,12 @@ private:
     glm::vec2 sizeDelta_{100.0f};
     std::uint32_t version_ = 1;
     mutable Cache cache_;
+    // The components classified last time, by address and instance id: ids never repeat, so a component made
+    // where a destroyed one lay is still seen as new.
+    mutable std::vector<std::pair<const Component*, int>> partsSeen_;
+    mutable UiParts parts_;
+    mutable const Object* parentSeen_ = nullptr;
+    mutable Handle<RectTransform> parentRect_;
 };
 
 // The object's rectangle component; null when it has none.

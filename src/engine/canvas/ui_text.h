@@ -11,6 +11,11 @@
 
 namespace engine::ui {
 
+// The text layer's settings, under the interface's names too.
+using engine::TextAlign;
+using engine::TextSettings;
+using engine::TextVerticalAlign;
+
 class Text : public ComponentBase<Text, Graphic> {
 public:
     Text() { raycastTarget = false; }

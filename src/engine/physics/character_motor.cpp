@@ -22,6 +22,8 @@ constexpr float kProbeLift = 0.05f;
 // Penetrations shallower than this are contact, not overlap.
 constexpr float kOverlapTolerance = 2e-3f;
 constexpr float kTiny = 1e-6f;
+// Gaps to the ground below this are contact: snapping across them would only shake the pose.
+constexpr float kSnapTolerance = 1e-3f;
 
 glm::vec3 Up(glm::quat turn) {
     return turn * glm::vec3(0.0f, 1.0f, 0.0f);
@@ -168,22 +170,25 @@ bool CharacterMotor::Stable(Collider& collider, const MotorHit& hit, glm::vec3 a
     return stability.isStable;
 }
 
-GroundingReport CharacterMotor::Probe(glm::vec3 at, glm::quat turn, float reach, bool withCallbacks) {
-    GroundingReport report;
-    PhysicsWorld* physics = Physics();
+std::optional<physics::RayHit> CharacterMotor::FindGround(glm::vec3 at, glm::quat turn, float reach) {
     const physics::BodyFilter filter = SolidFilter(true);
     const physics::QueryOptions options{CollidableLayers(), Triggers::Ignore, &filter};
     const glm::vec3 up = Up(turn);
     const float radius = ScaledRadius();
-    const auto& world = physics->collision();
+    const auto& world = Physics()->collision();
     auto hit = world.SphereCast(at + up * (radius + kProbeLift), radius, -up, kProbeLift + reach, options);
-    const float slopeLimit = std::cos(glm::radians(maxStableSlopeDegrees));
-    if (!hit || glm::dot(hit->normal, up) < slopeLimit) {
+    if (!hit || glm::dot(hit->normal, up) < std::cos(glm::radians(maxStableSlopeDegrees))) {
         // An edge under the sphere: the surface straight below the feet decides, when there is one.
         if (auto ray = world.Raycast(at + up * kProbeLift, -up, kProbeLift + reach, options)) hit = ray;
     }
+    return hit;
+}
+
+GroundingReport CharacterMotor::Report(const std::optional<physics::RayHit>& hit, glm::vec3 at, glm::quat turn,
+                                       bool withCallbacks) {
+    GroundingReport report;
     if (!hit) return report;
-    Collider* collider = physics->ColliderOf(hit->body);
+    Collider* collider = Physics()->ColliderOf(hit->body);
     if (!collider) return report;
     const MotorHit ground{hit->point, hit->normal, std::max(0.0f, hit->distance - kProbeLift)};
     report.foundAnyGround = true;
@@ -192,7 +197,7 @@ GroundingReport CharacterMotor::Probe(glm::vec3 at, glm::quat turn, float reach,
     report.groundDistance = ground.distance;
     report.groundCollider = collider;
     if (!withCallbacks) {
-        report.isStableOnGround = glm::dot(hit->normal, up) >= slopeLimit;
+        report.isStableOnGround = glm::dot(hit->normal, Up(turn)) >= std::cos(glm::radians(maxStableSlopeDegrees));
         return report;
     }
     HitStability stability;
@@ -203,12 +208,17 @@ GroundingReport CharacterMotor::Probe(glm::vec3 at, glm::quat turn, float reach,
 }
 
 const GroundingReport& CharacterMotor::groundingStatus() {
-    if (!Capsule() || !isActiveAndEnabled()) return grounding_;
+    if (grounding_.groundCollider && !groundHandle_) probed_ = false;
+    if (!Capsule() || !isActiveAndEnabled()) {
+        if (!probed_) grounding_ = {};
+        return grounding_;
+    }
     if (probed_ && probedVersion_ == transform().version()) return grounding_;
     if (MustUnground()) return grounding_;
     Physics()->Sync();
     const float reach = grounding_.isStableOnGround ? groundSnapDistance : groundProbeDistance;
-    grounding_ = Probe(position(), rotation(), reach, false);
+    grounding_ = Report(FindGround(position(), rotation(), reach), position(), rotation(), false);
+    groundHandle_ = Handle<Collider>(grounding_.groundCollider);
     probed_ = true;
     probedVersion_ = transform().version();
     return grounding_;
@@ -284,16 +294,30 @@ void CharacterMotor::Simulate(float deltaTime) {
         missingCapsuleLogged_ = true;
         return;
     }
-    Physics()->Sync();
+    PhysicsWorld* physics = Physics();
+    physics->Sync();
     Transform& t = transform();
     if (ungroundTime_ > 0.0f) ungroundTime_ = std::max(0.0f, ungroundTime_ - deltaTime);
     if (controller_) controller_->BeforeMotorUpdate(deltaTime);
+    physics->Sync();
+    // A character at rest in an unchanged world stands on what it stood on: the probe is not cast again.
+    const bool atRest =
+        rest_.valid && rest_.revision == physics->collision().revision() && rest_.version == t.version();
     // Whatever moved the transform since the last step (a tween, a placement), the step starts from there.
     glm::vec3 at = t.position();
     glm::quat turn = t.rotation();
     const float reach = grounding_.isStableOnGround ? groundSnapDistance : groundProbeDistance;
-    grounding_ = MustUnground() ? GroundingReport{} : Probe(at, turn, reach, true);
-    if (grounding_.isStableOnGround && grounding_.groundDistance > 0.0f) at -= Up(turn) * grounding_.groundDistance;
+    std::optional<physics::RayHit> hit;
+    if (!MustUnground()) {
+        const bool reuse =
+            atRest && grounding_.isStableOnGround && rest_.ground && SolidFilter(true)(rest_.ground->body);
+        hit = reuse ? rest_.ground : FindGround(at, turn, reach);
+    }
+    rest_.ground = hit;
+    grounding_ = Report(hit, at, turn, true);
+    groundHandle_ = Handle<Collider>(grounding_.groundCollider);
+    if (grounding_.isStableOnGround && grounding_.groundDistance > kSnapTolerance)
+        at -= Up(turn) * grounding_.groundDistance;
     if (at != t.position()) t.SetPosition(at);
     probed_ = true;
     probedVersion_ = t.version();
@@ -303,9 +327,14 @@ void CharacterMotor::Simulate(float deltaTime) {
     if (controller_) controller_->UpdateVelocity(velocity, deltaTime);
     at = Move(t.position(), turn, velocity, deltaTime);
     baseVelocity = velocity;
-    if (solveMovement_) at = PushOut(at, turn);
+    const bool moved = at != t.position() || turn != t.rotation();
+    if (solveMovement_ && (moved || !atRest)) at = PushOut(at, turn);
     if (at != t.position() || turn != t.rotation()) t.SetPositionAndRotation(at, turn);
     // The report now holds for the pose before the move; a moved character is probed again when asked.
+    physics->Sync();
+    rest_.valid = true;
+    rest_.revision = physics->collision().revision();
+    rest_.version = t.version();
     if (controller_) controller_->AfterMotorUpdate(deltaTime);
 }
 

@@ -8,8 +8,10 @@
 // UpdateRotation, UpdateVelocity, the move (OnMovementHit, ProcessHitStability for each contact,
 // OnOverlapDetected when pushed out of a collider), AfterMotorUpdate. IsColliderSolid filters every collider met.
 #include <cstdint>
+#include <optional>
 #include <span>
 
+#include <boost/describe/class.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
@@ -38,6 +40,7 @@ struct GroundingReport {
     glm::vec3 groundNormal{0.0f, 1.0f, 0.0f};
     glm::vec3 groundPoint{0.0f};
     float groundDistance = 0.0f;
+    // The collider stood on; the motor never reports one that has been destroyed.
     Collider* groundCollider = nullptr;
 };
 
@@ -118,7 +121,8 @@ private:
     PhysicsWorld* Physics() const;
     physics::BodyFilter SolidFilter(bool withCallback);
     bool Stable(Collider& collider, const MotorHit& hit, glm::vec3 at, glm::quat turn);
-    GroundingReport Probe(glm::vec3 at, glm::quat turn, float reach, bool withCallbacks);
+    std::optional<physics::RayHit> FindGround(glm::vec3 at, glm::quat turn, float reach);
+    GroundingReport Report(const std::optional<physics::RayHit>& hit, glm::vec3 at, glm::quat turn, bool withCallbacks);
     glm::vec3 Move(glm::vec3 from, glm::quat turn, glm::vec3& velocity, float deltaTime);
     glm::vec3 PushOut(glm::vec3 at, glm::quat turn);
     float ScaledRadius() const;
@@ -126,11 +130,25 @@ private:
 
     CharacterMotorController* controller_ = nullptr;
     GroundingReport grounding_;
+    Handle<Collider> groundHandle_;  // tells whether the reported ground collider still exists
     std::uint32_t probedVersion_ = 0;
     bool probed_ = false;
     float ungroundTime_ = 0.0f;
     bool solveMovement_ = true;
     bool missingCapsuleLogged_ = false;
+    // The world and pose after the last step, and the ground found then.
+    struct Rest {
+        bool valid = false;
+        std::uint64_t revision = 0;
+        std::uint32_t version = 0;
+        std::optional<physics::RayHit> ground;
+    } rest_;
+
+public:
+    BOOST_DESCRIBE_CLASS(CharacterMotor, (),
+                         (maxStableSlopeDegrees, groundProbeDistance, groundSnapDistance, maxMoveIterations,
+                          collidableLayers, useMatrixLayers),
+                         (), ())
 };
 
 }  // namespace engine

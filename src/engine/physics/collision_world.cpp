@@ -100,6 +100,12 @@ struct CollisionWorld::Impl {
     std::set<std::pair<BodyId, BodyId>> contacts;  // (trigger, other)
     std::vector<Body*> stale;
     bool changedSinceStep = true;
+    std::uint64_t revision = 1;
+
+    void Changed() {
+        changedSinceStep = true;
+        ++revision;
+    }
 
     Impl() { world.setForceUpdateAllAabbs(false); }
 
@@ -123,7 +129,7 @@ struct CollisionWorld::Impl {
     }
 
     void MarkStale(Body& body) {
-        changedSinceStep = true;
+        Changed();
         if (body.boundsStale || !body.inWorld) return;
         body.boundsStale = true;
         stale.push_back(&body);
@@ -136,7 +142,7 @@ struct CollisionWorld::Impl {
         body.object->setCollisionShape(body.shape.get());
         body.object->setWorldTransform(MakeTransform(body.Center(), body.desc.rotation));
         if (wasInWorld) Link(body);
-        changedSinceStep = true;
+        Changed();
     }
 
     void Link(Body& body) {
@@ -386,7 +392,7 @@ BodyId CollisionWorld::Add(const BodyDesc& desc) {
     impl_->Link(*body);
     const BodyId id = body->id;
     impl_->bodies.emplace(id, std::move(body));
-    impl_->changedSinceStep = true;
+    impl_->Changed();
     return id;
 }
 
@@ -395,7 +401,7 @@ std::vector<Contact> CollisionWorld::Remove(BodyId id) {
     if (!body) return {};
     if (body->inWorld) impl_->Unlink(*body);
     impl_->bodies.erase(id);
-    impl_->changedSinceStep = true;
+    impl_->Changed();
     return impl_->EndContactsOf(id);
 }
 
@@ -403,7 +409,7 @@ std::vector<Contact> CollisionWorld::SetEnabled(BodyId id, bool enabled) {
     Body* body = impl_->Get(id);
     if (!body || body->enabled == enabled) return {};
     body->enabled = enabled;
-    impl_->changedSinceStep = true;
+    impl_->Changed();
     if (enabled) {
         body->object->setWorldTransform(MakeTransform(body->Center(), body->desc.rotation));
         impl_->Link(*body);
@@ -456,14 +462,14 @@ void CollisionWorld::SetLayer(BodyId id, int layer) {
     Body* body = impl_->Get(id);
     if (!body || !ValidLayer(layer)) return;
     body->desc.layer = layer;
-    impl_->changedSinceStep = true;
+    impl_->Changed();
 }
 
 void CollisionWorld::SetTrigger(BodyId id, bool isTrigger) {
     Body* body = impl_->Get(id);
     if (!body) return;
     body->desc.isTrigger = isTrigger;
-    impl_->changedSinceStep = true;
+    impl_->Changed();
 }
 
 void CollisionWorld::SetLayersCollide(int a, int b, bool collide) {
@@ -476,11 +482,15 @@ void CollisionWorld::SetLayersCollide(int a, int b, bool collide) {
     };
     set(a, b);
     set(b, a);
-    impl_->changedSinceStep = true;
+    impl_->Changed();
 }
 
 bool CollisionWorld::LayersCollide(int a, int b) const {
     return ValidLayer(a) && ValidLayer(b) && (matrix_[a] & (1u << b));
+}
+
+std::uint64_t CollisionWorld::revision() const {
+    return impl_->revision;
 }
 
 std::uint32_t CollisionWorld::CollisionMask(int layer) const {

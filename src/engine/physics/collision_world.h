@@ -110,6 +110,8 @@ public:
     // pair still touching (also when nothing moved), Exit for pairs that parted. Ordered by trigger, then other.
     std::vector<Contact> Step();
     const StepStats& LastStepStats() const { return stats_; }
+    // Moves on with every change to any body or to the matrix: equal revisions mean an unchanged world.
+    std::uint64_t revision() const;
 
     // Casts. A ray that starts exactly on a surface hits it at distance 0; one that starts inside a body does not
     // hit that body. Equal distances go by the bodies' order keys.

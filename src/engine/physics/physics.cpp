@@ -93,6 +93,9 @@ void PhysicsWorld::Add(Collider& collider) {
         PoseOf(collider, desc.position, desc.rotation, desc.scale);
         collider.body_ = collision_.Add(desc);
         collider.syncedVersion_ = collider.transform().version();
+        collider.syncedLayer_ = desc.layer;
+        collider.syncedTrigger_ = desc.isTrigger;
+        collider.syncedShape_ = desc.shape;
         bodies_[collider.body_] = Handle<Collider>(collider);
     } else {
         collision_.SetEnabled(collider.body_, true);
@@ -123,8 +126,6 @@ void PhysicsWorld::RemoveMotor(CharacterMotor& motor) {
 }
 
 void PhysicsWorld::SyncOne(Collider& collider) {
-    const physics::BodyDesc* desc = collision_.Find(collider.body_);
-    if (!desc) return;
     const Transform& t = collider.transform();
     if (t.version() != collider.syncedVersion_) {
         glm::vec3 position, scale;
@@ -133,10 +134,19 @@ void PhysicsWorld::SyncOne(Collider& collider) {
         collision_.SetPose(collider.body_, position, rotation, scale);
         collider.syncedVersion_ = t.version();
     }
-    if (desc->layer != collider.layer()) collision_.SetLayer(collider.body_, collider.layer());
-    if (desc->isTrigger != collider.isTrigger) collision_.SetTrigger(collider.body_, collider.isTrigger);
+    if (collider.syncedLayer_ != collider.layer()) {
+        collider.syncedLayer_ = collider.layer();
+        collision_.SetLayer(collider.body_, collider.syncedLayer_);
+    }
+    if (collider.syncedTrigger_ != collider.isTrigger) {
+        collider.syncedTrigger_ = collider.isTrigger;
+        collision_.SetTrigger(collider.body_, collider.isTrigger);
+    }
     const physics::Shape shape = collider.MakeShape();
-    if (!SameShape(desc->shape, shape)) collision_.SetShape(collider.body_, shape);
+    if (!SameShape(collider.syncedShape_, shape)) {
+        collider.syncedShape_ = shape;
+        collision_.SetShape(collider.body_, shape);
+    }
 }
 
 void PhysicsWorld::Sync() {

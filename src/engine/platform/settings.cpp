@@ -42,6 +42,18 @@ struct SettingsStore::Values {
         const auto found = object.find(key);
         return found == object.end() ? nullptr : &*found;
     }
+
+    // False when the key holds that value of that kind already.
+    bool Put(std::string_view key, Json value) {
+        if (const Json* held = Find(key); held && SameKind(*held, value) && *held == value) return false;
+        object[std::string(key)] = std::move(value);
+        return true;
+    }
+
+    static bool SameKind(const Json& a, const Json& b) {
+        return a.is_number_integer() == b.is_number_integer() && a.is_number_float() == b.is_number_float() &&
+               a.is_string() == b.is_string();
+    }
 };
 
 SettingsStore::SettingsStore(std::string path) : path_(std::move(path)), values_(std::make_unique<Values>()) {
@@ -94,17 +106,17 @@ std::string SettingsStore::GetString(std::string_view key, std::string_view defa
     return value->get<std::string>();
 }
 
-void SettingsStore::SetInt(std::string_view key, int value) {
-    values_->object[std::string(key)] = value;
+bool SettingsStore::SetInt(std::string_view key, int value) {
+    return values_->Put(key, Json(value));
 }
 
-void SettingsStore::SetFloat(std::string_view key, float value) {
+bool SettingsStore::SetFloat(std::string_view key, float value) {
     // Stored as a JSON float even when whole, so that it reads back as a float.
-    values_->object[std::string(key)] = Json(static_cast<double>(value));
+    return values_->Put(key, Json(static_cast<double>(value)));
 }
 
-void SettingsStore::SetString(std::string_view key, std::string_view value) {
-    values_->object[std::string(key)] = std::string(value);
+bool SettingsStore::SetString(std::string_view key, std::string_view value) {
+    return values_->Put(key, Json(std::string(value)));
 }
 
 bool SettingsStore::HasKey(std::string_view key) const {
@@ -168,23 +180,34 @@ std::string Settings::GetString(std::string_view key, std::string_view defaultVa
     return Store().GetString(key, defaultValue);
 }
 void Settings::SetInt(std::string_view key, int value) {
-    Store().SetInt(key, value);
+    if (Store().SetInt(key, value)) Store().Save();
 }
+
 void Settings::SetFloat(std::string_view key, float value) {
-    Store().SetFloat(key, value);
+    if (Store().SetFloat(key, value)) Store().Save();
 }
+
 void Settings::SetString(std::string_view key, std::string_view value) {
-    Store().SetString(key, value);
+    if (Store().SetString(key, value)) Store().Save();
 }
+
 bool Settings::HasKey(std::string_view key) {
     return Store().HasKey(key);
 }
+
 void Settings::DeleteKey(std::string_view key) {
-    Store().DeleteKey(key);
+    SettingsStore& store = Store();
+    if (!store.HasKey(key)) return;
+    store.DeleteKey(key);
+    store.Save();
 }
+
 void Settings::DeleteAll() {
-    Store().DeleteAll();
+    SettingsStore& store = Store();
+    store.DeleteAll();
+    store.Save();
 }
+
 bool Settings::Save() {
     return Store().Save();
 }

@@ -2,8 +2,8 @@
 // Stored settings: a small key-value store of ints, floats and strings that outlives the program, kept as a
 // JSON file in the persistent data folder. Values are never logged (some settings are cipher keys).
 //
-// SettingsStore is one such file; Settings is the game's store, opened on first use at
-// <persistent folder>/settings.json.
+// SettingsStore is one such file, written when told to; Settings is the game's store, opened on first use at
+// <persistent folder>/settings.json, which writes every change at once.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,9 +23,10 @@ public:
     int GetInt(std::string_view key, int defaultValue = 0) const;
     float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
-    void SetInt(std::string_view key, int value);
-    void SetFloat(std::string_view key, float value);
-    void SetString(std::string_view key, std::string_view value);
+    // True when the stored value changed.
+    bool SetInt(std::string_view key, int value);
+    bool SetFloat(std::string_view key, float value);
+    bool SetString(std::string_view key, std::string_view value);
     bool HasKey(std::string_view key) const;
     void DeleteKey(std::string_view key);
     void DeleteAll();
@@ -43,6 +44,7 @@ private:
 
 class Settings {
 public:
+    // A change that leaves the value as it was writes nothing.
     static int GetInt(std::string_view key, int defaultValue = 0);
     static float GetFloat(std::string_view key, float defaultValue = 0.0f);
     static std::string GetString(std::string_view key, std::string_view defaultValue = {});

@@ -128,11 +128,13 @@ struct IsHandleListField : std::false_type {};
 template <class T>
 struct IsHandleListField<std::vector<Handle<T>>> : std::true_type {};
 
-// Remaps the Handle fields (and lists of them) that `T` itself describes; its bases see to their own.
+// Remaps the Handle fields (and lists of them) that `T` and its described bases list. Remapping twice does no
+// harm: a copy is not an original, so it maps to itself.
 template <class T>
 void RemapDescribedHandles(T& component, const CloneMap& map) {
     if constexpr (boost::describe::has_describe_members<T>::value) {
-        using Fields = boost::describe::describe_members<T, boost::describe::mod_any_access>;
+        using Fields =
+            boost::describe::describe_members<T, boost::describe::mod_any_access | boost::describe::mod_inherited>;
         boost::mp11::mp_for_each<Fields>([&](auto field) {
             auto& value = component.*field.pointer;
             using Value = std::remove_cvref_t<decltype(value)>;

@@ -5,6 +5,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/log.h"
 #include "engine/world/object.h"
 
 namespace engine {
@@ -20,6 +21,12 @@ float WrapDegrees(float degrees) {
     if (wrapped < 0.0f) wrapped += 360.0f;
     if (wrapped >= 360.0f) wrapped -= 360.0f;
     return wrapped + 0.0f;
+}
+
+// A quaternion that can be normalised into a rotation; a zero one would fill the pose with NaN.
+bool IsRotation(const glm::quat& q) {
+    const float length = glm::dot(q, q);
+    return std::isfinite(length) && length > 1e-12f;
 }
 
 }  // namespace
@@ -67,6 +74,10 @@ void Transform::SetLocalPosition(const glm::vec3& position) {
 }
 
 void Transform::SetLocalRotation(const glm::quat& rotation) {
+    if (!IsRotation(rotation)) {
+        Log::Error("Object {0} was given an empty rotation; it keeps its own", object_->name());
+        return;
+    }
     localRotation_ = glm::normalize(rotation);
     Invalidate();
 }
@@ -78,7 +89,7 @@ void Transform::SetLocalScale(const glm::vec3& scale) {
 
 void Transform::SetLocalPositionAndRotation(const glm::vec3& position, const glm::quat& rotation) {
     localPosition_ = position;
-    localRotation_ = glm::normalize(rotation);
+    SetLocalRotation(rotation);
     Invalidate();
 }
 
@@ -161,8 +172,10 @@ void Transform::LookAt(const glm::vec3& target, const glm::vec3& worldUp) {
     const glm::vec3 ahead = glm::normalize(offset);
     glm::vec3 side = glm::cross(worldUp, ahead);
     if (glm::dot(side, side) < 1e-12f) {
-        // Looking along the up vector: any side will do; keep the current one.
-        side = right();
+        // Looking along the up vector: keep the current right as far as it is square to the new forward.
+        const glm::vec3 current = right();
+        side = current - ahead * glm::dot(current, ahead);
+        if (glm::dot(side, side) < 1e-12f) side = glm::cross(glm::vec3(0.0f, 0.0f, 1.0f), ahead);
     }
     side = glm::normalize(side);
     const glm::vec3 above = glm::cross(ahead, side);

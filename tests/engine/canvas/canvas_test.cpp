@@ -4,6 +4,8 @@
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/controls.h"
 #include "engine/canvas/pointer.h"
+#include "engine/core/format.h"
+#include "engine/render/render_scene.h"
 
 namespace engine::ui {
 namespace {
@@ -33,6 +35,37 @@ TEST(CanvasScale, MatchesTheHeightSoTheWidthFollowsTheWindow) {
         EXPECT_NEAR(canvas.size().y, c.canvasSize.y, 0.01f);
         EXPECT_EQ(RectOf(object)->rect().Size(), canvas.size()) << "the root covers the canvas";
     }
+}
+
+TEST(WorldCanvas, LiesOnItsObjectAndGoesToTheRendererAsAPlane) {
+    World world;
+    CanvasSystem::Current().SetScreenSize({1280, 720});
+    Object& unit = world.CreateObject("Unit");
+    unit.transform().SetLocalPosition({3, 1, 2});
+    Object& bar = world.CreateObject("HealthBar", &unit);
+    bar.SetLayer(5);
+    auto& rect = bar.AddComponent<RectTransform>();
+    rect.SetSizeDelta({200, 40});
+    auto& canvas = bar.AddComponent<Canvas>();
+    canvas.renderMode = RenderMode::WorldSpace;
+    canvas.billboard = true;
+    bar.transform().SetLocalScale({2, 2, 2});
+    Object& fill = world.CreateObject("Fill", &bar);
+    fill.AddComponent<RectTransform>().Stretch();
+    fill.AddComponent<Image>();
+    EXPECT_EQ(canvas.size(), glm::vec2(200, 40)) << "a world canvas is as large as its root, whatever the window";
+    RenderScene scene;
+    CanvasSystem::Current().Submit(scene);
+    ASSERT_EQ(scene.canvases.size(), 1u);
+    const CanvasRecord& record = scene.canvases[0];
+    EXPECT_EQ(record.pivot, glm::vec2(100, 20));
+    EXPECT_TRUE(record.billboard);
+    EXPECT_EQ(record.layerBit, LayerBit(5));
+    EXPECT_EQ(glm::vec3(record.model[3]), glm::vec3(3, 1, 2));
+    ASSERT_EQ(record.drawList->batches.size(), 1u);
+    EXPECT_EQ(record.drawList->batches[0].vertices[2].position, glm::vec2(200, 40))
+        << "the object's scale is the plane's";
+    EXPECT_EQ(scene.overlay->batches.size(), 0u) << "nothing of it on the screen overlay";
 }
 
 class RectTransformTest : public CanvasFixture {};
@@ -222,6 +255,42 @@ TEST_F(PointerTest, AButtonShowsItsPressedLookWhileHeld) {
     input().TouchUp(0, Screen({200, 150}));
     Frame();
     EXPECT_EQ(object.GetComponent<Image>()->colour, button.look.normal);
+}
+
+// A list button that notes its selection, as the game's list buttons do to scroll themselves into view.
+class ListButton : public ComponentBase<ListButton, Button> {
+public:
+    std::vector<std::string>* log = nullptr;
+    void OnSelect() override { log->push_back(Format("select {0}", gameObject().name())); }
+    void OnDeselect() override { log->push_back(Format("deselect {0}", gameObject().name())); }
+};
+
+TEST_F(PointerTest, KeysMoveTheSelectionAlongSiblingsAndSubmitIt) {
+    std::vector<std::string> log;
+    std::vector<ListButton*> buttons;
+    for (int i = 0; i < 3; ++i) {
+        Object& object = Box(Format("B{0}", i), nullptr, {100, 100 + 120.0f * i, 300, 100});
+        auto& button = object.AddComponent<ListButton>();
+        button.log = &log;
+        button.AddListener([&log, i] { log.push_back(Format("click {0}", i)); });
+        buttons.push_back(&button);
+    }
+    Tap({200, 150});
+    EXPECT_EQ(CanvasSystem::Current().selected(), buttons[0]);
+    log.clear();
+    const auto press = [&](Key key) {
+        input().KeyDown(key);
+        Frame();
+        input().KeyUp(key);
+        Frame();
+    };
+    press(Key::Up);
+    EXPECT_TRUE(log.empty()) << "nothing above the first";
+    press(Key::Down);
+    press(Key::Down);
+    press(Key::Down);
+    press(Key::Return);
+    EXPECT_EQ(log, (std::vector<std::string>{"deselect B0", "select B1", "deselect B1", "select B2", "click 2"}));
 }
 
 TEST_F(PointerTest, AListenerMayDestroyItsOwnButton) {

@@ -113,13 +113,33 @@ TEST(Settings, ValuesAreNeverLogged) {
         EXPECT_EQ(line.text.find("SECRET"), std::string::npos) << line.text;
 }
 
-TEST(Settings, GameStoreOpensTheChosenFile) {
+TEST(Settings, TheGameStoreWritesEveryChangeAtOnce) {
     testing::TempFolder folder;
     Settings::UseFile(folder / "prefs.json");
     Settings::SetInt("ShowGuide", 1);
-    EXPECT_TRUE(Settings::Save());
-    Settings::UseFile(folder / "prefs.json");
-    EXPECT_EQ(Settings::GetInt("ShowGuide"), 1);
+    Settings::SetFloat("BgValue", 0.75f);
+    Settings::SetString("Name", "x");
+    SettingsStore reread(folder / "prefs.json");
+    EXPECT_EQ(reread.GetInt("ShowGuide"), 1);
+    EXPECT_EQ(reread.GetFloat("BgValue"), 0.75f);
+    EXPECT_EQ(reread.GetString("Name"), "x");
+
+    Settings::DeleteKey("Name");
+    EXPECT_FALSE(SettingsStore(folder / "prefs.json").HasKey("Name"));
+
+    // An unchanged value writes nothing: a folder in the way of the write would show it.
+    std::filesystem::create_directory(folder / "prefs.json.tmp");
+    LogCapture log;
+    Settings::SetInt("ShowGuide", 1);
+    Settings::SetFloat("BgValue", 0.75f);
+    EXPECT_TRUE(log.Lines().empty());
+    Settings::SetString("ShowGuide", "1");
+    EXPECT_TRUE(log.Contains("prefs.json")) << "the same number as a text is a change";
+    log.Clear();
+    Settings::SetInt("ShowGuide", 0);
+    EXPECT_TRUE(log.Contains("prefs.json"));
+    EXPECT_EQ(Settings::GetInt("ShowGuide", 5), 0) << "a failed write keeps the value for this run";
+
     Settings::UseFile("");
 }
 

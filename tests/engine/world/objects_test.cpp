@@ -55,6 +55,18 @@ private:
     BOOST_DESCRIBE_CLASS(Rig, (), (head, hands, world, bones), (), (eye_))
 };
 
+// A described abstract base whose handle a concrete class inherits.
+class Weapon : public Component {
+public:
+    Handle<Object> tip;
+    BOOST_DESCRIBE_CLASS(Weapon, (), (tip), (), ())
+};
+class Spear : public ComponentBase<Spear, Weapon> {
+public:
+    Handle<Object> shaft;
+    BOOST_DESCRIBE_CLASS(Spear, (Weapon), (shaft), (), ())
+};
+
 class ObjectsTest : public ::testing::Test {
 protected:
     World world;
@@ -143,8 +155,13 @@ TEST_F(ObjectsTest, DescribedHandleFieldsAreRemappedWithoutAnOverride) {
     rig.world = ground;
     rig.bones = 3;
     rig.SetEye(head);
+    auto& spear = body.AddComponent<Spear>();
+    spear.tip = left;
+    spear.shaft = right;
 
     Object& copy = Instantiate(body);
+    EXPECT_EQ(copy.GetComponent<Spear>()->tip.get(), copy.FindChild("Left")) << "inherited from a described base";
+    EXPECT_EQ(copy.GetComponent<Spear>()->shaft.get(), copy.FindChild("Right"));
     const auto* copied = copy.GetComponent<Rig>();
     EXPECT_EQ(copied->head.get(), copy.FindChild("Head"));
     EXPECT_EQ(copied->privateEye(), copy.FindChild("Head"));

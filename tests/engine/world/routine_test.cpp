@@ -136,6 +136,29 @@ TEST_F(RoutineTest, AwaitingARoutineRunsItAsANestedStep) {
     EXPECT_EQ(world.routines().count(), 0u);
 }
 
+Routine HoldsGuard(Actor* actor, std::shared_ptr<int> guard) {
+    co_await Seconds(10.0f);
+    actor->Note("never");
+}
+
+Routine NestsGuarded(Actor* actor, std::shared_ptr<int> guard) {
+    co_await HoldsGuard(actor, guard);
+    actor->Note("never");
+}
+
+TEST_F(RoutineTest, StoppingDuringANestedWaitFreesEveryFrame) {
+    Actor& actor = MakeActor();
+    auto guard = std::make_shared<int>(0);
+    actor.StartRoutine(NestsGuarded(&actor, guard));
+    EXPECT_EQ(guard.use_count(), 3) << "outer and inner frames each hold a copy";
+    Frame();
+    actor.StopAllRoutines();
+    EXPECT_EQ(guard.use_count(), 1);
+    Frame();
+    EXPECT_EQ(Take(), Journal{});
+    EXPECT_EQ(world.routines().count(), 0u);
+}
+
 TEST_F(RoutineTest, StopsWhenTheOwnerIsDisabledDeactivatedOrDestroyed) {
     struct Case {
         const char* name;

@@ -3,6 +3,7 @@
 
 #include <glm/gtc/epsilon.hpp>
 
+#include "engine/core/log.h"
 #include "engine/world/object.h"
 #include "engine/world/world.h"
 
@@ -108,6 +109,18 @@ TEST_F(TransformTest, LookAtTurnsForwardToTheTarget) {
     eye.transform().LookAt(glm::vec3(5, 0, 1));
     ExpectNear(eye.transform().eulerAngles(), {0, 90, 0});
     ExpectNear(eye.transform().up(), {0, 1, 0});
+    eye.transform().LookAt(glm::vec3(1, 9, 1));
+    ExpectNear(eye.transform().forward(), {0, 1, 0});
+    ExpectNear(eye.transform().right(), {0, 0, -1});  // straight up keeps the old right
+}
+
+TEST_F(TransformTest, AnEmptyRotationIsRefused) {
+    Object& object = CreateObject("Object");
+    object.transform().SetLocalEulerAngles({0, 90, 0});
+    LogCapture log;
+    object.transform().SetLocalRotation(glm::quat(0, 0, 0, 0));
+    ExpectNear(object.transform().eulerAngles(), {0, 90, 0});
+    EXPECT_EQ(log.Lines().size(), 1u);
 }
 
 TEST_F(TransformTest, VersionsMoveOnWhenThePoseOrAnAncestorsPoseChanges) {

@@ -1,0 +1,12 @@
+#include "cards/Card.h"
+
+// TODO: the card's figures and its battle and round additions; waits for the card model.
+bool Card::GetAttrValue(int, float& attrValue, const AttackData&, bool) {
+    attrValue = 0;
+    return false;
+}
+
+// TODO: playing the card through its unit's scene object; waits for the card model.
+bool Card::Use(const std::shared_ptr<BaseUnit>&, const std::string&) {
+    return false;
+}

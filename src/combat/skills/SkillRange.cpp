@@ -1,0 +1,161 @@
+#include "combat/SkillRange.h"
+
+#include <algorithm>
+
+#include "actors/MyControllerMono.h"
+#include "actors/PublicDataManager.h"
+#include "battle/SelectUnitManager.h"
+#include "battle/SqGrid.h"
+#include "combat/BaseUnit.h"
+#include "combat/CalculationSupport.h"
+#include "combat/summons/BaseSummon.h"
+#include "data/CommonUtil.h"
+#include "data/DataManager.h"
+#include "engine/core/log.h"
+#include "engine/world/object.h"
+#include "engine/world/transform.h"
+
+using UnitList = std::vector<std::shared_ptr<BaseUnit>>;
+
+bool SkillRange::TargetIsTile() const {
+    return Type == TargetType::Tile || Type == TargetType::AnyTile || Type == TargetType::TileTeammate ||
+           Type == TargetType::TileEnemy || Type == TargetType::TileAnybody;
+}
+
+bool SkillRange::TargetIsEnemy() const {
+    return Type == TargetType::Enemy;
+}
+
+bool SkillRange::TargetIsPlayer() const {
+    return Type == TargetType::Slef || Type == TargetType::Teammate || Type == TargetType::TeammateNoMe ||
+           Type == TargetType::YourSummon;
+}
+
+std::optional<UnitList> SkillRange::GetTargets(const std::shared_ptr<BaseUnit>& self, const std::shared_ptr<BaseUnit>&,
+                                               glm::vec3& attackPosition, int rangeOffset) const {
+    attackPosition = glm::vec3(0.0f);
+    if (!self) return UnitList{};
+    if (auto* mono = PublicDataManager::FindController(self->objInstanceId)) {
+        attackPosition = mono->transform().position();
+    }
+    if (LaunchType == ::LaunchType::Select) {
+        bool bareTile = false;
+        UnitList units = GetSelectedTargets(self, attackPosition, bareTile);
+        if (bareTile) return std::nullopt;
+        return units;
+    }
+    if (Type == TargetType::Slef) return UnitList{self};
+    auto* data = DataManager::Instance();
+    if (data && data->gameType == GameType::Action) return GetRealTimeTargets(self);
+    return GetGridTargets(self, rangeOffset);
+}
+
+UnitList SkillRange::GetSelectedTargets(const std::shared_ptr<BaseUnit>& self, glm::vec3& attackPosition,
+                                        bool& isBareTile) const {
+    isBareTile = false;
+    auto* select = SelectUnitManager::Instance();
+    auto* selected = select ? select->targetMono.get() : nullptr;
+    if (!selected) {
+        engine::Log::Error("GetTargets Error Because SelectUnitManager.Instance.targetMono Is Null");
+        return {};
+    }
+    auto* data = DataManager::Instance();
+    if (!data) return {};
+    if (!TargetIsTile()) {
+        auto* mono = dynamic_cast<MyControllerMono*>(selected);
+        if (!mono) return {};
+        auto unit = data->GetUnitAtRuntime(mono->instanceID);
+        return unit ? UnitList{unit} : UnitList{};
+    }
+    auto* tile = dynamic_cast<GridTileMono*>(selected);
+    if (!tile) return {};
+    attackPosition = SqGrid::GetPhyPosition(tile->x, tile->y);
+    if (Type == TargetType::Tile || Type == TargetType::AnyTile) {
+        isBareTile = true;
+        return {};
+    }
+    const int radius = combat::Truncate(RadiusByTarget);
+    std::vector<int> ids;
+    if (Type == TargetType::TileTeammate || Type == TargetType::TileAnybody) {
+        ids = SqGrid::GetAlliesCountByRound(tile->x, tile->y, self->objInstanceId, radius);
+    }
+    if (Type == TargetType::TileEnemy || Type == TargetType::TileAnybody) {
+        const auto enemies = SqGrid::GetEnemiesCountByRound(tile->x, tile->y, self->objInstanceId, radius);
+        ids.insert(ids.end(), enemies.begin(), enemies.end());
+    }
+    UnitList units;
+    for (const int id : ids) {
+        auto unit = data->GetUnitAtRuntime(id);
+        if (unit && std::find(units.begin(), units.end(), unit) == units.end()) units.push_back(std::move(unit));
+    }
+    ReduceAtRandom(units);
+    return units;
+}
+
+UnitList SkillRange::GetGridTargets(const std::shared_ptr<BaseUnit>& self, int rangeOffset) const {
+    const int selfId = self->objInstanceId;
+    const int radius = std::max(1, combat::Truncate(Radius) + rangeOffset);
+    std::vector<int> ids;
+    switch (Type) {
+        case TargetType::Teammate:
+            ids = SqGrid::GetAlliesCountByRound(selfId, radius);
+            if (!CommonUtil::Contains(ids, selfId)) ids.push_back(selfId);
+            break;
+        case TargetType::TeammateNoMe:
+        case TargetType::YourSummon:
+            ids = SqGrid::GetAlliesCountByRound(selfId, radius);
+            break;
+        case TargetType::Enemy:
+            ids = SqGrid::GetEnemiesCountByRound(selfId, radius);
+            break;
+        case TargetType::Anybody:
+            ids = SqGrid::GetAnyBodyByRound(selfId, radius);
+            break;
+        default:
+            break;
+    }
+    auto* data = DataManager::Instance();
+    UnitList units;
+    for (const int id : ids) {
+        auto unit = data ? data->GetUnitAtRuntime(id) : nullptr;
+        if (!unit) continue;
+        if (Type == TargetType::TeammateNoMe && id == selfId) continue;
+        if (Type == TargetType::YourSummon) {
+            const auto* mono = PublicDataManager::FindController(id);
+            const auto* pet = mono ? mono->petSummon : nullptr;
+            if (!pet || pet->masterObjId != selfId || (SummonId >= 1 && pet->petId != SummonId)) continue;
+        }
+        units.push_back(std::move(unit));
+    }
+    ReduceAtRandom(units);
+    return units;
+}
+
+// TODO: the real-time mode's sphere overlap of 16 colliders, with the direction and line-of-sight tests;
+// waits for colliders as scene components.
+UnitList SkillRange::GetRealTimeTargets(const std::shared_ptr<BaseUnit>&) const {
+    return {};
+}
+
+void SkillRange::ReduceAtRandom(UnitList& units) const {
+    if (Count <= 0) {
+        units.clear();
+        return;
+    }
+    CommonUtil::GetRandomListByMax(units, Count);
+}
+
+bool SkillRange::DirLegal(glm::vec3 self, glm::vec3 target, glm::vec3 selfForward) const {
+    switch (Dir) {
+        case RangeDir::Up:
+            return self.y <= target.y;
+        case RangeDir::Down:
+            return self.y >= target.y;
+        case RangeDir::Front:
+            return selfForward.x > 0 ? self.x <= target.x : self.x >= target.x;
+        case RangeDir::Back:
+            return self.x >= target.x;
+        default:
+            return true;
+    }
+}

@@ -1,0 +1,7 @@
+#pragma once
+// The run between battles: heroes, run decks, relics and the run-wide player attributes such as gold.
+class PlayerManager {
+public:
+    // Attribute 1 is gold: rounded to a whole number, refused while the player holds 90009, floored at 0.
+    static void AddAttr4Player(int attrId, float value);
+};

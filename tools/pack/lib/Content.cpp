@@ -1,0 +1,217 @@
+#include "tools/pack/lib/Content.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "data/GameDataCodec.h"
+#include "tools/pack/lib/YamlFields.h"
+
+namespace pack {
+namespace {
+
+// The top-level sections of a content file besides the 40 tables.
+constexpr const char* kTexts = "Texts";
+constexpr const char* kLevels = "Levels";
+constexpr const char* kUnlocks = "Unlocks";
+constexpr const char* kScenes = "Scenes";
+
+template <class Row>
+void ReadRows(const YAML::Node& node, YamlFields& fields, std::vector<Row>& rows, std::vector<Location>& places) {
+    if (!node.IsSequence()) {
+        fields.Fail(node, std::string(Row::TableName) + " must be a list of rows");
+        return;
+    }
+    for (const auto& entry : node) {
+        Row row;
+        fields.Read(entry, row);
+        rows.push_back(std::move(row));
+        places.push_back(Where(fields.File(), entry));
+    }
+}
+
+// Texts of one language: four lists by kind.
+void ReadLanguage(const YAML::Node& node, YamlFields& fields, Languages& language) {
+    if (!node.IsMap()) {
+        fields.Fail(node, "the texts of a language are a mapping of Text, Skill, Buff and Enum lists");
+        return;
+    }
+    fields.UniqueKeys(node);
+    for (const auto& pair : node) {
+        const auto kind = pair.first.as<std::string>();
+        if (kind == "Text") {
+            std::vector<TextInfo> texts;
+            fields.Read(pair.second, texts);
+            language.textInfos.insert(language.textInfos.end(), texts.begin(), texts.end());
+        } else if (kind == "Skill") {
+            std::vector<SkillInfo> texts;
+            fields.Read(pair.second, texts);
+            language.skillInfos.insert(language.skillInfos.end(), texts.begin(), texts.end());
+        } else if (kind == "Buff") {
+            std::vector<BuffInfo> texts;
+            fields.Read(pair.second, texts);
+            language.buffInfos.insert(language.buffInfos.end(), texts.begin(), texts.end());
+        } else if (kind == "Enum") {
+            std::vector<EnumInfo> texts;
+            fields.Read(pair.second, texts);
+            language.enumInfos.insert(language.enumInfos.end(), texts.begin(), texts.end());
+        } else {
+            fields.Fail(pair.first, "unknown kind of text " + kind + " (Text, Skill, Buff or Enum)");
+        }
+    }
+}
+
+void ReadTexts(const YAML::Node& node, YamlFields& fields, Content& content) {
+    if (!node.IsMap()) {
+        fields.Fail(node, "Texts is a mapping from language to its texts");
+        return;
+    }
+    fields.UniqueKeys(node);
+    for (const auto& pair : node) {
+        LanguageType type{};
+        if (!fields.Read(pair.first, type)) continue;
+        auto& languages = content.texts.languages;
+        auto found = std::find_if(languages.begin(), languages.end(), [&](const auto& l) { return l.type == type; });
+        if (found == languages.end()) {
+            languages.push_back(Languages{type, {}, {}, {}, {}});
+            found = languages.end() - 1;
+            content.languagePlaces[type] = Where(fields.File(), pair.first);
+        }
+        ReadLanguage(pair.second, fields, *found);
+    }
+}
+
+// The records of "gameassets" each have a section of their name; several files may add to one.
+bool ReadAssetSection(const std::string& section, const std::pair<YAML::Node, YAML::Node>& pair, YamlFields& fields,
+                      Content& content) {
+    const auto read = [&](auto& target, auto append) {
+        std::decay_t<decltype(target)> part;
+        fields.Read(pair.second, part);
+        append(target, part);
+        content.assetPlaces.try_emplace(section, Where(fields.File(), pair.first));
+        return true;
+    };
+    const auto join = [](auto& into, const auto& from) { into.insert(into.end(), from.begin(), from.end()); };
+    if (section == game_data::kHeroDataName) {
+        return read(content.heroes, [&](auto& t, auto& p) { join(t.selectCharacters, p.selectCharacters); });
+    }
+    if (section == game_data::kCardInfoDataName) {
+        return read(content.pictures, [&](auto& t, auto& p) { join(t.OccupationcardConfs, p.OccupationcardConfs); });
+    }
+    if (section == game_data::kItemUseAssetsDataName) {
+        return read(content.effects, [&](auto& t, auto& p) {
+            join(t.datas, p.datas);
+            join(t.skillDatas, p.skillDatas);
+            join(t.buffDatas, p.buffDatas);
+        });
+    }
+    if (section == game_data::kAudioClipDataName) {
+        return read(content.sounds, [&](auto& t, auto& p) { join(t.audioClipConfs, p.audioClipConfs); });
+    }
+    return false;
+}
+
+bool ReadTable(const std::string& name, const YAML::Node& node, YamlFields& fields, Content& content) {
+    bool known = false;
+    using Lists = boost::describe::describe_members<GoableData, boost::describe::mod_public>;
+    boost::mp11::mp_for_each<Lists>([&](auto list) {
+        auto& rows = content.tables.*list.pointer;
+        using Row = typename std::decay_t<decltype(rows)>::value_type;
+        if (known || name != Row::TableName) return;
+        known = true;
+        ReadRows(node, fields, rows, content.rowPlaces[std::string(Row::TableName)]);
+    });
+    return known;
+}
+
+}  // namespace
+
+void ReadContentText(const std::string& text, const std::string& file, Content& content, Diagnostics& diagnostics) {
+    YAML::Node root;
+    try {
+        root = YAML::Load(text);
+    } catch (const YAML::Exception& failure) {
+        diagnostics.Add({file, failure.mark.line + 1}, failure.msg);
+        return;
+    }
+    if (root.IsNull()) return;
+    YamlFields fields(file, diagnostics);
+    if (!root.IsMap()) {
+        fields.Fail(root, "a content file is a mapping of sections (tables, Texts, Levels, Unlocks)");
+        return;
+    }
+    fields.UniqueKeys(root);
+    for (const auto& pair : root) {
+        const auto section = pair.first.as<std::string>();
+        if (section == kTexts) {
+            ReadTexts(pair.second, fields, content);
+        } else if (section == kLevels) {
+            if (!pair.second.IsSequence()) {
+                fields.Fail(pair.second, "Levels is a list of difficulty levels");
+                continue;
+            }
+            for (const auto& entry : pair.second) {
+                LevelConf level;
+                fields.Read(entry, level);
+                content.levels.levelConfs.push_back(std::move(level));
+                content.levelPlaces.push_back(Where(file, entry));
+            }
+        } else if (section == kScenes) {
+            if (!pair.second.IsMap()) {
+                fields.Fail(pair.second, "Scenes is a mapping from scene name to its configuration");
+                continue;
+            }
+            fields.UniqueKeys(pair.second);
+            for (const auto& scene : pair.second) {
+                const auto name = scene.first.as<std::string>();
+                if (content.scenes.contains(name)) {
+                    fields.Fail(scene.first, "the scene " + name + " is configured twice");
+                    continue;
+                }
+                fields.Read(scene.second, content.scenes[name]);
+                content.scenePlaces[name] = Where(file, scene.first);
+            }
+        } else if (ReadAssetSection(section, pair, fields, content)) {
+        } else if (section == kUnlocks) {
+            UnLockSet unlocks;
+            fields.Read(pair.second, unlocks);
+            auto& all = content.levels.unLockSet;
+            all.heroSets.insert(all.heroSets.end(), unlocks.heroSets.begin(), unlocks.heroSets.end());
+            all.keyCardSets.insert(all.keyCardSets.end(), unlocks.keyCardSets.begin(), unlocks.keyCardSets.end());
+        } else if (!ReadTable(section, pair.second, fields, content)) {
+            fields.Fail(pair.first, "unknown section " + section);
+        }
+    }
+}
+
+int Content::LayoutCount() const {
+    int count = 0;
+    for (const auto& [name, scene] : scenes)
+        count += static_cast<int>(scene.levelConfs.size());
+    return count;
+}
+
+Content ReadContent(const std::string& folder, Diagnostics& diagnostics) {
+    Content content;
+    content.folder = folder;
+    std::error_code failure;
+    if (!std::filesystem::is_directory(folder, failure)) {
+        diagnostics.Add({folder, 0}, "no such content folder");
+        return content;
+    }
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file() && entry.path().extension() == ".yaml") files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    for (const auto& path : files) {
+        std::ifstream stream(path, std::ios::binary);
+        std::stringstream text;
+        text << stream.rdbuf();
+        ReadContentText(text.str(), std::filesystem::relative(path, folder).generic_string(), content, diagnostics);
+    }
+    return content;
+}
+
+}  // namespace pack

@@ -1,0 +1,26 @@
+#pragma once
+// The content build: content/ -> the authoring database -> read back through the database reader -> the
+// scrambled data bundle and the scene bundles, in the packaged data folder. The same content always gives
+// the same bytes.
+#include <string>
+
+#include "tools/pack/lib/Content.h"
+
+namespace pack {
+
+struct PackResult {
+    bool ok = false;
+    std::string error;
+};
+
+// Checks the content first; writes nothing when it has problems (they are in `diagnostics`).
+PackResult Pack(const std::string& contentFolder, const std::string& outFolder, Diagnostics& diagnostics);
+
+// The tables as the game will load them: written to the database at `databasePath` and read back.
+PackResult RoundTripThroughDatabase(const Content& content, const std::string& databasePath, GoableData& tables);
+
+// The three data assets as the bundle "Data/gamedata", scrambled.
+std::vector<std::uint8_t> GameDataBundle(const GoableData& tables, const LanguageData& texts,
+                                         const GameLevelConf& levels);
+
+}  // namespace pack
