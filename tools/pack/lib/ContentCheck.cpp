@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "data/AttrConstan.h"
+#include "data/GameDataCodec.h"
 #include "engine/core/format.h"
 
 namespace pack {
@@ -385,8 +386,42 @@ private:
         }
     }
 
+    bool PictureFileExists(const std::string& name) const {
+        std::error_code failure;
+        return std::filesystem::is_regular_file(std::filesystem::path(content_.folder) / name, failure);
+    }
+
+    // With pictures configured, every card and relic has an Item picture, every hero an Avatar and every map
+    // event a MapEvent picture, and each named picture file exists.
+    void GameAssetPictures() {
+        if (content_.pictures.OccupationcardConfs.empty()) return;
+        const auto place = content_.assetPlaces.find(game_data::kCardInfoDataName);
+        const Location where = place != content_.assetPlaces.end() ? place->second : Location{};
+        for (const auto& group : content_.pictures.OccupationcardConfs) {
+            for (const auto& conf : group.confs) {
+                if (conf.sprite.empty() || !PictureFileExists(conf.sprite)) {
+                    out_.Add(where,
+                             engine::Format("the {0} picture {1} ({2}) is missing", group.type, conf.id, conf.sprite));
+                }
+            }
+        }
+        const auto need = [&](const auto& rows, ImageType type, const char* what) {
+            EachRow(content_, rows, [&](const auto& row, const Location& at) {
+                CardConf conf;
+                if (!content_.pictures.GetCardConf(row.Id, conf, type)) {
+                    out_.Add(at, engine::Format("{0} {1} has no {2} picture", what, row.Id, type));
+                }
+            });
+        };
+        need(d_.cardList, ImageType::Item, "card");
+        need(d_.relicList, ImageType::Item, "relic");
+        need(d_.playerRoleList, ImageType::Avatar, "hero role");
+        need(d_.mapEventList, ImageType::MapEvent, "map event");
+    }
+
     // Every battle layout shows a picture on the run map.
     void Pictures() {
+        GameAssetPictures();
         for (const auto& [name, scene] : content_.scenes) {
             const auto place = content_.scenePlaces.find(name);
             const Location where = place != content_.scenePlaces.end() ? place->second : Location{name, 0};
