@@ -188,6 +188,12 @@ glm::vec2 Canvas::ScreenToCanvas(glm::vec2 screen) const {
     return {screen.x / s, (window.y - screen.y) / s};
 }
 
+glm::vec2 Canvas::CanvasToScreen(glm::vec2 canvasPoint) const {
+    const glm::vec2 window = CanvasSystem::Current().screenSize();
+    const float s = scale();
+    return {canvasPoint.x * s, window.y - canvasPoint.y * s};
+}
+
 void Canvas::OnEnable() {
     CanvasSystem::Current().Register(*this);
 }

@@ -60,6 +60,8 @@ public:
     Object* Raycast(glm::vec2 canvasPoint) const;
     // Window pixels (origin bottom left, y up, as touches come) to canvas units.
     glm::vec2 ScreenToCanvas(glm::vec2 screen) const;
+    // The other way: where a canvas point lies on the window (for a player program that taps controls).
+    glm::vec2 CanvasToScreen(glm::vec2 canvasPoint) const;
 
     void OnEnable() override;
     void OnDisable() override;
