@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "data/Constant.h"
+#include "data/DirTools.h"
 #include "data/Tools.h"
 #include "engine/physics/collider.h"
 #include "engine/world/object.h"
@@ -49,4 +50,13 @@ TEST(Layers, ObstacleLinesHitOnlyTheGroundLayers) {
     player.SetLayer(31);
     EXPECT_FALSE(Tools::IsInLayerMask(player, -1));
     EXPECT_EQ(Tools::WholeFloorCenter({}), glm::vec3(0));
+}
+
+TEST(DirTools, SignedAndUnsignedAngles) {
+    EXPECT_FLOAT_EQ(DirTools::GetAngleB2A({1, 0, 0}, {0, 1, 0}), 90);
+    EXPECT_FLOAT_EQ(DirTools::GetAngleA2B({1, 0, 0}, {0, 1, 0}), -90);
+    EXPECT_FLOAT_EQ(DirTools::GetAngleB2A({1, 0, 0}, {2, 0, 0}), 0);
+    EXPECT_FLOAT_EQ(DirTools::GetAngleA2B({1, 0, 0}, {2, 0, 0}), 0);
+    EXPECT_FLOAT_EQ(DirTools::Cross({1, 0, 0}, {0, 0, 1}), -1);
+    EXPECT_NEAR(DirTools::GetAngle({0, 0, 1}, {0, 5, 0}, {3, -2, 3}), 45, 1e-4);
 }

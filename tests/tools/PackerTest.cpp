@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <sys/wait.h>
+
+#include <cstdlib>
 #include <filesystem>
 
 #include "cards/Card.h"
@@ -159,4 +162,23 @@ TEST(Packer, ContentWithProblemsWritesNothing) {
     EXPECT_FALSE(pack::Pack(folder.Path("content"), folder.Path("out"), diagnostics).ok);
     EXPECT_NE(diagnostics.Text().find("bad.yaml:2: unknown field Odd"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(folder.Path("out")));
+}
+
+TEST(PackerCommand, CheckAndSummaryAsTheBuildCallsThem) {
+    Folder folder;
+    const auto run = [&](const std::string& arguments) {
+        const std::string output = folder.Path("output.txt");
+        const int status =
+            std::system((std::string(LANTERNS_PACK) + " " + arguments + " > " + output + " 2>&1").c_str());
+        return std::pair{WEXITSTATUS(status), engine::ReadFileText(output).value_or("")};
+    };
+    EXPECT_EQ(run("--check " + SupportContent()).first, 0);
+    const auto [summaryStatus, summary] = run("--summary " + SupportContent());
+    EXPECT_EQ(summaryStatus, 0);
+    EXPECT_NE(summary.find("\"heroes\": 1, \"cards\": 2"), std::string::npos) << summary;
+    std::filesystem::create_directories(folder.Path("bad"));
+    engine::WriteFileAtomic(folder.Path("bad/cards.yaml"), std::string_view("Card:\n  - {Id: 1, Colour: red}\n"));
+    const auto [status, problems] = run("--check " + folder.Path("bad"));
+    EXPECT_EQ(status, 1);
+    EXPECT_NE(problems.find("cards.yaml:2: unknown field Colour"), std::string::npos) << problems;
 }
