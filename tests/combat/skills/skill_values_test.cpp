@@ -5,6 +5,7 @@
 #include "combat/CheckCondition.h"
 #include "combat/buffs/BuffRows.h"
 #include "engine/core/log.h"
+#include "engine/world/time.h"
 #include "support/GridScene.h"
 
 using grid_scene::GridScene;
@@ -117,6 +118,7 @@ TEST_F(SkillValuesTest, SourceScalingNeedsItsUnitAndABadIdStopsTheBuild) {
     scaled.AddTypes = {1};
     scaled.SourceTypes = {1};
     scaled.SourceAttrs = {AttrConstan::Strength};
+    scaled.ValueChannels = {static_cast<int>(ValueChannel::Stat)};
     enemy->ReplaceStatAttr(AttrConstan::Strength, 4);
     EXPECT_EQ(Use(scaled), (SkillDataList{std::vector<SkillData>{{kPhys, 12}}}));
     EXPECT_EQ(scaled.Use(hero, nullptr, AttackData{}), (SkillDataList{std::vector<SkillData>{}}));
@@ -166,7 +168,7 @@ TEST_F(SkillValuesTest, EventAttributesApplyToTheUserOnTheirEventFromTheirOwnArr
 
 TEST_F(SkillValuesTest, APassiveGrantsUpToItsConditionAndFiresWithinItsLimits) {
     PassiveSkill passive;
-    passive.AttrNames = {AttrConstan::Strength, AttrConstan::HP};
+    passive.AttrNames = {AttrConstan::DefensePhy, AttrConstan::ActionPoint};
     passive.AttrValues = {2, 5};
     passive.ConditionId = kAgilityOver5;
     passive.ExtraIndex = 1;
@@ -175,7 +177,7 @@ TEST_F(SkillValuesTest, APassiveGrantsUpToItsConditionAndFiresWithinItsLimits) {
     passive.TriggerTimes = 2;
     passive.Init(hero, hero);
     EXPECT_EQ(passive.GetAttrs().size(), 1u);
-    EXPECT_EQ(passive.GetAttrs().at(AttrConstan::Strength), 2);
+    EXPECT_EQ(passive.GetAttrs().at(AttrConstan::DefensePhy), 2);
     ASSERT_TRUE(passive.mySkill);
     AttackData own;
     own.attackerId = kHero;
@@ -184,14 +186,18 @@ TEST_F(SkillValuesTest, APassiveGrantsUpToItsConditionAndFiresWithinItsLimits) {
     passive.TriggerMySkill(kHero, "", AttrConstan::Event_Hit, own);
     EXPECT_EQ(passive.triggerCount, 0);
     EXPECT_TRUE(log.Contains("PassiveSkill Cann't Trigger Self"));
+    // Records of one frame carry that frame's game time: a passive fires once a frame at most.
+    scene.world.Tick(0.5f);
     AttackData hit;
-    hit.finishTime = 1;
-    for (int event = 0; event < 3; ++event) passive.TriggerMySkill(kHero, "", AttrConstan::Event_Hit, hit);
+    hit.finishTime = engine::Time::time();
+    for (int event = 0; event < 3; ++event)
+        passive.TriggerMySkill(kHero, "", AttrConstan::Event_Hit, hit);
     EXPECT_EQ(passive.triggerCount, 1);
-    hit.finishTime = 100;
+    hit.finishTime += 1;
     passive.TriggerMySkill(kHero, "", AttrConstan::Event_Hit, hit);
+    hit.finishTime += 1;
     passive.TriggerMySkill(kHero, "", AttrConstan::Event_Hit, hit);
-    EXPECT_EQ(passive.triggerCount, 1) << "records of one time fire a passive once";
+    EXPECT_EQ(passive.triggerCount, 2) << "two firings at most";
 }
 
 TEST_F(SkillValuesTest, ConditionsReadUnitsRecordsAndPlainNumbers) {
@@ -209,22 +215,36 @@ TEST_F(SkillValuesTest, ConditionsReadUnitsRecordsAndPlainNumbers) {
     const std::vector<Case> cases = {
         {"self below", Condition(1, ConditionTargetType::Self, AttrConstan::HP, ConditionCheckType::Lt, 101), true,
          100},
-        {"both without formula", Condition(1, ConditionTargetType::Both, AttrConstan::Agility, ConditionCheckType::Eq, 0,
-                                           AttrConstan::Agility), true, 0},
-        {"both subtracted", Condition(1, ConditionTargetType::Both, AttrConstan::Agility, ConditionCheckType::Lt, 0,
-                                      AttrConstan::Agility, ConditionFormula::Subtraction), true, -5},
-        {"target subtracted", Condition(1, ConditionTargetType::Target, 0, ConditionCheckType::Any, 0,
-                                        AttrConstan::Agility, ConditionFormula::Subtraction), true, -7},
-        {"record modulo", Condition(1, ConditionTargetType::AttackData, AttrConstan::AD_FinalDmg,
-                                    ConditionCheckType::Eq, 1, 2, ConditionFormula::Modulo), true, 1},
-        {"record times nothing", Condition(1, ConditionTargetType::AttackData, AttrConstan::AD_FinalDmg,
-                                           ConditionCheckType::Eq, 0, 2, ConditionFormula::Multiplication), true, 0},
-        {"stacks removed", Condition(1, ConditionTargetType::AttackData, AttrConstan::AD_Del_DeBuff_Stack,
-                                     ConditionCheckType::Eq, 3), true, 3},
-        {"plus a number", Condition(1, ConditionTargetType::BothOnlySelf, AttrConstan::Agility, ConditionCheckType::Eq,
-                                    7, 5, ConditionFormula::Addition), true, 7},
-        {"add one, modulo", Condition(1, ConditionTargetType::BothOnlySelf, AttrConstan::Agility,
-                                      ConditionCheckType::Eq, 0, 3, ConditionFormula::Add1AndModulo), true, 0},
+        {"both without formula",
+         Condition(1, ConditionTargetType::Both, AttrConstan::Agility, ConditionCheckType::Eq, 0, AttrConstan::Agility),
+         true, 0},
+        {"both subtracted",
+         Condition(1, ConditionTargetType::Both, AttrConstan::Agility, ConditionCheckType::Lt, 0, AttrConstan::Agility,
+                   ConditionFormula::Subtraction),
+         true, -5},
+        {"target subtracted",
+         Condition(1, ConditionTargetType::Target, 0, ConditionCheckType::Any, 0, AttrConstan::Agility,
+                   ConditionFormula::Subtraction),
+         true, -7},
+        {"record modulo",
+         Condition(1, ConditionTargetType::AttackData, AttrConstan::AD_FinalDmg, ConditionCheckType::Eq, 1, 2,
+                   ConditionFormula::Modulo),
+         true, 1},
+        {"record times nothing",
+         Condition(1, ConditionTargetType::AttackData, AttrConstan::AD_FinalDmg, ConditionCheckType::Eq, 0, 2,
+                   ConditionFormula::Multiplication),
+         true, 0},
+        {"stacks removed",
+         Condition(1, ConditionTargetType::AttackData, AttrConstan::AD_Del_DeBuff_Stack, ConditionCheckType::Eq, 3),
+         true, 3},
+        {"plus a number",
+         Condition(1, ConditionTargetType::BothOnlySelf, AttrConstan::Agility, ConditionCheckType::Eq, 7, 5,
+                   ConditionFormula::Addition),
+         true, 7},
+        {"add one, modulo",
+         Condition(1, ConditionTargetType::BothOnlySelf, AttrConstan::Agility, ConditionCheckType::Eq, 0, 3,
+                   ConditionFormula::Add1AndModulo),
+         true, 0},
         {"round reads nothing", Condition(1, ConditionTargetType::Round, 0, ConditionCheckType::Gt, 0), false, 0},
         {"missing attribute", Condition(1, ConditionTargetType::Self, 4321, ConditionCheckType::Any, 0), false, 0},
     };
