@@ -23,7 +23,8 @@ public:
         : SmallBattle(gameType, std::move(tables)), grid(width, height) {}
 
     ~GridScene() {
-        for (const auto& unit : units) PublicDataManager::DelMonoAtRuntime(unit->objInstanceId);
+        for (const auto& unit : units)
+            PublicDataManager::DelMonoAtRuntime(unit->objInstanceId);
     }
 
     // Gives the unit a scene object on the given cells (its footprint), registered under its id.

@@ -81,8 +81,8 @@ GoableData Tables() {
     auto gift = Plain(kStackGift);
     gift.StackType = StackType::Stack;
     tables.buffList.push_back(gift);
-    tables.checkConditionList.push_back(Condition(kConditionAbout38, ConditionTargetType::Self, AttrConstan::Agility,
-                                                  ConditionCheckType::Any, 0));
+    tables.checkConditionList.push_back(
+        Condition(kConditionAbout38, ConditionTargetType::Self, AttrConstan::Agility, ConditionCheckType::Any, 0));
     return tables;
 }
 
@@ -101,8 +101,8 @@ protected:
     }
 
     int Count(const std::shared_ptr<BaseUnit>& unit, int buffId) const {
-        return static_cast<int>(
-            std::count_if(unit->buffs.begin(), unit->buffs.end(), [&](const auto& buff) { return buff->Id == buffId; }));
+        return static_cast<int>(std::count_if(unit->buffs.begin(), unit->buffs.end(),
+                                              [&](const auto& buff) { return buff->Id == buffId; }));
     }
 
     GridScene scene;
@@ -135,10 +135,10 @@ TEST_F(ReentryTest, TwoBuffsGivingBuffsOnAddedStacksDoNotFeedEachOtherForEver) {
 }
 
 TEST_F(ReentryTest, ABuffRemovedByAReactionToItsAddEventsNeverStarts) {
-    auto remover = GridScene::Made<ReactingBuff>(90, AttrConstan::Event_AddBuff,
-                                                 [this](ReactingBuff&, const AttackData& record) {
-                                                     if (record.buffId == kStrength) enemy->DelBuffById(kStrength);
-                                                 });
+    auto remover =
+        GridScene::Made<ReactingBuff>(90, AttrConstan::Event_AddBuff, [this](ReactingBuff&, const AttackData& record) {
+            if (record.buffId == kStrength) enemy->DelBuffById(kStrength);
+        });
     enemy->AddBuff(kEnemy, remover, 1, 0, "", 0);
     Give(enemy, kStrength);
     EXPECT_EQ(Count(enemy, kStrength), 0);
@@ -172,8 +172,8 @@ TEST_F(ReentryTest, ReturnedDamageGoesBackToTheAttacker) {
     Give(enemy, kReturnDamage);
     AttackData hit = GridScene::Hit(kHero, kEnemy, {}, {});
     hit.hitIndex = 0;
-    UnitGeneralCalculation::ComputeDamgeData(hit, std::make_shared<FixedSkill>(std::vector<SkillData>{
-                                                      {AttrConstan::DmgPhysical, 12}}));
+    UnitGeneralCalculation::ComputeDamgeData(
+        hit, std::make_shared<FixedSkill>(std::vector<SkillData>{{AttrConstan::DmgPhysical, 12}}));
     EXPECT_EQ(GridScene::Live(enemy, AttrConstan::HP), 88);
     EXPECT_EQ(GridScene::Live(hero, AttrConstan::HP), 94);
 }
