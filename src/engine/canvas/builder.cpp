@@ -262,11 +262,9 @@ Node Button(std::string label, std::function<void()> onClick, ButtonRole role) {
         RectIn(o).SetSize({theme.buttonWidth, theme.buttonHeight});
         ElementOf(o).preferredHeight = theme.buttonHeight;
     });
-    node.Child(Label(std::move(label), role == ButtonRole::Primary ? TextRole::OnGold : TextRole::OnGold)
-                   .Fill({24, 8, 24, 8})
-                   .With([role, &theme](Object& o) {
-                       if (role == ButtonRole::Quiet) o.GetComponent<Text>()->colour = theme.goldLight;
-                   }));
+    node.Child(Label(std::move(label), TextRole::OnGold).Fill({24, 8, 24, 8}).With([role, &theme](Object& o) {
+        if (role == ButtonRole::Quiet) o.GetComponent<Text>()->colour = theme.goldLight;
+    }));
     return node;
 }
 
