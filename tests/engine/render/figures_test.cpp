@@ -351,7 +351,8 @@ TEST_F(FigurePreview, EachFigureIdlesStrikesFlinchesAndFalls) {
         for (int i = 0; i < 4; ++i) {
             Object* copy = figure->Build(nullptr, &Registry());
             ASSERT_NE(copy, nullptr);
-            copy->transform().SetPosition({(static_cast<float>(i) - 1.5f) * spacing, 0.0f, 0.0f});
+            // The camera looks back along -z, so -x is on the right: the row reads left to right.
+            copy->transform().SetPosition({(1.5f - static_cast<float>(i)) * spacing, 0.0f, 0.0f});
             copy->transform().SetEulerAngles({0.0f, -20.0f, 0.0f});
             const ClipPtr clip = ClipNamed(rig + "_" + moments[i].clip);
             ASSERT_TRUE(clip) << moments[i].clip;
@@ -373,6 +374,59 @@ TEST_F(FigurePreview, EachFigureIdlesStrikesFlinchesAndFalls) {
         // Four figures fill a fair share of the frame.
         EXPECT_GT(Changed(empty, frame), kSize.x * kSize.y / 40);
         Save(frame, name);
+    }
+}
+
+// The rest of the motions, at their telling moments, on one figure of each rig.
+TEST_F(FigurePreview, EveryClipOfEachRigAtItsTellingMoment) {
+    struct Moment {
+        const char* clip;
+        float at;
+    };
+    const struct {
+        const char* figure;
+        std::vector<Moment> moments;
+    } rigs[] = {{"shield_bearer",
+                 {{"run", 0.0f},
+                  {"run", 0.15f},
+                  {"attack_double", 0.78f},
+                  {"shoot", 0.55f},
+                  {"cast", 0.35f},
+                  {"guard", 0.5f},
+                  {"hit_back", 0.1f},
+                  {"stun", 0.3f},
+                  {"jump", 0.45f}}},
+                {"forest_wolf",
+                 {{"run", 0.0f},
+                  {"run", 0.25f},
+                  {"attack", 0.4f},
+                  {"shoot", 0.5f},
+                  {"hit_back", 0.1f},
+                  {"stun", 0.3f},
+                  {"jump", 0.4f}}}};
+    for (const auto& rig : rigs) {
+        SCOPED_TRACE(rig.figure);
+        const auto figures = Figures();
+        const auto found =
+            std::find_if(figures.begin(), figures.end(), [&](const FigureFile& f) { return f.name == rig.figure; });
+        ASSERT_NE(found, figures.end());
+        World world;
+        const float spacing = 1.2f;
+        const float count = static_cast<float>(rig.moments.size());
+        Stage(world, {0.0f, 0.0f, 0.0f}, spacing * count, 1.3f);
+        const Image empty = Shoot(world);
+        for (std::size_t i = 0; i < rig.moments.size(); ++i) {
+            Object* copy = found->figure->Build(nullptr, &Registry());
+            ASSERT_NE(copy, nullptr);
+            copy->transform().SetPosition({((count - 1.0f) * 0.5f - static_cast<float>(i)) * spacing, 0.0f, 0.0f});
+            copy->transform().SetEulerAngles({0.0f, -30.0f, 0.0f});
+            const ClipPtr clip = ClipNamed(ClipsFor(*copy).rig + "_" + rig.moments[i].clip);
+            ASSERT_TRUE(clip) << rig.moments[i].clip;
+            Pose(*copy, clip, rig.moments[i].at);
+        }
+        const Image frame = Shoot(world);
+        EXPECT_GT(Changed(empty, frame), kSize.x * kSize.y / 50);
+        Save(frame, std::string(rig.figure) + "_motions");
     }
 }
 
