@@ -237,10 +237,16 @@ TEST(Figures, ClipsCoverEveryMotionLoopWhereTheGameLoopsAndNameOnlyRigJoints) {
                     << clipName << " moves " << track.joint;
                 for (const auto& key : track.rotations)
                     EXPECT_LE(key.time, clip->length()) << clipName;
-                // A loop ends where it starts, so it cycles without a jump.
-                if (clip->loops() && !track.rotations.empty()) {
+                // A loop ends where it starts, so it cycles without a jump; so does every clip but those that hold
+                // their last pose, so that whatever plays next starts from rest.
+                const bool holds = clipName.ends_with("_die") || clipName.ends_with("_guard");
+                if (!holds && !track.rotations.empty()) {
                     const float dot = glm::dot(track.rotations.front().value, track.rotations.back().value);
                     EXPECT_GT(std::abs(dot), 0.9999f) << clipName << " " << track.joint;
+                }
+                if (!holds && !track.positions.empty()) {
+                    EXPECT_LT(glm::length(track.positions.front().value - track.positions.back().value), 1e-4f)
+                        << clipName << " " << track.joint;
                 }
             }
         }
