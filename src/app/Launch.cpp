@@ -4,7 +4,6 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
-#include <regex>
 
 #include "app/ComponentTable.h"
 #include "data/DataManager.h"
@@ -17,12 +16,14 @@
 namespace {
 
 bool ParseSize(const std::string& text, LaunchOptions& options) {
-    static const std::regex kSize(R"(^(\d{3,5})x(\d{3,5})$)");
-    std::smatch match;
-    if (!std::regex_match(text, match, kSize)) return false;
-    options.width = std::stoi(match[1]);
-    options.height = std::stoi(match[2]);
-    return options.width >= 320 && options.height >= 200;
+    int width = 0;
+    int height = 0;
+    char tail = 0;
+    if (std::sscanf(text.c_str(), "%dx%d%c", &width, &height, &tail) != 2) return false;
+    if (width < 320 || height < 200 || width > 16384 || height > 16384) return false;
+    options.width = width;
+    options.height = height;
+    return true;
 }
 
 }  // namespace
