@@ -4,8 +4,11 @@
 // Every walk goes over a snapshot of the list and skips buffs that have left it meanwhile: any buff's action
 // can end, add or remove buffs of this unit while the walk runs.
 #include <algorithm>
+#include <cstdint>
 #include <ranges>
 #include <string>
+#include <typeinfo>
+#include <utility>
 
 #include "actors/MyControllerMono.h"
 #include "actors/PublicDataManager.h"
@@ -25,6 +28,37 @@ constexpr int kGainTypeFirst = 101;
 constexpr int kGainTypeLast = 200;
 constexpr int kBuffStackFirst = 4000001;
 constexpr int kBuffStackLast = 4999999;
+
+enum KindFlag : std::uint8_t {
+    kEventKind = 1,
+    kPlainKind = 2,
+    kCardKind = 4,
+    kItemEventKind = 8,
+    kSpecialKind = 16,
+};
+
+// The kinds a buff belongs to. Walks ask this of every buff for every event, so each buff class is cast
+// once and remembered by its type.
+std::uint8_t KindOf(const BaseBuff& buff) {
+    static std::vector<std::pair<const std::type_info*, std::uint8_t>> known;
+    const std::type_info* type = &typeid(buff);
+    for (const auto& [knownType, kinds] : known) {
+        if (knownType == type) return kinds;
+    }
+    std::uint8_t kinds = 0;
+    if (dynamic_cast<const BaseEventBuff*>(&buff)) kinds |= kEventKind;
+    if (dynamic_cast<const Buff*>(&buff)) kinds |= kPlainKind;
+    if (dynamic_cast<const CardBuff*>(&buff)) kinds |= kCardKind;
+    if (dynamic_cast<const ItemEventBuff*>(&buff)) kinds |= kItemEventKind;
+    if (dynamic_cast<const SpecialBuff*>(&buff)) kinds |= kSpecialKind;
+    known.emplace_back(type, kinds);
+    return kinds;
+}
+
+template <class Kind>
+Kind* As(const std::shared_ptr<BaseBuff>& buff, KindFlag flag) {
+    return (KindOf(*buff) & flag) ? static_cast<Kind*>(buff.get()) : nullptr;
+}
 
 bool IsVisible(const BaseBuff& buff) {
     return buff.Show == ShowType::Show || buff.Show == ShowType::ShowUTD;
@@ -49,7 +83,7 @@ AttackData RemovalRecord(const BaseBuff& buff, int removedStacks) {
 
 }  // namespace
 
-std::vector<std::shared_ptr<BaseBuff>> BaseUnit::NewestFirst() const {
+BaseUnit::BuffSnapshot BaseUnit::NewestFirst() const {
     return {buffs.rbegin(), buffs.rend()};
 }
 
@@ -156,7 +190,7 @@ void BaseUnit::SetDelayById(int buffId, int delay) {
     const auto snapshot = buffs;
     for (const auto& buff : snapshot) {
         if (!Holds(buff) || buff->Id != buffId) continue;
-        if (auto plain = std::dynamic_pointer_cast<Buff>(buff)) plain->SetDelay(delay);
+        if (auto* plain = As<Buff>(buff, kPlainKind)) plain->SetDelay(delay);
     }
 }
 
@@ -250,7 +284,7 @@ void BaseUnit::BuffOverByRoundEnd() {
 void BaseUnit::UpdateBuff() {
     for (const auto& buff : NewestFirst()) {
         if (!Holds(buff)) continue;
-        const auto plain = std::dynamic_pointer_cast<Buff>(buff);
+        auto* plain = As<Buff>(buff, kPlainKind);
         if (plain && plain->UpdateByRound() && plain->Id == kDelayedBuffId) {
             Remove(buff);
             buff->Over(true);
@@ -263,7 +297,7 @@ bool BaseUnit::TriggerBuffEvent(int eventId, const AttackData& attackData) {
     bool acted = false;
     for (const auto& buff : NewestFirst()) {
         if (!Holds(buff)) continue;
-        if (auto* listener = dynamic_cast<BaseEventBuff*>(buff.get())) {
+        if (auto* listener = As<BaseEventBuff>(buff, kEventKind)) {
             acted = listener->TriggerByEventId(eventId, attackData) || acted;
         }
         if (Holds(buff) && buff->TryOverByEventId(eventId, attackData)) Remove(buff);
@@ -276,7 +310,7 @@ bool BaseUnit::TriggerBuff(int inputAttrName, float& outputValue, float inputVal
     float sum = 0;
     for (const auto& buff : NewestFirst()) {
         if (!Holds(buff) || !buff->CodeTrigger) continue;
-        auto* plain = dynamic_cast<Buff*>(buff.get());
+        auto* plain = As<Buff>(buff, kPlainKind);
         float v = 0;
         if (plain && plain->CodeTriggerBuff(inputAttrName, inputValue, v)) {
             sum += v;
@@ -293,7 +327,7 @@ bool BaseUnit::GetCardBuffAttrValue(const std::shared_ptr<Card>& card, int attrI
     bool answered = false;
     for (const auto& buff : NewestFirst()) {
         if (!Holds(buff) || attackData.ContainsBuffUniqueId(buff->uniqueId)) continue;
-        auto* cardBuff = dynamic_cast<CardBuff*>(buff.get());
+        auto* cardBuff = As<CardBuff>(buff, kCardKind);
         float v = 0;
         if (!cardBuff || !cardBuff->GetAttrValue(card, attrId, v, isTrigger, attackData)) continue;
         attrValue += v;
@@ -309,7 +343,7 @@ bool BaseUnit::GetItemEventBuffAttrValue(int attrId, float& attrValue, const Att
     bool answered = false;
     for (const auto& buff : NewestFirst()) {
         if (!Holds(buff) || attackData.ContainsBuffUniqueId(buff->uniqueId)) continue;
-        auto* itemBuff = dynamic_cast<ItemEventBuff*>(buff.get());
+        auto* itemBuff = As<ItemEventBuff>(buff, kItemEventKind);
         float v = 0;
         if (itemBuff && itemBuff->GetAttrValue(attackData.itemUuid, attrId, v)) {
             attrValue += v;
@@ -321,7 +355,7 @@ bool BaseUnit::GetItemEventBuffAttrValue(int attrId, float& attrValue, const Att
 
 OutputResult BaseUnit::AttackDmgTransTo(int dmgType, float dmgValue) {
     for (const auto& buff : NewestFirst()) {
-        auto* special = Holds(buff) ? dynamic_cast<SpecialBuff*>(buff.get()) : nullptr;
+        auto* special = Holds(buff) ? As<SpecialBuff>(buff, kSpecialKind) : nullptr;
         OutputResult result;
         if (special && special->AttackDmgTransTo(dmgType, dmgValue, result)) return result;
     }
@@ -330,7 +364,7 @@ OutputResult BaseUnit::AttackDmgTransTo(int dmgType, float dmgValue) {
 
 OutputResult BaseUnit::BeDmgTransTo(int dmgType, float dmgValue) {
     for (const auto& buff : NewestFirst()) {
-        auto* special = Holds(buff) ? dynamic_cast<SpecialBuff*>(buff.get()) : nullptr;
+        auto* special = Holds(buff) ? As<SpecialBuff>(buff, kSpecialKind) : nullptr;
         OutputResult result;
         if (special && special->BeDmgTransTo(dmgType, dmgValue, result)) return result;
     }
