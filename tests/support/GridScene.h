@@ -1,0 +1,69 @@
+#pragma once
+// A small battle on a grid: the small battle's data and units, a world in which every placed unit has a scene
+// object registered under its unit object id, and a grid whose cells those units hold.
+#include <memory>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "actors/MyControllerMono.h"
+#include "actors/PublicDataManager.h"
+#include "battle/SqGrid.h"
+#include "engine/world/object.h"
+#include "engine/world/transform.h"
+#include "engine/world/world.h"
+#include "support/SmallBattle.h"
+
+namespace grid_scene {
+
+class GridScene : public small_battle::SmallBattle {
+public:
+    explicit GridScene(int width = 8, int height = 8, GameType gameType = GameType::T_Card,
+                       GoableData tables = small_battle::TinyTables())
+        : SmallBattle(gameType, std::move(tables)), grid(width, height) {}
+
+    ~GridScene() {
+        for (const auto& unit : units)
+            PublicDataManager::DelMonoAtRuntime(unit->objInstanceId);
+    }
+
+    // Gives the unit a scene object on the given cells (its footprint), registered under its id.
+    MyControllerMono& Place(const std::shared_ptr<BaseUnit>& unit, std::vector<glm::ivec2> cells) {
+        auto& object = world.CreateObject("unit" + std::to_string(unit->objInstanceId));
+        auto& mono = object.AddComponent<MyControllerMono>();
+        mono.instanceID = unit->objInstanceId;
+        mono.unitPathFinding.unitId = unit->objInstanceId;
+        mono.unitPathFinding.radius = cells.size() >= 9 ? 3 : (cells.size() >= 4 ? 2 : 1);
+        mono.unitPathFinding.SetPositions(cells);
+        object.transform().SetPosition(SqGrid::GetPhyPosition(cells));
+        PublicDataManager::AddMonoAtRuntime(mono);
+        return mono;
+    }
+
+    std::shared_ptr<PlayerUnit> HeroAt(int id, glm::ivec2 cell) {
+        auto hero = Hero(id);
+        Place(hero, {cell});
+        return hero;
+    }
+
+    std::shared_ptr<EnemyUnit> EnemyAt(int id, glm::ivec2 cell) {
+        auto enemy = Enemy(id);
+        Place(enemy, {cell});
+        return enemy;
+    }
+
+    static std::vector<glm::ivec2> Cells(int unitObjId) {
+        const auto* mono = PublicDataManager::FindController(unitObjId);
+        return mono ? mono->unitPathFinding.positions : std::vector<glm::ivec2>{};
+    }
+
+    static int UnitOn(int x, int y) {
+        const auto* node = SqGrid::GetMapNode(x, y);
+        return node ? node->UnitId : MapNode::kObstacle;
+    }
+
+    engine::World world;
+    SqGrid grid;
+};
+
+}  // namespace grid_scene
