@@ -1,7 +1,7 @@
 #pragma once
 // Loads bundle files between frames: a request made in one frame is finished, and its callback run, when the
-// next frame begins, so every run sees a load finish on the same frame. Loaded bundles stay loaded, and asking again for a loaded bundle
-// hands over the same one.
+// next frame begins, so every run sees a load finish on the same frame. Loaded bundles stay loaded, and asking again
+// for a loaded bundle hands over the same one.
 #include <deque>
 #include <functional>
 #include <memory>
