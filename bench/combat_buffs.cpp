@@ -55,7 +55,8 @@ GoableData Tables() {
         row.EventId = AttrConstan::Event_PlayCard;
         return row;
     }());
-    for (int id = 306; id < 310; ++id) tables.eventBuffList.push_back(Listening(id, AttrConstan::Event_Kill));
+    for (int id = 306; id < 310; ++id)
+        tables.eventBuffList.push_back(Listening(id, AttrConstan::Event_Kill));
     // The victim's buffs.
     auto share = Row0<DataBuff>(400, {AttrConstan::TransDmgToReleaser}, {0.2f});
     share.CodeTrigger = true;
@@ -78,7 +79,8 @@ GoableData Tables() {
     tables.switchBuffList.push_back(toggle);
     auto armour = Row0<DataStackBuff>(404, {AttrConstan::DefensePhy}, {1});
     tables.stackBuffList.push_back(armour);
-    for (int id = 405; id < 410; ++id) tables.eventBuffList.push_back(Listening(id, AttrConstan::Event_AddBuff));
+    for (int id = 405; id < 410; ++id)
+        tables.eventBuffList.push_back(Listening(id, AttrConstan::Event_AddBuff));
     DataCheckCondition hp;
     hp.Id = kHpCondition;
     hp.TargetType = ConditionTargetType::Self;
