@@ -86,4 +86,19 @@ void BM_SpawnFortyThenTimedReturns(benchmark::State& state) {
 }
 BENCHMARK(BM_SpawnFortyThenTimedReturns);
 
+void BM_InstantiateAndDestroyAUnit(benchmark::State& state) {
+    engine::World world;
+    Object& original = engine::CreateObject("Unit");
+    original.SetActive(false);
+    original.AddComponent<Part>();
+    for (int p = 0; p < kPartsPerUnit; ++p)
+        engine::CreateObject("Part", &original).AddComponent<Part>();
+    for (auto _ : state) {
+        Object& copy = engine::Instantiate(original);
+        engine::Destroy(&copy);
+        world.Tick(1.0f / 60.0f);
+    }
+}
+BENCHMARK(BM_InstantiateAndDestroyAUnit);
+
 }  // namespace

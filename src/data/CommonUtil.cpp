@@ -3,9 +3,11 @@
 #include <openssl/err.h>
 #include <openssl/evp.h>
 
+#include "engine/canvas/canvas.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/platform/files.h"
+#include "engine/platform/input.h"
 #include "engine/platform/paths.h"
 #include "engine/platform/settings.h"
 
@@ -247,4 +249,10 @@ std::optional<std::string> CommonUtil::FileRead(const std::string& filePath) {
 const std::vector<SkillData>& CommonUtil::GetSkillDatas() {
     static const std::vector<SkillData> skillDatas;
     return skillDatas;
+}
+
+bool CommonUtil::IsPointerOverSceneObject() {
+    const engine::Input& input = engine::Input::Current();
+    if (input.touchCount() == 0) return false;
+    return engine::ui::CanvasSystem::Current().IsPointerOverInterface(input.GetTouch(0).fingerId);
 }

@@ -204,6 +204,10 @@ public:
     static bool FileWrite(const std::string& path, std::string_view data);
     static std::optional<std::string> FileRead(const std::string& filePath);
 
+    // Whether the first finger on the screen is over the interface; false with no finger down, so a mouse
+    // resting on a button does not count.
+    static bool IsPointerOverSceneObject();
+
     // The one empty skill result that skills hand back; read only.
     static const std::vector<SkillData>& GetSkillDatas();
     static void Log(std::string_view) {}

@@ -4,7 +4,15 @@
 
 namespace {
 
-std::vector<std::string> layerTable;
+// The game's layer table: layer 0 is every object's default layer, the named layers follow it.
+std::vector<std::string> GameLayerTable() {
+    std::vector<std::string> table{"Default"};
+    for (const auto name : Constant::LayerNames())
+        table.emplace_back(name);
+    return table;
+}
+
+std::vector<std::string> layerTable = GameLayerTable();
 
 Constant::Layers Compute() {
     const auto index = [](std::string_view name) { return Constant::NameToLayer(name); };

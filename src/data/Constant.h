@@ -44,7 +44,8 @@ public:
     // Every layer name above, in declaration order: the layer table the game's scenes need.
     static const std::vector<std::string_view>& LayerNames();
 
-    // The engine's layer table, index by index. Indices and masks are computed again from it.
+    // The layer table, index by index: by default "Default" at 0 and the names above from 1. Indices and
+    // masks are computed again from it.
     static void SetLayerTable(std::vector<std::string> names);
     // The index of a layer by name; -1 when the table lacks it.
     static int NameToLayer(std::string_view name);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -34,6 +35,10 @@ public:
         } else if constexpr (std::is_same_v<T, glm::ivec2>) {
             Fixed(static_cast<std::int32_t>(value.x));
             Fixed(static_cast<std::int32_t>(value.y));
+        } else if constexpr (std::is_same_v<T, glm::vec3>) {
+            Fixed(value.x);
+            Fixed(value.y);
+            Fixed(value.z);
         } else if constexpr (kDescribed<T>) {
             boost::mp11::mp_for_each<Members<T>>([&](auto member) { Write(value.*member.pointer); });
         } else {
@@ -85,6 +90,8 @@ public:
             if (!Fixed(x) || !Fixed(y)) return false;
             value = glm::ivec2(x, y);
             return true;
+        } else if constexpr (std::is_same_v<T, glm::vec3>) {
+            return Fixed(value.x) && Fixed(value.y) && Fixed(value.z);
         } else if constexpr (kDescribed<T>) {
             bool ok = true;
             boost::mp11::mp_for_each<Members<T>>([&](auto member) { ok = ok && Read(value.*member.pointer); });

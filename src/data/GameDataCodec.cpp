@@ -61,4 +61,30 @@ std::optional<SceneConfData> DecodeSceneConfData(const std::vector<std::uint8_t>
     return DecodeAsset<SceneConfData>(bytes, "SceneConfData", error);
 }
 
+std::vector<std::uint8_t> Encode(const HeroConfData& heroes) {
+    return EncodeAsset(heroes);
+}
+std::vector<std::uint8_t> Encode(const OccupationConfData& pictures) {
+    return EncodeAsset(pictures);
+}
+std::vector<std::uint8_t> Encode(const ItemUseAssetsData& effects) {
+    return EncodeAsset(effects);
+}
+std::vector<std::uint8_t> Encode(const AudioClipData& sounds) {
+    return EncodeAsset(sounds);
+}
+
+std::optional<HeroConfData> DecodeHeroConfData(const std::vector<std::uint8_t>& bytes, std::string* error) {
+    return DecodeAsset<HeroConfData>(bytes, kHeroDataName, error);
+}
+std::optional<OccupationConfData> DecodeOccupationConfData(const std::vector<std::uint8_t>& bytes, std::string* error) {
+    return DecodeAsset<OccupationConfData>(bytes, kCardInfoDataName, error);
+}
+std::optional<ItemUseAssetsData> DecodeItemUseAssetsData(const std::vector<std::uint8_t>& bytes, std::string* error) {
+    return DecodeAsset<ItemUseAssetsData>(bytes, kItemUseAssetsDataName, error);
+}
+std::optional<AudioClipData> DecodeAudioClipData(const std::vector<std::uint8_t>& bytes, std::string* error) {
+    return DecodeAsset<AudioClipData>(bytes, kAudioClipDataName, error);
+}
+
 }  // namespace game_data

@@ -6,10 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "data/AudioClipData.h"
 #include "data/GameLevelConf.h"
 #include "data/GoableData.h"
+#include "data/HeroConfData.h"
 #include "data/LanguageData.h"
 #include "data/SceneConfData.h"
+#include "data/UseAssetsData.h"
 
 namespace game_data {
 
@@ -22,6 +25,20 @@ std::vector<std::uint8_t> Encode(const GoableData& tables);
 std::vector<std::uint8_t> Encode(const LanguageData& texts);
 std::vector<std::uint8_t> Encode(const GameLevelConf& levels);
 std::vector<std::uint8_t> Encode(const SceneConfData& scene);
+// The asset bundle "gameassets": the heroes, the pictures, the use-assets effects and the sounds.
+inline constexpr const char* kHeroDataName = "HeroData";
+inline constexpr const char* kCardInfoDataName = "CardInfoData";
+inline constexpr const char* kItemUseAssetsDataName = "ItemUseAssetsData";
+inline constexpr const char* kAudioClipDataName = "AudioClipData";
+std::vector<std::uint8_t> Encode(const HeroConfData& heroes);
+std::vector<std::uint8_t> Encode(const OccupationConfData& pictures);
+std::vector<std::uint8_t> Encode(const ItemUseAssetsData& effects);
+std::vector<std::uint8_t> Encode(const AudioClipData& sounds);
+std::optional<HeroConfData> DecodeHeroConfData(const std::vector<std::uint8_t>& bytes, std::string* error);
+std::optional<OccupationConfData> DecodeOccupationConfData(const std::vector<std::uint8_t>& bytes, std::string* error);
+std::optional<ItemUseAssetsData> DecodeItemUseAssetsData(const std::vector<std::uint8_t>& bytes, std::string* error);
+std::optional<AudioClipData> DecodeAudioClipData(const std::vector<std::uint8_t>& bytes, std::string* error);
+
 // Nothing, with a message in `error`, when the bytes are not such an asset.
 std::optional<GoableData> DecodeGoableData(const std::vector<std::uint8_t>& bytes, std::string* error);
 std::optional<LanguageData> DecodeLanguageData(const std::vector<std::uint8_t>& bytes, std::string* error);

@@ -4,7 +4,10 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "data/Constant.h"
 #include "engine/core/format.h"
+#include "engine/physics/physics.h"
+#include "engine/world/object.h"
 
 namespace {
 
@@ -135,4 +138,29 @@ int Tools::GetSceneSettingObjType(std::string_view objTypeName, bool activity) {
         if (objTypeName.starts_with(prefix)) return number;
     }
     return activity ? 0 : -1;
+}
+
+bool Tools::HasObstacle(glm::vec3 start, glm::vec3 end) {
+    return HasObstacle(start, end, Constant::Get().Mask_Ground);
+}
+
+bool Tools::HasObstacle(glm::vec3 start, glm::vec3 end, int obstacleMask) {
+    engine::RaycastHit hit;
+    return engine::Physics::Linecast(start, end, hit, static_cast<std::uint32_t>(obstacleMask));
+}
+
+bool Tools::IsInLayerMask(const engine::Object& obj, int layerMask) {
+    const int layer = obj.layer();
+    return layer >= 0 && layer <= 30 && ((static_cast<std::uint32_t>(layerMask) >> layer) & 1u) != 0;
+}
+
+glm::vec3 Tools::WholeFloorCenter(const std::vector<const engine::Object*>& childs) {
+    glm::vec3 sum(0);
+    int count = 0;
+    for (const auto* child : childs) {
+        if (!child) continue;
+        sum += child->transform().position();
+        ++count;
+    }
+    return count == 0 ? glm::vec3(0) : sum / static_cast<float>(count);
 }

@@ -13,6 +13,10 @@
 
 #include "data/CommonUtil.h"
 
+namespace engine {
+class Object;
+}
+
 class Tools {
 public:
     Tools() = delete;
@@ -92,6 +96,15 @@ public:
     static std::optional<std::string> AssetPathToAbsolutePath(std::string_view path);
     // "M:S" below an hour, "H:M:S" from an hour on, without leading zeros.
     static std::string SceToTime(float totalTime);
+
+    // ---- Scene queries
+    // Whether the line from start to end hits a collider on the ground layers (Ground, Platform, Gap).
+    static bool HasObstacle(glm::vec3 start, glm::vec3 end);
+    static bool HasObstacle(glm::vec3 start, glm::vec3 end, int obstacleMask);
+    // Whether the object's layer is in the mask; an object on layer 31 never is.
+    static bool IsInLayerMask(const engine::Object& obj, int layerMask);
+    // The mean position of the objects; the zero vector for none.
+    static glm::vec3 WholeFloorCenter(const std::vector<const engine::Object*>& childs);
 
     // ---- Geometry
     static glm::vec3 RotateRound(glm::vec3 position, glm::vec3 center, glm::vec3 axis, float angle);

@@ -11,6 +11,8 @@
 #include "data/Tools.h"
 #include "engine/core/log.h"
 #include "engine/platform/files.h"
+#include "engine/platform/input.h"
+#include "engine/world/world.h"
 
 namespace {
 
@@ -166,6 +168,13 @@ TEST(CommonUtil, TextsAndLists) {
     EXPECT_EQ(CommonUtil::GetRandomListByMax(pile, 5).size(), 3u);
     EXPECT_TRUE(CommonUtil::GetRandomListByMax(pile, 0).empty());
     EXPECT_EQ(CommonUtil::CopyArray(std::vector<int>{}), nullptr);
+}
+
+TEST(CommonUtil, NoFingerIsNeverOverTheInterface) {
+    engine::World world;
+    engine::Input::Current().MouseMove({10, 10});
+    engine::Input::Current().BeginFrame();
+    EXPECT_FALSE(CommonUtil::IsPointerOverSceneObject());
 }
 
 TEST(CommonUtil, FlightsAndMoves) {

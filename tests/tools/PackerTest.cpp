@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <sys/wait.h>
+
+#include <cstdlib>
 #include <filesystem>
 
 #include "cards/Card.h"
 #include "data/DataManager.h"
+#include "data/GameDataCodec.h"
+#include "engine/assets/bundle.h"
 #include "engine/platform/files.h"
 #include "support/DataFixtures.h"
 #include "support/TableLookups.h"
@@ -83,6 +88,14 @@ TEST(Packer, ContentMistakesAreNamedWithFileAndLine) {
          "notes.yaml:2: AttrNames has 2 entries but ArttValues has 1"},
         {"a missing text", "Relic:\n  - {Id: 1}\n  - {Id: 2}\n" + texts, "notes.yaml:3: relic 2 has no English text"},
         {"an unknown section", "Relics:\n  - {Id: 1}\n", "notes.yaml:1: unknown section Relics"},
+        {"a card without a picture",
+         "Relic:\n  - {Id: 1}\nCardInfoData:\n  OccupationcardConfs:\n    - {type: Item, confs: [{id: 1, sprite: "
+         "no/such.svg}]}\n" +
+             texts,
+         "notes.yaml:3: the Item picture 1 (no/such.svg) is missing"},
+        {"a layout placing an unknown enemy",
+         "Scenes:\n  Scene1:\n    levelConfs: [{id: 1, minSetp: 1, maxSetp: 1, npcConfs: [{id: 905}]}]\n",
+         "notes.yaml:2: layout 1 of Scene1 places enemy 905"},
     };
     for (const auto& c : cases)
         EXPECT_NE(ProblemsOf(c.text).find(c.problem), std::string::npos) << c.what << "\n" << ProblemsOf(c.text);
@@ -111,7 +124,7 @@ TEST(Packer, AContentFolderBuildsTheSameBytesEveryTime) {
         const auto result = pack::Pack(SupportContent(), folder.Path(out), diagnostics);
         ASSERT_TRUE(result.ok) << result.error << "\n" << diagnostics.Text();
     }
-    for (const char* file : {"resources/Data/gamedata", "streaming/Scenes/Scene1"}) {
+    for (const char* file : {"resources/Data/gamedata", "streaming/gameassets", "streaming/Scenes/Scene1"}) {
         const auto first = engine::ReadFileBytes(folder.Path(std::string("first/") + file));
         ASSERT_TRUE(first) << file;
         EXPECT_EQ(first, engine::ReadFileBytes(folder.Path(std::string("second/") + file))) << file;
@@ -124,6 +137,15 @@ TEST(Packer, AContentFolderBuildsTheSameBytesEveryTime) {
     const TextInfo* name = nullptr;
     EXPECT_TRUE(store.GetTextInfo(101, 0, name));
     EXPECT_EQ(name->Name, "Warden");
+
+    const auto assets = engine::Bundle::LoadFromFile(folder.Path("first/streaming/gameassets"));
+    ASSERT_TRUE(assets);
+    const auto heroes = game_data::DecodeHeroConfData(assets->Find(game_data::kHeroDataName)->bytes, nullptr);
+    ASSERT_TRUE(heroes);
+    EXPECT_EQ(heroes->selectCharacters.at(0).template_, "Warden");
+    const auto scene = engine::Bundle::LoadFromFile(folder.Path("first/streaming/Scenes/Scene1"));
+    ASSERT_TRUE(scene);
+    EXPECT_EQ(game_data::DecodeSceneConfData(scene->Find("SceneConfData")->bytes, nullptr)->levelConfs.size(), 3u);
 
     pack::Diagnostics diagnostics;
     const pack::Content content = pack::ReadContent(SupportContent(), diagnostics);
@@ -140,4 +162,23 @@ TEST(Packer, ContentWithProblemsWritesNothing) {
     EXPECT_FALSE(pack::Pack(folder.Path("content"), folder.Path("out"), diagnostics).ok);
     EXPECT_NE(diagnostics.Text().find("bad.yaml:2: unknown field Odd"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(folder.Path("out")));
+}
+
+TEST(PackerCommand, CheckAndSummaryAsTheBuildCallsThem) {
+    Folder folder;
+    const auto run = [&](const std::string& arguments) {
+        const std::string output = folder.Path("output.txt");
+        const int status =
+            std::system((std::string(LANTERNS_PACK) + " " + arguments + " > " + output + " 2>&1").c_str());
+        return std::pair{WEXITSTATUS(status), engine::ReadFileText(output).value_or("")};
+    };
+    EXPECT_EQ(run("--check " + SupportContent()).first, 0);
+    const auto [summaryStatus, summary] = run("--summary " + SupportContent());
+    EXPECT_EQ(summaryStatus, 0);
+    EXPECT_NE(summary.find("\"heroes\": 1, \"cards\": 2"), std::string::npos) << summary;
+    std::filesystem::create_directories(folder.Path("bad"));
+    engine::WriteFileAtomic(folder.Path("bad/cards.yaml"), std::string_view("Card:\n  - {Id: 1, Colour: red}\n"));
+    const auto [status, problems] = run("--check " + folder.Path("bad"));
+    EXPECT_EQ(status, 1);
+    EXPECT_NE(problems.find("cards.yaml:2: unknown field Colour"), std::string::npos) << problems;
 }

@@ -347,29 +347,33 @@ Node Dropdown(std::vector<std::string> options, int value, std::function<void(in
     return node;
 }
 
-Node Column(float spacing, Padding padding) {
-    Node node("Column");
-    node.With([spacing, padding](Object& o) {
+namespace {
+
+// A row or column: spacing (the theme's when below 0) and padding, then the kind's own choices.
+Node Line(const char* name, LayoutKind kind, float spacing, Padding padding, std::function<void(LayoutGroup&)> own) {
+    Node node(name);
+    node.With([kind, spacing, padding, own = std::move(own)](Object& o) {
         auto& group = o.AddComponent<LayoutGroup>();
-        group.kind = LayoutKind::Column;
+        group.kind = kind;
         group.spacing = spacing >= 0 ? spacing : Theme::Default().spacing;
         group.padding = padding;
-        group.stretchChildren = true;
-        group.fitHeight = true;
+        own(group);
     });
     return node;
 }
 
-Node Row(float spacing, Padding padding) {
-    Node node("Row");
-    node.With([spacing, padding](Object& o) {
-        auto& group = o.AddComponent<LayoutGroup>();
-        group.kind = LayoutKind::Row;
-        group.spacing = spacing >= 0 ? spacing : Theme::Default().spacing;
-        group.padding = padding;
-        group.crossAlign = LayoutAlign::Centre;
+}  // namespace
+
+Node Column(float spacing, Padding padding) {
+    return Line("Column", LayoutKind::Column, spacing, padding, [](LayoutGroup& group) {
+        group.stretchChildren = true;
+        group.fitHeight = true;
     });
-    return node;
+}
+
+Node Row(float spacing, Padding padding) {
+    return Line("Row", LayoutKind::Row, spacing, padding,
+                [](LayoutGroup& group) { group.crossAlign = LayoutAlign::Centre; });
 }
 
 Node Grid(glm::vec2 cellSize, glm::vec2 spacing) {

@@ -95,6 +95,33 @@ float Now() {
 
 }  // namespace
 
+namespace {
+
+PointerTarget* SelectableOn(const Object& object) {
+    if (!object.activeInHierarchy()) return nullptr;
+    for (PointerTarget* target : object.GetComponents<PointerTarget>())
+        if (target->isActiveAndEnabled() && target->CanBeSelected()) return target;
+    return nullptr;
+}
+
+PointerTarget* SelectableSibling(const Object& object, int step) {
+    const Object* parent = object.parent();
+    if (!parent) return nullptr;
+    const auto& siblings = parent->children();
+    for (int i = object.GetSiblingIndex() + step; i >= 0 && i < static_cast<int>(siblings.size()); i += step)
+        if (PointerTarget* found = SelectableOn(*siblings[static_cast<std::size_t>(i)])) return found;
+    return nullptr;
+}
+
+}  // namespace
+
+PointerTarget* PointerTarget::FindOnUp() const {
+    return SelectableSibling(gameObject(), -1);
+}
+PointerTarget* PointerTarget::FindOnDown() const {
+    return SelectableSibling(gameObject(), 1);
+}
+
 PointerTarget* FindPressTarget(Object* object) {
     return FindTarget(object, [](const PointerTarget& t) { return t.HandlesPress(); });
 }
@@ -161,6 +188,12 @@ glm::vec2 Canvas::ScreenToCanvas(glm::vec2 screen) const {
     return {screen.x / s, (window.y - screen.y) / s};
 }
 
+glm::vec2 Canvas::CanvasToScreen(glm::vec2 canvasPoint) const {
+    const glm::vec2 window = CanvasSystem::Current().screenSize();
+    const float s = scale();
+    return {canvasPoint.x * s, window.y - canvasPoint.y * s};
+}
+
 void Canvas::OnEnable() {
     CanvasSystem::Current().Register(*this);
 }
@@ -195,6 +228,30 @@ CanvasSystem& CanvasSystem::Current() {
         return detached;
     }
     return world->Service<CanvasSystem>();
+}
+
+void CanvasSystem::SetSelected(PointerTarget* target) {
+    if (target == selected_.get()) return;
+    const Handle<PointerTarget> previous = selected_;
+    selected_ = target;
+    if (previous) previous->OnDeselect();
+    if (PointerTarget* now = selected_.get()) now->OnSelect();
+}
+
+void CanvasSystem::Navigate(const Input& input) {
+    PointerTarget* current = selected_.get();
+    if (current && !current->isActiveAndEnabled()) {
+        selected_ = nullptr;
+        current = nullptr;
+    }
+    if (!current) return;
+    if (input.GetKeyDown(Key::Up)) {
+        if (PointerTarget* next = current->FindOnUp()) SetSelected(next);
+    } else if (input.GetKeyDown(Key::Down)) {
+        if (PointerTarget* next = current->FindOnDown()) SetSelected(next);
+    } else if (input.GetKeyDown(Key::Return)) {
+        current->OnSubmit();
+    }
 }
 
 void CanvasSystem::SetScreenSize(glm::vec2 pixels) {
@@ -295,7 +352,10 @@ void CanvasSystem::Press(Finger& finger, glm::vec2 screen) {
     finger.pressPosition = canvas ? canvas->ScreenToCanvas(screen) : screen;
     finger.lastPosition = finger.pressPosition;
     Hover(finger, screen);
-    if (PointerTarget* press = finger.press.get()) press->OnPointerDown(EventAt(finger, screen));
+    if (PointerTarget* press = finger.press.get()) {
+        if (press->CanBeSelected()) SetSelected(press);
+        if (PointerTarget* still = finger.press.get()) still->OnPointerDown(EventAt(finger, screen));
+    }
 }
 
 void CanvasSystem::Move(Finger& finger, glm::vec2 screen) {
@@ -380,6 +440,7 @@ void CanvasSystem::ProcessInput(const Input& input) {
         if (!mouse.down) Hover(mouse, input.mousePosition());
     }
     lastMousePosition_ = input.mousePosition();
+    Navigate(input);
 }
 
 const DrawList& CanvasSystem::BuildOverlay() {

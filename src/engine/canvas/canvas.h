@@ -60,6 +60,8 @@ public:
     Object* Raycast(glm::vec2 canvasPoint) const;
     // Window pixels (origin bottom left, y up, as touches come) to canvas units.
     glm::vec2 ScreenToCanvas(glm::vec2 screen) const;
+    // The other way: where a canvas point lies on the window (for a player program that taps controls).
+    glm::vec2 CanvasToScreen(glm::vec2 canvasPoint) const;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -104,6 +106,10 @@ public:
     // canvas as a plane at its object.
     void Submit(RenderScene& scene);
 
+    // The control that keys act on; null for none.
+    PointerTarget* selected() const { return selected_.get(); }
+    void SetSelected(PointerTarget* target);
+
     FontLibrary& fonts() const;
     void SetFonts(FontLibrary* fonts) { fonts_ = fonts; }
 
@@ -117,6 +123,7 @@ private:
     void Move(Finger& finger, glm::vec2 screen);
     void Release(Finger& finger, glm::vec2 screen, bool canceled);
     void Hover(Finger& finger, glm::vec2 screen);
+    void Navigate(const Input& input);
     PointerEventData EventAt(const Finger& finger, glm::vec2 screen) const;
 
     glm::vec2 screenSize_{1280.0f, 720.0f};
@@ -130,6 +137,7 @@ private:
     glm::vec2 lastClickPosition_{0};
     int lastClickCount_ = 0;
     glm::vec2 lastMousePosition_{-1.0f};
+    Handle<PointerTarget> selected_;
 };
 
 // The nearest enabled component up from `object` (itself included) that handles presses, or drags.

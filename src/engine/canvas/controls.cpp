@@ -55,6 +55,10 @@ void Button::OnPointerClick(const PointerEventData&) {
     if (IsInteractable()) Click();
 }
 
+void Button::OnSubmit() {
+    if (IsInteractable()) Click();
+}
+
 void Button::ApplyLook() {
     Image* picture = target ? target.get() : gameObject().GetComponent<Image>();
     if (!picture) return;

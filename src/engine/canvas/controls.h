@@ -47,6 +47,8 @@ public:
     void OnPointerUp(const PointerEventData& event) override;
     void OnPointerClick(const PointerEventData& event) override;
     void OnPointerExit(const PointerEventData& event) override;
+    bool CanBeSelected() const override { return IsInteractable(); }
+    void OnSubmit() override;
     void Start() override { ApplyLook(); }
     void LateUpdate() override { ApplyLook(); }
     void RemapReferences(const CloneMap& map) override { target.Remap(map); }
@@ -72,6 +74,8 @@ public:
     void AddListener(Listener listener) { listeners_.push_back(std::move(listener)); }
 
     void OnPointerClick(const PointerEventData& event) override;
+    bool CanBeSelected() const override { return interactable; }
+    void OnSubmit() override { OnPointerClick({}); }
     void Start() override { ShowTick(); }
     void RemapReferences(const CloneMap& map) override { tick.Remap(map); }
 

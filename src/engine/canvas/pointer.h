@@ -40,6 +40,17 @@ public:
 
     virtual bool HandlesPress() const { return true; }
     virtual bool HandlesDrag() const { return false; }
+
+    // Selection, for keys: a tap selects a control that can be selected; Up and Down move the selection, Return
+    // submits it. By default Up and Down go to the previous or next sibling that can be selected, and find
+    // nothing past the first or last.
+    virtual bool CanBeSelected() const { return false; }
+    virtual void OnSelect() {}
+    virtual void OnDeselect() {}
+    virtual void OnSubmit() {}
+    virtual void OnCancel() {}
+    virtual PointerTarget* FindOnUp() const;
+    virtual PointerTarget* FindOnDown() const;
 };
 
 // Pointer events as callbacks, for behaviour wired up in code.

@@ -14,6 +14,16 @@ constexpr float kSpriteHeightEm = 1.0f;
 constexpr float kSpriteDropEm = 0.18f;
 constexpr float kSpriteGapEm = 0.06f;
 
+struct DefaultLanguage {
+    std::string code;
+    std::uint32_t version = 0;
+};
+
+DefaultLanguage& TheDefaultLanguage() {
+    static DefaultLanguage language;
+    return language;
+}
+
 bool IsSpace(char32_t c) {
     return c == ' ' || c == '\t' || c == 0x3000 || c == 0xA0;
 }
@@ -39,7 +49,8 @@ public:
         const std::u32string codes = text.Codes();
         breaks_.assign(codes.size(), LINEBREAK_NOBREAK);
         if (!codes.empty()) {
-            const char* lang = settings.language.empty() ? nullptr : settings.language.c_str();
+            const std::string& language = settings.language.empty() ? DefaultTextLanguage() : settings.language;
+            const char* lang = language.empty() ? nullptr : language.c_str();
             set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(codes.data()), codes.size(), lang, breaks_.data());
         }
         emAdvance_.resize(codes.size());
@@ -184,6 +195,20 @@ bool Fits(const Pass& pass, glm::vec2 box, bool wrap) {
 }
 
 }  // namespace
+
+void SetDefaultTextLanguage(std::string language) {
+    DefaultLanguage& current = TheDefaultLanguage();
+    if (current.code == language) return;
+    current.code = std::move(language);
+    ++current.version;
+}
+
+const std::string& DefaultTextLanguage() {
+    return TheDefaultLanguage().code;
+}
+std::uint32_t DefaultTextLanguageVersion() {
+    return TheDefaultLanguage().version;
+}
 
 std::optional<std::string> TextLayout::LinkAt(glm::vec2 localPoint) const {
     for (const auto& box : linkBoxes)

@@ -68,6 +68,12 @@ struct TextLayout {
     std::optional<std::string> LinkAt(glm::vec2 localPoint) const;
 };
 
+// The language that line breaking follows for texts that name none ("ja", "zh", "ru"...); the game sets it at
+// every language switch. The version moves on at each change, so cached layouts know to break lines again.
+void SetDefaultTextLanguage(std::string language);
+const std::string& DefaultTextLanguage();
+std::uint32_t DefaultTextLanguageVersion();
+
 TextLayout LayoutText(const RichText& text, const TextSettings& settings, glm::vec2 box, FontLibrary& fonts);
 TextLayout LayoutText(std::string_view utf8, const TextSettings& settings, glm::vec2 box, FontLibrary& fonts);
 

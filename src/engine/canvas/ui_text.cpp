@@ -58,9 +58,10 @@ const TextLayout& Text::LayoutFor(glm::vec2 box) const {
         parsed_ = ParseRichText(text_, settings_.markup);
         parsedVersion_ = version_;
     }
-    if (layoutVersion_ != version_ || layoutBox_ != box) {
+    if (layoutVersion_ != version_ || layoutBox_ != box || layoutLanguage_ != DefaultTextLanguageVersion()) {
         layout_ = LayoutText(parsed_, settings_, box, CanvasSystem::Current().fonts());
         layoutVersion_ = version_;
+        layoutLanguage_ = DefaultTextLanguageVersion();
         layoutBox_ = box;
         ++layoutCount_;
     }
@@ -73,7 +74,8 @@ const TextLayout& Text::Layout() const {
 }
 
 glm::vec2 Text::PreferredSize(float width) const {
-    if (measuredVersion_ == version_ && measuredWidth_ == width) return measured_;
+    if (measuredVersion_ == version_ && measuredWidth_ == width && measuredLanguage_ == DefaultTextLanguageVersion())
+        return measured_;
     TextSettings plain = settings_;
     plain.bestFit = false;
     plain.size = settings_.bestFit ? settings_.maxSize : settings_.size;
@@ -81,6 +83,7 @@ glm::vec2 Text::PreferredSize(float width) const {
     measured_ = MeasureText(text_, plain, width, CanvasSystem::Current().fonts());
     measuredWidth_ = width;
     measuredVersion_ = version_;
+    measuredLanguage_ = DefaultTextLanguageVersion();
     return measured_;
 }
 

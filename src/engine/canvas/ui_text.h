@@ -52,9 +52,11 @@ private:
     mutable std::uint32_t parsedVersion_ = 0;
     mutable TextLayout layout_;
     mutable std::uint32_t layoutVersion_ = 0;
+    mutable std::uint32_t layoutLanguage_ = 0;
     mutable glm::vec2 layoutBox_{-1.0f};
     mutable float measuredWidth_ = -1.0f;
     mutable std::uint32_t measuredVersion_ = 0;
+    mutable std::uint32_t measuredLanguage_ = 0;
     mutable glm::vec2 measured_{0};
     mutable int layoutCount_ = 0;
 };

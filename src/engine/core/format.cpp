@@ -25,7 +25,8 @@ std::string FloatToText(double value, int significantDigits) {
         // "1e+07" reads as "1E+07".
         tail[0] = 'E';
     }
-    return mantissa + tail;
+    mantissa.append(tail);
+    return mantissa;
 }
 
 std::string FormatList(std::string_view format, const std::vector<std::string>& args) {

@@ -12,9 +12,20 @@ namespace engine {
 Animation::Animation(const Animation& other)
     : ComponentBase<Animation>(other),
       clips(other.clips),
+      clipAssets(other.clipAssets),
       defaultClip(other.defaultClip),
       playAutomatically(other.playAutomatically),
       speed(other.speed) {}
+
+void Animation::Awake() {
+    for (const auto& ref : clipAssets) {
+        if (auto clip = ref.Get()) {
+            clips.push_back(std::move(clip));
+        } else {
+            Log::Error("Animation of [{0}]: no clip [{1}]", gameObject().name(), ref.name);
+        }
+    }
+}
 
 void Animation::OnEnable() {
     AnimationSystem::Of(gameObject().world()).Add(*this);

@@ -6,7 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include <boost/describe/class.hpp>
+
 #include "engine/motion/clip.h"
+#include "engine/motion/motion_assets.h"
 #include "engine/motion/rig.h"
 #include "engine/world/component.h"
 
@@ -15,6 +18,8 @@ namespace engine {
 class Animation : public ComponentBase<Animation> {
 public:
     std::vector<ClipPtr> clips;
+    // Clip assets a template names; added to `clips` when the player wakes.
+    std::vector<AssetRef<AnimationClip>> clipAssets;
     std::string defaultClip;  // played when enabled, with playAutomatically
     bool playAutomatically = true;
     float speed = 1.0f;
@@ -22,6 +27,7 @@ public:
     Animation() = default;
     Animation(const Animation& other);
 
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -49,6 +55,9 @@ private:
     Rig rig_;
     std::vector<int> jointIndex_;
     std::vector<JointPose> pose_;
+
+public:
+    BOOST_DESCRIBE_CLASS(Animation, (), (clipAssets, defaultClip, playAutomatically, speed), (), ())
 };
 
 }  // namespace engine

@@ -23,7 +23,8 @@ Animator::Animator(ControllerPtr controller) : runtime_(std::move(controller)) {
     BuildBehaviours();
 }
 
-Animator::Animator(const Animator& other) : ComponentBase<Animator>(other), runtime_(other.runtime_) {
+Animator::Animator(const Animator& other)
+    : ComponentBase<Animator>(other), controller(other.controller), runtime_(other.runtime_) {
     BuildBehaviours();
 }
 
@@ -64,6 +65,15 @@ void Animator::BindRig() {
     rig_.Bind(gameObject(), JointNamesOf(clips));
     runtime_.BindJoints(rig_.joints(), rig_.CurrentPose());
     rigBound_ = true;
+}
+
+void Animator::Awake() {
+    if (runtime_.controller() || controller.empty()) return;
+    if (auto found = controller.Get()) {
+        SetController(std::move(found));
+    } else {
+        Log::Error("Animator of [{0}]: no animator [{1}]", gameObject().name(), controller.name);
+    }
 }
 
 void Animator::OnEnable() {

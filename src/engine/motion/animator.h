@@ -8,7 +8,10 @@
 #include <string_view>
 #include <vector>
 
+#include <boost/describe/class.hpp>
+
 #include "engine/motion/animator_runtime.h"
+#include "engine/motion/motion_assets.h"
 #include "engine/motion/rig.h"
 #include "engine/world/component.h"
 
@@ -29,6 +32,9 @@ bool DispatchAnimationEvent(Object& object, const AnimationEvent& event);
 
 class Animator : public ComponentBase<Animator>, private AnimatorRuntime::Listener {
 public:
+    // The controller asset a template names; taken up when the animator wakes without a controller.
+    AssetRef<AnimatorController> controller;
+
     Animator() = default;
     explicit Animator(ControllerPtr controller);
     // A copy plays the same controller with behaviours of its own.
@@ -39,6 +45,7 @@ public:
     void SetController(ControllerPtr controller);
     const ControllerPtr& runtimeAnimatorController() const { return runtime_.controller(); }
 
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -116,6 +123,9 @@ private:
     Rig rig_;
     bool rigBound_ = false;
     int dispatching_ = 0;
+
+public:
+    BOOST_DESCRIBE_CLASS(Animator, (), (controller), (), ())
 };
 
 }  // namespace engine

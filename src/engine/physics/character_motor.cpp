@@ -208,12 +208,17 @@ GroundingReport CharacterMotor::Report(const std::optional<physics::RayHit>& hit
 }
 
 const GroundingReport& CharacterMotor::groundingStatus() {
-    if (!Capsule() || !isActiveAndEnabled()) return grounding_;
+    if (grounding_.groundCollider && !groundHandle_) probed_ = false;
+    if (!Capsule() || !isActiveAndEnabled()) {
+        if (!probed_) grounding_ = {};
+        return grounding_;
+    }
     if (probed_ && probedVersion_ == transform().version()) return grounding_;
     if (MustUnground()) return grounding_;
     Physics()->Sync();
     const float reach = grounding_.isStableOnGround ? groundSnapDistance : groundProbeDistance;
     grounding_ = Report(FindGround(position(), rotation(), reach), position(), rotation(), false);
+    groundHandle_ = Handle<Collider>(grounding_.groundCollider);
     probed_ = true;
     probedVersion_ = transform().version();
     return grounding_;
@@ -310,6 +315,7 @@ void CharacterMotor::Simulate(float deltaTime) {
     }
     rest_.ground = hit;
     grounding_ = Report(hit, at, turn, true);
+    groundHandle_ = Handle<Collider>(grounding_.groundCollider);
     if (grounding_.isStableOnGround && grounding_.groundDistance > kSnapTolerance)
         at -= Up(turn) * grounding_.groundDistance;
     if (at != t.position()) t.SetPosition(at);

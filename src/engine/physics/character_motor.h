@@ -11,6 +11,7 @@
 #include <optional>
 #include <span>
 
+#include <boost/describe/class.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
@@ -39,6 +40,7 @@ struct GroundingReport {
     glm::vec3 groundNormal{0.0f, 1.0f, 0.0f};
     glm::vec3 groundPoint{0.0f};
     float groundDistance = 0.0f;
+    // The collider stood on; the motor never reports one that has been destroyed.
     Collider* groundCollider = nullptr;
 };
 
@@ -128,6 +130,7 @@ private:
 
     CharacterMotorController* controller_ = nullptr;
     GroundingReport grounding_;
+    Handle<Collider> groundHandle_;  // tells whether the reported ground collider still exists
     std::uint32_t probedVersion_ = 0;
     bool probed_ = false;
     float ungroundTime_ = 0.0f;
@@ -140,6 +143,12 @@ private:
         std::uint32_t version = 0;
         std::optional<physics::RayHit> ground;
     } rest_;
+
+public:
+    BOOST_DESCRIBE_CLASS(CharacterMotor, (),
+                         (maxStableSlopeDegrees, groundProbeDistance, groundSnapDistance, maxMoveIterations,
+                          collidableLayers, useMatrixLayers),
+                         (), ())
 };
 
 }  // namespace engine

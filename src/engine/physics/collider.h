@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include <boost/describe/class.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
@@ -52,18 +53,23 @@ private:
     int syncedLayer_ = -1;
     bool syncedTrigger_ = false;
     physics::Shape syncedShape_;
+
+public:
+    BOOST_DESCRIBE_CLASS(Collider, (), (isTrigger, center), (), ())
 };
 
 class BoxCollider : public ComponentBase<BoxCollider, Collider> {
 public:
     glm::vec3 size{1.0f};
     physics::Shape MakeShape() const override;
+    BOOST_DESCRIBE_CLASS(BoxCollider, (Collider), (size), (), ())
 };
 
 class SphereCollider : public ComponentBase<SphereCollider, Collider> {
 public:
     float radius = 0.5f;
     physics::Shape MakeShape() const override;
+    BOOST_DESCRIBE_CLASS(SphereCollider, (Collider), (radius), (), ())
 };
 
 // Stands along the object's y axis; `height` includes both end caps.
@@ -72,6 +78,7 @@ public:
     float radius = 0.5f;
     float height = 2.0f;
     physics::Shape MakeShape() const override;
+    BOOST_DESCRIBE_CLASS(CapsuleCollider, (Collider), (radius, height), (), ())
 };
 
 // A rectangle of the flat world: seen only by Physics2D queries and by other flat colliders. It lies in the
@@ -81,6 +88,7 @@ public:
     glm::vec2 size{1.0f};
     glm::vec2 offset{0.0f};
     physics::Shape MakeShape() const override;
+    BOOST_DESCRIBE_CLASS(BoxCollider2D, (Collider), (size, offset), (), ())
 };
 
 }  // namespace engine

@@ -31,6 +31,7 @@ public:
     ClearFlags clearFlags = ClearFlags::SolidColour;
     glm::vec4 backgroundColour{0.1f, 0.12f, 0.16f, 1.0f};
     float depth = 0.0f;
+    BOOST_DESCRIBE_CLASS(Camera, (), (lens, cullingMask, clearFlags, backgroundColour, depth), (), ())
 
     void OnEnable() override;
     void OnDisable() override;

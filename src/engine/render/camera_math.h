@@ -5,6 +5,8 @@
 // Conventions: y up, a camera looks along its own +z. Screen points are pixels with the origin at the bottom left;
 // viewport points run 0..1 over the camera's own rectangle. The z of a screen or viewport point is the distance
 // in world units in front of the camera.
+#include <boost/describe/class.hpp>
+#include <boost/describe/enum.hpp>
 #include <cstdint>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
@@ -21,11 +23,13 @@ struct Ray {
 };
 
 enum class ProjectionKind : std::uint8_t { Perspective = 0, Orthographic = 1 };
+BOOST_DESCRIBE_ENUM(ProjectionKind, Perspective, Orthographic)
 
 // A rectangle as fractions of the screen: (0, 0, 1, 1) is the whole screen.
 struct ViewportRect {
     float x = 0.0f, y = 0.0f, width = 1.0f, height = 1.0f;
 };
+BOOST_DESCRIBE_STRUCT(ViewportRect, (), (x, y, width, height))
 
 struct PixelRect {
     float x = 0.0f, y = 0.0f, width = 0.0f, height = 0.0f;
@@ -39,6 +43,7 @@ struct CameraLens {
     float farClip = 1000.0f;
     ViewportRect viewport;
 };
+BOOST_DESCRIBE_STRUCT(CameraLens, (), (projection, fieldOfView, orthographicSize, nearClip, farClip, viewport))
 
 // One camera's pose and lens on a screen of a given size, with its matrices worked out once.
 class CameraProjection {

@@ -1,6 +1,7 @@
 #pragma once
 // How a surface is shaded: a base colour, an optional picture, light, shadow and blending choices. Materials are
 // shared (one per tile kind, say), so that everything drawn with one material can go in one batch.
+#include <boost/describe/enum.hpp>
 #include <cstdint>
 #include <glm/vec4.hpp>
 #include <memory>
@@ -11,6 +12,7 @@
 namespace engine {
 
 enum class BlendMode : std::uint8_t { Opaque = 0, Alpha = 1, Additive = 2 };
+BOOST_DESCRIBE_ENUM(BlendMode, Opaque, Alpha, Additive)
 
 struct Material {
     std::string name;

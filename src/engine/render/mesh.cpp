@@ -279,6 +279,8 @@ Mesh BuildPrimitive(const PrimitiveSpec& spec) {
         case PrimitiveShape::Wedge:
             BuildWedge(out, size);
             break;
+        case PrimitiveShape::None:
+            break;
     }
     return out.Finish(spec.Key());
 }

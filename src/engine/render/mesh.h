@@ -1,6 +1,8 @@
 #pragma once
 // Low-polygon meshes built from primitives: flat-shaded (each triangle has its own three vertices and one
 // normal) and coloured per vertex. Figures, tiles and props are assembled from these.
+#include <boost/describe/class.hpp>
+#include <boost/describe/enum.hpp>
 #include <cstdint>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
@@ -48,7 +50,9 @@ enum class PrimitiveShape : std::uint8_t {
     Capsule = 5,
     Plane = 6,
     Wedge = 7,
+    None = 255,  // no mesh
 };
+BOOST_DESCRIBE_ENUM(PrimitiveShape, Box, RoundedBox, Cylinder, Cone, Sphere, Capsule, Plane, Wedge, None)
 
 // Size and detail of a primitive. Every shape is centred on the origin and spans `size` (the plane lies in
 // x-z facing +y; cylinder, cone and capsule stand along y with size.x as their diameter).
@@ -62,6 +66,7 @@ struct PrimitiveSpec {
 
     std::string Key() const;
 };
+BOOST_DESCRIBE_STRUCT(PrimitiveSpec, (), (shape, size, radius, segments, rings, colour))
 
 Mesh BuildPrimitive(const PrimitiveSpec& spec);
 

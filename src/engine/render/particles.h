@@ -1,6 +1,7 @@
 #pragma once
 // A simple CPU particle emitter: bursts and steady rates, lifetimes, velocities in a cone, gravity, colour and
 // size over life. Its random numbers come from a seed given from outside, so a replay shows the same sparks.
+#include <boost/describe/class.hpp>
 #include <cstdint>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
@@ -30,6 +31,9 @@ struct ParticleSettings {
     float endSize = 0.0f;
     int maxParticles = 512;
 };
+BOOST_DESCRIBE_STRUCT(ParticleSettings, (),
+                      (burst, rate, duration, lifetime, lifetimeJitter, speed, speedJitter, direction, spread,
+                       shapeRadius, gravity, drag, startColour, endColour, startSize, endSize, maxParticles))
 
 struct Particle {
     glm::vec3 position;

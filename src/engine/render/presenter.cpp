@@ -1,5 +1,6 @@
 #include "engine/render/presenter.h"
 
+#include "engine/canvas/canvas.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/scene_collector.h"
@@ -33,6 +34,13 @@ void Presenter::Draw(World& world, const DrawList* overlay, glm::vec2 canvasSize
     CollectRenderScene(world, scene_);
     renderer_->Render(scene_, window_->DrawableSize());
     window_->Present();
+}
+
+void Presenter::Draw(World& world) {
+    ui::CanvasSystem& interface = ui::CanvasSystem::Current();
+    interface.SetScreenSize(glm::vec2(window_->DrawableSize()));
+    const DrawList& overlay = interface.BuildOverlay();
+    Draw(world, &overlay, interface.overlaySize());
 }
 
 bool Presenter::SaveFrame(const std::string& path) const {

@@ -25,6 +25,8 @@ public:
     bool PumpEvents(Input& input);
     // Draws what the world shows, with `overlay` (canvas units, `canvasSize` over the whole window) on top.
     void Draw(World& world, const DrawList* overlay, glm::vec2 canvasSize);
+    // Draws what the world shows with the world's interface: its canvases are built for this window first.
+    void Draw(World& world);
     // Saves the last drawn frame; false (logged) when nothing was drawn or the file cannot be written.
     bool SaveFrame(const std::string& path) const;
 

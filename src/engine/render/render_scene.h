@@ -2,6 +2,7 @@
 // What one frame shows, as plain records: cameras, the light, meshes and the see-through things (sprites,
 // particles, lines, world-space canvases), and the interface on top. The world's render components fill it;
 // tests and tools may fill it by hand. The renderer only reads it.
+#include <boost/describe/enum.hpp>
 #include <cstdint>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
@@ -25,6 +26,7 @@ constexpr std::uint32_t LayerBit(int layer) {
 }
 
 enum class ClearFlags : std::uint8_t { SolidColour = 0, DepthOnly = 1, Nothing = 2 };
+BOOST_DESCRIBE_ENUM(ClearFlags, SolidColour, DepthOnly, Nothing)
 
 struct CameraRecord {
     CameraLens lens;

@@ -272,6 +272,7 @@ struct Renderer::Impl {
     GLuint resolveFramebuffer = 0, resolveColour = 0;
     glm::ivec2 targetSize{0};
     bool framed = false;
+    bool faultReported = false;
 
     GLuint instanceBuffer = 0;
     GLuint flatVao = 0, flatVertices = 0, flatIndices = 0;
@@ -787,6 +788,11 @@ void Renderer::Render(const FramePlan& plan) {
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(windowFramebuffer));
     r.framed = true;
     r.ReleaseUnused();
+    // A driver error means a wrong picture, not a crash: say so once, with the code.
+    if (const GLenum fault = glGetError(); fault != GL_NO_ERROR && !r.faultReported) {
+        r.faultReported = true;
+        Log::Error("The GL driver reported error [{0}] while drawing a frame", static_cast<int>(fault));
+    }
 }
 
 bool Renderer::ReadFrame(Image& out) const {

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <atomic>
 
+#include "engine/assets/component_registry.h"
 #include "engine/canvas/font_library.h"
 #include "engine/canvas/text_layout.h"
 #include "engine/canvas/text_mesh.h"
+#include "engine/core/log.h"
+#include "engine/render/camera.h"
 #include "engine/render/scene_collector.h"
 #include "engine/world/object.h"
 #include "engine/world/time.h"
@@ -24,22 +27,7 @@ RenderRegistry& RegistryOf(const Component& component) {
 }
 
 void DefaultPainter(DrawList& out, const std::string& text, glm::vec4 colour, float size) {
-    FontLibrary& fonts = FontLibrary::Shared();
-    if (!fonts.HasFonts()) return;
-    TextSettings settings;
-    settings.size = size;
-    settings.bold = true;
-    settings.wrap = false;
-    settings.markup = false;
-    settings.align = TextAlign::Centre;
-    const glm::vec2 extent = MeasureText(text, settings, 1e6f, fonts);
-    const TextLayout layout = LayoutText(text, settings, extent, fonts);
-    TextDrawParams params;
-    params.toCanvas = Affine2D(1.0f);
-    params.toCanvas[2] = glm::vec3(-extent * 0.5f, 1.0f);
-    params.pixelsPerUnit = kFloatingTextPixelsPerUnit;
-    params.colour = colour;
-    AppendTextMesh(out, layout, params, fonts);
+    AppendCentredText(out, text, glm::vec2(0.0f), size, colour, kFloatingTextPixelsPerUnit);
 }
 
 FloatingNumbers::TextPainter& Painter() {
@@ -49,6 +37,26 @@ FloatingNumbers::TextPainter& Painter() {
 
 }  // namespace
 
+void AppendCentredText(DrawList& out, const std::string& text, glm::vec2 centre, float size, glm::vec4 colour,
+                       float pixelsPerUnit, bool bold) {
+    FontLibrary& fonts = FontLibrary::Shared();
+    if (!fonts.HasFonts()) return;
+    TextSettings settings;
+    settings.size = size;
+    settings.bold = bold;
+    settings.wrap = false;
+    settings.markup = false;
+    settings.align = TextAlign::Centre;
+    const glm::vec2 extent = MeasureText(text, settings, 1e6f, fonts);
+    const TextLayout layout = LayoutText(text, settings, extent, fonts);
+    TextDrawParams params;
+    params.toCanvas = Affine2D(1.0f);
+    params.toCanvas[2] = glm::vec3(centre - extent * 0.5f, 1.0f);
+    params.pixelsPerUnit = pixelsPerUnit;
+    params.colour = colour;
+    AppendTextMesh(out, layout, params, fonts);
+}
+
 void Light::OnEnable() {
     RenderRegistry::Add(RegistryOf(*this).lights, this);
 }
@@ -57,6 +65,9 @@ void Light::OnDisable() {
 }
 
 void MeshRenderer::OnEnable() {
+    if (!mesh && primitive.shape != PrimitiveShape::None) mesh = SharedPrimitive(primitive);
+    if (!material && !materialName.empty())
+        material = gameObject().world().Service<MaterialLibrary>().Find(materialName);
     RenderRegistry::Add(RegistryOf(*this).meshes, this);
 }
 void MeshRenderer::OnDisable() {
@@ -70,6 +81,7 @@ SortKey SortingGroup::KeyFor(const Object& object, int ownOrder) {
 }
 
 void SpriteRenderer::OnEnable() {
+    if (!texture && !picture.empty()) texture = picture.Get();
     RenderRegistry::Add(RegistryOf(*this).sprites, this);
 }
 void SpriteRenderer::OnDisable() {
@@ -101,6 +113,7 @@ std::vector<glm::vec3> LineRenderer::WorldPositions() const {
 }
 
 void LineRenderer::OnEnable() {
+    if (!texture && !picture.empty()) texture = picture.Get();
     RenderRegistry::Add(RegistryOf(*this).lines, this);
 }
 void LineRenderer::OnDisable() {
@@ -120,11 +133,6 @@ void LightningBolt::Update() {
     if (path_.empty() || sinceRefresh_ >= refreshInterval) Refresh();
 }
 
-void LightningBolt::RemapReferences(const CloneMap& map) {
-    source.Remap(map);
-    destination.Remap(map);
-}
-
 void LightningBolt::OnEnable() {
     RenderRegistry::Add(RegistryOf(*this).bolts, this);
     Refresh();
@@ -134,6 +142,7 @@ void LightningBolt::OnDisable() {
 }
 
 void ParticleEmitter::OnEnable() {
+    if (!texture && !picture.empty()) texture = picture.Get();
     RenderRegistry::Add(RegistryOf(*this).particles, this);
     simulation_ = ParticleSimulation(settings, seed);
     if (playOnEnable) Play();
@@ -190,6 +199,28 @@ void FloatingNumbers::OnEnable() {
 }
 void FloatingNumbers::OnDisable() {
     RenderRegistry::Remove(RegistryOf(*this).floatingNumbers, this);
+}
+
+MaterialRef MaterialLibrary::Find(const std::string& name) {
+    if (auto found = materials_.find(name); found != materials_.end()) return found->second;
+    if (reported_.find(name) == reported_.end()) {
+        reported_[name] = true;
+        Log::Error("Cannot find material [{0}]", name);
+    }
+    return nullptr;
+}
+
+void RegisterRenderComponents(ComponentRegistry& registry) {
+    registry.Register<Camera>("Camera");
+    registry.Register<Light>("Light");
+    registry.Register<MeshRenderer>("MeshRenderer");
+    registry.Register<SortingGroup>("SortingGroup");
+    registry.Register<SpriteRenderer>("SpriteRenderer");
+    registry.Register<WorldCanvas>("WorldCanvas");
+    registry.Register<LineRenderer>("LineRenderer");
+    registry.Register<LightningBolt>("LightningBolt");
+    registry.Register<ParticleEmitter>("ParticleEmitter");
+    registry.Register<FloatingNumbers>("FloatingNumbers");
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // The components that put things on screen: the light, meshes, sprites with sorting groups, particles, lines,
 // the lightning bolt, world-space canvases (text, health bars, billboards) and floating numbers. Each adds
 // itself to the world's render registry while enabled; the collector reads them once a frame.
+#include <boost/describe/class.hpp>
 #include <cstdint>
 #include <functional>
 #include <glm/vec2.hpp>
@@ -10,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/asset_catalog.h"
+#include "engine/core/ordered_map.h"
 #include "engine/render/bolt.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/material.h"
@@ -21,7 +24,29 @@
 
 namespace engine {
 
+class ComponentRegistry;
 class Object;
+
+// One line of plain text centred on a canvas point, laid out with the interface's fonts (nothing without fonts);
+// `pixelsPerUnit` is how many window pixels a canvas unit covers where it is seen, so glyphs rasterise crisply.
+void AppendCentredText(DrawList& out, const std::string& text, glm::vec2 centre, float size, glm::vec4 colour,
+                       float pixelsPerUnit, bool bold = true);
+
+// The templates' names for the render components ("Camera", "MeshRenderer", "SpriteRenderer"...).
+void RegisterRenderComponents(ComponentRegistry& registry);
+
+// Shared materials of a world by name (a level's tile looks, a team's paint), so that templates can name them
+// and everything drawn with one material batches together.
+class MaterialLibrary {
+public:
+    void Define(const std::string& name, MaterialRef material) { materials_[name] = std::move(material); }
+    // Null, and one logged error per name, when no material of that name is defined.
+    MaterialRef Find(const std::string& name);
+
+private:
+    OrderedMap<std::string, MaterialRef> materials_;
+    OrderedMap<std::string, bool> reported_;
+};
 
 // The scene's one directional light; it shines along its object's forward axis.
 class Light : public ComponentBase<Light> {
@@ -29,16 +54,22 @@ public:
     glm::vec3 colour{1.0f, 0.95f, 0.85f};
     float intensity = 1.0f;
     float shadowStrength = 0.75f;
+    BOOST_DESCRIBE_CLASS(Light, (), (colour, intensity, shadowStrength), (), ())
 
     void OnEnable() override;
     void OnDisable() override;
 };
 
+// A mesh and its material. Templates give a primitive and a material name instead; they are looked up when the
+// renderer is enabled, if no mesh or material was set in code.
 class MeshRenderer : public ComponentBase<MeshRenderer> {
 public:
     MeshRef mesh;
     MaterialRef material;
     glm::vec4 colour{1.0f};  // multiplies the material's colour, per object
+    PrimitiveSpec primitive{.shape = PrimitiveShape::None};
+    std::string materialName;
+    BOOST_DESCRIBE_CLASS(MeshRenderer, (), (colour, primitive, materialName), (), ())
 
     MeshRenderer() = default;
     MeshRenderer(MeshRef mesh, MaterialRef material, glm::vec4 colour = glm::vec4(1.0f))
@@ -53,6 +84,7 @@ public:
 class SortingGroup : public ComponentBase<SortingGroup> {
 public:
     int sortingOrder = 0;
+    BOOST_DESCRIBE_CLASS(SortingGroup, (), (sortingOrder), (), ())
 
     // The key of a see-through thing on `object`, its own order given.
     static SortKey KeyFor(const Object& object, int ownOrder);
@@ -61,12 +93,14 @@ public:
 class SpriteRenderer : public ComponentBase<SpriteRenderer> {
 public:
     ImageRef texture;                          // empty: plain colour
+    PictureRef picture;                        // the texture by name, for templates
     glm::vec4 uvRect{0.0f, 0.0f, 1.0f, 1.0f};  // u, v, width, height; v runs down the picture
     glm::vec2 size{1.0f};                      // world units before the object's scale
     glm::vec2 pivot{0.5f};
     glm::vec4 colour{1.0f};
     BlendMode blend = BlendMode::Alpha;
     int sortingOrder = 0;
+    BOOST_DESCRIBE_CLASS(SpriteRenderer, (), (picture, uvRect, size, pivot, colour, blend, sortingOrder), (), ())
 
     void OnEnable() override;
     void OnDisable() override;
@@ -82,6 +116,7 @@ public:
     bool billboard = false;
     glm::vec4 tint{1.0f};
     int sortingOrder = 0;
+    BOOST_DESCRIBE_CLASS(WorldCanvas, (), (unitSize, pivot, billboard, tint, sortingOrder), (), ())
 
     void OnEnable() override;
     void OnDisable() override;
@@ -95,10 +130,15 @@ public:
     float width = 0.1f;
     glm::vec4 colour{1.0f};
     ImageRef texture;
+    PictureRef picture;
     glm::vec2 textureOffset{0.0f};  // u offset is used; the v offset is kept for content that sets it
     float textureRepeat = 1.0f;
     BlendMode blend = BlendMode::Alpha;
     int sortingOrder = 0;
+    BOOST_DESCRIBE_CLASS(LineRenderer, (),
+                         (positions, useWorldSpace, width, colour, picture, textureOffset, textureRepeat, blend,
+                          sortingOrder),
+                         (), ())
 
     void SetPositionCount(int count);
     int positionCount() const { return static_cast<int>(positions.size()); }
@@ -123,9 +163,12 @@ public:
     glm::vec4 colour{0.75f, 0.85f, 1.0f, 1.0f};
     std::uint32_t seed = 1;
     int sortingOrder = 0;
+    BOOST_DESCRIBE_CLASS(LightningBolt, (),
+                         (source, destination, startPoint, endPoint, shape, refreshInterval, width, colour, seed,
+                          sortingOrder),
+                         (), ())
 
     void Update() override;
-    void RemapReferences(const CloneMap& map) override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -145,8 +188,10 @@ public:
     std::uint32_t seed = 1;
     bool playOnEnable = true;
     ImageRef texture;  // empty: a soft disc
+    PictureRef picture;
     BlendMode blend = BlendMode::Additive;
     int sortingOrder = 0;
+    BOOST_DESCRIBE_CLASS(ParticleEmitter, (), (settings, seed, playOnEnable, picture, blend, sortingOrder), (), ())
 
     void OnEnable() override;
     void OnDisable() override;
@@ -169,6 +214,7 @@ public:
     float textSize = 56.0f;  // canvas units
     float unitSize = 0.01f;
     int sortingOrder = 100;
+    BOOST_DESCRIBE_CLASS(FloatingNumbers, (), (lifetime, rise, textSize, unitSize, sortingOrder), (), ())
 
     struct Entry {
         std::string text;

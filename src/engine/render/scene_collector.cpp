@@ -2,6 +2,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/render/camera.h"
 #include "engine/render/debug_draw.h"
 #include "engine/render/renderers.h"
@@ -113,6 +115,23 @@ void CollectSeeThrough(const RenderRegistry& registry, RenderScene& scene) {
     }
 }
 
+// The interface's world-space canvases (of the current world), with the draw lists its canvas system last built.
+void CollectInterfaceCanvases(RenderScene& scene) {
+    for (const ui::Canvas* canvas : ui::CanvasSystem::Current().canvases()) {
+        if (canvas->renderMode != ui::RenderMode::WorldSpace || !canvas->isActiveAndEnabled()) continue;
+        const auto* rect = canvas->gameObject().GetComponent<ui::RectTransform>();
+        CanvasRecord record;
+        record.drawList = &canvas->drawList();
+        record.model = canvas->transform().localToWorldMatrix();
+        record.unitSize = canvas->worldUnitsPerCanvasUnit;
+        record.pivot = canvas->size() * (rect != nullptr ? rect->pivot() : glm::vec2(0.5f));
+        record.billboard = canvas->billboard;
+        record.sort = SortingGroup::KeyFor(canvas->gameObject(), canvas->sortOrder);
+        record.layerBit = LayerOf(*canvas);
+        scene.canvases.push_back(record);
+    }
+}
+
 }  // namespace
 
 RenderRegistry* RenderRegistry::Current() {
@@ -136,6 +155,7 @@ void CollectRenderScene(World& world, RenderScene& scene) {
         scene.meshes.push_back({m->mesh, m->material, m->transform().localToWorldMatrix(), m->colour, LayerOf(*m)});
     }
     CollectSeeThrough(registry, scene);
+    CollectInterfaceCanvases(scene);
     world.Service<DebugLines>().Collect(world.clock().time(), scene.debugLines);
 }
 

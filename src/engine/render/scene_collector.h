@@ -51,8 +51,8 @@ struct RenderSettings {
 };
 
 // Fills `scene` with everything the world's enabled render components show (cameras, the first light, meshes,
-// sprites, particles, lines, bolts, canvases, floating numbers and debug lines). The interface overlay is left as
-// it was: the canvas sets it.
+// sprites, particles, lines, bolts, canvases, floating numbers and debug lines), and the interface's world-space
+// canvases as the canvas system last built them. The overlay is left as it was: the caller sets it.
 void CollectRenderScene(World& world, RenderScene& scene);
 
 }  // namespace engine

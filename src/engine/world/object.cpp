@@ -28,24 +28,18 @@ void Object::SetActive(bool value) {
     UpdateActiveInHierarchy(parentActive);
 }
 
-namespace {
-
-// Sets the new hierarchy state over a subtree and lists, parents first, the objects whose state changed.
-void CollectChanged(Object& object, bool parentActive, std::vector<Handle<Object>>& changed,
-                    void (*set)(Object&, bool)) {
-    const bool now = parentActive && object.activeSelf();
-    if (now == object.activeInHierarchy()) return;
-    set(object, now);
-    changed.emplace_back(object);
-    for (Object* child : object.children())
-        CollectChanged(*child, now, changed, set);
+void Object::CollectChanged(bool parentActive, std::vector<Handle<Object>>& changed) {
+    const bool now = parentActive && activeSelf_;
+    if (now == activeInHierarchy_) return;
+    activeInHierarchy_ = now;
+    changed.emplace_back(*this);
+    for (Object* child : children_)
+        child->CollectChanged(now, changed);
 }
-
-}  // namespace
 
 void Object::UpdateActiveInHierarchy(bool parentActive) {
     std::vector<Handle<Object>> changed;
-    CollectChanged(*this, parentActive, changed, [](Object& object, bool now) { object.activeInHierarchy_ = now; });
+    CollectChanged(parentActive, changed);
     // Callbacks may change the tree under us: each step checks that its object still is in the state it is for.
     for (const auto& handle : changed) {
         Object* object = handle.get();

@@ -142,6 +142,8 @@ private:
     }
 
     std::vector<Object*>& Siblings();
+    // Sets the new hierarchy state over the subtree and lists, parents first, the objects whose state changed.
+    void CollectChanged(bool parentActive, std::vector<Handle<Object>>& changed);
     void UpdateActiveInHierarchy(bool parentActive);
     void AwakenComponents(bool onlyActive);
     void EnableComponents();

@@ -165,8 +165,6 @@ private:
     std::uint32_t state_;
 };
 
-std::uint32_t shakeSeed = 1;
-
 }  // namespace
 
 }  // namespace detail
@@ -525,7 +523,9 @@ Tween TweenShake(Transform& target, float duration, glm::vec3 strength, int vibr
     auto jolts = std::make_shared<Jolts>();
     Transform* pose = &target;
     const float length = state->duration;
-    const std::uint32_t seed = detail::shakeSeed++;
+    // Seeds come from the world's runner, so that each run of the game shakes alike.
+    TweenRunner* runner = detail::Runner();
+    const std::uint32_t seed = runner ? runner->NextSeed() : 1u;
     state->begin = [=](TweenState&) {
         jolts->start = pose->localPosition();
         const int count = std::max(2, static_cast<int>(static_cast<float>(std::max(vibrato, 1)) * length));

@@ -6,6 +6,7 @@
 // A new tween first advances in the next tween phase (the world's frame order runs it after Update), never
 // inside the call that made it: a zero-length tween completes there, not at once. Start values are read when
 // the delay is over, so chained tweens start from where the previous one left off.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -148,10 +149,13 @@ public:
     void Step(float delta);
     void KillOwnedBy(const Tracked& owner, bool complete);
     std::size_t count() const;
+    // A fresh seed for the noise of a shake.
+    std::uint32_t NextSeed() { return nextSeed_++; }
 
 private:
     std::vector<std::shared_ptr<detail::TweenState>> running_;
     std::vector<std::shared_ptr<detail::TweenState>> added_;
+    std::uint32_t nextSeed_ = 1;
 };
 
 }  // namespace engine

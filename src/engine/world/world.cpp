@@ -135,17 +135,13 @@ void World::RunStarts() {
 }
 
 void World::RunCallbacks(std::uint32_t bit) {
-    std::vector<Component*>& list =
+    CallbackList& list =
         bit == detail::kUpdate ? updates_ : (bit == detail::kLateUpdate ? lateUpdates_ : fixedUpdates_);
-    const std::size_t count = list.size();
-    bool holes = false;
+    // By index up to the size at the start: components enabled meanwhile have not started yet anyway.
+    const std::size_t count = list.items.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* component = list[i];
-        if (!component) {
-            holes = true;
-            continue;
-        }
-        if (!component->started_) continue;
+        Component* component = list.items[i];
+        if (!component || !component->started_) continue;
         switch (bit) {
             case detail::kUpdate:
                 component->Update();
@@ -158,24 +154,29 @@ void World::RunCallbacks(std::uint32_t bit) {
                 break;
         }
     }
-    if (holes || std::find(list.begin(), list.end(), nullptr) != list.end()) std::erase(list, nullptr);
+    if (list.holes) {
+        std::erase(list.items, nullptr);
+        list.holes = false;
+    }
 }
 
 void World::Register(Component& component) {
     component.live_ = true;
     const std::uint32_t mask = component.CallbackMask();
-    if (mask & detail::kFixedUpdate) fixedUpdates_.push_back(&component);
-    if (mask & detail::kUpdate) updates_.push_back(&component);
-    if (mask & detail::kLateUpdate) lateUpdates_.push_back(&component);
+    if (mask & detail::kFixedUpdate) fixedUpdates_.items.push_back(&component);
+    if (mask & detail::kUpdate) updates_.items.push_back(&component);
+    if (mask & detail::kLateUpdate) lateUpdates_.items.push_back(&component);
     if (!component.started_) pendingStarts_.emplace_back(component);
 }
 
 void World::Unregister(Component& component) {
     component.live_ = false;
     const std::uint32_t mask = component.CallbackMask();
-    auto drop = [&component](std::vector<Component*>& list) {
-        auto found = std::find(list.rbegin(), list.rend(), &component);
-        if (found != list.rend()) *found = nullptr;
+    auto drop = [&component](CallbackList& list) {
+        auto found = std::find(list.items.rbegin(), list.items.rend(), &component);
+        if (found == list.items.rend()) return;
+        *found = nullptr;
+        list.holes = true;
     };
     if (mask & detail::kFixedUpdate) drop(fixedUpdates_);
     if (mask & detail::kUpdate) drop(updates_);

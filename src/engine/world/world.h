@@ -15,12 +15,16 @@
 //   9. LateUpdate
 //  10. deferred destruction              (OnDisable, then OnDestroy, of everything destroyed this frame)
 //
-// A component's own life runs: Awake, OnEnable (both when its object first is active in the hierarchy, or at
-// AddComponent on an active object), Start (once, in the next Start phase, before its first FixedUpdate or
-// Update), the per-frame callbacks while it is enabled and its object active, OnDisable on each disable or
-// deactivation, and OnDestroy once at the end of the frame of its destruction (if it ever woke). Within an
-// object, components run in the order they were added; objects run in the order their components were enabled.
-// Activating a tree wakes and enables parents before children. Routines stop at OnDisable; tweens do not.
+// A component's own life runs: Awake (once, when its object first is active in the hierarchy, whether or not the
+// component is enabled; or at Object::Awaken), OnEnable (then, and on each later enable or activation), Start
+// (once, in the next Start phase, before its first FixedUpdate or Update), the per-frame callbacks while it is
+// enabled and its object active, OnDisable on each disable or deactivation, and OnDestroy once when it is
+// destroyed, if it ever woke. Destroy takes effect at the end of the frame in which it was called, or, called
+// between frames, before the next one; until then the object is whole and its handles read it.
+//
+// Activating a tree wakes and enables parents before children, and each object's components in the order they
+// were added. Per-frame callbacks and Start run in the order the components were last enabled. Routines stop at
+// OnDisable; tweens do not.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -133,10 +137,14 @@ private:
     std::vector<std::unique_ptr<Scene>> scenes_;
     Scene* activeScene_ = nullptr;
     std::vector<std::unique_ptr<Object>> objects_;
-    // Per-frame callback lists, in enable order; disabled entries are nulled and compacted after each walk.
-    std::vector<Component*> fixedUpdates_;
-    std::vector<Component*> updates_;
-    std::vector<Component*> lateUpdates_;
+    // A per-frame callback list, in enable order; disabled entries are nulled and compacted after the next walk.
+    struct CallbackList {
+        std::vector<Component*> items;
+        bool holes = false;
+    };
+    CallbackList fixedUpdates_;
+    CallbackList updates_;
+    CallbackList lateUpdates_;
     std::vector<Handle<Component>> pendingStarts_;
     std::vector<Handle<Object>> pendingObjects_;
     std::vector<Handle<Component>> pendingComponents_;

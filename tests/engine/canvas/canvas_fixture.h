@@ -36,10 +36,7 @@ protected:
     }
 
     Input& input() { return world.Service<Input>(); }
-    glm::vec2 Screen(glm::vec2 p) const {
-        const float s = canvas->scale();
-        return {p.x * s, CanvasSystem::Current().screenSize().y - p.y * s};
-    }
+    glm::vec2 Screen(glm::vec2 p) const { return canvas->CanvasToScreen(p); }
     void Frame(float seconds = kFrame) {
         input().BeginFrame();
         world.Tick(seconds);

@@ -4,6 +4,7 @@
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/controls.h"
 #include "engine/canvas/pointer.h"
+#include "engine/core/format.h"
 #include "engine/render/render_scene.h"
 
 namespace engine::ui {
@@ -254,6 +255,42 @@ TEST_F(PointerTest, AButtonShowsItsPressedLookWhileHeld) {
     input().TouchUp(0, Screen({200, 150}));
     Frame();
     EXPECT_EQ(object.GetComponent<Image>()->colour, button.look.normal);
+}
+
+// A list button that notes its selection, as the game's list buttons do to scroll themselves into view.
+class ListButton : public ComponentBase<ListButton, Button> {
+public:
+    std::vector<std::string>* log = nullptr;
+    void OnSelect() override { log->push_back(Format("select {0}", gameObject().name())); }
+    void OnDeselect() override { log->push_back(Format("deselect {0}", gameObject().name())); }
+};
+
+TEST_F(PointerTest, KeysMoveTheSelectionAlongSiblingsAndSubmitIt) {
+    std::vector<std::string> log;
+    std::vector<ListButton*> buttons;
+    for (int i = 0; i < 3; ++i) {
+        Object& object = Box(Format("B{0}", i), nullptr, {100, 100 + 120.0f * i, 300, 100});
+        auto& button = object.AddComponent<ListButton>();
+        button.log = &log;
+        button.AddListener([&log, i] { log.push_back(Format("click {0}", i)); });
+        buttons.push_back(&button);
+    }
+    Tap({200, 150});
+    EXPECT_EQ(CanvasSystem::Current().selected(), buttons[0]);
+    log.clear();
+    const auto press = [&](Key key) {
+        input().KeyDown(key);
+        Frame();
+        input().KeyUp(key);
+        Frame();
+    };
+    press(Key::Up);
+    EXPECT_TRUE(log.empty()) << "nothing above the first";
+    press(Key::Down);
+    press(Key::Down);
+    press(Key::Down);
+    press(Key::Return);
+    EXPECT_EQ(log, (std::vector<std::string>{"deselect B0", "select B1", "deselect B1", "select B2", "click 2"}));
 }
 
 TEST_F(PointerTest, AListenerMayDestroyItsOwnButton) {

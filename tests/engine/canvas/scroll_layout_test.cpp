@@ -95,6 +95,19 @@ TEST_F(ScrollTest, ClampedListsNeverLeaveTheirRange) {
     EXPECT_NEAR(ContentTop(), 100.0f, 0.01f);
 }
 
+TEST_F(ScrollTest, ScrollsSidewaysWhenAskedAndNotOtherwise) {
+    Drag({300, 300}, {100, 300}, 4);
+    EXPECT_EQ(RectOf(*root->FindChild("List/Content"))->canvasRect().x, 100.0f) << "a vertical list stays put";
+    scroll->horizontal = true;
+    scroll->vertical = false;
+    RectOf(*root->FindChild("List/Content"))->SetPivot({0, 0});
+    RectOf(*root->FindChild("List/Content"))->SetSizeDelta({600, 0});
+    EXPECT_FLOAT_EQ(scroll->horizontalNormalizedPosition(), 0.0f);
+    scroll->SetHorizontalNormalizedPosition(1.0f);
+    EXPECT_FLOAT_EQ(RectOf(*root->FindChild("List/Content"))->canvasRect().x, 100 - 600.0f);
+    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1.0f);
+}
+
 class LayoutTest : public CanvasFixture {};
 
 TEST_F(LayoutTest, AColumnOfTextsTakesTheHeightEachLanguageNeeds) {

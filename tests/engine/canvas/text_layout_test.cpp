@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
+
 #include "engine/canvas/text_mesh.h"
 #include "engine/canvas/utf8.h"
 
@@ -210,6 +213,42 @@ TEST(TextMesh, DrawsEachGlyphAtTheWindowsPixelSize) {
             EXPECT_NEAR(v[0].position.x * scale, std::round(v[0].position.x * scale), 0.01f);
         }
         EXPECT_EQ(quads, 5u);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TextLayout, AnyBytesAtAllLayOutWithoutHarm) {
+    // Fragments that mark-up and line breaking find hard, in random order with random bytes between them.
+    const std::string pieces[] = {
+        "<b>",          "</b>",     "<color=", "#FF00",        ">",  "<",  "</color>", "<sprite=",
+        "9999999999",   "<link=",   "</link>", "\r\n",         "\r", "\n", " ",        "-",
+        "\xE3\x80\x82", "\xF0\x9F", "\xC0",    "\xED\xA0\x80", "灯", "Ж",  "w"};
+    std::mt19937 random(7);
+    engine::TextSettings settings;
+    settings.bestFit = true;
+    settings.minSize = 10;
+    settings.maxSize = 40;
+    for (int round = 0; round < 300; ++round) {
+        std::string text;
+        const int parts = static_cast<int>(random() % 40);
+        for (int p = 0; p < parts; ++p) {
+            if (random() % 4 == 0) {
+                text.push_back(static_cast<char>(random() % 256));
+            } else {
+                text += pieces[random() % std::size(pieces)];
+            }
+        }
+        const glm::vec2 box{static_cast<float>(random() % 400), static_cast<float>(random() % 200)};
+        const auto layout = engine::LayoutText(text, settings, box, Fonts());
+        EXPECT_LE(layout.glyphs.size(), text.size()) << round;
+        for (const auto& g : layout.glyphs) {
+            EXPECT_TRUE(std::isfinite(g.pen.x) && std::isfinite(g.pen.y)) << round;
+            EXPECT_GE(g.size, 10.0f);
+        }
+        layout.LinkAt({box.x / 2, box.y / 2});
     }
 }
 

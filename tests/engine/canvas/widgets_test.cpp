@@ -137,6 +137,20 @@ TEST_F(TextComponentTest, SettingTheSameTextEveryFrameLaysOutOnce) {
     EXPECT_EQ(text.layoutCount(), 2);
 }
 
+TEST_F(TextComponentTest, BreaksLinesAgainWhenTheGameLanguageChanges) {
+    Object& box = Box("Box", nullptr, {0, 0, 200, 400}, false);
+    auto& text = box.AddComponent<Text>();
+    text.SetText("abc\xE3\x80\x8C\xE5\xA4\x9C\xE9\x81\x93\xE3\x80\x8D");  // abc「夜道」
+    canvas->Build();
+    const int before = text.layoutCount();
+    SetDefaultTextLanguage("ja");
+    canvas->Build();
+    EXPECT_EQ(text.layoutCount(), before + 1);
+    canvas->Build();
+    EXPECT_EQ(text.layoutCount(), before + 1);
+    SetDefaultTextLanguage("");
+}
+
 TEST_F(TextComponentTest, FindsLinksUnderATouchOnTheCanvas) {
     Object& help = Box("Help", nullptr, {200, 300, 800, 100}, false);
     auto& text = help.AddComponent<Text>();

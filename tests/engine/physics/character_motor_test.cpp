@@ -113,6 +113,18 @@ TEST_F(Board, AUnitPlacedOnATileStandsThereAtOnce) {
     EXPECT_NEAR(motor.CharacterRight().z, -1.0f, 1e-5f) << "facing +x, right is -z";
 }
 
+TEST_F(Board, TheReportNeverNamesADestroyedTile) {
+    Tiles(3);
+    Object& hero = Hero({1, 0, 0});
+    auto& motor = *hero.GetComponent<CharacterMotor>();
+    world.Tick(kFrame);
+    ASSERT_TRUE(motor.groundingStatus().isStableOnGround);
+    Destroy(&motor.groundingStatus().groundCollider->gameObject());
+    world.Tick(kFrame);
+    EXPECT_FALSE(motor.groundingStatus().foundAnyGround);
+    EXPECT_EQ(motor.groundingStatus().groundCollider, nullptr);
+}
+
 TEST_F(Board, AWalkByTweenKeepsStableGroundAndTheMotorFollows) {
     Tiles(4);
     Object& hero = Hero({0, 0, 0});

@@ -300,6 +300,21 @@ TEST(CollisionWorld, FlatBoxesLiveInTheirOwnPlane) {
     // The solid world does not see flat boxes.
     EXPECT_FALSE(world.Raycast({0, 0, 0}, {1, 0, 0}, 10.0f));
     EXPECT_EQ(world.OverlapSphere({3, 0, 0}, 1.0f, buffer), 0);
+
+    // A flat trigger meets flat boxes only, not a solid box in the same place.
+    BodyDesc solid;
+    solid.position = {3, 0, 0};
+    const BodyId block = world.Add(solid);
+    d.position = {3.5f, 0, 0};
+    d.isTrigger = true;
+    const BodyId zone = world.Add(d);
+    const auto contacts = world.Step();
+    ASSERT_EQ(contacts.size(), 2u);
+    for (const auto& c : contacts) {
+        EXPECT_EQ(c.phase, ContactPhase::Enter);
+        EXPECT_TRUE(c.trigger == zone || c.other == zone);
+        EXPECT_NE(c.other, block);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/platform/window.h"
 
+#include <GLES3/gl3.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
@@ -16,6 +17,7 @@
 
 #include "engine/core/format.h"
 #include "engine/platform/input.h"
+#include "engine/render/renderer.h"
 
 extern char** environ;
 
@@ -79,21 +81,37 @@ TEST_F(PointerMapperTest, FingersTakeTheSmallestFreeIdAndTheMouseKeepsZero) {
     EXPECT_EQ(mapper.ActiveFingers(), 0);
 }
 
-TEST(WindowTest, WithoutADisplayOpeningFailsWithAReason) {
-    const char* names[] = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
-    std::vector<std::optional<std::string>> saved;
-    for (const char* name : names) {
-        const char* value = std::getenv(name);
-        saved.push_back(value ? std::optional<std::string>(value) : std::nullopt);
-        unsetenv(name);
+// Clears the variables that choose a display for one test and puts them back afterwards.
+class DisplayVariables {
+public:
+    DisplayVariables() {
+        for (const char* name : kNames) {
+            const char* value = std::getenv(name);
+            saved_.push_back(value ? std::optional<std::string>(value) : std::nullopt);
+            unsetenv(name);
+        }
     }
+    ~DisplayVariables() {
+        for (std::size_t i = 0; i < saved_.size(); ++i) {
+            if (saved_[i]) {
+                setenv(kNames[i], saved_[i]->c_str(), 1);
+            } else {
+                unsetenv(kNames[i]);
+            }
+        }
+    }
+
+private:
+    static constexpr const char* kNames[] = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
+    std::vector<std::optional<std::string>> saved_;
+};
+
+TEST(WindowTest, WithoutADisplayOpeningFailsWithAReason) {
+    DisplayVariables none;
     std::string error;
     const auto window = Window::Open(WindowOptions{}, error);
     EXPECT_FALSE(window);
     EXPECT_NE(error.find("No display"), std::string::npos) << error;
-    for (std::size_t i = 0; i < saved.size(); ++i) {
-        if (saved[i]) setenv(names[i], saved[i]->c_str(), 1);
-    }
 }
 
 // Starts a program and answers its process id, or -1.
@@ -142,21 +160,37 @@ private:
     std::string name_;
 };
 
-TEST(WindowTest, RealWindowTurnsARealClickIntoTouchZero) {
-    if (RunToEnd({"sh", "-c", "command -v Xvfb && command -v xdotool >/dev/null"}) != 0)
-        GTEST_SKIP() << "Xvfb or xdotool missing";
-    VirtualDisplay display;
-    ASSERT_TRUE(display.Running());
-    const char* previousDriver = std::getenv("SDL_VIDEODRIVER");
-    const std::string keepDriver = previousDriver ? previousDriver : "";
-    unsetenv("SDL_VIDEODRIVER");
-    setenv("DISPLAY", display.Name().c_str(), 1);
+// A real window on a virtual display of its own.
+class RealWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (RunToEnd({"sh", "-c", "command -v Xvfb >/dev/null && command -v xdotool >/dev/null"}) != 0)
+            GTEST_SKIP() << "Xvfb or xdotool missing";
+        display_ = std::make_unique<VirtualDisplay>();
+        ASSERT_TRUE(display_->Running());
+        setenv("DISPLAY", display_->Name().c_str(), 1);
+    }
+    void TearDown() override {
+        window.reset();
+        display_.reset();
+    }
+    void Open(glm::ivec2 size) {
+        std::string error;
+        WindowOptions options;
+        options.size = size;
+        window = Window::Open(options, error);
+        ASSERT_TRUE(window) << error;
+    }
 
-    std::string error;
-    WindowOptions options;
-    options.size = {800, 450};
-    auto window = Window::Open(options, error);
-    ASSERT_TRUE(window) << error;
+    std::unique_ptr<Window> window;
+
+private:
+    DisplayVariables variables_;
+    std::unique_ptr<VirtualDisplay> display_;
+};
+
+TEST_F(RealWindowTest, RealClickBecomesTouchZeroAndEscapeIsBack) {
+    ASSERT_NO_FATAL_FAILURE(Open({800, 450}));
     EXPECT_EQ(window->DriverName(), "x11");
     EXPECT_FALSE(window->Offscreen());
     Input input;
@@ -195,8 +229,26 @@ TEST(WindowTest, RealWindowTurnsARealClickIntoTouchZero) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     EXPECT_TRUE(back);
-    window.reset();
-    if (!keepDriver.empty()) setenv("SDL_VIDEODRIVER", keepDriver.c_str(), 1);
+}
+
+TEST_F(RealWindowTest, ShowsTheRenderedFrame) {
+    ASSERT_NO_FATAL_FAILURE(Open({320, 200}));
+    auto renderer = Renderer::Create();
+    ASSERT_TRUE(renderer);
+    RenderScene scene;
+    CameraRecord camera;
+    camera.background = {0.2f, 0.6f, 1.0f, 1.0f};
+    scene.cameras.push_back(camera);
+    renderer->Render(scene, window->DrawableSize());
+    // The frame reached the window's own framebuffer, not only the renderer's target.
+    std::uint8_t pixel[4] = {};
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glReadPixels(10, 10, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+    EXPECT_NEAR(pixel[0], 51, 2);
+    EXPECT_NEAR(pixel[1], 153, 2);
+    EXPECT_NEAR(pixel[2], 255, 2);
+    window->Present();
+    renderer.reset();
 }
 
 }  // namespace

@@ -12,9 +12,6 @@
 
 #include "engine/canvas/colour.h"
 #include "engine/canvas/draw_helpers.h"
-#include "engine/canvas/font_library.h"
-#include "engine/canvas/text_layout.h"
-#include "engine/canvas/text_mesh.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderers.h"
 #include "engine/render/scene_collector.h"
@@ -54,24 +51,9 @@ inline float Coverage(float distance, float softness) {
     return std::clamp(0.5f - distance / softness, 0.0f, 1.0f);
 }
 
-// Text centred on `centre` of a draw list, in canvas units.
 inline void AddLabel(DrawList& list, const std::string& text, glm::vec2 centre, float size, Colour colour,
                      float pixelsPerUnit, bool bold = true) {
-    FontLibrary& fonts = FontLibrary::Shared();
-    if (!fonts.HasFonts()) return;
-    TextSettings settings;
-    settings.size = size;
-    settings.bold = bold;
-    settings.wrap = false;
-    settings.align = TextAlign::Centre;
-    const glm::vec2 extent = MeasureText(text, settings, 1e6f, fonts);
-    const TextLayout layout = LayoutText(text, settings, extent, fonts);
-    TextDrawParams params;
-    params.toCanvas = Affine2D(1.0f);
-    params.toCanvas[2] = glm::vec3(centre - extent * 0.5f, 1.0f);
-    params.pixelsPerUnit = pixelsPerUnit;
-    params.colour = colour;
-    AppendTextMesh(list, layout, params, fonts);
+    AppendCentredText(list, text, centre, size, colour, pixelsPerUnit, bold);
 }
 
 inline void AddRect(DrawList& list, const ImageRef& texture, glm::vec2 min, glm::vec2 max, Colour colour) {

@@ -22,6 +22,7 @@ protected:
         if (!renderer_) reason_ = error.empty() ? "the renderer could not start" : error;
     }
     static void TearDownTestSuite() {
+        if (window_) window_->MakeCurrent();
         renderer_.reset();
         window_.reset();
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/picture.h"
+#include "engine/canvas/canvas.h"
 #include "engine/core/log.h"
 #include "engine/platform/input.h"
 #include "engine/render/camera.h"
@@ -40,6 +41,13 @@ TEST(Presenter, DrawsTheWorldAndSavesTheFrame) {
     EXPECT_EQ(frame->width, presenter->DrawableSize().x);
     EXPECT_EQ(frame->pixels[0], 255);
     EXPECT_EQ(frame->pixels[1], 0);
+
+    // Drawn with the world's own interface, the canvases are laid out for this window.
+    presenter->Draw(world);
+    EXPECT_EQ(ui::CanvasSystem::Current().screenSize(), glm::vec2(presenter->DrawableSize()));
+    Image again;
+    ASSERT_TRUE(presenter->renderer().ReadFrame(again));
+    EXPECT_EQ(again.pixels[0], 255);
 }
 
 }  // namespace

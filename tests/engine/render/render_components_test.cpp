@@ -2,6 +2,8 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/render/camera.h"
 #include "engine/render/debug_draw.h"
 #include "engine/render/renderers.h"
@@ -112,6 +114,33 @@ TEST_F(RenderComponentsTest, CollectorReadsEnabledRenderersWithLayersAndSortingG
     world.Tick(kFrame);
     Collect();
     EXPECT_TRUE(scene.meshes.empty());
+}
+
+TEST_F(RenderComponentsTest, InterfaceWorldCanvasesLieOnTheirObjects) {
+    Object& bar = world.CreateObject("health bar");
+    bar.transform().SetPosition({2.0f, 1.5f, 0.0f});
+    auto& rect = bar.AddComponent<ui::RectTransform>();
+    rect.SetSizeDelta({200.0f, 40.0f});
+    rect.SetPivot({0.5f, 1.0f});
+    auto& canvas = bar.AddComponent<ui::Canvas>();
+    canvas.renderMode = ui::RenderMode::WorldSpace;
+    canvas.worldUnitsPerCanvasUnit = 0.005f;
+    canvas.billboard = true;
+    Object& hud = world.CreateObject("hud");
+    hud.AddComponent<ui::RectTransform>();
+    hud.AddComponent<ui::Canvas>();
+    ui::CanvasSystem::Current().BuildOverlay();
+    Collect();
+    // The screen canvas is the overlay's business; only the world canvas is drawn in the world.
+    ASSERT_EQ(scene.canvases.size(), 1u);
+    EXPECT_EQ(scene.canvases[0].drawList, &canvas.drawList());
+    EXPECT_FLOAT_EQ(scene.canvases[0].unitSize, 0.005f);
+    EXPECT_TRUE(scene.canvases[0].billboard);
+    EXPECT_EQ(scene.canvases[0].pivot, glm::vec2(100.0f, 40.0f));
+    EXPECT_FLOAT_EQ(scene.canvases[0].model[3].y, 1.5f);
+    canvas.SetEnabled(false);
+    Collect();
+    EXPECT_TRUE(scene.canvases.empty());
 }
 
 TEST_F(RenderComponentsTest, NoLightMeansNoShadowsAndNoDirectLight) {

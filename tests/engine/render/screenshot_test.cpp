@@ -5,6 +5,7 @@
 
 #include "battle_scene.h"
 #include "engine/core/format.h"
+#include "engine/core/log.h"
 #include "offscreen_fixture.h"
 
 namespace engine {
@@ -28,7 +29,9 @@ TEST_P(BattleScreenshot, LitBoardFiguresCardsAndHud) {
         world.Tick(1.0f / 60.0f);
     RenderScene scene;
     battle.Collect(scene);
+    LogCapture log;
     const Image frame = Draw(scene, size);
+    EXPECT_FALSE(log.Contains("GL driver reported error"));
     const auto path = ShotsFolder() / Format("battle_{0}x{1}.png", size.x, size.y);
     ASSERT_TRUE(SavePng(frame, path.string()));
     EXPECT_LE(renderer().Stats().drawCalls, 150u);

@@ -184,6 +184,23 @@ TEST_F(TweenTest, AShakeEndsWhereItStarted) {
     EXPECT_EQ(camera.transform().localPosition(), glm::vec3(1, 2, 3));
 }
 
+TEST(ShakeTest, EachRunOfTheGameShakesAlike) {
+    auto run = [] {
+        World world;
+        TweenValue(0, 1, 1.0f, [](float) {});
+        Object& camera = CreateObject("Camera");
+        TweenShake(camera.transform(), 0.5f, glm::vec3(1.0f));
+        std::vector<glm::vec3> path;
+        for (int i = 0; i < 4; ++i) {
+            world.Tick(0.1f);
+            path.push_back(camera.transform().localPosition());
+        }
+        return path;
+    };
+    const auto first = run();
+    EXPECT_EQ(run(), first);
+}
+
 TEST_F(TweenTest, ASequenceRunsAppendsJoinsIntervalsAndCallbacksInOrder) {
     Object& card = CreateObject("Card");
     std::vector<std::string> log;

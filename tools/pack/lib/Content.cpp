@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "data/GameDataCodec.h"
 #include "tools/pack/lib/YamlFields.h"
 
 namespace pack {
@@ -81,6 +82,36 @@ void ReadTexts(const YAML::Node& node, YamlFields& fields, Content& content) {
     }
 }
 
+// The records of "gameassets" each have a section of their name; several files may add to one.
+bool ReadAssetSection(const std::string& section, const std::pair<YAML::Node, YAML::Node>& pair, YamlFields& fields,
+                      Content& content) {
+    const auto read = [&](auto& target, auto append) {
+        std::decay_t<decltype(target)> part;
+        fields.Read(pair.second, part);
+        append(target, part);
+        content.assetPlaces.try_emplace(section, Where(fields.File(), pair.first));
+        return true;
+    };
+    const auto join = [](auto& into, const auto& from) { into.insert(into.end(), from.begin(), from.end()); };
+    if (section == game_data::kHeroDataName) {
+        return read(content.heroes, [&](auto& t, auto& p) { join(t.selectCharacters, p.selectCharacters); });
+    }
+    if (section == game_data::kCardInfoDataName) {
+        return read(content.pictures, [&](auto& t, auto& p) { join(t.OccupationcardConfs, p.OccupationcardConfs); });
+    }
+    if (section == game_data::kItemUseAssetsDataName) {
+        return read(content.effects, [&](auto& t, auto& p) {
+            join(t.datas, p.datas);
+            join(t.skillDatas, p.skillDatas);
+            join(t.buffDatas, p.buffDatas);
+        });
+    }
+    if (section == game_data::kAudioClipDataName) {
+        return read(content.sounds, [&](auto& t, auto& p) { join(t.audioClipConfs, p.audioClipConfs); });
+    }
+    return false;
+}
+
 bool ReadTable(const std::string& name, const YAML::Node& node, YamlFields& fields, Content& content) {
     bool known = false;
     using Lists = boost::describe::describe_members<GoableData, boost::describe::mod_public>;
@@ -141,6 +172,7 @@ void ReadContentText(const std::string& text, const std::string& file, Content& 
                 fields.Read(scene.second, content.scenes[name]);
                 content.scenePlaces[name] = Where(file, scene.first);
             }
+        } else if (ReadAssetSection(section, pair, fields, content)) {
         } else if (section == kUnlocks) {
             UnLockSet unlocks;
             fields.Read(pair.second, unlocks);

@@ -5,10 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "data/AudioClipData.h"
 #include "data/GameLevelConf.h"
 #include "data/GoableData.h"
+#include "data/HeroConfData.h"
 #include "data/LanguageData.h"
 #include "data/SceneConfData.h"
+#include "data/UseAssetsData.h"
 #include "tools/pack/lib/Diagnostics.h"
 
 namespace pack {
@@ -24,6 +27,12 @@ struct Content {
     // The level scenes' configurations by scene name.
     std::map<std::string, SceneConfData, std::less<>> scenes;
     std::map<std::string, Location, std::less<>> scenePlaces;
+    // The records of the asset bundle "gameassets", each from its own section.
+    HeroConfData heroes;
+    OccupationConfData pictures;
+    ItemUseAssetsData effects;
+    AudioClipData sounds;
+    std::map<std::string, Location, std::less<>> assetPlaces;
     // The folder the content was read from; pictures are named relative to it.
     std::string folder;
 

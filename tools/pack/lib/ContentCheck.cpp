@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "data/AttrConstan.h"
+#include "data/GameDataCodec.h"
 #include "engine/core/format.h"
 
 namespace pack {
@@ -63,6 +64,28 @@ public:
     }
 
 private:
+    template <class Fn>
+    void EachSkillTable(Fn fn) const {
+        fn(d_.damgeSkillList);
+        fn(d_.passiveSkillList);
+        fn(d_.petSkillList);
+        fn(d_.recoverySkillList);
+        fn(d_.summonSkillList);
+        fn(d_.moveSkillList);
+    }
+    template <class Fn>
+    void EachBuffTable(Fn fn) const {
+        fn(d_.buffList);
+        fn(d_.specialBuffList);
+        fn(d_.eventBuffList);
+        fn(d_.switchBuffList);
+        fn(d_.slideBuffList);
+        fn(d_.continuedBuffList);
+        fn(d_.cardBuffList);
+        fn(d_.itemEventBuffList);
+        fn(d_.stackBuffList);
+    }
+
     void Keys() {
         std::set<int> roles, skills, buffs, items, cardRules;
         std::set<std::string> skillKeys;
@@ -75,25 +98,12 @@ private:
                 content_, rows, skillKeys, [](const Row& r) { return engine::Format("{0}_{1}", r.SkillId, r.Level); },
                 "skill and level", out_);
         };
-        skillKey(d_.damgeSkillList);
-        skillKey(d_.passiveSkillList);
-        skillKey(d_.petSkillList);
-        skillKey(d_.recoverySkillList);
-        skillKey(d_.summonSkillList);
-        skillKey(d_.moveSkillList);
+        EachSkillTable(skillKey);
         const auto buff = [&](const auto& rows) {
             using Row = typename std::decay_t<decltype(rows)>::value_type;
             UniqueKeys(content_, rows, buffs, &IdOf<Row>, "buff id", out_);
         };
-        buff(d_.buffList);
-        buff(d_.specialBuffList);
-        buff(d_.eventBuffList);
-        buff(d_.switchBuffList);
-        buff(d_.slideBuffList);
-        buff(d_.continuedBuffList);
-        buff(d_.cardBuffList);
-        buff(d_.itemEventBuffList);
-        buff(d_.stackBuffList);
+        EachBuffTable(buff);
         const auto item = [&](const auto& rows) {
             using Row = typename std::decay_t<decltype(rows)>::value_type;
             UniqueKeys(content_, rows, items, &IdOf<Row>, "item id", out_);
@@ -145,27 +155,13 @@ private:
     }
 
     void References() {
-        IdSet skillIds, buffIds, itemIds;
+        IdSet skillIds, buffIds;
         const auto addSkills = [&](const auto& rows) {
             for (const auto& r : rows)
                 skillIds.insert(r.SkillId);
         };
-        addSkills(d_.damgeSkillList);
-        addSkills(d_.passiveSkillList);
-        addSkills(d_.petSkillList);
-        addSkills(d_.recoverySkillList);
-        addSkills(d_.summonSkillList);
-        addSkills(d_.moveSkillList);
-        for (const auto* list : {&d_.buffList})
-            buffIds.merge(Ids(*list));
-        buffIds.merge(Ids(d_.specialBuffList));
-        buffIds.merge(Ids(d_.eventBuffList));
-        buffIds.merge(Ids(d_.switchBuffList));
-        buffIds.merge(Ids(d_.slideBuffList));
-        buffIds.merge(Ids(d_.continuedBuffList));
-        buffIds.merge(Ids(d_.cardBuffList));
-        buffIds.merge(Ids(d_.itemEventBuffList));
-        buffIds.merge(Ids(d_.stackBuffList));
+        EachSkillTable(addSkills);
+        EachBuffTable([&](const auto& rows) { buffIds.merge(Ids(rows)); });
         const IdSet cards = Ids(d_.cardList), relics = Ids(d_.relicList), conditions = Ids(d_.checkConditionList),
                     cardEvents = Ids(d_.cardEventList), cardConditions = Ids(d_.cardEventConditionList),
                     ranges = Ids(d_.skillRangeList), selects = Ids(d_.mapEventSelectList), attrs = Ids(d_.unitAttrList),
@@ -195,12 +191,7 @@ private:
                 Ref(where, "ConditionId", r.ConditionId > 0 ? r.ConditionId : 0, conditions, "condition");
             });
         };
-        skill(d_.damgeSkillList);
-        skill(d_.passiveSkillList);
-        skill(d_.petSkillList);
-        skill(d_.recoverySkillList);
-        skill(d_.summonSkillList);
-        skill(d_.moveSkillList);
+        EachSkillTable(skill);
         EachRow(content_, d_.passiveSkillList, [&](const DataPassiveSkill& r, const Location& where) {
             Ref(where, "MySkillId", r.MySkillId > 0 ? r.MySkillId : 0, skillIds, "skill");
         });
@@ -210,15 +201,7 @@ private:
                 Ref(where, "OverConditionId", r.OverConditionId > 0 ? r.OverConditionId : 0, conditions, "condition");
             });
         };
-        buff(d_.buffList);
-        buff(d_.specialBuffList);
-        buff(d_.eventBuffList);
-        buff(d_.switchBuffList);
-        buff(d_.slideBuffList);
-        buff(d_.continuedBuffList);
-        buff(d_.cardBuffList);
-        buff(d_.itemEventBuffList);
-        buff(d_.stackBuffList);
+        EachBuffTable(buff);
         EachRow(content_, d_.eventBuffList, [&](const DataEventBuff& r, const Location& where) {
             Refs(where, "BuffIds", r.BuffIds, buffIds, "buff");
         });
@@ -280,12 +263,7 @@ private:
                 Pair(where, "EventAttrNames", r.EventAttrNames.size(), "EventArttValues", r.EventArttValues.size());
             });
         };
-        skill(d_.damgeSkillList);
-        skill(d_.passiveSkillList);
-        skill(d_.petSkillList);
-        skill(d_.recoverySkillList);
-        skill(d_.summonSkillList);
-        skill(d_.moveSkillList);
+        EachSkillTable(skill);
         EachRow(content_, d_.damgeSkillList, [&](const DataDamgeSkill& r, const Location& where) {
             Pair(where, "DmgTypes", r.DmgTypes.size(), "DmgValues", r.DmgValues.size());
             Pair(where, "SpecialEffect", r.SpecialEffect.size(), "EffectValues", r.EffectValues.size());
@@ -303,15 +281,7 @@ private:
                 if (r.SourceAttrs.empty()) out_.Add(where, "SourceAttrs needs at least one entry (0 scales nothing)");
             });
         };
-        buff(d_.buffList);
-        buff(d_.specialBuffList);
-        buff(d_.eventBuffList);
-        buff(d_.switchBuffList);
-        buff(d_.slideBuffList);
-        buff(d_.continuedBuffList);
-        buff(d_.cardBuffList);
-        buff(d_.itemEventBuffList);
-        buff(d_.stackBuffList);
+        EachBuffTable(buff);
         const auto fullSources = [&](const auto& rows) {
             EachRow(content_, rows, [&](const auto& r, const Location& where) {
                 Pair(where, "SourceAttrs", r.SourceAttrs.size(), "AttrNames", r.AttrNames.size());
@@ -385,8 +355,42 @@ private:
         }
     }
 
+    bool PictureFileExists(const std::string& name) const {
+        std::error_code failure;
+        return std::filesystem::is_regular_file(std::filesystem::path(content_.folder) / name, failure);
+    }
+
+    // With pictures configured, every card and relic has an Item picture, every hero an Avatar and every map
+    // event a MapEvent picture, and each named picture file exists.
+    void GameAssetPictures() {
+        if (content_.pictures.OccupationcardConfs.empty()) return;
+        const auto place = content_.assetPlaces.find(game_data::kCardInfoDataName);
+        const Location where = place != content_.assetPlaces.end() ? place->second : Location{};
+        for (const auto& group : content_.pictures.OccupationcardConfs) {
+            for (const auto& conf : group.confs) {
+                if (conf.sprite.empty() || !PictureFileExists(conf.sprite)) {
+                    out_.Add(where,
+                             engine::Format("the {0} picture {1} ({2}) is missing", group.type, conf.id, conf.sprite));
+                }
+            }
+        }
+        const auto need = [&](const auto& rows, ImageType type, const char* what) {
+            EachRow(content_, rows, [&](const auto& row, const Location& at) {
+                CardConf conf;
+                if (!content_.pictures.GetCardConf(row.Id, conf, type)) {
+                    out_.Add(at, engine::Format("{0} {1} has no {2} picture", what, row.Id, type));
+                }
+            });
+        };
+        need(d_.cardList, ImageType::Item, "card");
+        need(d_.relicList, ImageType::Item, "relic");
+        need(d_.playerRoleList, ImageType::Avatar, "hero role");
+        need(d_.mapEventList, ImageType::MapEvent, "map event");
+    }
+
     // Every battle layout shows a picture on the run map.
     void Pictures() {
+        GameAssetPictures();
         for (const auto& [name, scene] : content_.scenes) {
             const auto place = content_.scenePlaces.find(name);
             const Location where = place != content_.scenePlaces.end() ? place->second : Location{name, 0};

@@ -69,6 +69,13 @@ PackResult Pack(const std::string& contentFolder, const std::string& outFolder, 
                    error)) {
         return {false, error};
     }
+    const auto gameAssets = engine::Bundle::Write({
+        {game_data::kHeroDataName, game_data::kHeroDataName, game_data::Encode(content.heroes)},
+        {game_data::kCardInfoDataName, game_data::kCardInfoDataName, game_data::Encode(content.pictures)},
+        {game_data::kItemUseAssetsDataName, game_data::kItemUseAssetsDataName, game_data::Encode(content.effects)},
+        {game_data::kAudioClipDataName, game_data::kAudioClipDataName, game_data::Encode(content.sounds)},
+    });
+    if (!WriteFile(out / "streaming" / "gameassets", gameAssets, error)) return {false, error};
     for (const auto& [name, scene] : content.scenes) {
         if (!WriteFile(out / "streaming" / "Scenes" / name, SceneBundle(scene), error)) return {false, error};
     }

@@ -8,6 +8,7 @@
 #include <boost/describe/members.hpp>
 #include <boost/mp11/algorithm.hpp>
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 #include <optional>
 #include <set>
 #include <string>
@@ -73,6 +74,9 @@ public:
         } else if constexpr (std::is_same_v<T, glm::ivec2>) {
             if (!node.IsSequence() || node.size() != 2) return Fail(node, "expected a cell [x, y]");
             return Read(node[0], value.x) && Read(node[1], value.y);
+        } else if constexpr (std::is_same_v<T, glm::vec3>) {
+            if (!node.IsSequence() || node.size() != 3) return Fail(node, "expected a vector [x, y, z]");
+            return Read(node[0], value.x) && Read(node[1], value.y) && Read(node[2], value.z);
         } else if constexpr (boost::describe::has_describe_members<T>::value) {
             return Record(node, value);
         } else {
@@ -144,12 +148,14 @@ private:
     bool Enum(const YAML::Node& node, E& value) {
         if (!node.IsScalar()) return Fail(node, "expected a value name");
         bool found = false;
-        boost::mp11::mp_for_each<boost::describe::describe_enumerators<E>>([&](auto entry) {
-            if (!found && node.Scalar() == entry.name) {
-                value = entry.value;
-                found = true;
-            }
-        });
+        if constexpr (boost::describe::has_describe_enumerators<E>::value) {
+            boost::mp11::mp_for_each<boost::describe::describe_enumerators<E>>([&](auto entry) {
+                if (!found && node.Scalar() == entry.name) {
+                    value = entry.value;
+                    found = true;
+                }
+            });
+        }
         if (found) return true;
         try {
             value = static_cast<E>(node.as<int>());
