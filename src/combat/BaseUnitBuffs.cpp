@@ -4,11 +4,8 @@
 // Every walk goes over a snapshot of the list and skips buffs that have left it meanwhile: any buff's action
 // can end, add or remove buffs of this unit while the walk runs.
 #include <algorithm>
-#include <cstdint>
 #include <ranges>
 #include <string>
-#include <typeinfo>
-#include <utility>
 
 #include "actors/MyControllerMono.h"
 #include "actors/PublicDataManager.h"
@@ -28,37 +25,6 @@ constexpr int kGainTypeFirst = 101;
 constexpr int kGainTypeLast = 200;
 constexpr int kBuffStackFirst = 4000001;
 constexpr int kBuffStackLast = 4999999;
-
-enum KindFlag : std::uint8_t {
-    kEventKind = 1,
-    kPlainKind = 2,
-    kCardKind = 4,
-    kItemEventKind = 8,
-    kSpecialKind = 16,
-};
-
-// The kinds a buff belongs to. Walks ask this of every buff for every event, so each buff class is cast
-// once and remembered by its type.
-std::uint8_t KindOf(const BaseBuff& buff) {
-    static std::vector<std::pair<const std::type_info*, std::uint8_t>> known;
-    const std::type_info* type = &typeid(buff);
-    for (const auto& [knownType, kinds] : known) {
-        if (knownType == type) return kinds;
-    }
-    std::uint8_t kinds = 0;
-    if (dynamic_cast<const BaseEventBuff*>(&buff)) kinds |= kEventKind;
-    if (dynamic_cast<const Buff*>(&buff)) kinds |= kPlainKind;
-    if (dynamic_cast<const CardBuff*>(&buff)) kinds |= kCardKind;
-    if (dynamic_cast<const ItemEventBuff*>(&buff)) kinds |= kItemEventKind;
-    if (dynamic_cast<const SpecialBuff*>(&buff)) kinds |= kSpecialKind;
-    known.emplace_back(type, kinds);
-    return kinds;
-}
-
-template <class Kind>
-Kind* As(const std::shared_ptr<BaseBuff>& buff, KindFlag flag) {
-    return (KindOf(*buff) & flag) ? static_cast<Kind*>(buff.get()) : nullptr;
-}
 
 bool IsVisible(const BaseBuff& buff) {
     return buff.Show == ShowType::Show || buff.Show == ShowType::ShowUTD;
@@ -190,7 +156,7 @@ void BaseUnit::SetDelayById(int buffId, int delay) {
     const auto snapshot = buffs;
     for (const auto& buff : snapshot) {
         if (!Holds(buff) || buff->Id != buffId) continue;
-        if (auto* plain = As<Buff>(buff, kPlainKind)) plain->SetDelay(delay);
+        if (auto* plain = buff->AsPlainBuff()) plain->SetDelay(delay);
     }
 }
 
@@ -284,7 +250,7 @@ void BaseUnit::BuffOverByRoundEnd() {
 void BaseUnit::UpdateBuff() {
     for (const auto& buff : NewestFirst()) {
         if (!Holds(buff)) continue;
-        auto* plain = As<Buff>(buff, kPlainKind);
+        auto* plain = buff->AsPlainBuff();
         if (plain && plain->UpdateByRound() && plain->Id == kDelayedBuffId) {
             Remove(buff);
             buff->Over(true);
@@ -297,7 +263,7 @@ bool BaseUnit::TriggerBuffEvent(int eventId, const AttackData& attackData) {
     bool acted = false;
     for (const auto& buff : NewestFirst()) {
         if (!Holds(buff)) continue;
-        if (auto* listener = As<BaseEventBuff>(buff, kEventKind)) {
+        if (auto* listener = buff->AsEventBuff()) {
             acted = listener->TriggerByEventId(eventId, attackData) || acted;
         }
         if (Holds(buff) && buff->TryOverByEventId(eventId, attackData)) Remove(buff);
@@ -310,7 +276,7 @@ bool BaseUnit::TriggerBuff(int inputAttrName, float& outputValue, float inputVal
     float sum = 0;
     for (const auto& buff : NewestFirst()) {
         if (!Holds(buff) || !buff->CodeTrigger) continue;
-        auto* plain = As<Buff>(buff, kPlainKind);
+        auto* plain = buff->AsPlainBuff();
         float v = 0;
         if (plain && plain->CodeTriggerBuff(inputAttrName, inputValue, v)) {
             sum += v;
@@ -327,7 +293,7 @@ bool BaseUnit::GetCardBuffAttrValue(const std::shared_ptr<Card>& card, int attrI
     bool answered = false;
     for (const auto& buff : NewestFirst()) {
         if (!Holds(buff) || attackData.ContainsBuffUniqueId(buff->uniqueId)) continue;
-        auto* cardBuff = As<CardBuff>(buff, kCardKind);
+        auto* cardBuff = buff->AsCardBuff();
         float v = 0;
         if (!cardBuff || !cardBuff->GetAttrValue(card, attrId, v, isTrigger, attackData)) continue;
         attrValue += v;
@@ -343,7 +309,7 @@ bool BaseUnit::GetItemEventBuffAttrValue(int attrId, float& attrValue, const Att
     bool answered = false;
     for (const auto& buff : NewestFirst()) {
         if (!Holds(buff) || attackData.ContainsBuffUniqueId(buff->uniqueId)) continue;
-        auto* itemBuff = As<ItemEventBuff>(buff, kItemEventKind);
+        auto* itemBuff = buff->AsItemEventBuff();
         float v = 0;
         if (itemBuff && itemBuff->GetAttrValue(attackData.itemUuid, attrId, v)) {
             attrValue += v;
@@ -355,7 +321,7 @@ bool BaseUnit::GetItemEventBuffAttrValue(int attrId, float& attrValue, const Att
 
 OutputResult BaseUnit::AttackDmgTransTo(int dmgType, float dmgValue) {
     for (const auto& buff : NewestFirst()) {
-        auto* special = Holds(buff) ? As<SpecialBuff>(buff, kSpecialKind) : nullptr;
+        auto* special = Holds(buff) ? buff->AsSpecialBuff() : nullptr;
         OutputResult result;
         if (special && special->AttackDmgTransTo(dmgType, dmgValue, result)) return result;
     }
@@ -364,7 +330,7 @@ OutputResult BaseUnit::AttackDmgTransTo(int dmgType, float dmgValue) {
 
 OutputResult BaseUnit::BeDmgTransTo(int dmgType, float dmgValue) {
     for (const auto& buff : NewestFirst()) {
-        auto* special = Holds(buff) ? As<SpecialBuff>(buff, kSpecialKind) : nullptr;
+        auto* special = Holds(buff) ? buff->AsSpecialBuff() : nullptr;
         OutputResult result;
         if (special && special->BeDmgTransTo(dmgType, dmgValue, result)) return result;
     }

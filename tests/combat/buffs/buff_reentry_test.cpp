@@ -86,9 +86,9 @@ GoableData Tables() {
     return tables;
 }
 
-class ReentryTest : public ::testing::Test {
+class BuffReentryTest : public ::testing::Test {
 protected:
-    ReentryTest() : scene(8, 8, GameType::T_Card, Tables()) {
+    BuffReentryTest() : scene(8, 8, GameType::T_Card, Tables()) {
         hero = scene.HeroAt(kHero, {1, 1});
         enemy = scene.EnemyAt(kEnemy, {2, 1});
     }
@@ -112,7 +112,7 @@ protected:
 
 }  // namespace
 
-TEST_F(ReentryTest, TwoBuffsAnsweringEachOthersActionEachActOnce) {
+TEST_F(BuffReentryTest, TwoBuffsAnsweringEachOthersActionEachActOnce) {
     const auto a = Give(enemy, kOnEffectA);
     const auto b = Give(enemy, kOnEffectB);
     Give(enemy, kStarter);
@@ -123,7 +123,7 @@ TEST_F(ReentryTest, TwoBuffsAnsweringEachOthersActionEachActOnce) {
     EXPECT_EQ(GridScene::Live(enemy, AttrConstan::Strength), 4);
 }
 
-TEST_F(ReentryTest, TwoBuffsGivingBuffsOnAddedStacksDoNotFeedEachOtherForEver) {
+TEST_F(BuffReentryTest, TwoBuffsGivingBuffsOnAddedStacksDoNotFeedEachOtherForEver) {
     Give(enemy, kGiveOnStack1);
     Give(enemy, kGiveOnStack2);
     const int before1 = Count(enemy, kGiven1);
@@ -134,7 +134,7 @@ TEST_F(ReentryTest, TwoBuffsGivingBuffsOnAddedStacksDoNotFeedEachOtherForEver) {
     EXPECT_GE(Count(enemy, kGiven1) - before1, 1);
 }
 
-TEST_F(ReentryTest, ABuffRemovedByAReactionToItsAddEventsNeverStarts) {
+TEST_F(BuffReentryTest, ABuffRemovedByAReactionToItsAddEventsNeverStarts) {
     auto remover =
         GridScene::Made<ReactingBuff>(90, AttrConstan::Event_AddBuff, [this](ReactingBuff&, const AttackData& record) {
             if (record.buffId == kStrength) enemy->DelBuffById(kStrength);
@@ -145,7 +145,7 @@ TEST_F(ReentryTest, ABuffRemovedByAReactionToItsAddEventsNeverStarts) {
     EXPECT_EQ(GridScene::Live(enemy, AttrConstan::Strength), 0);
 }
 
-TEST_F(ReentryTest, AChangeMadeAfterTheBuffWasRemovedInItsOwnResolutionIsTakenBack) {
+TEST_F(BuffReentryTest, AChangeMadeAfterTheBuffWasRemovedInItsOwnResolutionIsTakenBack) {
     auto remover = GridScene::Made<ReactingBuff>(90, AttrConstan::Event_UpdateAttr,
                                                  [this](ReactingBuff&, const AttackData& record) {
                                                      if (record.buffId == kStrength) enemy->DelBuffById(kStrength);
@@ -157,7 +157,7 @@ TEST_F(ReentryTest, AChangeMadeAfterTheBuffWasRemovedInItsOwnResolutionIsTakenBa
     EXPECT_EQ(GridScene::Live(enemy, AttrConstan::Strength), 0);
 }
 
-TEST_F(ReentryTest, ABuffRemovedInTheMiddleOfAWalkHearsNothingMore) {
+TEST_F(BuffReentryTest, ABuffRemovedInTheMiddleOfAWalkHearsNothingMore) {
     const auto listener = scene.Listen(enemy);
     auto remover = GridScene::Made<ReactingBuff>(90, AttrConstan::Event_RoundStart,
                                                  [&](ReactingBuff&, const AttackData&) { enemy->DelBuff(listener); });
@@ -168,7 +168,7 @@ TEST_F(ReentryTest, ABuffRemovedInTheMiddleOfAWalkHearsNothingMore) {
     EXPECT_TRUE(scene.HeardBy(kEnemy).empty());
 }
 
-TEST_F(ReentryTest, ReturnedDamageGoesBackToTheAttacker) {
+TEST_F(BuffReentryTest, ReturnedDamageGoesBackToTheAttacker) {
     Give(enemy, kReturnDamage);
     AttackData hit = GridScene::Hit(kHero, kEnemy, {}, {});
     hit.hitIndex = 0;
@@ -178,7 +178,7 @@ TEST_F(ReentryTest, ReturnedDamageGoesBackToTheAttacker) {
     EXPECT_EQ(GridScene::Live(hero, AttrConstan::HP), 94);
 }
 
-TEST_F(ReentryTest, BuffsForTheOwnerComeOncePerChosenEnemyScaledByANegativeCondition) {
+TEST_F(BuffReentryTest, BuffsForTheOwnerComeOncePerChosenEnemyScaledByANegativeCondition) {
     scene.EnemyAt(kEnemy2, {5, 5});
     scene.EnemyAt(kEnemy3, {6, 6});
     hero->ReplaceStatAttr(AttrConstan::Agility, 3.8f);
