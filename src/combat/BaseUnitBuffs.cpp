@@ -49,7 +49,7 @@ AttackData RemovalRecord(const BaseBuff& buff, int removedStacks) {
 
 }  // namespace
 
-std::vector<std::shared_ptr<BaseBuff>> BaseUnit::NewestFirst() const {
+BaseUnit::BuffSnapshot BaseUnit::NewestFirst() const {
     return {buffs.rbegin(), buffs.rend()};
 }
 
@@ -156,7 +156,7 @@ void BaseUnit::SetDelayById(int buffId, int delay) {
     const auto snapshot = buffs;
     for (const auto& buff : snapshot) {
         if (!Holds(buff) || buff->Id != buffId) continue;
-        if (auto plain = std::dynamic_pointer_cast<Buff>(buff)) plain->SetDelay(delay);
+        if (auto* plain = buff->AsPlainBuff()) plain->SetDelay(delay);
     }
 }
 
@@ -250,7 +250,7 @@ void BaseUnit::BuffOverByRoundEnd() {
 void BaseUnit::UpdateBuff() {
     for (const auto& buff : NewestFirst()) {
         if (!Holds(buff)) continue;
-        const auto plain = std::dynamic_pointer_cast<Buff>(buff);
+        auto* plain = buff->AsPlainBuff();
         if (plain && plain->UpdateByRound() && plain->Id == kDelayedBuffId) {
             Remove(buff);
             buff->Over(true);

@@ -21,15 +21,17 @@ void ForEachColumnGroup(Fn&& fn) {
     }
 }
 
+// The target as the row's record class (const when the target is), or null when it is of another class.
 template <class Record, class Target>
-Record* AsRecord(Target* target) {
-    if (!target) return nullptr;
-    if constexpr (std::is_base_of_v<Record, Target>) {
-        return target;
+auto AsRecord(Target* target) {
+    using Result = std::conditional_t<std::is_const_v<Target>, const Record*, Record*>;
+    if (!target) return Result{nullptr};
+    if constexpr (std::is_base_of_v<Record, std::remove_const_t<Target>>) {
+        return Result{target};
     } else if constexpr (std::is_polymorphic_v<Target> && std::is_polymorphic_v<Record>) {
-        return dynamic_cast<Record*>(target);
+        return dynamic_cast<Result>(target);
     } else {
-        return nullptr;
+        return Result{nullptr};
     }
 }
 
@@ -49,7 +51,7 @@ bool Struct2Class(const Row& row, Target* target) {
 // The reverse copy, from a record of the row's class into the row.
 template <class Row, class Source>
 bool Class2Struct(Row& row, const Source* source) {
-    auto* record = data_detail::AsRecord<typename Row::Record>(const_cast<Source*>(source));
+    const auto* record = data_detail::AsRecord<typename Row::Record>(source);
     if (!record) return false;
     data_detail::ForEachColumnGroup<Row>(
         [&]<class Group>() { static_cast<Group&>(row) = static_cast<const Group&>(*record); });

@@ -351,3 +351,28 @@ TEST(DataStoreStartUp, MissingOrCorruptBundleGivesOneClearMessage) {
     EXPECT_FALSE(store.StartUp(std::move(garbage), &error));
     EXPECT_NE(error.find("cannot be opened"), std::string::npos);
 }
+
+TEST(RowCopies, ARowFillsOnlyARecordOfItsOwnClass) {
+    DataEventBuff eventRow;
+    eventRow.Id = 7;
+    eventRow.EffectCount = 3;
+    Buff plain;
+    EXPECT_FALSE(Struct2Class(eventRow, static_cast<BaseBuff*>(&plain)));
+    EXPECT_EQ(plain.Id, 0);
+    EventBuff event;
+    EXPECT_TRUE(Struct2Class(eventRow, static_cast<BaseBuff*>(&event)));
+    EXPECT_EQ(event.Id, 7);
+    EXPECT_EQ(event.EffectCount, 3);
+
+    DataStackBuff stackRow;
+    stackRow.StackEffect = true;
+    stackRow.ReduceStack = ReduceStackType::ReduceByRE;
+    StackBuff stack;
+    ASSERT_TRUE(Struct2Class(stackRow, &stack));
+    EXPECT_TRUE(stack.StackEffect);
+    EXPECT_EQ(stack.ReduceStack, ReduceStackType::ReduceByRE);
+    DataStackBuff back;
+    EXPECT_TRUE(Class2Struct(back, static_cast<const BaseBuff*>(&stack)));
+    EXPECT_TRUE(back == stackRow);
+    EXPECT_FALSE(Class2Struct(back, static_cast<const BaseBuff*>(&event)));
+}

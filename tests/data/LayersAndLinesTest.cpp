@@ -3,8 +3,10 @@
 
 #include "data/Constant.h"
 #include "data/DirTools.h"
+#include "data/PositionConvert.h"
 #include "data/Tools.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/world/object.h"
 #include "engine/world/world.h"
 
@@ -59,4 +61,17 @@ TEST(DirTools, SignedAndUnsignedAngles) {
     EXPECT_FLOAT_EQ(DirTools::GetAngleA2B({1, 0, 0}, {2, 0, 0}), 0);
     EXPECT_FLOAT_EQ(DirTools::Cross({1, 0, 0}, {0, 0, 1}), -1);
     EXPECT_NEAR(DirTools::GetAngle({0, 0, 1}, {0, 5, 0}, {3, -2, 3}), 45, 1e-4);
+}
+
+TEST(PositionConvert, AScreenPointGoesBackToTheWorldPointAtItsDistance) {
+    engine::World world;
+    engine::Object& eye = engine::CreateObject("CardCamera");
+    const engine::Camera& camera = eye.AddComponent<engine::Camera>();
+    const glm::vec3 point(1, 2, 10);
+    const glm::vec2 screen = PositionConvert::WorldPointToScreenPoint(camera, point);
+    const glm::vec3 back = PositionConvert::ScreenPointToWorldPoint(camera, screen, 10);
+    EXPECT_NEAR(back.x, point.x, 1e-3);
+    EXPECT_NEAR(back.y, point.y, 1e-3);
+    EXPECT_NEAR(back.z, point.z, 1e-3);
+    EXPECT_EQ(PositionConvert::UIPointToScreenPoint(camera, point), screen);
 }

@@ -160,6 +160,9 @@ private:
     std::string name_;
 };
 
+// Polls of 10 ms while waiting for the display server's events: generous, since a busy machine is slow to deliver.
+constexpr int kEventPolls = 800;
+
 // A real window on a virtual display of its own.
 class RealWindowTest : public ::testing::Test {
 protected:
@@ -204,7 +207,7 @@ TEST_F(RealWindowTest, RealClickBecomesTouchZeroAndEscapeIsBack) {
                         "100", "click", "1"}),
               0);
     std::vector<Touch> seen;
-    for (int i = 0; i < 100 && seen.size() < 2; ++i) {
+    for (int i = 0; i < kEventPolls && seen.size() < 2; ++i) {
         window->PumpEvents(input);
         input.BeginFrame();
         for (const auto& touch : input.touches())
@@ -222,7 +225,7 @@ TEST_F(RealWindowTest, RealClickBecomesTouchZeroAndEscapeIsBack) {
     // Escape is the Back key.
     ASSERT_EQ(RunToEnd({"xdotool", "search", "--name", "Three Lanterns", "key", "--window", "%1", "Escape"}), 0);
     bool back = false;
-    for (int i = 0; i < 100 && !back; ++i) {
+    for (int i = 0; i < kEventPolls && !back; ++i) {
         window->PumpEvents(input);
         input.BeginFrame();
         back = input.GetKeyDown(Key::Back);
