@@ -105,6 +105,8 @@ void Give(small_battle::SmallBattle& battle, const std::shared_ptr<BaseUnit>& un
 }
 
 void BM_OneHitWithTenActingBuffsEach(benchmark::State& state) {
+    // Ordinary hits log at error level; the lines are formatted but not written out.
+    const auto previousSink = engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
     engine::Log::SetMinimumLevel(engine::LogLevel::Error);
     small_battle::SmallBattle battle(GameType::T_Card, Tables());
     auto hero = battle.Hero(kHero);
@@ -115,6 +117,7 @@ void BM_OneHitWithTenActingBuffsEach(benchmark::State& state) {
     const auto skill = battle.data.GetBaseSkillBySkillId(kStrike, 1, true);
     if (!skill) {
         state.SkipWithError("no skill");
+        engine::Log::SetSink(previousSink);
         return;
     }
     AttackData record;
@@ -130,6 +133,7 @@ void BM_OneHitWithTenActingBuffsEach(benchmark::State& state) {
     state.counters["hero buffs"] = static_cast<double>(hero->buffs.size());
     state.counters["enemy buffs"] = static_cast<double>(enemy->buffs.size());
     engine::Log::SetMinimumLevel(engine::LogLevel::Info);
+    engine::Log::SetSink(previousSink);
 }
 BENCHMARK(BM_OneHitWithTenActingBuffsEach);
 
