@@ -136,9 +136,12 @@ int RunToEnd(std::vector<std::string> arguments) {
 class VirtualDisplay {
 public:
     VirtualDisplay() {
-        for (int number = 91; number < 120 && pid_ < 0; ++number) {
+        // Tests run side by side in processes of their own: start each one's search at a number of its own, so
+        // that two of them never race for the same display.
+        const int first = 200 + static_cast<int>(getpid() % 500);
+        for (int number = first; number < first + 30 && pid_ < 0; ++number) {
             const std::string socket = Format("/tmp/.X11-unix/X{0}", number);
-            if (std::filesystem::exists(socket)) continue;
+            if (std::filesystem::exists(socket) || std::filesystem::exists(Format("/tmp/.X{0}-lock", number))) continue;
             name_ = Format(":{0}", number);
             pid_ = Spawn({"Xvfb", name_, "-screen", "0", "1600x900x24", "-nolisten", "tcp"});
             for (int wait = 0; wait < 100 && pid_ > 0 && !std::filesystem::exists(socket); ++wait) {
