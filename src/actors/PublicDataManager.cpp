@@ -5,23 +5,36 @@
 #include "engine/core/log.h"
 #include "engine/core/ordered_map.h"
 #include "engine/world/handle.h"
+#include "engine/world/world.h"
 
 namespace {
 
-// Scene objects and summons are held by handles, which read null once their object is destroyed.
+// Scene objects and summons are held by handles, which read null once their object is destroyed; the maps are
+// emptied with their world.
+struct Registries {
+    engine::OrderedMap<int, engine::Handle<MyControllerMono>> monos;
+    engine::OrderedMap<int, engine::Handle<BaseSummon>> summons;
+    engine::OrderedMap<int, engine::Handle<TrapSummon>> traps;
+};
+
+Registries& Registry() {
+    static Registries registries;
+    static const bool hooked = [] {
+        engine::World::OnReset([] { registries = {}; });
+        return true;
+    }();
+    (void)hooked;
+    return registries;
+}
+
 engine::OrderedMap<int, engine::Handle<MyControllerMono>>& Monos() {
-    static engine::OrderedMap<int, engine::Handle<MyControllerMono>> monos;
-    return monos;
+    return Registry().monos;
 }
-
 engine::OrderedMap<int, engine::Handle<BaseSummon>>& Summons() {
-    static engine::OrderedMap<int, engine::Handle<BaseSummon>> summons;
-    return summons;
+    return Registry().summons;
 }
-
 engine::OrderedMap<int, engine::Handle<TrapSummon>>& Traps() {
-    static engine::OrderedMap<int, engine::Handle<TrapSummon>> traps;
-    return traps;
+    return Registry().traps;
 }
 
 template <class T>

@@ -1,6 +1,8 @@
-#include <cstdio>
+#include "app/Launch.h"
 
 int main(int argc, char** argv) {
-    std::fprintf(stderr, "Three Lanterns is still being built.\n");
-    return 1;
+    LaunchOptions options;
+    int exitCode = 0;
+    if (!ParseLaunchOptions(argc, argv, options, exitCode)) return exitCode;
+    return RunGame(options);
 }

@@ -3,6 +3,7 @@
 // and buffs. A unit's scene object creates it, registers it with the data store and ends it; everything the
 // combat rules know about a fighter lives here. Heroes add the equipment, skill and quick-item blocks;
 // enemies add the values their passive skills grant.
+#include <boost/container/small_vector.hpp>
 #include <memory>
 #include <optional>
 #include <string>
@@ -128,7 +129,8 @@ protected:
                      const engine::OrderedMap<int, float>* equip) const;
 
     // A snapshot of the list, newest first; walks over it skip buffs that have left the list.
-    std::vector<std::shared_ptr<BaseBuff>> NewestFirst() const;
+    using BuffSnapshot = boost::container::small_vector<std::shared_ptr<BaseBuff>, 16>;
+    BuffSnapshot NewestFirst() const;
     bool Holds(const std::shared_ptr<BaseBuff>& buff) const;
 
 private:

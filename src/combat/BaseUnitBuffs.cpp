@@ -49,7 +49,7 @@ AttackData RemovalRecord(const BaseBuff& buff, int removedStacks) {
 
 }  // namespace
 
-std::vector<std::shared_ptr<BaseBuff>> BaseUnit::NewestFirst() const {
+BaseUnit::BuffSnapshot BaseUnit::NewestFirst() const {
     return {buffs.rbegin(), buffs.rend()};
 }
 
@@ -156,7 +156,7 @@ void BaseUnit::SetDelayById(int buffId, int delay) {
     const auto snapshot = buffs;
     for (const auto& buff : snapshot) {
         if (!Holds(buff) || buff->Id != buffId) continue;
-        if (auto plain = std::dynamic_pointer_cast<Buff>(buff)) plain->SetDelay(delay);
+        if (auto* plain = buff->AsPlainBuff()) plain->SetDelay(delay);
     }
 }
 
@@ -250,7 +250,7 @@ void BaseUnit::BuffOverByRoundEnd() {
 void BaseUnit::UpdateBuff() {
     for (const auto& buff : NewestFirst()) {
         if (!Holds(buff)) continue;
-        const auto plain = std::dynamic_pointer_cast<Buff>(buff);
+        auto* plain = buff->AsPlainBuff();
         if (plain && plain->UpdateByRound() && plain->Id == kDelayedBuffId) {
             Remove(buff);
             buff->Over(true);
@@ -263,7 +263,7 @@ bool BaseUnit::TriggerBuffEvent(int eventId, const AttackData& attackData) {
     bool acted = false;
     for (const auto& buff : NewestFirst()) {
         if (!Holds(buff)) continue;
-        if (auto* listener = dynamic_cast<BaseEventBuff*>(buff.get())) {
+        if (auto* listener = buff->AsEventBuff()) {
             acted = listener->TriggerByEventId(eventId, attackData) || acted;
         }
         if (Holds(buff) && buff->TryOverByEventId(eventId, attackData)) Remove(buff);
@@ -276,7 +276,7 @@ bool BaseUnit::TriggerBuff(int inputAttrName, float& outputValue, float inputVal
     float sum = 0;
     for (const auto& buff : NewestFirst()) {
         if (!Holds(buff) || !buff->CodeTrigger) continue;
-        auto* plain = dynamic_cast<Buff*>(buff.get());
+        auto* plain = buff->AsPlainBuff();
         float v = 0;
         if (plain && plain->CodeTriggerBuff(inputAttrName, inputValue, v)) {
             sum += v;
@@ -293,7 +293,7 @@ bool BaseUnit::GetCardBuffAttrValue(const std::shared_ptr<Card>& card, int attrI
     bool answered = false;
     for (const auto& buff : NewestFirst()) {
         if (!Holds(buff) || attackData.ContainsBuffUniqueId(buff->uniqueId)) continue;
-        auto* cardBuff = dynamic_cast<CardBuff*>(buff.get());
+        auto* cardBuff = buff->AsCardBuff();
         float v = 0;
         if (!cardBuff || !cardBuff->GetAttrValue(card, attrId, v, isTrigger, attackData)) continue;
         attrValue += v;
@@ -309,7 +309,7 @@ bool BaseUnit::GetItemEventBuffAttrValue(int attrId, float& attrValue, const Att
     bool answered = false;
     for (const auto& buff : NewestFirst()) {
         if (!Holds(buff) || attackData.ContainsBuffUniqueId(buff->uniqueId)) continue;
-        auto* itemBuff = dynamic_cast<ItemEventBuff*>(buff.get());
+        auto* itemBuff = buff->AsItemEventBuff();
         float v = 0;
         if (itemBuff && itemBuff->GetAttrValue(attackData.itemUuid, attrId, v)) {
             attrValue += v;
@@ -321,7 +321,7 @@ bool BaseUnit::GetItemEventBuffAttrValue(int attrId, float& attrValue, const Att
 
 OutputResult BaseUnit::AttackDmgTransTo(int dmgType, float dmgValue) {
     for (const auto& buff : NewestFirst()) {
-        auto* special = Holds(buff) ? dynamic_cast<SpecialBuff*>(buff.get()) : nullptr;
+        auto* special = Holds(buff) ? buff->AsSpecialBuff() : nullptr;
         OutputResult result;
         if (special && special->AttackDmgTransTo(dmgType, dmgValue, result)) return result;
     }
@@ -330,7 +330,7 @@ OutputResult BaseUnit::AttackDmgTransTo(int dmgType, float dmgValue) {
 
 OutputResult BaseUnit::BeDmgTransTo(int dmgType, float dmgValue) {
     for (const auto& buff : NewestFirst()) {
-        auto* special = Holds(buff) ? dynamic_cast<SpecialBuff*>(buff.get()) : nullptr;
+        auto* special = Holds(buff) ? buff->AsSpecialBuff() : nullptr;
         OutputResult result;
         if (special && special->BeDmgTransTo(dmgType, dmgValue, result)) return result;
     }

@@ -97,7 +97,7 @@ public:
     static std::shared_ptr<IAnalyzeData> GetAnalyzeData(int unitObjId, const std::string& itemUuid, int skillUniqueId);
     static std::shared_ptr<IActionInfo> GetActionInfo(int unitObjId, const std::string& itemUuid, int skillUniqueId);
     static void TriggerPassiveSkill(const std::shared_ptr<BaseUnit>& unit, int eventId, const AttackData& attackData);
-    static bool TriggrEventBuff(const std::shared_ptr<BaseUnit>& unit, int eventId, AttackData attackData);
+    static bool TriggrEventBuff(const std::shared_ptr<BaseUnit>& unit, int eventId, const AttackData& attackData);
     static bool TriggrEventBuff(int unitObjId, int eventId, const AttackData& attackData);
     static void TriggrEventBuff(int eventId, const AttackData& attackData);
     static void TriggerEventSkill(const std::shared_ptr<BaseSkill>& skill, const std::shared_ptr<BaseUnit>& attacker,

@@ -419,11 +419,13 @@ void UnitGeneralCalculation::TriggerPassiveSkill(const std::shared_ptr<BaseUnit>
 }
 
 bool UnitGeneralCalculation::TriggrEventBuff(const std::shared_ptr<BaseUnit>& unit, int eventId,
-                                             AttackData attackData) {
+                                             const AttackData& attackData) {
     if (!unit) return false;
-    if (attackData.attackerId == 0) attackData.attackerId = unit->objInstanceId;
-    if (attackData.victimerId == 0) attackData.victimerId = unit->objInstanceId;
-    return unit->TriggerBuffEvent(eventId, attackData);
+    if (attackData.attackerId != 0 && attackData.victimerId != 0) return unit->TriggerBuffEvent(eventId, attackData);
+    AttackData filled = attackData;
+    if (filled.attackerId == 0) filled.attackerId = unit->objInstanceId;
+    if (filled.victimerId == 0) filled.victimerId = unit->objInstanceId;
+    return unit->TriggerBuffEvent(eventId, filled);
 }
 
 bool UnitGeneralCalculation::TriggrEventBuff(int unitObjId, int eventId, const AttackData& attackData) {

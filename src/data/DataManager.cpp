@@ -347,6 +347,16 @@ std::shared_ptr<BaseSkill> DataManager::GetBaseSkillBySkillId(int skillId, int l
     }
     if (!clone) return skill;
     auto copy = skill->DeepClone();
+    // Copies belong to whoever asked (a card, a unit, a summon's one use); the registry only finds them again,
+    // and forgets the ones that ended once it has grown.
+    if (runtimeSkillDict.size() >= skillSweepSize) {
+        engine::OrderedMap<int, std::weak_ptr<BaseSkill>> live;
+        for (const auto& [id, weak] : runtimeSkillDict) {
+            if (!weak.expired()) live.emplace(id, weak);
+        }
+        runtimeSkillDict = std::move(live);
+        skillSweepSize = std::max(kFirstSkillSweep, runtimeSkillDict.size() * 2);
+    }
     runtimeSkillDict.insert_or_assign(copy->uniqueId, copy);
     return copy;
 }
@@ -537,7 +547,8 @@ void DataManager::SetLevelConf(int gameDifficultylevelId) {
 
 std::shared_ptr<BaseSkill> DataManager::GetBaseSkillByUniqueIdAtRuntime(int uniqueId) const {
     if (uniqueId == 0) return nullptr;
-    auto skill = Find(runtimeSkillDict, uniqueId);
+    const auto found = runtimeSkillDict.find(uniqueId);
+    auto skill = found == runtimeSkillDict.end() ? nullptr : found->second.lock();
     if (!skill) engine::Log::Error("Can't Find Skill By UniqueId [{0}]", uniqueId);
     return skill;
 }

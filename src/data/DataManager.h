@@ -214,7 +214,9 @@ private:
     engine::OrderedMap<int, std::vector<std::shared_ptr<CardRelevance>>> cardReleDict;
 
     engine::OrderedMap<int, std::weak_ptr<BaseUnit>> runtimeUnitDict;
-    engine::OrderedMap<int, std::shared_ptr<BaseSkill>> runtimeSkillDict;
+    static constexpr std::size_t kFirstSkillSweep = 256;
+    engine::OrderedMap<int, std::weak_ptr<BaseSkill>> runtimeSkillDict;
+    std::size_t skillSweepSize = kFirstSkillSweep;
     engine::OrderedMap<std::string, std::shared_ptr<InventoryItem>> runTimeInventoryItemDict;
     std::mutex lockObj;
     TextInfo tempTextInfo{"", ""};

@@ -182,3 +182,21 @@ TEST_F(BuffContainerTest, AUnitsEndEndsEveryBuffAndLeavesTheRegistry) {
     EXPECT_EQ(battle.data.GetUnitAtRuntime(kEnemy), nullptr);
     EXPECT_EQ(SmallBattle::Live(enemy, A::HP), 12);
 }
+
+TEST_F(BuffContainerTest, RoundsWearStacksAwayAndTheFrameTickEndsFinishedBuffs) {
+    auto wearing = Buff(9, 101, StackType::Stack);
+    wearing->ReduceStack = ReduceStackType::ReduceByRound;
+    Add(wearing, 2);
+    auto lasting = Buff(8);
+    Add(lasting);
+    enemy->BuffOverByRoundEnd();
+    EXPECT_EQ(wearing->GetStackCount(), 1);
+    enemy->BuffOverByRoundEnd();
+    EXPECT_EQ(Ids(), std::vector<int>{8});
+
+    lasting->allowDelete = true;
+    enemy->Update({1, 0, 2}, {0, 0, 1}, 0.1f);
+    EXPECT_TRUE(enemy->buffs.empty());
+    EXPECT_TRUE(lasting->HasEnded());
+    EXPECT_EQ(enemy->position.z, 2);
+}

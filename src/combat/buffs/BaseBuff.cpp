@@ -432,8 +432,8 @@ void BaseBuff::ResolveDamage(AttackData record) {
 
 bool BaseEventBuff::TriggerByEventId(int eventId, const AttackData& attackData) {
     if (HasEnded()) return false;
+    // The container's walk holds the buff for the whole call.
     ReactionScope reaction(*this);
     if (!reaction) return false;
-    const auto keepAlive = shared_from_this();
     return OnEvent(eventId, attackData);
 }

@@ -19,8 +19,13 @@ namespace engine {
 class Object;
 }
 class AttackData;
+class BaseEventBuff;
 class BaseUnit;
+class Buff;
 class Card;
+class CardBuff;
+class ItemEventBuff;
+class SpecialBuff;
 
 // The answer of a special buff to a damage-type request: the damage ids and amounts an entry turns into.
 struct OutputResult {
@@ -76,6 +81,13 @@ public:
     void AddAnalyzeDataData(int dataName, float value);
     static AttackData CreateAttackData(const BaseBuff& baseBuff, const AttackData& attackData, int attackerId,
                                        int victimerId, int eventId);
+
+    // The kinds the container asks by kind on every event and value request, without a dynamic cast.
+    virtual BaseEventBuff* AsEventBuff() { return nullptr; }
+    virtual Buff* AsPlainBuff() { return nullptr; }
+    virtual SpecialBuff* AsSpecialBuff() { return nullptr; }
+    virtual CardBuff* AsCardBuff() { return nullptr; }
+    virtual ItemEventBuff* AsItemEventBuff() { return nullptr; }
 
     // True once Over has ended the buff; an ended buff never acts again and records nothing.
     bool HasEnded() const { return ended; }
@@ -152,6 +164,7 @@ private:
 // The branch of buffs that listen to events.
 class BaseEventBuff : public BaseBuff {
 public:
+    BaseEventBuff* AsEventBuff() override { return this; }
     // Offers an event with its attack record; true when the buff acted. A buff refuses the events its own
     // reaction raises while that reaction runs.
     bool TriggerByEventId(int eventId, const AttackData& attackData);
@@ -163,6 +176,7 @@ protected:
 // Stun, collision state, HP/SP exchange and balance, damage-type conversion and a running cost.
 class SpecialBuff : public BaseBuff, public SpecialBuffColumns {
 public:
+    SpecialBuff* AsSpecialBuff() override { return this; }
     std::shared_ptr<BaseBuff> DeepClone() const override;
     void Over(bool showBuffOver) override;
     void Init(int stackCount, int releaseObjId, int unitObjId, int fromSkillUniqueId, const std::string& fromItemUuid,
@@ -188,6 +202,7 @@ private:
 // requests.
 class Buff : public BaseEventBuff, public PlainBuffColumns {
 public:
+    Buff* AsPlainBuff() override { return this; }
     std::shared_ptr<BaseBuff> DeepClone() const override { return CloneAs(*this); }
     void Init(int stackCount, int releaseObjId, int unitObjId, int fromSkillUniqueId, const std::string& fromItemUuid,
               int fromBuffUniqueId) override;
@@ -298,6 +313,7 @@ protected:
 // Lends card attribute values to every card of its owner that meets its card-event conditions.
 class CardBuff : public BaseEventBuff, public CardBuffColumns {
 public:
+    CardBuff* AsCardBuff() override { return this; }
     std::shared_ptr<BaseBuff> DeepClone() const override { return CloneAs(*this); }
     void Init(int stackCount, int releaseObjId, int unitObjId, int fromSkillUniqueId, const std::string& fromItemUuid,
               int fromBuffUniqueId) override;
@@ -320,6 +336,7 @@ protected:
 // Stores values per card or item uuid on its event and lends them to later uses of that card or item.
 class ItemEventBuff : public BaseEventBuff, public ItemEventBuffColumns {
 public:
+    ItemEventBuff* AsItemEventBuff() override { return this; }
     std::shared_ptr<BaseBuff> DeepClone() const override { return CloneAs(*this); }
     void Init(int stackCount, int releaseObjId, int unitObjId, int fromSkillUniqueId, const std::string& fromItemUuid,
               int fromBuffUniqueId) override;

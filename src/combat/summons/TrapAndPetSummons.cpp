@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdint>
 
 #include "actors/MyControllerMono.h"
 #include "actors/PublicDataManager.h"
@@ -15,6 +16,7 @@
 #include "data/CommonUtil.h"
 #include "data/DataManager.h"
 #include "engine/core/log.h"
+#include "engine/physics/collider.h"
 #include "engine/world/object.h"
 #include "engine/world/transform.h"
 
@@ -142,10 +144,18 @@ void TrapSummon::UseSkill(const std::shared_ptr<BaseSkill>& skill,
     }
 }
 
-// TODO: the contact's layer test (the trap's mask must be exactly the collider's layer) and its unit, from the
-// collider's scene object or its trap trigger's owner; waits for colliders as scene components.
-std::shared_ptr<BaseUnit> TrapSummon::ToucherOf(engine::Collider&) const {
-    return nullptr;
+// The layer mask is the trap's only side test: it must name exactly the touching collider's layer.
+// TODO: a collider without a unit scene object counts through its trap hit trigger's owner (actionController);
+// waits for the unit actors' hit triggers.
+std::shared_ptr<BaseUnit> TrapSummon::ToucherOf(engine::Collider& other) const {
+    if (static_cast<std::uint32_t>(layer) != (1u << static_cast<unsigned>(other.layer()))) return nullptr;
+    const auto* actor = other.gameObject().GetComponent<MyControllerMono>();
+    if (!actor) {
+        engine::Log::Error("ObjMove [{0}] Need Script MyControllerMono", other.gameObject().name());
+        return nullptr;
+    }
+    auto* data = DataManager::Instance();
+    return data ? data->GetUnitAtRuntime(actor->instanceID) : nullptr;
 }
 
 void TrapSummon::CheckCollider(engine::Collider& other) {

@@ -1,5 +1,6 @@
 #include "engine/core/format.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -10,23 +11,22 @@ std::string FloatToText(double value, int significantDigits) {
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
     if (value == 0.0) return "0";
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*g", significantDigits, value);
-    std::string text = buffer;
-    auto exponent = text.find('e');
-    std::string mantissa = text.substr(0, exponent);
-    std::string tail = exponent == std::string::npos ? "" : text.substr(exponent);
-    if (mantissa.find('.') != std::string::npos) {
+    const int written = std::snprintf(buffer, sizeof buffer, "%.*g", significantDigits, value);
+    const std::string_view text(buffer, written > 0 ? static_cast<std::size_t>(written) : 0);
+    const std::size_t exponent = std::min(text.find('e'), text.size());
+    std::string_view mantissa = text.substr(0, exponent);
+    if (mantissa.find('.') != std::string_view::npos) {
         while (!mantissa.empty() && mantissa.back() == '0')
-            mantissa.pop_back();
-        if (!mantissa.empty() && mantissa.back() == '.') mantissa.pop_back();
+            mantissa.remove_suffix(1);
+        if (!mantissa.empty() && mantissa.back() == '.') mantissa.remove_suffix(1);
     }
-    if (mantissa == "-0") mantissa = "0";
-    if (!tail.empty()) {
+    std::string result(mantissa == "-0" ? std::string_view("0") : mantissa);
+    if (exponent < text.size()) {
         // "1e+07" reads as "1E+07".
-        tail[0] = 'E';
+        result.push_back('E');
+        result.append(text.substr(exponent + 1));
     }
-    mantissa.append(tail);
-    return mantissa;
+    return result;
 }
 
 std::string FormatList(std::string_view format, const std::vector<std::string>& args) {

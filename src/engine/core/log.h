@@ -21,6 +21,8 @@ public:
 
     template <class A0, class... A>
     static void Info(std::string_view format, const A0& a0, const A&... args) {
+        // A dropped line is not worth formatting.
+        if (MinimumLevel() > LogLevel::Info) return;
         Write(LogLevel::Info, Format(format, a0, args...));
     }
     template <class A0, class... A>

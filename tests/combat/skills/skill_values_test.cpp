@@ -261,3 +261,14 @@ TEST_F(SkillValuesTest, ConditionsReadUnitsRecordsAndPlainNumbers) {
     float result = -1;
     EXPECT_FALSE(nobody.IsSuccess(0, kEnemy, result, record));
 }
+
+TEST_F(SkillValuesTest, TheRegistryFindsSkillCopiesOnlyWhileSomeoneHoldsThem) {
+    auto held = scene.data.GetBaseSkillBySkillId(kMySkill, 1, true);
+    const int heldId = held->uniqueId;
+    const int droppedId = scene.data.GetBaseSkillBySkillId(kMySkill, 1, true)->uniqueId;
+    EXPECT_EQ(scene.data.GetBaseSkillByUniqueIdAtRuntime(heldId), held);
+    EXPECT_EQ(scene.data.GetBaseSkillByUniqueIdAtRuntime(droppedId), nullptr);
+    for (int copy = 0; copy < 1000; ++copy)
+        scene.data.GetBaseSkillBySkillId(kMySkill, 1, true);
+    EXPECT_EQ(scene.data.GetBaseSkillByUniqueIdAtRuntime(heldId), held);
+}

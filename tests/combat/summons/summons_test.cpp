@@ -6,6 +6,7 @@
 
 #include "combat/buffs/BuffRows.h"
 #include "combat/summons/BaseSummon.h"
+#include "engine/physics/collider.h"
 #include "support/GridScene.h"
 
 using grid_scene::GridScene;
@@ -143,4 +144,37 @@ TEST_F(SummonsTest, APetNextToAnEnemyBlowsUpWithItsHp) {
     effect.ExecuteSpecialEffect(hero, nullptr, AttrConstan::SpecialSkill_Explode_AllSummon, 0.5f, AttackData{});
     EXPECT_EQ(Hp(enemy), small_battle::UnitHp - 6);
     EXPECT_TRUE(PublicDataManager::FindController(kHero)->petIds.empty());
+}
+
+TEST_F(SummonsTest, ATrapFiresOnAUnitThatStepsOnItsLayerAndEndsWithItsLastFiring) {
+    constexpr int kUnitLayer = 8;
+    auto& heroObject = PublicDataManager::FindController(kHero)->gameObject();
+    heroObject.SetLayer(kUnitLayer);
+    auto& body = heroObject.AddComponent<engine::CapsuleCollider>();
+    body.radius = 0.3f;
+    body.height = 1.8f;
+    body.center = {0.0f, 0.9f, 0.0f};
+    const auto makeTrap = [&](int mask, glm::ivec2 cell) -> TrapSummon& {
+        auto& object = scene.world.CreateObject("trap");
+        auto& box = object.AddComponent<engine::BoxCollider>();
+        box.isTrigger = true;
+        box.size = {0.8f, 0.4f, 0.8f};
+        auto& trap = object.AddComponent<TrapSummon>();
+        trap.objInstanceId = trap.GetInstanceID();
+        trap.skillId = kTrapSkill;
+        trap.layer = mask;
+        trap.Init(kEnemy, nullptr, skill, cell);
+        return trap;
+    };
+    auto& twoLayers = makeTrap((1 << kUnitLayer) | 1, {2, 2});
+    scene.world.Tick(0.02f);
+    EXPECT_EQ(Hp(hero), small_battle::UnitHp) << "a mask naming two layers matches nothing";
+    auto& trap = makeTrap(1 << kUnitLayer, {2, 2});
+    scene.world.Tick(0.02f);
+    EXPECT_EQ(Hp(hero), small_battle::UnitHp - 5);
+    EXPECT_TRUE(trap.triggerSkill);
+    EXPECT_FALSE(trap.init) << "one firing is all a trap has by default";
+    scene.world.Tick(0.02f);
+    EXPECT_EQ(Hp(hero), small_battle::UnitHp - 5);
+    EXPECT_TRUE(twoLayers.init);
 }

@@ -1,0 +1,13 @@
+#include "app/ComponentTable.h"
+
+#include "engine/assets/component_registry.h"
+#include "engine/motion/motion_components.h"
+#include "engine/physics/physics_components.h"
+#include "engine/render/renderers.h"
+
+void RegisterComponentTypes() {
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Main();
+    engine::RegisterRenderComponents(registry);
+    engine::RegisterPhysicsComponents(registry);
+    engine::RegisterMotionComponents(registry);
+}

@@ -1,0 +1,89 @@
+#include "app/Launch.h"
+
+#include <CLI/CLI.hpp>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+
+#include "app/ComponentTable.h"
+#include "data/DataManager.h"
+#include "engine/audio/audio_device.h"
+#include "engine/platform/input.h"
+#include "engine/platform/paths.h"
+#include "engine/render/presenter.h"
+#include "engine/world/world.h"
+
+namespace {
+
+bool ParseSize(const std::string& text, LaunchOptions& options) {
+    int width = 0;
+    int height = 0;
+    char tail = 0;
+    if (std::sscanf(text.c_str(), "%dx%d%c", &width, &height, &tail) != 2) return false;
+    if (width < 320 || height < 200 || width > 16384 || height > 16384) return false;
+    options.width = width;
+    options.height = height;
+    return true;
+}
+
+}  // namespace
+
+bool ParseLaunchOptions(int argc, char** argv, LaunchOptions& options, int& exitCode) {
+    CLI::App app{"Three Lanterns: a deck-building tactical roguelike"};
+    std::string size;
+    app.add_option("--data-dir", options.dataDir, "Folder of the packed game data");
+    app.add_option("--size", size, "Window size as WIDTHxHEIGHT (default 1280x720)");
+    app.add_option("--scene", options.scene, "Open a development scene");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        exitCode = app.exit(error);
+        return false;
+    }
+    if (!size.empty() && !ParseSize(size, options)) {
+        std::fprintf(stderr, "--size wants WIDTHxHEIGHT, such as 1280x720, not \"%s\"\n", size.c_str());
+        exitCode = 2;
+        return false;
+    }
+    return true;
+}
+
+int RunGame(const LaunchOptions& options) {
+    if (!options.dataDir.empty()) engine::Paths::SetDataPath(options.dataDir);
+
+    engine::World world;
+    RegisterComponentTypes();
+
+    DataManager data;
+    std::string error;
+    if (!data.StartUpFromResources(&error)) {
+        std::fprintf(stderr, "Three Lanterns cannot start: %s\n", error.c_str());
+        return 1;
+    }
+
+    if (!options.scene.empty()) {
+        std::fprintf(stderr, "There is no development scene called \"%s\".\n", options.scene.c_str());
+        return 1;
+    }
+
+    engine::WindowOptions windowOptions;
+    windowOptions.size = {options.width, options.height};
+    std::unique_ptr<engine::Presenter> presenter = engine::Presenter::Open(windowOptions, error);
+    if (!presenter) {
+        std::fprintf(stderr, "Three Lanterns cannot open its window: %s\n", error.c_str());
+        return 1;
+    }
+    engine::AudioDevice::Open();
+
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point last = Clock::now();
+    while (presenter->PumpEvents(engine::Input::Current())) {
+        const Clock::time_point now = Clock::now();
+        const float seconds = std::chrono::duration<float>(now - last).count();
+        last = now;
+        world.Tick(seconds);
+        presenter->Draw(world);
+    }
+    engine::AudioDevice::Close();
+    return 0;
+}
