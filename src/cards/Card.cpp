@@ -6,6 +6,12 @@ bool Card::GetAttrValue(int, float& attrValue, const AttackData&, bool) {
     return false;
 }
 
+// TODO: the figures of the skill record without layers, buffs or unit; waits for the card model.
+bool Card::GetOriginAttrValue(int, float& attrValue, bool) {
+    attrValue = 0;
+    return false;
+}
+
 // TODO: playing the card through its unit's scene object; waits for the card model.
 bool Card::Use(const std::shared_ptr<BaseUnit>&, const std::string&) {
     return false;

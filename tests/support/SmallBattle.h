@@ -128,8 +128,9 @@ inline GoableData TinyTables() {
 
 class SmallBattle {
 public:
-    explicit SmallBattle(GameType gameType = GameType::T_Card, GoableData tables = TinyTables()) {
-        data.StartUp(std::move(tables), LanguageData{}, GameLevelConf{});
+    explicit SmallBattle(GameType gameType = GameType::T_Card, GoableData tables = TinyTables(),
+                         LanguageData texts = {}) {
+        data.StartUp(std::move(tables), std::move(texts), GameLevelConf{});
         data.gameType = gameType;
     }
 
