@@ -232,7 +232,7 @@ bool AppendFeatureKeywords(std::string& text, const Card& card) {
     return true;
 }
 
-bool FillCardText(std::string& text, Card& card, std::vector<int>* cardIds, std::vector<int>* buffIds) {
+bool FillCardText(std::string& text, const Card& card, std::vector<int>* cardIds, std::vector<int>* buffIds) {
     const auto* data = DataManager::Instance();
     const auto unit = data ? data->GetUnitAtRuntime(card.unitObjId) : nullptr;
     return ReplaceCardReferences(text, CardNameLevel::First, cardIds) && ReplaceBuffReferences(text, buffIds) &&
@@ -302,7 +302,7 @@ std::string SkillDescOverwriteUnit::GetSkillName(const std::string& name, int sk
     return name;
 }
 
-std::string SkillDescOverwriteUnit::GetSkillDesc4Damage(Card& fromCard, const std::string& oldText, float damage,
+std::string SkillDescOverwriteUnit::GetSkillDesc4Damage(const Card& fromCard, const std::string& oldText, float damage,
                                                         float originDamage, float block, float originBlock) {
     std::string text = oldText;
     ReplaceAll(text, DmgPlaceholder, GetCompareText(damage, originDamage));
@@ -328,14 +328,14 @@ std::string SkillDescOverwriteUnit::GetSkillDesc4Block(Card& fromCard, const std
     return ParseText4SkillDesc(fromCard, text, nullptr, nullptr);
 }
 
-std::string SkillDescOverwriteUnit::GetSkillDesc4Move(Card& fromCard, const std::string& oldText, float ms,
+std::string SkillDescOverwriteUnit::GetSkillDesc4Move(const Card& fromCard, const std::string& oldText, float ms,
                                                       float originMs) {
     std::string text = oldText;
     ReplaceAll(text, MovePlaceholder, GetCompareText(ms, originMs));
     return ParseText4SkillDesc(fromCard, text, nullptr, nullptr);
 }
 
-std::string SkillDescOverwriteUnit::ParseText4SkillDesc(Card& fromCard, const std::string& text,
+std::string SkillDescOverwriteUnit::ParseText4SkillDesc(const Card& fromCard, const std::string& text,
                                                         std::vector<int>* cardIds, std::vector<int>* buffIds) {
     auto& buffer = SharedBuffer();
     buffer.clear();

@@ -41,13 +41,13 @@ public:
     // Above level 1 the name gets a "+" and is shown in yellow.
     static std::string GetSkillName(const std::string& name, int skillLevel);
 
-    static std::string GetSkillDesc4Damage(Card& fromCard, const std::string& oldText, float damage, float originDamage,
-                                           float block, float originBlock);
+    static std::string GetSkillDesc4Damage(const Card& fromCard, const std::string& oldText, float damage,
+                                           float originDamage, float block, float originBlock);
     static std::string GetSkillDesc4Block(Card& fromCard, const std::string& oldText, float block, float originBlock);
-    static std::string GetSkillDesc4Move(Card& fromCard, const std::string& oldText, float ms, float originMs);
+    static std::string GetSkillDesc4Move(const Card& fromCard, const std::string& oldText, float ms, float originMs);
 
     // The lists may be null; when given, the ids the text names are appended in text order.
-    static std::string ParseText4SkillDesc(Card& fromCard, const std::string& text, std::vector<int>* cardIds,
+    static std::string ParseText4SkillDesc(const Card& fromCard, const std::string& text, std::vector<int>* cardIds,
                                            std::vector<int>* buffIds);
     static std::string ParseText4BuffDesc(const BaseBuff& baseBuff, const std::string& text,
                                           const std::shared_ptr<BaseUnit>& unit, std::vector<int>* cardIds,

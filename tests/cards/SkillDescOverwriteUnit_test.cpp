@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cards/Card.h"
+#include "engine/canvas/rich_text.h"
 #include "engine/core/log.h"
 #include "support/SmallBattle.h"
 
@@ -287,4 +288,19 @@ TEST_F(MarkupTest, BuffFailuresLogWithTheBuffId) {
         EXPECT_EQ(SDOU::ParseText4BuffDesc(*buff, text, hero, nullptr, nullptr), text);
         EXPECT_TRUE(log.Contains("Buff Id 301 ParseText4BuffDesc Error")) << text;
     }
+}
+
+TEST_F(MarkupTest, FilledTextsReadAsStyledRunsOnScreen) {
+    card.Features = {static_cast<int>(CardFeature::Exhaust)};
+    const std::string filled = SDOU::GetSkillDesc4Damage(Held(true), "Deal !D! to #C1001| #A202*1|", 4, 6, 0, 0);
+    const auto rich = engine::ParseRichText(filled);
+    EXPECT_EQ(rich.Codes(), U"Deal 4 to Card1001 3 Fades");
+    const auto styleAt = [&](std::size_t index) { return rich.chars.at(index).style; };
+    EXPECT_FALSE(styleAt(0).bold);
+    EXPECT_TRUE(styleAt(5).bold);
+    EXPECT_EQ(styleAt(5).colour, engine::NamedColour("red"));
+    EXPECT_EQ(styleAt(10).colour, engine::NamedColour("yellow"));
+    EXPECT_EQ(styleAt(19).colour, engine::NamedColour("yellow"));
+    EXPECT_FALSE(styleAt(20).bold);
+    EXPECT_EQ(styleAt(21).colour, engine::NamedColour("yellow"));
 }
