@@ -1,5 +1,6 @@
 #include "app/ComponentTable.h"
 
+#include "data/TestDB.h"
 #include "engine/assets/component_registry.h"
 #include "engine/motion/motion_components.h"
 #include "engine/physics/physics_components.h"
@@ -10,4 +11,5 @@ void RegisterComponentTypes() {
     engine::RegisterRenderComponents(registry);
     engine::RegisterPhysicsComponents(registry);
     engine::RegisterMotionComponents(registry);
+    registry.Register<TestDB>("TestDB");
 }
