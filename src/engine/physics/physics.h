@@ -25,8 +25,8 @@ class Object;
 class Transform;
 class World;
 
+using physics::kAllLayers;
 using physics::Triggers;
-inline constexpr std::uint32_t kAllLayers = physics::kAllLayers;
 inline constexpr float kInfiniteDistance = std::numeric_limits<float>::infinity();
 
 struct RaycastHit {

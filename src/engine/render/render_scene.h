@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/assets/image.h"
+#include "engine/physics/collision_world.h"
 #include "engine/render/camera_math.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/material.h"
@@ -19,7 +20,8 @@
 
 namespace engine {
 
-constexpr std::uint32_t kAllLayers = 0xFFFFFFFFu;
+// Every layer: one constant shared with the physics, so both may be included together.
+using physics::kAllLayers;
 
 constexpr std::uint32_t LayerBit(int layer) {
     return layer >= 0 && layer < 32 ? (1u << static_cast<unsigned>(layer)) : 0u;
