@@ -1,5 +1,8 @@
 #include "app/ComponentTable.h"
 
+#include "actors/BaseMono.h"
+#include "actors/PublicDataManager.h"
+
 #include "engine/assets/component_registry.h"
 #include "engine/motion/motion_components.h"
 #include "engine/physics/physics_components.h"
@@ -10,4 +13,6 @@ void RegisterComponentTypes() {
     engine::RegisterRenderComponents(registry);
     engine::RegisterPhysicsComponents(registry);
     engine::RegisterMotionComponents(registry);
+    registry.Register<PublicDataManager>("PublicDataManager");
+    registry.Register<GridTileMono>("GridTileMono");
 }
