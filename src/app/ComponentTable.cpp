@@ -1,6 +1,12 @@
 #include "app/ComponentTable.h"
 
+<<<<<<< HEAD
 #include "data/TestDB.h"
+=======
+#include "actors/BaseMono.h"
+#include "actors/PublicDataManager.h"
+
+>>>>>>> actors-ctrl
 #include "engine/assets/component_registry.h"
 #include "engine/motion/motion_components.h"
 #include "engine/physics/physics_components.h"
@@ -11,5 +17,10 @@ void RegisterComponentTypes() {
     engine::RegisterRenderComponents(registry);
     engine::RegisterPhysicsComponents(registry);
     engine::RegisterMotionComponents(registry);
+<<<<<<< HEAD
     registry.Register<TestDB>("TestDB");
+=======
+    registry.Register<PublicDataManager>("PublicDataManager");
+    registry.Register<GridTileMono>("GridTileMono");
+>>>>>>> actors-ctrl
 }
