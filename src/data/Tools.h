@@ -18,8 +18,12 @@ class AttackData;
 
 namespace engine {
 class BoxCollider;
+class Collider;
 class Object;
+class Transform;
 }  // namespace engine
+
+class IOperableBase;
 
 class Tools {
 public:
@@ -134,6 +138,12 @@ public:
     static void GetParabola(glm::vec3 o, glm::vec3 d, float time, int count, float vy, std::vector<glm::vec3>& ps);
     static float GetDuration(glm::vec3 start, glm::vec3 end, float maxSpeed);
     static int GetSceneSettingObjType(std::string_view objTypeName, bool activity);
+
+    // ---- Scene utilities of the real-time operations
+    // Activates or deactivates the object; nothing without one.
+    static void SetActive(engine::Transform* trans, bool value);
+    // Offers (mode 0) or withdraws (mode 1) an operable object to the hero whose collider `other` is.
+    static void SetOperationalObj(engine::Collider& other, IOperableBase* obj, int setMode);
 
 private:
     template <class K, class V, class Less>
