@@ -21,6 +21,18 @@ float FlagValue(bool set) {
     return set ? 0.0f : 1.0f;
 }
 
+// A live value over its live maximum; the default when either read fails.
+bool Percent(BaseUnit& unit, int attrId, int maxAttrId, float& value, float defalutValue) {
+    float current = 0;
+    float maximum = 0;
+    if (!unit.GetAttr(attrId, current, ValueChannel::Stat) || !unit.GetAttr(maxAttrId, maximum, ValueChannel::Stat)) {
+        value = defalutValue;
+        return false;
+    }
+    value = current / maximum;
+    return true;
+}
+
 // TODO: a hero's scene object is the hero controller's (NewCharacterController).
 bool IsHeroMono(const MyControllerMono&) {
     return false;
@@ -156,83 +168,73 @@ bool UnitAttributes::GetAttrValue(int attrName, float& value, float defalutValue
 }
 
 int UnitAttributes::MappedAttrId(Attr attribute) {
+    using A = AttrConstan;
     switch (attribute) {
-        case Attr::AirActionPoint:
-            return AttrConstan::AirActionPoint;
-        case Attr::MaxHP:
-            return 1010101;
-        case Attr::MaxMP:
-            return 1010201;
-        case Attr::MaxAirActionPoint:
-            return AttrConstan::MaxAirActionPoint;
-        case Attr::InvincibleDur:
-            return AttrConstan::InvincibleDur;
-        case Attr::MoveSpeed:
-            return 104;
-        case Attr::AirMoveSpeed:
-            return 8107;
-        case Attr::JumpSpeed:
-            return 8101;
-        case Attr::RushSpeed:
-            return 8103;
-        case Attr::RushMaxDur:
-            return 8104;
-        case Attr::RushStoppedDur:
-            return 8105;
-        case Attr::AllowJumpWhenSliding:
-            return 10004;
-        case Attr::AllowNotDoubleJump:
-            return 10011;
-        case Attr::AllowWallJump:
-            return 10003;
-        case Attr::AllowNotRush:
-            return 10009;
-        case Attr::HP:
-            return 101;
-        case Attr::MP:
-            return 102;
-        case Attr::AllowNotAttack:
-            return 10006;
-        case Attr::AllowNotBlock:
-            return 10007;
-        case Attr::AllowNotMove:
-            return 10008;
-        case Attr::AllowNotJump:
-            return 10010;
-        case Attr::AllowNotDead:
-            return 10012;
-        case Attr::AllowHitAnim:
-            return 10001;
-        case Attr::AllowBeDamage:
-            return 10002;
-        case Attr::AllowNotAddHP:
-            return 1010107;
-        case Attr::AllowNotAddMP:
-            return 1010207;
-        case Attr::RateBlockDefense:
-            return 1999;
-        case Attr::RateBeDamage:
-            return 1290105;
-        case Attr::RateSkillAttrConsume:
-            return 309;
-        case Attr::RateAttackRange:
-            return 8002;
-        case Attr::RateAttackRepal:
-            return 8003;
-        case Attr::RateBlockAttack:
-            return 1099106;
-        case Attr::RateAiDelay:
-            return 8901;
-        default:
-            return 0;
+    case Attr::AirActionPoint: return A::AirActionPoint;
+    case Attr::MaxHP: return A::MaxHP;
+    case Attr::MaxMP: return A::MaxMP;
+    case Attr::MaxAirActionPoint: return A::MaxAirActionPoint;
+    case Attr::InvincibleDur: return A::InvincibleDur;
+    case Attr::MoveSpeed: return A::MoveSpeed;
+    case Attr::AirMoveSpeed: return A::AirMoveSpeed;
+    case Attr::JumpSpeed: return A::JumpSpeed;
+    case Attr::RushSpeed: return A::RushSpeed;
+    case Attr::RushMaxDur: return A::RushMaxDur;
+    case Attr::RushStoppedDur: return A::RushStoppedDur;
+    case Attr::AllowJumpWhenSliding: return A::AllowJumpWhenSliding;
+    case Attr::AllowNotDoubleJump: return A::AllowDoubleJump;
+    case Attr::AllowWallJump: return A::AllowWallJump;
+    case Attr::AllowNotRush: return A::AllowNotRush;
+    case Attr::HP: return A::HP;
+    case Attr::MP: return A::MP;
+    case Attr::AllowNotAttack: return A::AllowNotAttack;
+    case Attr::AllowNotBlock: return A::AllowNotBlock;
+    case Attr::AllowNotMove: return A::AllowNotMove;
+    case Attr::AllowNotJump: return A::AllowNotJump;
+    case Attr::AllowNotDead: return A::AllowNotDead;
+    case Attr::AllowHitAnim: return A::AllowNotHitAnim;
+    case Attr::AllowBeDamage: return A::AllowBeDamage;
+    case Attr::AllowNotAddHP: return A::AllowNotAddHP;
+    case Attr::AllowNotAddMP: return A::AllowNotAddMP;
+    case Attr::RateBlockDefense: return A::DefOfBlock;
+    case Attr::RateBeDamage: return A::RateBeDamage;
+    case Attr::RateSkillAttrConsume: return A::SkillConsume;
+    case Attr::RateAttackRange: return A::RateAttackRange;
+    case Attr::RateAttackRepal: return A::RateAttackRepal;
+    case Attr::RateBlockAttack: return A::AddBlockAttack;
+    case Attr::RateAiDelay: return A::ActionInterval;
+    default: return 0;
     }
 }
 
 bool UnitAttributes::GetAttrValue(Attr attribute, float& value, float defalutValue) const {
-    // TODO: the answers by controller attribute.
-    (void)attribute;
     value = defalutValue;
-    return false;
+    const auto unit = GetBaseUnit();
+    if (!unit) return false;
+    switch (attribute) {
+    case Attr::CharacterState: value = static_cast<float>(CurrentCharacterState); return true;
+    case Attr::CollisionState: value = static_cast<float>(CurrentCollisionState); return true;
+    case Attr::AttackState: value = static_cast<float>(CurrentAttackType); return true;
+    case Attr::HitType: value = static_cast<float>(CurrentHitType); return true;
+    case Attr::PositionX: value = position.x; return true;
+    case Attr::PositionY: value = position.y; return true;
+    case Attr::PositionZ: value = position.z; return true;
+    case Attr::MotorForwardX: value = MotorForward.x; return true;
+    case Attr::MotorUpY: value = MotorUp.y; return true;
+    case Attr::MotorRightZ: value = MotorRight.z; return true;
+    case Attr::MotorStable: value = FlagValue(MotorStable); return true;
+    case Attr::NoAttackTime: value = engine::Time::time() - lastAttackTime; return true;
+    case Attr::Rush_CD: value = rush_cd; return true;
+    case Attr::IsInParryTime: value = FlagValue(isInParryTime); return true;
+    case Attr::HpPercent: return Percent(*unit, AttrConstan::HP, AttrConstan::MaxHP, value, defalutValue);
+    case Attr::MpPercent: return Percent(*unit, AttrConstan::MP, AttrConstan::MaxMP, value, defalutValue);
+    default: break;
+    }
+    const int mapped = MappedAttrId(attribute);
+    if (mapped == 0) return false;
+    // A mapped name answers what the read gives, found or not.
+    value = 0;
+    return unit->GetAttr(mapped, value, ValueChannel::Stat);
 }
 
 bool UnitAttributes::GetAttrValue(Attr attribute, std::string& value, const std::string& defalutValue) const {
