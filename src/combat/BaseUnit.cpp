@@ -431,6 +431,8 @@ void BaseUnit::Over() {
     const auto ending = buffs;
     for (const auto& buff : ending)
         buff->Over(true);
+    for (const auto& buff : buffs)
+        buff->holder.unit = nullptr;
     buffs.clear();
     rules.clear();
     skillIdDict.clear();
