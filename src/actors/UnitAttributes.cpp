@@ -170,40 +170,74 @@ bool UnitAttributes::GetAttrValue(int attrName, float& value, float defalutValue
 int UnitAttributes::MappedAttrId(Attr attribute) {
     using A = AttrConstan;
     switch (attribute) {
-    case Attr::AirActionPoint: return A::AirActionPoint;
-    case Attr::MaxHP: return A::MaxHP;
-    case Attr::MaxMP: return A::MaxMP;
-    case Attr::MaxAirActionPoint: return A::MaxAirActionPoint;
-    case Attr::InvincibleDur: return A::InvincibleDur;
-    case Attr::MoveSpeed: return A::MoveSpeed;
-    case Attr::AirMoveSpeed: return A::AirMoveSpeed;
-    case Attr::JumpSpeed: return A::JumpSpeed;
-    case Attr::RushSpeed: return A::RushSpeed;
-    case Attr::RushMaxDur: return A::RushMaxDur;
-    case Attr::RushStoppedDur: return A::RushStoppedDur;
-    case Attr::AllowJumpWhenSliding: return A::AllowJumpWhenSliding;
-    case Attr::AllowNotDoubleJump: return A::AllowDoubleJump;
-    case Attr::AllowWallJump: return A::AllowWallJump;
-    case Attr::AllowNotRush: return A::AllowNotRush;
-    case Attr::HP: return A::HP;
-    case Attr::MP: return A::MP;
-    case Attr::AllowNotAttack: return A::AllowNotAttack;
-    case Attr::AllowNotBlock: return A::AllowNotBlock;
-    case Attr::AllowNotMove: return A::AllowNotMove;
-    case Attr::AllowNotJump: return A::AllowNotJump;
-    case Attr::AllowNotDead: return A::AllowNotDead;
-    case Attr::AllowHitAnim: return A::AllowNotHitAnim;
-    case Attr::AllowBeDamage: return A::AllowBeDamage;
-    case Attr::AllowNotAddHP: return A::AllowNotAddHP;
-    case Attr::AllowNotAddMP: return A::AllowNotAddMP;
-    case Attr::RateBlockDefense: return A::DefOfBlock;
-    case Attr::RateBeDamage: return A::RateBeDamage;
-    case Attr::RateSkillAttrConsume: return A::SkillConsume;
-    case Attr::RateAttackRange: return A::RateAttackRange;
-    case Attr::RateAttackRepal: return A::RateAttackRepal;
-    case Attr::RateBlockAttack: return A::AddBlockAttack;
-    case Attr::RateAiDelay: return A::ActionInterval;
-    default: return 0;
+        case Attr::AirActionPoint:
+            return A::AirActionPoint;
+        case Attr::MaxHP:
+            return A::MaxHP;
+        case Attr::MaxMP:
+            return A::MaxMP;
+        case Attr::MaxAirActionPoint:
+            return A::MaxAirActionPoint;
+        case Attr::InvincibleDur:
+            return A::InvincibleDur;
+        case Attr::MoveSpeed:
+            return A::MoveSpeed;
+        case Attr::AirMoveSpeed:
+            return A::AirMoveSpeed;
+        case Attr::JumpSpeed:
+            return A::JumpSpeed;
+        case Attr::RushSpeed:
+            return A::RushSpeed;
+        case Attr::RushMaxDur:
+            return A::RushMaxDur;
+        case Attr::RushStoppedDur:
+            return A::RushStoppedDur;
+        case Attr::AllowJumpWhenSliding:
+            return A::AllowJumpWhenSliding;
+        case Attr::AllowNotDoubleJump:
+            return A::AllowDoubleJump;
+        case Attr::AllowWallJump:
+            return A::AllowWallJump;
+        case Attr::AllowNotRush:
+            return A::AllowNotRush;
+        case Attr::HP:
+            return A::HP;
+        case Attr::MP:
+            return A::MP;
+        case Attr::AllowNotAttack:
+            return A::AllowNotAttack;
+        case Attr::AllowNotBlock:
+            return A::AllowNotBlock;
+        case Attr::AllowNotMove:
+            return A::AllowNotMove;
+        case Attr::AllowNotJump:
+            return A::AllowNotJump;
+        case Attr::AllowNotDead:
+            return A::AllowNotDead;
+        case Attr::AllowHitAnim:
+            return A::AllowNotHitAnim;
+        case Attr::AllowBeDamage:
+            return A::AllowBeDamage;
+        case Attr::AllowNotAddHP:
+            return A::AllowNotAddHP;
+        case Attr::AllowNotAddMP:
+            return A::AllowNotAddMP;
+        case Attr::RateBlockDefense:
+            return A::DefOfBlock;
+        case Attr::RateBeDamage:
+            return A::RateBeDamage;
+        case Attr::RateSkillAttrConsume:
+            return A::SkillConsume;
+        case Attr::RateAttackRange:
+            return A::RateAttackRange;
+        case Attr::RateAttackRepal:
+            return A::RateAttackRepal;
+        case Attr::RateBlockAttack:
+            return A::AddBlockAttack;
+        case Attr::RateAiDelay:
+            return A::ActionInterval;
+        default:
+            return 0;
     }
 }
 
@@ -212,23 +246,54 @@ bool UnitAttributes::GetAttrValue(Attr attribute, float& value, float defalutVal
     const auto unit = GetBaseUnit();
     if (!unit) return false;
     switch (attribute) {
-    case Attr::CharacterState: value = static_cast<float>(CurrentCharacterState); return true;
-    case Attr::CollisionState: value = static_cast<float>(CurrentCollisionState); return true;
-    case Attr::AttackState: value = static_cast<float>(CurrentAttackType); return true;
-    case Attr::HitType: value = static_cast<float>(CurrentHitType); return true;
-    case Attr::PositionX: value = position.x; return true;
-    case Attr::PositionY: value = position.y; return true;
-    case Attr::PositionZ: value = position.z; return true;
-    case Attr::MotorForwardX: value = MotorForward.x; return true;
-    case Attr::MotorUpY: value = MotorUp.y; return true;
-    case Attr::MotorRightZ: value = MotorRight.z; return true;
-    case Attr::MotorStable: value = FlagValue(MotorStable); return true;
-    case Attr::NoAttackTime: value = engine::Time::time() - lastAttackTime; return true;
-    case Attr::Rush_CD: value = rush_cd; return true;
-    case Attr::IsInParryTime: value = FlagValue(isInParryTime); return true;
-    case Attr::HpPercent: return Percent(*unit, AttrConstan::HP, AttrConstan::MaxHP, value, defalutValue);
-    case Attr::MpPercent: return Percent(*unit, AttrConstan::MP, AttrConstan::MaxMP, value, defalutValue);
-    default: break;
+        case Attr::CharacterState:
+            value = static_cast<float>(CurrentCharacterState);
+            return true;
+        case Attr::CollisionState:
+            value = static_cast<float>(CurrentCollisionState);
+            return true;
+        case Attr::AttackState:
+            value = static_cast<float>(CurrentAttackType);
+            return true;
+        case Attr::HitType:
+            value = static_cast<float>(CurrentHitType);
+            return true;
+        case Attr::PositionX:
+            value = position.x;
+            return true;
+        case Attr::PositionY:
+            value = position.y;
+            return true;
+        case Attr::PositionZ:
+            value = position.z;
+            return true;
+        case Attr::MotorForwardX:
+            value = MotorForward.x;
+            return true;
+        case Attr::MotorUpY:
+            value = MotorUp.y;
+            return true;
+        case Attr::MotorRightZ:
+            value = MotorRight.z;
+            return true;
+        case Attr::MotorStable:
+            value = FlagValue(MotorStable);
+            return true;
+        case Attr::NoAttackTime:
+            value = engine::Time::time() - lastAttackTime;
+            return true;
+        case Attr::Rush_CD:
+            value = rush_cd;
+            return true;
+        case Attr::IsInParryTime:
+            value = FlagValue(isInParryTime);
+            return true;
+        case Attr::HpPercent:
+            return Percent(*unit, AttrConstan::HP, AttrConstan::MaxHP, value, defalutValue);
+        case Attr::MpPercent:
+            return Percent(*unit, AttrConstan::MP, AttrConstan::MaxMP, value, defalutValue);
+        default:
+            break;
     }
     const int mapped = MappedAttrId(attribute);
     if (mapped == 0) return false;
