@@ -218,6 +218,24 @@ public:
     // Deactivates the scene object; without `clean` the turn loop is then asked whether the battle is over.
     void Over(bool clean);
 
+    // ---- Unit effects and use data
+    // An animation state starts: its effect records go into the pending own, target and hit lists, and the
+    // clock of the own effects' delays starts.
+    void FindUseDatasByAnim(const std::string& animName);
+    // Spawns the pending own effects whose delay has come; every frame.
+    void ShowUseDatas();
+    void ShowTargetEffects(MyControllerMono& target);
+    void ShowHitTargetEffects(MyControllerMono& victim);
+    // Adds the hit effect of that name, or with `remove` takes it out of the pending hit effects.
+    void SetTargetEffectData(const std::string& effectName, bool remove);
+    void FindHitEffects(const std::string& effectTemplateName);
+    // The pending hit effects become those of that name, shown on the struck unit at once.
+    void FindHitEffectsAndShow(MyControllerMono& victim, const std::string& effectTemplateName);
+    // The end of an action cycle: the own effects that last one cycle go back to their pools.
+    void CleanAsstes();
+    // Battle set-up: a pool for every effect that the cards can need, before any is spawned.
+    void SpawnAfx(const std::vector<int>& cardIds);
+
     // ---- Template fields
     // The unit's role; 0 takes role 1 for a hero and 901 for anything else.
     int roleId = 0;

@@ -2,9 +2,15 @@
 
 #include "actors/BaseMono.h"
 #include "actors/PublicDataManager.h"
+#include "actors/anim/CharacterStates.h"
+#include "actors/anim/CollisionManager.h"
+#include "actors/anim/Controller.h"
+#include "actors/controllers/BaseTrigger.h"
 #include "data/TestDB.h"
 #include "engine/assets/component_registry.h"
 #include "engine/motion/motion_components.h"
+#include "engine/motion/state_behaviour_registry.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics_components.h"
 #include "engine/render/renderers.h"
 #include "run/PlayerManager.h"
@@ -29,6 +35,20 @@ void RegisterComponentTypes() {
     registry.Register<GridTileMono>("GridTileMono");
 
     // ---- actors/anim
+    registry.Register<CollisionManager>("CollisionManager");
+    registry.Register<Controller>("Controller");
+    registry.Register<NpcController>("NpcController");
+    engine::StateBehaviourRegistry& behaviours = engine::StateBehaviourRegistry::Main();
+    behaviours.Register<UsedItemState>("UsedItemState");
+    behaviours.Register<IdleState>("IdleState");
+    behaviours.Register<SheathState>("SheathState");
+    behaviours.Register<DieState>("DieState");
+    behaviours.Register<AttackState>("AttackState");
+    behaviours.Register<JumpAttackState>("JumpAttackState");
+    behaviours.Register<BlockState>("BlockState");
+    behaviours.Register<ClimbState>("ClimbState");
+    behaviours.Register<EnemyAtkState>("EnemyAtkState");
+    behaviours.Register<HitState>("HitState");
 
     // ---- actors/controllers
 

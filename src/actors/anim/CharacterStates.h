@@ -21,6 +21,7 @@
 namespace engine {
 class Animator;
 class Object;
+class Transform;
 }  // namespace engine
 
 class CollisionManager;
@@ -69,8 +70,8 @@ public:
     std::vector<WeaponPositionData> weaponPositionDatas;
     std::vector<int> tempIndexs;
     std::vector<engine::Handle<engine::Object>> changeWeapons;
-    std::vector<engine::Handle<engine::Object>> openWeapons;
-    std::vector<engine::Handle<engine::Object>> closeWeapons;
+    std::vector<engine::Transform*> openWeapons;
+    std::vector<engine::Transform*> closeWeapons;
 
     BOOST_DESCRIBE_CLASS(UsedItemState, (BaseAttackState), (), (), ())
 
