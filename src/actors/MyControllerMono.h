@@ -5,8 +5,9 @@
 
 #include <glm/vec3.hpp>
 
-#include "actors/UnitPathFinding.h"
+#include "battle/UnitPathFinding.h"
 #include "engine/world/component.h"
+#include "engine/world/handle.h"
 
 class PetSummon;
 
@@ -25,7 +26,9 @@ public:
     int instanceID = 0;
     // The role id of the scene object.
     int roleId = 0;
-    UnitPathFinding unitPathFinding;
+    // ---- Grid footprint
+    // The footprint component on the same object; it files itself here when it wakes.
+    engine::Handle<UnitPathFinding> unitPathFinding;
     // The pet component on the same scene object when this unit is a pet.
     PetSummon* petSummon = nullptr;
     std::vector<int> petIds;
