@@ -9,7 +9,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
-#include "battle/GridTileMono.h"
+#include "actors/BaseMono.h"
 #include "engine/world/component.h"
 #include "engine/world/handle.h"
 #include "engine/world/tween.h"
@@ -78,7 +78,7 @@ public:
     int selectInstanceID = 0;
     engine::Handle<CardObject> selectedCard;
     // The target of the card about to be played: a unit's scene object or a tile.
-    engine::Handle<engine::Component> targetMono;
+    engine::Handle<BaseMono> targetMono;
     SelectState state = SelectState::Normal;
     // Input is ignored while this is above 0.
     float invalidTime = 0;

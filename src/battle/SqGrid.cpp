@@ -4,10 +4,10 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "actors/BaseMono.h"
 #include "actors/MyControllerMono.h"
 #include "actors/PublicDataManager.h"
 #include "battle/AStarPathFinding.h"
-#include "battle/GridTileMono.h"
 #include "battle/UnitPathFinding.h"
 #include "combat/BaseUnit.h"
 #include "combat/UnitGeneralCalculation.h"

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "battle/GridTileMono.h"
+#include "actors/BaseMono.h"
 #include "battle/SqGrid.h"
 #include "battle/UnitPathFinding.h"
 #include "data/AttrConstan.h"
