@@ -14,7 +14,7 @@
 #include <glm/vec3.hpp>
 
 #include "actors/BaseMono.h"
-#include "actors/UnitPathFinding.h"
+#include "battle/UnitPathFinding.h"
 #include "combat/AttackData.h"
 #include "data/ActionWeaponData.h"
 #include "data/AssetEnums.h"
@@ -264,7 +264,9 @@ public:
     bool inTheCorner = false;
     // The item each use animation stands for, by animation name.
     engine::OrderedMap<std::string, BaseUsableItemInfo> useableItemInfoDict;
-    UnitPathFinding unitPathFinding;
+    // ---- Grid footprint
+    // The footprint component on the same object; it files itself here when it wakes.
+    engine::Handle<UnitPathFinding> unitPathFinding;
 
     // ---- Pending effects of the playing animation
     std::vector<UseData> tempSelfUseDatas;

@@ -6,6 +6,12 @@
 #include "actors/anim/CollisionManager.h"
 #include "actors/anim/Controller.h"
 #include "actors/controllers/BaseTrigger.h"
+#include "battle/AStarTest.h"
+#include "battle/ActionAnalyzeManager.h"
+#include "battle/SelectUnitManager.h"
+#include "battle/SqGrid.h"
+#include "battle/TurnBaseAnalyzeManager.h"
+#include "battle/UnitPathFinding.h"
 #include "data/TestDB.h"
 #include "engine/assets/component_registry.h"
 #include "engine/motion/motion_components.h"
@@ -65,6 +71,12 @@ void RegisterComponentTypes() {
     // ---- cards/view
 
     // ---- battle
+    registry.Register<TurnBaseAnalyzeManager>("TurnBaseAnalyzeManager");
+    registry.Register<ActionAnalyzeManager>("ActionAnalyzeManager");
+    registry.Register<SelectUnitManager>("SelectUnitManager");
+    registry.Register<SqGrid>("SqGrid");
+    registry.Register<UnitPathFinding>("UnitPathFinding");
+    registry.Register<AStarTest>("AStarTest");
 
     // ---- run
     registry.Register<PlayerManager>("PlayerManager");
