@@ -1,21 +1,53 @@
 #include "app/ComponentTable.h"
 
+#include "actors/BaseMono.h"
+#include "actors/PublicDataManager.h"
 #include "cards/view/BaseClick.h"
 #include "cards/view/CardObject.h"
 #include "cards/view/HandCardManager.h"
 #include "cards/view/TargetingArrow.h"
+#include "data/TestDB.h"
 #include "engine/assets/component_registry.h"
 #include "engine/motion/motion_components.h"
 #include "engine/physics/physics_components.h"
 #include "engine/render/renderers.h"
+#include "scene/LineRendererConfig.h"
+#include "scene/MyAudioSource.h"
+#include "scene/ObjBullet.h"
+#include "scene/ObjPosition.h"
+#include "scene/PositionTipEffect.h"
 #include "ui/HealthBar.h"
 #include "ui/HudCounters.h"
 
+// One block a folder, so that the folders' additions never meet.
 void RegisterComponentTypes() {
     engine::ComponentRegistry& registry = engine::ComponentRegistry::Main();
     engine::RegisterRenderComponents(registry);
     engine::RegisterPhysicsComponents(registry);
     engine::RegisterMotionComponents(registry);
+
+    // ---- data
+    registry.Register<TestDB>("TestDB");
+
+    // ---- actors
+    registry.Register<PublicDataManager>("PublicDataManager");
+    registry.Register<GridTileMono>("GridTileMono");
+
+    // ---- actors/anim
+
+    // ---- actors/controllers
+
+    // ---- scene
+    registry.Register<ObjBullet>("ObjBullet");
+    registry.Register<MyAudioSource>("MyAudioSource");
+    registry.Register<ObjPosition>("ObjPosition");
+    registry.Register<LightningBoltConfig>("LightningBoltConfig");
+    registry.Register<LineRendererConfig>("LineRendererConfig");
+    registry.Register<PositionTipEffect>("PositionTipEffect");
+
+    // ---- cards
+
+    // ---- cards/view
     registry.Register<HandCardManager>("HandCardManager");
     registry.Register<CardObject>("CardObject");
     registry.Register<TargetingArrow>("TargetingArrow");
@@ -23,6 +55,10 @@ void RegisterComponentTypes() {
     registry.Register<DiscardPile>("DiscardPile");
     registry.Register<AshesPile>("AshesPile");
     registry.Register<PlayEnd>("PlayEnd");
+
+    // ---- battle
+
+    // ---- ui
     registry.Register<HealthBar>("HealthBar");
     registry.Register<PlayerTitel>("PlayerTitel");
     registry.Register<ActionPointUpdate>("ActionPointUpdate");
