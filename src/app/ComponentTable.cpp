@@ -12,6 +12,10 @@
 #include "battle/SqGrid.h"
 #include "battle/TurnBaseAnalyzeManager.h"
 #include "battle/UnitPathFinding.h"
+#include "cards/view/BaseClick.h"
+#include "cards/view/CardObject.h"
+#include "cards/view/HandCardManager.h"
+#include "cards/view/TargetingArrow.h"
 #include "data/TestDB.h"
 #include "engine/assets/component_registry.h"
 #include "engine/motion/motion_components.h"
@@ -25,6 +29,8 @@
 #include "scene/ObjBullet.h"
 #include "scene/ObjPosition.h"
 #include "scene/PositionTipEffect.h"
+#include "ui/HealthBar.h"
+#include "ui/HudCounters.h"
 
 // One block a folder, so that the folders' additions never meet.
 void RegisterComponentTypes() {
@@ -69,6 +75,13 @@ void RegisterComponentTypes() {
     // ---- cards
 
     // ---- cards/view
+    registry.Register<HandCardManager>("HandCardManager");
+    registry.Register<CardObject>("CardObject");
+    registry.Register<TargetingArrow>("TargetingArrow");
+    registry.Register<DrawPile>("DrawPile");
+    registry.Register<DiscardPile>("DiscardPile");
+    registry.Register<AshesPile>("AshesPile");
+    registry.Register<PlayEnd>("PlayEnd");
 
     // ---- battle
     registry.Register<TurnBaseAnalyzeManager>("TurnBaseAnalyzeManager");
@@ -82,4 +95,8 @@ void RegisterComponentTypes() {
     registry.Register<PlayerManager>("PlayerManager");
 
     // ---- ui
+    registry.Register<HealthBar>("HealthBar");
+    registry.Register<PlayerTitel>("PlayerTitel");
+    registry.Register<ActionPointUpdate>("ActionPointUpdate");
+    registry.Register<CharacterImageUpdate>("CharacterImageUpdate");
 }
