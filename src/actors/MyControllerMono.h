@@ -1,33 +1,319 @@
 #pragma once
-// A unit's scene object: it plays the unit's actions as animations and owns the unit's footprint on the grid
-// and the lists of its pets and traps.
+// A unit's scene object: where the logical unit meets its animated character. It registers the unit and creates
+// it through its attribute bridge, accepts the use of cards, equipment and props as actions, executes skills on
+// the animation's events or a passive trigger, spawns their effects, projectiles and summons, keeps the action
+// times the real-time AI reads, holds the unit's pets and traps and ends the unit when it dies. The hero and
+// enemy controllers derive from it; it is never a scene object by itself.
+#include <array>
+#include <memory>
+#include <mutex>
+#include <string>
 #include <vector>
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "actors/BaseMono.h"
 #include "actors/UnitPathFinding.h"
-#include "engine/world/component.h"
+#include "combat/AttackData.h"
+#include "data/ActionWeaponData.h"
+#include "data/AssetEnums.h"
+#include "data/DataEnums.h"
+#include "data/UseAssetsData.h"
+#include "engine/core/ordered_map.h"
+#include "engine/world/handle.h"
+#include "engine/world/routine.h"
 
+namespace engine {
+class CapsuleCollider;
+class CharacterMotor;
+class Object;
+}  // namespace engine
+
+class BaseAI;
+class BaseSkill;
+class BaseSummon;
+class BaseTrap;
+class BaseUnit;
+class BaseUsableItem;
+class Card;
+class CollisionManager;
+class Controller;
+class IActionInfo;
 class PetSummon;
+class SkillRange;
+class SummonSkill;
+class UnitAttributes;
+struct ActionSetting;
+struct AIConditionData;
 
-class MyControllerMono : public engine::ComponentBase<MyControllerMono> {
+// Names one used item or card: its item uuid, its item id and the unique id of its skill (0 when it has none).
+struct BaseUsableItemInfo {
+    std::string uuid;
+    int itemId = 0;
+    int skillUniqueId = 0;
+    friend bool operator==(const BaseUsableItemInfo&, const BaseUsableItemInfo&) = default;
+};
+
+class MyControllerMono : public BaseMono {
 public:
-    // The attribute of the unit behind the scene object (its live values); the default and false when absent.
-    bool GetAttrValue(int attrId, float& value, float defaultValue) const;
-    void AddPetId(int petId);
-    void DelPetId(int petId);
+    using CharacterState = ::CharacterState;
+    using CollisionState = ::CollisionState;
+    using HitType = ::HitType;
+    using VelocitySet = ::VelocitySet;
+
+    enum class TempMoveState : int { None = 0, Move = 1, End = 2 };
+    // Special velocity steps: a negative duration names what the step does.
+    enum class VelocitySetDur : int {
+        Teleport = -1,
+        TurnAround = -2,
+        Suction = -3,
+        CloseTo = -4,
+        FallToTheGround = -5,
+        TeleportToOrigin = -6,
+        TeleportToTheGround = -7,
+        HitStateToIdle = -99,
+    };
+    // Key points of the arena, cached once found.
+    enum class PointType : int { CenterX = 0, LeftCornerX = 1, RightCornerX = 2, TopY = 3, DownY = 4 };
+
+    // One hit handed to OnAttack and OnHit.
+    struct HitInfo {
+        int attackerId = 0;
+        int victimerId = 0;
+        int skillUniqueId = 0;
+        glm::vec3 attackPoint{0.0f};
+        bool isNomalAttack = false;
+        HitType hitType = HitType::None;
+        bool isBlock = false;
+        bool isParry = false;
+    };
+    // One hit of a trap, handed to OnTrapHit.
+    struct TrapHitInfo {
+        engine::Handle<BaseTrap> attacker;
+        engine::Handle<MyControllerMono> victimer;
+        int skillUniqueId = 0;
+        glm::vec3 attackPoint{0.0f};
+        HitType hitType = HitType::None;
+        bool isBlock = false;
+    };
+    struct ActionLastTime {
+        std::string actionName;
+        float lastTime = 0;
+    };
+
+    ~MyControllerMono() override;
+
+    // ---- Virtual operations every controller implements
+    virtual std::string GetObjName() const = 0;
+    virtual BaseAI* GetBaseAI() = 0;
+    virtual Controller* GetController() = 0;
+    // The character motor; its transform's position is the unit's position.
+    virtual engine::CharacterMotor* GetMotor() const = 0;
+    virtual bool IsBlock(glm::vec3 attackerPosition) = 0;
+    // Back towards Idle (or Jump in the air) from `tempState`.
+    virtual void ToIdleState(CharacterState tempState, bool allowDirectTo) = 0;
+    virtual void SwitchActionToSheath() = 0;
+    // A state change without an animation trigger.
+    virtual void ToState(CharacterState newState, bool natural) = 0;
+    // A state change that plays the animation state `trigger` when the animator has it.
+    virtual void TransitionToState(CharacterState newState, const std::string& trigger, bool natural) = 0;
+    virtual void SetHitType(HitType hitType) = 0;
+    virtual void SetTempVelocity(const std::string& animName, int itemId, int skillId, MyControllerMono* victimer) = 0;
+    virtual void StartVelocity(const std::vector<VelocitySet>& array, MyControllerMono* attacker,
+                               MyControllerMono* victimer) = 0;
+    virtual void ClearVelocityByState(CharacterState state) = 0;
+    virtual std::vector<VelocitySet> FindVelocityDataByHitAnim(const std::string& animName, float xRate,
+                                                               float yRate) = 0;
+    virtual void ActionDone(const std::string& itemUuid, int skillUniqueId) = 0;
+    virtual void OnAttack(const HitInfo& hitInfo) = 0;
+    virtual void OnHit(const HitInfo& hitInfo) = 0;
+    virtual void OnTrapHit(const TrapHitInfo& hitInfo) = 0;
+    virtual float GetHitTime(const std::string& hitAnim) = 0;
+    virtual std::shared_ptr<BaseSkill> FindBaseSkillBySkillId(int skillId) = 0;
+    // The skill unique id and item uuid that an animation name stands for on this unit.
+    virtual int FindNativeSkillUniqueIdByAnimName(const std::string& animName, std::string& itemUuid) = 0;
+
+    // ---- Virtual operations with a base body
+    // Executes a skill of this unit; always false, which no caller may read as failure.
+    virtual bool UseItemSkill(int animEventId, std::shared_ptr<BaseSkill> skill, const std::string& itemUuid,
+                              std::vector<AttackData>& attackDatas);
+    virtual void DoAIAction(const ActionSetting& actSetting, const std::vector<AIConditionData>& aIConditionDatas);
+    virtual glm::vec3 GetLookVector() const;
+    virtual void SetLookVector(glm::vec3 vector3);
+
+    // ---- Creation and registration
+    void Awake() override;
+    void Update() override;
+    // Each controller calls it when it starts.
+    void BaseStart(bool isPlayer);
+    // Registers the scene object and creates, registers and sets up its logical unit.
+    void InitUnit();
+
+    // ---- Item use
+    // Starts the use of a card, equipment or prop; false when the item refuses the current state.
+    bool UseItem(BaseUsableItem& baseItem, const std::string& itemUuid);
+    const BaseUsableItemInfo& GetLastBaseUsableItemInfo() const { return lastBaseUsableItemInfo; }
+
+    // ---- Skill execution
+    // A passive skill's cast, with the event that fired it.
+    void UseSkillByPassive(int fromEventId, std::shared_ptr<BaseSkill> skill, const std::string& itemUuid);
+    // The whole road of one skill use; `attackDatas` gets one record per target (empty when there were none).
+    // Always false.
+    bool ExcuteBaseSkill(int animEventId, std::shared_ptr<BaseSkill> skill, const std::string& itemUuid,
+                         std::vector<AttackData>& attackDatas, int fromEventId);
+
+    // ---- Reads
+    bool GetAttrValue(int attrName, float& value, float defalutValue) const;
+    bool GetAttrValue4AI(UnitAttributesAttr attribute, float& value, float defalutValue) const;
+    bool GetAttrValue(UnitAttributesAttr attribute, std::string& value, const std::string& defalutValue) const;
+    const std::shared_ptr<BaseUnit>& GetBaseUnit() const { return baseUnit; }
+    // The motor's position, and the direction triple (forward x, up y, right z): three components, not a vector.
+    void GetPositionAndDir(glm::vec3& position, glm::vec3& dir) const;
+    // Moves the unit to the position at once.
+    void SetPosition(glm::vec3 position);
+    // The world position of the unit, without a motor that of its own transform.
+    glm::vec3 Position() const;
+
+    // ---- Action times of the real-time AI
+    bool GetActionLastTime(const std::string& animName, float& lastTime) const;
+    void AddActionLastTime(const std::string& animName, float lastTime);
+    void AllActionLastTimeAdd(float addTime);
+
+    // ---- State predicates
+    bool IsReadyToAttack() const;
+    bool IsRush() const { return IsRush(CurrentCollisionState); }
+    static bool IsRush(CollisionState state);
+    bool IsSuperArmor() const;
+    bool IsInvincible() const;
+    static bool AllowFloatingInAir(HitType hitType);
+    bool IsInHitFloating() const;
+    bool NotAllowAddVelocityByHitType() const;
+    bool NotAllowBeAttactedByHitType() const;
+    bool IsParry(float blockTime) const;
+
+    // ---- State changes outside the state machine
+    void SwitchCollisionState(CollisionState toState) { CurrentCollisionState = toState; }
+    void DoInvincible(float invincibleDur);
+    void SetParryStartTime();
+    // Buff 11999 stuns the unit; every other id does nothing.
+    void SetBuffState(int buffId);
+    // Whether a stun holds the unit: a stunned unit plays nothing, yet does not hold up the turn.
+    bool IsStunned() const;
+
+    // ---- Pets, traps and the summon point
+    void AddPetId(int petObjId);
+    void DelPetId(int petObjId);
+    const std::vector<int>& GetPetIds() const { return petIds; }
     void AddTrapId(int trapId);
     void DelTrapId(int trapId);
-    // Puts the scene object at a world position at once.
-    void SetPosition(glm::vec3 worldPosition);
+    const std::vector<int>& GetTrapIds() const { return trapIds; }
+    PetSummon* GetPetSummon() const;
+    void SetSummonPoint(int x, int y) { summonPoint = {x, y}; }
+    glm::ivec2 GetSummonPoint() const { return summonPoint; }
 
-    // The unit object id: the instance id of the scene object.
-    int instanceID = 0;
-    // The role id of the scene object.
+    // ---- End of a unit
+    // Unregisters the unit, frees its cells and ends its logical unit; the scene object stays active.
+    void Over(int killerObjId, AttackData attackData);
+    // Deactivates the scene object; without `clean` the turn loop is then asked whether the battle is over.
+    void Over(bool clean);
+
+    // ---- Template fields
+    // The unit's role; 0 takes role 1 for a hero and 901 for anything else.
     int roleId = 0;
+    // Fixed in place: the controllers give it no velocity.
+    bool IsStatic = false;
+    engine::Handle<CollisionManager> collisionManager;
+    std::shared_ptr<const UsedAssetsData> usedAssetsData;
+    std::shared_ptr<const UnitUseItemInfo> useItemInfo;
+    int sceneId = 0;
+
+    // ---- State
+    // Inside the parry window of the current attack animation.
+    bool IsInParryTime = false;
+    CharacterState CurrentCharacterState = CharacterState::None;
+    // The use state of the last item handed to UseItem, accepted or not.
+    UseItemState CurrentUseItemState = UseItemState::None;
+    CollisionState CurrentCollisionState = CollisionState::None;
+    HitType CurrentHitType = HitType::None;
+    TempMoveState moveState = TempMoveState::None;
+    engine::Handle<engine::CapsuleCollider> capsuleCollider;
+    std::shared_ptr<UnitAttributes> unitAttributes;
+    std::string currentAtkAnim;
+    float lastAttackTime = 0;
+    float lastActionTime = 0;
+    // Real-time mode: less than one unit of length from a wall.
+    bool inTheCorner = false;
+    // The item each use animation stands for, by animation name.
+    engine::OrderedMap<std::string, BaseUsableItemInfo> useableItemInfoDict;
     UnitPathFinding unitPathFinding;
-    // The pet component on the same scene object when this unit is a pet.
-    PetSummon* petSummon = nullptr;
+
+    // ---- Pending effects of the playing animation
+    std::vector<UseData> tempSelfUseDatas;
+    std::vector<engine::Handle<engine::Object>> tempSelfUseTemplates;
+    std::array<std::array<int, 10>, 10> tempUseDataIndexArrays{};
+    std::vector<UseData> tempTargetUseDatas;
+    std::vector<UseData> tempHitTargetDatas;
+    float findUseDatasTime = 0;
+
+protected:
+    MyControllerMono();
+    // A copy is a fresh scene object: it takes the template fields and nothing of the original's run-time state.
+    MyControllerMono(const MyControllerMono& other);
+
+    engine::OrderedMap<PointType, float> keyPointDict;
+
+private:
+    // ---- Item use, by step
+    void SpawnItemEffects(const BaseUsableItem& baseItem, const std::string& itemUuid);
+    void AddItemBuffs(const BaseUsableItem& baseItem, const std::string& itemUuid);
+    // Where and how the unit stands at the start of a use: position, direction, grounded, distance to ground.
+    void CreateActionInfo(IActionInfo& actionInfo) const;
+
+    // ---- Skill execution, by step
+    struct SkillCast;
+    bool PrepareCast(SkillCast& cast, int animEventId, const std::shared_ptr<BaseSkill>& skill,
+                     const std::string& itemUuid, int fromEventId);
+    void FindSummonCell(SkillCast& cast);
+    void FindTargets(SkillCast& cast);
+    void AddSpatter(SkillCast& cast) const;
+    void StrikeTarget(SkillCast& cast, std::size_t index, std::vector<AttackData>& attackDatas);
+    void DamageRoad(SkillCast& cast, std::size_t index, const AttackData& record, MyControllerMono* targetMono,
+                    const std::shared_ptr<BaseUnit>& victim, bool isBlock, std::vector<AttackData>& attackDatas);
+    void RecoveryRoad(SkillCast& cast, std::size_t index, const AttackData& record, MyControllerMono* targetMono,
+                      const std::shared_ptr<BaseUnit>& victim, bool isBlock, std::vector<AttackData>& attackDatas);
+
+    // ---- Summons, projectiles and delayed spawns
+    void SpawnSkillUseDatas(const SkillCast& cast);
+    engine::Routine SpawnObj(engine::Handle<MyControllerMono> mono, SkillUseData skillUseData, int index,
+                             std::string itemUuid, std::shared_ptr<Card> card, std::shared_ptr<BaseSkill> skill,
+                             glm::ivec2 summmonPosition, float waitTime);
+    engine::Routine SpawnObj(int animEventId, std::shared_ptr<BaseSkill> skill, SkillUseData skillUseData,
+                             AttackData attackData, int index, float waitTime);
+    engine::Routine SpawnObj(glm::vec3 position, SkillUseData skillUseData, int index, float waitTime);
+    void SummonSkillTryAddObjId(const std::shared_ptr<Card>& card, const std::shared_ptr<BaseSkill>& skill,
+                                engine::Object* spawnObj, glm::ivec2 summonPosition);
+    engine::Routine SummonInit(engine::Handle<BaseSummon> baseSummon, std::shared_ptr<Card> card,
+                               std::shared_ptr<SummonSkill> summonSkill, glm::ivec2 summonPosition, float waitTime);
+    engine::Routine SummonMonoInit(engine::Handle<MyControllerMono> summonMono, glm::ivec2 summonPosition,
+                                   float waitTime);
+    void BulletTryStart(int animEventId, const std::shared_ptr<BaseSkill>& skill, engine::Object* spawnObj,
+                        const AttackData& attackData, const std::string& hitName);
+    // Puts a summoned unit on its cell, turned towards the other side.
+    static void PlaceOnCell(MyControllerMono& summon, glm::ivec2 cell);
+
+    // Applies pairs of attribute changes to this unit directly, within the attributes' limits.
+    void ApplyOwnAttrs(std::vector<int> attrs, std::vector<float> values) const;
+    void RemoveFromMastersPets() const;
+
+    float parryStartTime = 0;
+    float lastInvincibleTime = 0;
+    mutable std::mutex myLock;
+    std::vector<ActionLastTime> actionLastTimeList;
+    BaseUsableItemInfo lastBaseUsableItemInfo;
+    std::shared_ptr<BaseUnit> baseUnit;
+    glm::ivec2 summonPoint{0, 0};
+    engine::Handle<PetSummon> petSummon;
     std::vector<int> petIds;
     std::vector<int> trapIds;
 };

@@ -1,41 +1,22 @@
 #include "actors/PublicDataManager.h"
 
-#include "actors/MyControllerMono.h"
+#include "actors/UnitAttributes.h"
+#include "combat/BaseItem.h"
+#include "combat/BaseUnit.h"
+#include "combat/UnitGeneralCalculation.h"
 #include "combat/summons/BaseSummon.h"
+#include "data/AttrConstan.h"
+#include "data/CommonUtil.h"
+#include "data/DataManager.h"
 #include "engine/core/log.h"
-#include "engine/core/ordered_map.h"
-#include "engine/world/handle.h"
-#include "engine/world/world.h"
+#include "engine/physics/collider.h"
+#include "engine/world/object.h"
+#include "engine/world/time.h"
+#include "engine/world/transform.h"
 
 namespace {
 
-// Scene objects and summons are held by handles, which read null once their object is destroyed; the maps are
-// emptied with their world.
-struct Registries {
-    engine::OrderedMap<int, engine::Handle<MyControllerMono>> monos;
-    engine::OrderedMap<int, engine::Handle<BaseSummon>> summons;
-    engine::OrderedMap<int, engine::Handle<TrapSummon>> traps;
-};
-
-Registries& Registry() {
-    static Registries registries;
-    static const bool hooked = [] {
-        engine::World::OnReset([] { registries = {}; });
-        return true;
-    }();
-    (void)hooked;
-    return registries;
-}
-
-engine::OrderedMap<int, engine::Handle<MyControllerMono>>& Monos() {
-    return Registry().monos;
-}
-engine::OrderedMap<int, engine::Handle<BaseSummon>>& Summons() {
-    return Registry().summons;
-}
-engine::OrderedMap<int, engine::Handle<TrapSummon>>& Traps() {
-    return Registry().traps;
-}
+constexpr int kNoDistance = 999;
 
 template <class T>
 T* Lookup(const engine::OrderedMap<int, engine::Handle<T>>& map, int id) {
@@ -45,77 +26,173 @@ T* Lookup(const engine::OrderedMap<int, engine::Handle<T>>& map, int id) {
 
 }  // namespace
 
-MyControllerMono* PublicDataManager::FindController(int unitObjId) {
-    if (unitObjId == 0) return nullptr;
-    return Lookup(Monos(), unitObjId);
+void PublicDataManager::Awake() {
+    engine::Time::SetTimeScale(timeScale);
 }
 
-void PublicDataManager::AddMonoAtRuntime(MyControllerMono& mono) {
-    Monos().insert_or_assign(mono.instanceID, engine::Handle<MyControllerMono>(mono));
+// ---- Unit registry
+
+void PublicDataManager::AddController(MyControllerMono& myController) {
+    const int id = myController.instanceID;
+    engine::Log::Error("AddController By Name {0} And Id {1}", myController.gameObject().name(), id);
+    if (Instance) Instance->controllerDict.insert_or_assign(id, engine::Handle<MyControllerMono>(myController));
 }
 
-void PublicDataManager::DelMonoAtRuntime(int unitObjId) {
-    Monos().erase(unitObjId);
+MyControllerMono* PublicDataManager::FindController(int instanceID) {
+    return Instance ? Lookup(Instance->controllerDict, instanceID) : nullptr;
 }
 
-// TODO: the unit's death in the scene (state Die, MyControllerMono::Over); waits for the unit actors.
-bool PublicDataManager::KillMono(int, int, const AttackData&) {
-    return false;
+void PublicDataManager::RemoveMyControllerMonoById(int instanceID) {
+    if (Instance) Instance->controllerDict.erase(instanceID);
 }
 
-bool PublicDataManager::Powerless(int attackerObjId, int victimerId) {
-    if (!FindController(victimerId)) return false;
-    engine::Log::Error("[{0}] Powerless [{1}]", attackerObjId, victimerId);
+bool PublicDataManager::AllowUsedCard(int unitObjId) {
+    const auto* mono = FindController(unitObjId);
+    if (!mono) {
+        engine::Log::Error("Cannot find MyControllerMono by Id [{0}]", unitObjId);
+        return false;
+    }
+    if (mono->CurrentCharacterState != CharacterState::Idle) {
+        engine::Log::Error("Please wait MyControllerMono by Name [{0}]", mono->GetObjName());
+        return false;
+    }
     return true;
 }
 
-// TODO: the actions of a unit's scene object by animation name; waits for the unit actors.
-bool PublicDataManager::GetBaseSkill(int, const std::string&, std::string& itemUuid, int& skillUniqueId) {
+int PublicDataManager::Distance(int attackerId, int targetId) {
+    const auto* attacker = FindController(attackerId);
+    const auto* target = FindController(targetId);
+    if (!attacker || !target) return kNoDistance;
+    return CommonUtil::Distance(attacker->unitPathFinding.positions, target->unitPathFinding.positions);
+}
+
+void PublicDataManager::SetPlayer(int playerInstanceID) {
+    if (Instance) Instance->playerInstanceID = playerInstanceID;
+}
+
+std::shared_ptr<PlayerUnit> PublicDataManager::GetPlayerUnit() {
+    const auto* data = DataManager::Instance();
+    if (!Instance || !data) return nullptr;
+    return std::dynamic_pointer_cast<PlayerUnit>(data->GetUnitAtRuntime(Instance->playerInstanceID));
+}
+
+// ---- Orders forwarded to a unit's scene object
+
+bool PublicDataManager::MonoUseItem(BaseUsableItem& baseItem, int objId, const std::string& itemUuid) {
+    auto* mono = FindController(objId);
+    return mono && mono->UseItem(baseItem, itemUuid);
+}
+
+void PublicDataManager::MonoUseSkillByPassive(int fromEventId, const std::shared_ptr<BaseSkill>& baseSkill, int objId,
+                                              const std::string& itemUuid) {
+    if (auto* mono = FindController(objId)) mono->UseSkillByPassive(fromEventId, baseSkill, itemUuid);
+}
+
+bool PublicDataManager::MonoSetPosition(int objId, glm::vec3 position) {
+    auto* mono = FindController(objId);
+    if (!mono) return false;
+    mono->SetPosition(position);
+    return true;
+}
+
+bool PublicDataManager::KillMono(int killerObjId, int victimerObjId, const AttackData& attackData) {
+    // The registry's reference keeps the object reachable while its death runs, which unregisters it.
+    engine::Handle<MyControllerMono> victim(FindController(victimerObjId));
+    if (!victim) return false;
+    victim->TransitionToState(CharacterState::Die, "", true);
+    if (victim) victim->Over(killerObjId, attackData);
+    return true;
+}
+
+bool PublicDataManager::Powerless(int attackerId, int victimerObjId) {
+    if (!FindController(victimerObjId)) return false;
+    engine::Log::Error("[{0}] Powerless [{1}]", attackerId, victimerObjId);
+    return true;
+}
+
+bool PublicDataManager::MomoSetSpecialValue(const AttackData& attackData, int objId, int stateName,
+                                            float specialValue) {
+    auto* mono = FindController(objId);
+    if (!mono) return false;
+    const int asInteger = static_cast<int>(specialValue);
+    switch (stateName) {
+        case AttrConstan::AirActionPoint: {
+            AttackData record = attackData;
+            record.skillEffectAttrs = {AttrConstan::AirActionPoint};
+            record.skillEffectValues = {specialValue};
+            UnitGeneralCalculation::ComputeAttrData(record, 0, true, true, true);
+            return true;
+        }
+        case AttrConstan::CharacterState:
+            mono->CurrentCharacterState = static_cast<CharacterState>(asInteger);
+            return true;
+        case AttrConstan::CollisionState:
+            mono->CurrentCollisionState = static_cast<CollisionState>(asInteger);
+            return true;
+        case AttrConstan::AttackState:
+            if (mono->unitAttributes) {
+                mono->unitAttributes->CurrentAttackType = static_cast<UnitAttributes::AttackType>(asInteger);
+            }
+            return true;
+        case AttrConstan::HitType:
+            if (mono->unitAttributes) mono->unitAttributes->CurrentHitType = static_cast<HitType>(asInteger);
+            return true;
+        case AttrConstan::IsInParryTime:
+            // The bridge answers 0 while the window is open; the same convention writes it.
+            mono->IsInParryTime = specialValue == 0;
+            return true;
+        case AttrConstan::Rush_CD:
+            if (mono->unitAttributes) mono->unitAttributes->rush_cd = specialValue;
+            return true;
+        case AttrConstan::Stun:
+            mono->SetBuffState(AttrConstan::Stun);
+            return true;
+        default:
+            return false;
+    }
+}
+
+void PublicDataManager::SwitchActionToSheath(int objId) {
+    if (auto* mono = FindController(objId)) mono->SwitchActionToSheath();
+}
+
+void PublicDataManager::MomoToIdle(int objId) {
+    if (auto* mono = FindController(objId)) mono->ToIdleState(mono->CurrentCharacterState, false);
+}
+
+void PublicDataManager::GetBaseSkill(int objId, const std::string& animName, std::string& itemUuid,
+                                     int& skillUniqueId) {
     itemUuid.clear();
     skillUniqueId = 0;
-    return false;
+    if (auto* mono = FindController(objId)) skillUniqueId = mono->FindNativeSkillUniqueIdByAnimName(animName, itemUuid);
 }
 
-// TODO: starting an item's use on the scene object; waits for the unit actors.
-bool PublicDataManager::MonoUseItem(BaseUsableItem&, int, const std::string&) {
-    return false;
+// ---- Summons
+
+void PublicDataManager::AddSummon(int myInstanceID, TrapSummon& baseSummon) {
+    if (Instance) Instance->summonDict.insert_or_assign(myInstanceID, engine::Handle<TrapSummon>(baseSummon));
 }
 
-// TODO: floating numbers and texts over a unit; wait for the unit actors and the interface.
-void PublicDataManager::SpawnAttrNumber(int, float, int) {}
-void PublicDataManager::SpawnString(const std::string&, int, bool) {}
-void PublicDataManager::SpawnBuffOverImmunity(const BaseBuff&, int) {}
-
-// TODO: floating buff numbers and end texts, hit effects, stun and collision states, idle and sheath orders,
-// moves and passive firings; wait for the unit actors and the interface.
-void PublicDataManager::SpawnBuffNumber(int, int, int, bool) {}
-void PublicDataManager::SpawnBuffOver(const BaseBuff&, int) {}
-void PublicDataManager::FindHitEffectsAndShow(int, int) {}
-bool PublicDataManager::MomoSetSpecialValue(const AttackData&, int, int, float) {
-    return false;
+TrapSummon* PublicDataManager::FindSummon(int instanceID) {
+    return Instance ? Lookup(Instance->summonDict, instanceID) : nullptr;
 }
-void PublicDataManager::MomoToIdle(int) {}
-void PublicDataManager::SwitchActionToSheath(int) {}
-bool PublicDataManager::MonoSetPosition(int, glm::vec3) {
-    return false;
-}
-void PublicDataManager::MonoUseSkillByPassive(int, const std::shared_ptr<BaseSkill>&, int, const std::string&) {}
 
 void PublicDataManager::AddSummonAtRuntime(int instanceId, BaseSummon& summon) {
-    Summons().insert_or_assign(instanceId, engine::Handle<BaseSummon>(summon));
-}
-
-void PublicDataManager::DelSummonAtRuntime(int instanceId) {
-    Summons().erase(instanceId);
+    if (Instance) Instance->runtimeSummonDict.insert_or_assign(instanceId, engine::Handle<BaseSummon>(summon));
 }
 
 BaseSummon* PublicDataManager::GetSummonAtRuntime(int instanceId) {
-    return Lookup(Summons(), instanceId);
+    return Instance ? Lookup(Instance->runtimeSummonDict, instanceId) : nullptr;
+}
+
+void PublicDataManager::DelSummonAtRuntime(int instanceId) {
+    if (Instance) Instance->runtimeSummonDict.erase(instanceId);
 }
 
 std::vector<ObjSummon*> PublicDataManager::GetObjSummonsAtRuntime() {
     std::vector<ObjSummon*> found;
-    for (const auto& [id, summon] : Summons()) {
+    if (!Instance) return found;
+    for (const auto& [id, summon] : Instance->runtimeSummonDict) {
         if (auto* objSummon = dynamic_cast<ObjSummon*>(summon.get())) found.push_back(objSummon);
     }
     return found;
@@ -123,17 +200,121 @@ std::vector<ObjSummon*> PublicDataManager::GetObjSummonsAtRuntime() {
 
 std::vector<TrapSummon*> PublicDataManager::GetTrapsAtRuntime() {
     std::vector<TrapSummon*> found;
-    for (const auto& [id, summon] : Summons()) {
+    if (!Instance) return found;
+    for (const auto& [id, summon] : Instance->runtimeSummonDict) {
         auto* trap = dynamic_cast<TrapSummon*>(summon.get());
         if (trap && !trap->IsOver()) found.push_back(trap);
     }
     return found;
 }
 
-void PublicDataManager::AddSummon(int instanceId, TrapSummon& trap) {
-    Traps().insert_or_assign(instanceId, engine::Handle<TrapSummon>(trap));
+// ---- Colliders and flying weapons
+
+void PublicDataManager::AddColliderMono(const engine::Collider* collider, const MyControllerMono* myControllerMono) {
+    if (!collider || !myControllerMono) {
+        engine::Log::Error("AddColliderMono The Value Is Null");
+        return;
+    }
+    if (Instance) Instance->colliderMonoDict.insert_or_assign(collider->GetInstanceID(), myControllerMono->instanceID);
 }
 
-TrapSummon* PublicDataManager::FindSummon(int instanceId) {
-    return Lookup(Traps(), instanceId);
+MyControllerMono* PublicDataManager::FindMonoByColliderId(int colliderInstanceID) {
+    if (!Instance) return nullptr;
+    const auto found = Instance->colliderMonoDict.find(colliderInstanceID);
+    return found == Instance->colliderMonoDict.end() ? nullptr : FindController(found->second);
+}
+
+// TODO: the flying weapon objects (ObjWeaponMove); wait for the scene mechanisms.
+void PublicDataManager::AddObjWeaponMove(const engine::Transform*, ObjWeaponMove*) {}
+void PublicDataManager::CloseObjWeaponMove(const engine::Transform*) {}
+void PublicDataManager::DelObjWeaponMove(const engine::Transform*) {}
+
+// ---- End of a battle
+
+// TODO: the pooled returns of pets, traps, object summons and enemies at the end of a battle.
+void PublicDataManager::CleanPets() {}
+void PublicDataManager::CleanTraps() {}
+void PublicDataManager::CleanObjSummons() {}
+void PublicDataManager::CleanControllerMono() {}
+
+// TODO: the hit effects and light hit of a strike outside an animation.
+void PublicDataManager::FindHitEffectsAndShow(int, int) {}
+
+// ---- Data look-ups
+
+ObjMoveVelocitys PublicDataManager::FindDataById(int id) {
+    if (!Instance || !Instance->objMoveVelocityData) return {};
+    return Instance->objMoveVelocityData->FindDataById(id);
+}
+
+HitSetting PublicDataManager::FindDatasById(int id, std::vector<VelocitySet>& velocitySets) {
+    velocitySets.clear();
+    if (!Instance || !Instance->objMoveVelocityData) return {};
+    return Instance->objMoveVelocityData->GetDatasById(id, velocitySets);
+}
+
+bool PublicDataManager::FindBeHitDataBySkillId(int skillId, BeHitData& beHitData) {
+    beHitData = {};
+    return Instance && Instance->CustomBeHitData &&
+           Instance->CustomBeHitData->FindBeHitDataBySkillId(skillId, beHitData);
+}
+
+// TODO: the hero animation data's hit steps.
+std::vector<VelocitySet> PublicDataManager::FindHitVelocityData(const std::string&, float, float) {
+    return {};
+}
+
+// TODO: the use category of an item.
+UsebleCategory PublicDataManager::GetUsebleCategory(const BaseUsableItem*) {
+    return UsebleCategory::None;
+}
+
+std::unique_ptr<std::vector<ItemUseData>> PublicDataManager::GetItemCategoryData(UsebleCategory category, int itemId) {
+    if (!Instance || !Instance->itemUseAssetsData) return nullptr;
+    return Instance->itemUseAssetsData->GetItemCategoryData(category, itemId);
+}
+
+std::vector<SkillUseData> PublicDataManager::GetSkillUseDatas(int skillId) {
+    if (!Instance || !Instance->itemUseAssetsData) return {};
+    return Instance->itemUseAssetsData->GetSkillUseDatas(skillId);
+}
+
+std::vector<SkillUseData> PublicDataManager::GetSkillUseDatas(int skillId, int skillLevel, int index) {
+    if (!Instance || !Instance->itemUseAssetsData) return {};
+    return Instance->itemUseAssetsData->GetSkillUseDatas(skillId, skillLevel, index);
+}
+
+std::vector<SkillUseData> PublicDataManager::GetBuffUseDatas(int id) {
+    if (!Instance || !Instance->itemUseAssetsData) return {};
+    return Instance->itemUseAssetsData->GetBuffUseDatas(id);
+}
+
+UseData PublicDataManager::ToUseData(const ItemUseData& itemUseData, const std::string& actName, int skillUniqueId) {
+    UseData useData;
+    useData.actName = actName;
+    useData.destroy = itemUseData.destroy;
+    useData.skillUniqueId = skillUniqueId;
+    useData.index = 0;
+    useData.data = itemUseData.data;
+    return useData;
+}
+
+// TODO: sounds on the battle camera's two sources.
+void PublicDataManager::PlayAudioClip(int) {}
+void PublicDataManager::PlayBgAudioClip(int) {}
+
+// TODO: floating texts over a unit.
+void PublicDataManager::SpawnAttrNumber(int, float, int) {}
+void PublicDataManager::SpawnBuffNumber(int, int, int, bool) {}
+void PublicDataManager::SpawnBuffOver(const BaseBuff&, int) {}
+void PublicDataManager::SpawnBuffOverImmunity(const BaseBuff&, int) {}
+void PublicDataManager::SpawnBuffByCard(const std::vector<std::shared_ptr<Card>>&, int) {}
+void PublicDataManager::SpawnString(const std::string&, int, bool) {}
+
+glm::vec3 PublicDataManager::GetPosition4Show(const MyControllerMono& mono, glm::vec3 offset) {
+    // TODO: the head and hit-box nodes of the collider registry.
+    return mono.Position() + offset;
+}
+
+void PublicDataManager::ShowFloatingText(const MyControllerMono&, glm::vec3, const std::string&, glm::vec4, glm::vec4) {
 }

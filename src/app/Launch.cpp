@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "app/ComponentTable.h"
-#include "data/DataManager.h"
+#include "app/GameBoot.h"
 #include "engine/audio/audio_device.h"
 #include "engine/platform/input.h"
 #include "engine/platform/paths.h"
@@ -54,12 +54,14 @@ int RunGame(const LaunchOptions& options) {
     engine::World world;
     RegisterComponentTypes();
 
-    DataManager data;
-    std::string error;
-    if (!data.StartUpFromResources(&error)) {
-        std::fprintf(stderr, "Three Lanterns cannot start: %s\n", error.c_str());
+    // The data store starts before the window opens, so that a missing bundle ends the program at once.
+    GameBoot boot(world, BootOptions{});
+    boot.Update();
+    if (boot.Failed()) {
+        std::fprintf(stderr, "Three Lanterns cannot start: %s\n", boot.error().c_str());
         return 1;
     }
+    std::string error;
 
     if (!options.scene.empty()) {
         std::fprintf(stderr, "There is no development scene called \"%s\".\n", options.scene.c_str());
@@ -81,6 +83,12 @@ int RunGame(const LaunchOptions& options) {
         const Clock::time_point now = Clock::now();
         const float seconds = std::chrono::duration<float>(now - last).count();
         last = now;
+        boot.Update();
+        if (boot.Failed()) {
+            std::fprintf(stderr, "Three Lanterns cannot start: %s\n", boot.error().c_str());
+            engine::AudioDevice::Close();
+            return 1;
+        }
         world.Tick(seconds);
         presenter->Draw(world);
     }

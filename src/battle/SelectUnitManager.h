@@ -1,14 +1,8 @@
 #pragma once
 // Touch input and selection in battle: what the player (or the enemy AI) selected as a card's target.
+#include "actors/BaseMono.h"
 #include "engine/world/component.h"
 #include "engine/world/handle.h"
-
-// A grid tile in the scene, with its cell.
-class GridTileMono : public engine::ComponentBase<GridTileMono> {
-public:
-    int x = 0;
-    int y = 0;
-};
 
 class SelectUnitManager {
 public:

@@ -179,13 +179,15 @@ bool BaseUnit::GetDerivedAttr(int attrName, float& attrValue) {
         case AttrConstan::YourTrapCount: {
             const auto* controller = PublicDataManager::FindController(id);
             const bool pets = attrName == AttrConstan::YourSummonCount;
-            attrValue = controller
-                            ? Count(static_cast<int>(pets ? controller->petIds.size() : controller->trapIds.size()))
-                            : 0.0f;
+            attrValue =
+                controller
+                    ? Count(static_cast<int>(pets ? controller->GetPetIds().size() : controller->GetTrapIds().size()))
+                    : 0.0f;
             return true;
         }
         case AttrConstan::YourAroundSummonCount:
-            attrValue = Count(CountAround(id, 1, [](const MyControllerMono& c) { return c.petSummon != nullptr; }));
+            attrValue =
+                Count(CountAround(id, 1, [](const MyControllerMono& c) { return c.GetPetSummon() != nullptr; }));
             return true;
         case AttrConstan::YourBigCardCount:
             attrValue = Count(CardManager::GetBigCardCountInPosition(id, EventPosition::YourHand, kBigCardCost));
@@ -273,7 +275,7 @@ bool BaseUnit::GetDerivedFamilyAttr(int attrName, float& attrValue) {
     int range = 0;
     if (AttrConstan::IsGetSummonCountByAround(attrName, summonId, range)) {
         attrValue = Count(CountAround(id, range, [summonId](const MyControllerMono& c) {
-            return c.roleId == summonId && c.petSummon && c.petSummon->petId == summonId;
+            return c.roleId == summonId && c.GetPetSummon() && c.GetPetSummon()->petId == summonId;
         }));
         return true;
     }
@@ -429,6 +431,8 @@ void BaseUnit::Over() {
     const auto ending = buffs;
     for (const auto& buff : ending)
         buff->Over(true);
+    for (const auto& buff : buffs)
+        buff->holder.unit = nullptr;
     buffs.clear();
     rules.clear();
     skillIdDict.clear();

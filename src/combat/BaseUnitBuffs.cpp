@@ -54,12 +54,14 @@ BaseUnit::BuffSnapshot BaseUnit::NewestFirst() const {
 }
 
 bool BaseUnit::Holds(const std::shared_ptr<BaseBuff>& buff) const {
-    return std::find(buffs.begin(), buffs.end(), buff) != buffs.end();
+    return buff && buff->holder.unit == this;
 }
 
 void BaseUnit::Remove(const std::shared_ptr<BaseBuff>& buff) {
     const auto found = std::find(buffs.begin(), buffs.end(), buff);
-    if (found != buffs.end()) buffs.erase(found);
+    if (found == buffs.end()) return;
+    (*found)->holder.unit = nullptr;
+    buffs.erase(found);
 }
 
 void BaseUnit::FireRemovalEvents(const std::shared_ptr<BaseBuff>& buff, int removedStacks, bool toOthers) {
@@ -139,6 +141,7 @@ int BaseUnit::AddBuff(int releaseObjId, const std::shared_ptr<BaseBuff>& buff, i
     }
 
     buffs.push_back(buff);
+    buff->holder.unit = this;
     buff->Init(stackCount, releaseObjId, objInstanceId, fromSkillUniqueId, fromItemUuid, fromBuffUniqueId);
     return stackCount;
 }

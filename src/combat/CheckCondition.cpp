@@ -136,7 +136,8 @@ bool CheckCondition::IsSuccess(int selfObjId, int targetObjId, float& calculatio
         case ConditionTargetType::Card: {
             const auto card = CardManager::GetCardAtRuntime(selfObjId, attackData.itemUuid);
             float value = 0;
-            if (!card || !card->GetAttrValue(SelfAttrName, value, attackData, false)) return false;
+            AttackData record = attackData;
+            if (!card || !card->GetAttrValue(SelfAttrName, value, record, false)) return false;
             first = calculationResult = value;
             break;
         }

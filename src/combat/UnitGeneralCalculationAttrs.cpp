@@ -64,7 +64,8 @@ float ReComputeByCard(const std::shared_ptr<BaseUnit>& attacker, int attrId, flo
         a += CardBuffOr0(attacker, card, attrId, isTriggerBuff, attackData);
     } else {
         float own = 0;
-        card->GetAttrValue(attrId, own, attackData, isTriggerBuff);
+        AttackData record = attackData;
+        card->GetAttrValue(attrId, own, record, isTriggerBuff);
         a += own + CardBuffOr0(attacker, card, attrId, isTriggerBuff, attackData);
         if (attrId == AttrConstan::NextRoundDefensePhy || attrId == AttrConstan::DefensePhy) {
             a += LiveOr0(*attacker, AttrConstan::Agility);

@@ -5,6 +5,9 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/log.h"
+#include "engine/physics/nav_mesh.h"
+#include "engine/world/transform.h"
+#include "engine/world/world.h"
 
 namespace {
 
@@ -20,6 +23,22 @@ glm::vec3 Normalised(glm::vec3 v) {
 }
 
 }  // namespace
+
+bool DirTools::GetSamplePosition(glm::vec3 position, float maxDistance, glm::vec3& newPosition) {
+    newPosition = glm::vec3(0);
+    engine::World* world = engine::World::Current();
+    if (world == nullptr) return false;
+    const auto found = world->Service<engine::physics::NavMesh>().SamplePosition(position, maxDistance,
+                                                                                 engine::physics::kWalkableArea);
+    if (!found) return false;
+    newPosition = *found;
+    return true;
+}
+
+void DirTools::Teleport(engine::Transform& agent, glm::vec3 dir, float moveDistance, float maxDistance) {
+    glm::vec3 point;
+    if (GetSamplePosition(agent.position() + dir * moveDistance, maxDistance, point)) agent.SetPosition(point);
+}
 
 float DirTools::GetAngleB2A(glm::vec3 a, glm::vec3 b) {
     const float angle = UnsignedAngle(a, b);

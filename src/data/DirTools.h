@@ -1,12 +1,21 @@
 #pragma once
-// Vector angles of the real-time mode's tools, and two wrappers of the log.
+// Navigation-mesh sampling and vector angles of the real-time mode's tools, and two wrappers of the log.
 #include <string_view>
 
 #include <glm/vec3.hpp>
 
+namespace engine {
+class Transform;
+}
+
 class DirTools {
 public:
     DirTools() = delete;
+
+    // The nearest point of the world's navigation mesh within maxDistance; false and the zero vector when none.
+    static bool GetSamplePosition(glm::vec3 position, float maxDistance, glm::vec3& newPosition);
+    // Moves the agent to the mesh point nearest to where dir x moveDistance would take it, when there is one.
+    static void Teleport(engine::Transform& agent, glm::vec3 dir, float moveDistance, float maxDistance);
 
     static float Dot(glm::vec3 a, glm::vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
     // The y component of a x b.

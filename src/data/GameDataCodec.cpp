@@ -87,4 +87,11 @@ std::optional<AudioClipData> DecodeAudioClipData(const std::vector<std::uint8_t>
     return DecodeAsset<AudioClipData>(bytes, kAudioClipDataName, error);
 }
 
+std::vector<std::uint8_t> Encode(const MaterialSetData& materials) {
+    return EncodeAsset(materials);
+}
+std::optional<MaterialSetData> DecodeMaterialSetData(const std::vector<std::uint8_t>& bytes, std::string* error) {
+    return DecodeAsset<MaterialSetData>(bytes, kMaterialSetDataName, error);
+}
+
 }  // namespace game_data

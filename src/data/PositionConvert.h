@@ -7,7 +7,8 @@
 
 namespace engine {
 class Camera;
-}
+class Transform;
+}  // namespace engine
 
 class PositionConvert {
 public:
@@ -18,4 +19,11 @@ public:
     static glm::vec3 ScreenPointToWorldPoint(const engine::Camera& camera, glm::vec2 screenPoint, float planeZ);
     // The screen point of an interface element's world position.
     static glm::vec2 UIPointToScreenPoint(const engine::Camera& uiCamera, glm::vec3 worldPoint);
+    // The world point on the plane of an interface rectangle (its object's position, facing its forward) under
+    // the screen point; the zero vector when the ray misses the plane.
+    static glm::vec3 ScreenPointToUIPoint(const engine::Camera& uiCamera, const engine::Transform& rt,
+                                          glm::vec2 screenPoint);
+    // The same point in the rectangle's own space; (0, 0) when the ray misses.
+    static glm::vec2 ScreenPointToUILocalPoint(const engine::Camera& uiCamera, const engine::Transform& parentRT,
+                                               glm::vec2 screenPoint);
 };

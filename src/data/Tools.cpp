@@ -4,9 +4,14 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "actors/MyControllerMono.h"
+#include "actors/PublicDataManager.h"
+#include "combat/AttackData.h"
 #include "data/Constant.h"
 #include "engine/core/format.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/render/debug_draw.h"
 #include "engine/world/object.h"
 
 namespace {
@@ -112,6 +117,50 @@ glm::vec3 Tools::Bezier(float t, std::vector<glm::vec3> p) {
         p.pop_back();
     }
     return p.front();
+}
+
+glm::vec3 Tools::Bezier(float t, const std::vector<const engine::Object*>& p) {
+    if (p.empty()) return glm::vec3(0);
+    if (p.size() < 2) return p.front()->transform().position();
+    std::vector<glm::vec3> points;
+    points.reserve(p.size());
+    for (const engine::Object* object : p)
+        points.push_back(object->transform().position());
+    return Bezier(t, std::move(points));
+}
+
+engine::Object* Tools::FindVictimerByCloseTo(glm::vec3 selfPoint, const std::vector<AttackData>& attackDatas) {
+    engine::Object* nearest = nullptr;
+    float nearestDistance = 0;
+    for (const AttackData& attackData : attackDatas) {
+        MyControllerMono* victim = PublicDataManager::FindController(attackData.victimerId);
+        if (victim == nullptr) continue;
+        const float distance = glm::distance(selfPoint, victim->transform().position());
+        if (nearest == nullptr || distance < nearestDistance) {
+            nearest = &victim->gameObject();
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
+}
+
+std::array<glm::vec3, 8> Tools::GetBoxColliderVertexPositions(const engine::BoxCollider& boxcollider) {
+    const glm::vec3 c = boxcollider.center;
+    const glm::vec3 h = boxcollider.size * 0.5f;
+    const engine::Transform& frame = boxcollider.transform();
+    std::array<glm::vec3, 8> corners;
+    for (int level = 0; level < 2; ++level) {
+        const float y = level == 0 ? c.y - h.y : c.y + h.y;
+        corners[level * 4 + 0] = frame.TransformPoint({c.x + h.x, y, c.z + h.z});
+        corners[level * 4 + 1] = frame.TransformPoint({c.x - h.x, y, c.z + h.z});
+        corners[level * 4 + 2] = frame.TransformPoint({c.x - h.x, y, c.z - h.z});
+        corners[level * 4 + 3] = frame.TransformPoint({c.x + h.x, y, c.z - h.z});
+    }
+    return corners;
+}
+
+void Tools::DrawLine(glm::vec3 start, glm::vec3 end, glm::vec4 color, float dur) {
+    engine::DebugDraw::Line(start, end, color, dur);
 }
 
 void Tools::GetParabola(glm::vec3 o, glm::vec3 d, float time, int count, float vy, std::vector<glm::vec3>& ps) {

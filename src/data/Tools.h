@@ -3,6 +3,7 @@
 // the enemy's target choice rests), arrays and texts, time formatting, and the geometry of flights, curves
 // and rotations.
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,7 +14,10 @@
 
 #include "data/CommonUtil.h"
 
+class AttackData;
+
 namespace engine {
+class BoxCollider;
 class Collider;
 class Object;
 class Transform;
@@ -109,6 +113,12 @@ public:
     static bool IsInLayerMask(const engine::Object& obj, int layerMask);
     // The mean position of the objects; the zero vector for none.
     static glm::vec3 WholeFloorCenter(const std::vector<const engine::Object*>& childs);
+    // The scene object of the victim nearest to selfPoint, the earlier of equals; none when no victim is found.
+    static engine::Object* FindVictimerByCloseTo(glm::vec3 selfPoint, const std::vector<AttackData>& attackDatas);
+    // The eight corners of the box in world space, the lower four first.
+    static std::array<glm::vec3, 8> GetBoxColliderVertexPositions(const engine::BoxCollider& boxcollider);
+    // A development-time line in the debug drawing, for dur seconds.
+    static void DrawLine(glm::vec3 start, glm::vec3 end, glm::vec4 color, float dur);
 
     // ---- Geometry
     static glm::vec3 RotateRound(glm::vec3 position, glm::vec3 center, glm::vec3 axis, float angle);
@@ -122,6 +132,8 @@ public:
     static glm::vec3 Bezier(glm::vec3 p0, glm::vec3 p1, glm::vec3 p2, float t);
     static glm::vec3 Bezier(glm::vec3 p0, glm::vec3 p1, glm::vec3 p2, glm::vec3 p3, float t);
     static glm::vec3 Bezier(float t, std::vector<glm::vec3> p);
+    // The first object's position for fewer than two objects, else the curve through their positions.
+    static glm::vec3 Bezier(float t, const std::vector<const engine::Object*>& p);
     // count + 1 samples of a flight from o towards d lasting `time` seconds with upward speed vy.
     static void GetParabola(glm::vec3 o, glm::vec3 d, float time, int count, float vy, std::vector<glm::vec3>& ps);
     static float GetDuration(glm::vec3 start, glm::vec3 end, float maxSpeed);

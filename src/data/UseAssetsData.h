@@ -53,6 +53,20 @@ struct UseData {
 };
 BOOST_DESCRIBE_STRUCT(UseData, (), (actName, destroy, skillUniqueId, index, data))
 
+// A flat form of one use record with its role list, kept for authoring; the asset holds none and nothing reads it.
+struct TestUseData : BaseAssetData {
+    std::string actName;
+    DestroyType destroy = DestroyType::ActCycle;
+    int skillUniqueId = 0;
+};
+BOOST_DESCRIBE_STRUCT(TestUseData, (BaseAssetData), (actName, destroy, skillUniqueId))
+
+struct TestRoleUseData {
+    std::string roleName;
+    std::vector<TestUseData> useDatas;
+};
+BOOST_DESCRIBE_STRUCT(TestRoleUseData, (), (roleName, useDatas))
+
 struct RoleUseData {
     std::string roleName;
     std::vector<UseData> useDatas;

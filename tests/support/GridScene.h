@@ -8,11 +8,13 @@
 
 #include "actors/MyControllerMono.h"
 #include "actors/PublicDataManager.h"
+#include "actors/UnitAttributes.h"
 #include "battle/SqGrid.h"
 #include "engine/world/object.h"
 #include "engine/world/transform.h"
 #include "engine/world/world.h"
 #include "support/SmallBattle.h"
+#include "support/StandInMono.h"
 
 namespace grid_scene {
 
@@ -20,23 +22,23 @@ class GridScene : public small_battle::SmallBattle {
 public:
     explicit GridScene(int width = 8, int height = 8, GameType gameType = GameType::T_Card,
                        GoableData tables = small_battle::TinyTables())
-        : SmallBattle(gameType, std::move(tables)), grid(width, height) {}
-
-    ~GridScene() {
-        for (const auto& unit : units)
-            PublicDataManager::DelMonoAtRuntime(unit->objInstanceId);
+        : SmallBattle(gameType, std::move(tables)), grid(width, height) {
+        world.CreateObject("registry").AddComponent<PublicDataManager>();
     }
 
     // Gives the unit a scene object on the given cells (its footprint), registered under its id.
-    MyControllerMono& Place(const std::shared_ptr<BaseUnit>& unit, std::vector<glm::ivec2> cells) {
+    StandInMono& Place(const std::shared_ptr<BaseUnit>& unit, std::vector<glm::ivec2> cells) {
         auto& object = world.CreateObject("unit" + std::to_string(unit->objInstanceId));
-        auto& mono = object.AddComponent<MyControllerMono>();
+        auto& mono = object.AddComponent<StandInMono>();
         mono.instanceID = unit->objInstanceId;
+        // The bridge a registered scene object reads its unit's attributes through.
+        mono.unitAttributes = std::make_shared<UnitAttributes>();
+        mono.unitAttributes->objInstanceId = unit->objInstanceId;
         mono.unitPathFinding.unitId = unit->objInstanceId;
         mono.unitPathFinding.radius = cells.size() >= 9 ? 3 : (cells.size() >= 4 ? 2 : 1);
         mono.unitPathFinding.SetPositions(cells);
         object.transform().SetPosition(SqGrid::GetPhyPosition(cells));
-        PublicDataManager::AddMonoAtRuntime(mono);
+        PublicDataManager::AddController(mono);
         return mono;
     }
 

@@ -159,6 +159,15 @@ private:
 
     bool ended = false;
     bool reacting = false;
+    // The unit whose list holds the buff, so that walks test membership at once. A copy is held by nobody.
+    struct HolderMark {
+        const BaseUnit* unit = nullptr;
+        HolderMark() = default;
+        HolderMark(const HolderMark&) {}
+        HolderMark& operator=(const HolderMark&) { return *this; }
+    };
+    HolderMark holder;
+    friend class BaseUnit;
 };
 
 // The branch of buffs that listen to events.

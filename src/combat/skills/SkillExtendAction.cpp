@@ -55,7 +55,7 @@ std::vector<int> SkillExtendAction::PickUnits(const AttackData& data) const {
         if (TT == TargetType::Enemy && known && side == centreSide) continue;
         if (TT == TargetType::YourSummon) {
             const auto* mono = PublicDataManager::FindController(id);
-            const auto* pet = mono ? mono->petSummon : nullptr;
+            const auto* pet = mono ? mono->GetPetSummon() : nullptr;
             if (!pet || (Yours && pet->masterObjId != data.attackerId) || (SummonId >= 1 && pet->petId != SummonId)) {
                 continue;
             }

@@ -140,7 +140,7 @@ UnitList SkillRange::GetGridTargets(const std::shared_ptr<BaseUnit>& self, int r
         if (Type == TargetType::TeammateNoMe && id == selfId) continue;
         if (Type == TargetType::YourSummon) {
             const auto* mono = PublicDataManager::FindController(id);
-            const auto* pet = mono ? mono->petSummon : nullptr;
+            const auto* pet = mono ? mono->GetPetSummon() : nullptr;
             if (!pet || pet->masterObjId != selfId || (SummonId >= 1 && pet->petId != SummonId)) continue;
         }
         units.push_back(std::move(unit));

@@ -219,8 +219,8 @@ bool Detonate(const UnitPtr& self, const UnitPtr& summon, float value, const Att
         DealDamage(in, user, enemy, AttrConstan::DmgPhysical, hp * value);
     auto* mono = PublicDataManager::FindController(summonId);
     if (!mono) return true;
-    if (mono->petSummon) {
-        mono->petSummon->Over(user, 0.1f);
+    if (auto* pet = mono->GetPetSummon()) {
+        pet->Over(user, 0.1f);
     } else {
         PublicDataManager::KillMono(user, summonId, AttackData{});
     }
@@ -325,8 +325,9 @@ bool BaseSkill::ExecuteNamedSpecialSkill(const UnitPtr& self, const UnitPtr& tar
             return true;
         case AttrConstan::SpecialSkill_Gobble_Summon: {
             auto* mono = MonoOf(target);
-            if (!mono || !mono->petSummon) return true;
-            mono->petSummon->BeGobble(user);
+            auto* pet = mono ? mono->GetPetSummon() : nullptr;
+            if (!pet) return true;
+            pet->BeGobble(user);
             auto* data = DataManager::Instance();
             const auto attacker = data ? data->GetUnitAtRuntime(in.attackerId) : nullptr;
             UnitGeneralCalculation::TriggerPassiveSkill(attacker, AttrConstan::Event_Gobble_Summon, in);
@@ -388,7 +389,7 @@ bool BaseSkill::ExecuteNamedSpecialSkill(const UnitPtr& self, const UnitPtr& tar
             if (!mono) return true;
             auto* data = DataManager::Instance();
             // A copy of the list: a pet leaves it only when it has ended.
-            for (const int petId : std::vector<int>(mono->petIds.rbegin(), mono->petIds.rend())) {
+            for (const int petId : std::vector<int>(mono->GetPetIds().rbegin(), mono->GetPetIds().rend())) {
                 const auto pet = data ? data->GetUnitAtRuntime(petId) : nullptr;
                 if (!PublicDataManager::FindController(petId)) {
                     mono->DelPetId(petId);
@@ -402,7 +403,7 @@ bool BaseSkill::ExecuteNamedSpecialSkill(const UnitPtr& self, const UnitPtr& tar
             auto* mono = MonoOf(self);
             if (!mono) return true;
             // A copy of the list: a trap with firings left stays in it.
-            for (const int trapId : std::vector<int>(mono->trapIds.rbegin(), mono->trapIds.rend())) {
+            for (const int trapId : std::vector<int>(mono->GetTrapIds().rbegin(), mono->GetTrapIds().rend())) {
                 auto* trap = PublicDataManager::FindSummon(trapId);
                 if (!trap || !trap->init) {
                     mono->DelTrapId(trapId);

@@ -13,6 +13,9 @@ AudioSource::AudioSource(const AudioSource& other)
       loop(other.loop),
       channel(other.channel),
       playOnEnable(other.playOnEnable),
+      rolloffMode(other.rolloffMode),
+      minDistance(other.minDistance),
+      maxDistance(other.maxDistance),
       volume_(other.volume_) {}
 
 double AudioSource::Now() const {

@@ -12,6 +12,9 @@
 
 namespace engine {
 
+// How a positioned source fades with distance; the mixer plays every source flat, so only hearing tests read it.
+enum class AudioRolloff { Logarithmic = 0, Linear = 1 };
+
 class AudioSource : public ComponentBase<AudioSource> {
 public:
     AudioSource() = default;
@@ -22,6 +25,9 @@ public:
     bool loop = false;
     AudioChannel channel = AudioChannel::Effects;
     bool playOnEnable = false;
+    AudioRolloff rolloffMode = AudioRolloff::Logarithmic;
+    float minDistance = 1.0f;
+    float maxDistance = 500.0f;
 
     float volume() const { return volume_; }
     void SetVolume(float volume);

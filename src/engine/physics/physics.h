@@ -14,6 +14,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "engine/core/layers.h"
 #include "engine/physics/collision_world.h"
 #include "engine/world/handle.h"
 
@@ -26,7 +27,6 @@ class Transform;
 class World;
 
 using physics::Triggers;
-inline constexpr std::uint32_t kAllLayers = physics::kAllLayers;
 inline constexpr float kInfiniteDistance = std::numeric_limits<float>::infinity();
 
 struct RaycastHit {

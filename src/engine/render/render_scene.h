@@ -12,14 +12,13 @@
 #include <vector>
 
 #include "engine/assets/image.h"
+#include "engine/core/layers.h"
 #include "engine/render/camera_math.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 
 namespace engine {
-
-constexpr std::uint32_t kAllLayers = 0xFFFFFFFFu;
 
 constexpr std::uint32_t LayerBit(int layer) {
     return layer >= 0 && layer < 32 ? (1u << static_cast<unsigned>(layer)) : 0u;

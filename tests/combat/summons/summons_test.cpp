@@ -96,46 +96,44 @@ TEST_F(SummonsTest, SettingOffAllTrapsKeepsTrapsWithFiringsLeftInTheList) {
     twice.skillId = kTrapSkill;
     twice.tempTriggerTimes = 2;
     auto* mono = PublicDataManager::FindController(kHero);
-    ASSERT_EQ(mono->trapIds.size(), 2u);
+    ASSERT_EQ(mono->GetTrapIds().size(), 2u);
     DamgeSkill effect;
     effect.ExecuteSpecialEffect(hero, nullptr, AttrConstan::SpecialSkill_Explode_AllTrap, 1, AttackData{});
     EXPECT_EQ(Hp(enemy), small_battle::UnitHp - 10);
     EXPECT_FALSE(once.init);
     EXPECT_TRUE(twice.init);
-    EXPECT_EQ(mono->trapIds, std::vector<int>{twice.myInstanceID});
+    EXPECT_EQ(mono->GetTrapIds(), std::vector<int>{twice.myInstanceID});
     EXPECT_EQ(PublicDataManager::GetTrapsAtRuntime(), std::vector<TrapSummon*>{&twice});
     effect.ExecuteSpecialEffect(hero, nullptr, AttrConstan::SpecialSkill_Explode_AllTrap, 1, AttackData{});
-    EXPECT_TRUE(mono->trapIds.empty());
+    EXPECT_TRUE(mono->GetTrapIds().empty());
 }
 
 TEST_F(SummonsTest, PetsWithoutAnAdjacentEnemyStayAndGobblingGivesTheMasterItsBuffs) {
     auto pet = scene.Hero(kPet);
     auto& petMono = scene.Place(pet, {{6, 6}});
     auto& petSummon = petMono.gameObject().AddComponent<PetSummon>();
-    petMono.petSummon = &petSummon;
     petSummon.Init(kHero, nullptr, skill, {6, 6});
     petSummon.myInstanceID = kPet;
     petSummon.beGobbleBuffIds = {kGobbled, kGobbled};
     petSummon.beGoStacks = {2};
     petSummon.InitBuffs();
     auto* master = PublicDataManager::FindController(kHero);
-    ASSERT_EQ(master->petIds, std::vector<int>{kPet});
+    ASSERT_EQ(master->GetPetIds(), std::vector<int>{kPet});
     DamgeSkill effect;
     effect.ExecuteSpecialEffect(hero, nullptr, AttrConstan::SpecialSkill_Explode_AllSummon, 0.5f, AttackData{});
-    EXPECT_EQ(master->petIds, std::vector<int>{kPet});
+    EXPECT_EQ(master->GetPetIds(), std::vector<int>{kPet});
     hero->ReplaceStatAttr(AttrConstan::GobbleEffectDouble, 1);
     effect.ExecuteSpecialEffect(hero, pet, AttrConstan::SpecialSkill_Gobble_Summon, 0, AttackData{});
     int stacks = 0;
     hero->GetBuffStackInUnit(4000000 + kGobbled * 100, stacks);
     EXPECT_EQ(stacks, 4 + 2);
-    EXPECT_TRUE(master->petIds.empty());
+    EXPECT_TRUE(master->GetPetIds().empty());
 }
 
 TEST_F(SummonsTest, APetNextToAnEnemyBlowsUpWithItsHp) {
     auto pet = scene.Hero(kPet);
     auto& petMono = scene.Place(pet, {{3, 3}});
     auto& petSummon = petMono.gameObject().AddComponent<PetSummon>();
-    petMono.petSummon = &petSummon;
     petSummon.Init(kHero, nullptr, skill, {3, 3});
     petSummon.myInstanceID = kPet;
     petSummon.InitBuffs();
@@ -143,7 +141,7 @@ TEST_F(SummonsTest, APetNextToAnEnemyBlowsUpWithItsHp) {
     DamgeSkill effect;
     effect.ExecuteSpecialEffect(hero, nullptr, AttrConstan::SpecialSkill_Explode_AllSummon, 0.5f, AttackData{});
     EXPECT_EQ(Hp(enemy), small_battle::UnitHp - 6);
-    EXPECT_TRUE(PublicDataManager::FindController(kHero)->petIds.empty());
+    EXPECT_TRUE(PublicDataManager::FindController(kHero)->GetPetIds().empty());
 }
 
 TEST_F(SummonsTest, ATrapFiresOnAUnitThatStepsOnItsLayerAndEndsWithItsLastFiring) {

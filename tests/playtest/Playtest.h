@@ -1,0 +1,39 @@
+#pragma once
+// The playtest program: plays the real game with no window by touches at screen positions, reading the game's
+// state only to decide where to touch. After every action it checks that each card is in exactly one pile,
+// that grid and units agree and that no value is NaN, and it calls a run stuck when nothing moves for
+// 120 game seconds.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct PlaytestOptions {
+    std::uint32_t seed = 1;
+    int runs = 1;
+    std::string policy = "greedy";  // "greedy" or "random"
+    int difficulty = 0;             // 0: the first difficulty
+    int language = 0;
+    std::string dataDir;
+    std::string shotsDir;  // when set, a picture of each kind of screen
+};
+
+// One run as the JSON line reports it.
+struct RunReport {
+    std::uint32_t seed = 0;
+    std::string outcome;  // won, lost, stuck, broken, limit
+    int level = 1;
+    int battles = 0;
+    int cardsPlayed = 0;
+    float gameSeconds = 0;
+    float cpuSeconds = 0;
+    std::string digest;
+    // Why a run is broken or stuck; not part of the line.
+    std::string reason;
+
+    std::string Json() const;
+    // stuck and broken fail the program.
+    bool Failed() const { return outcome == "stuck" || outcome == "broken"; }
+};
+
+// Plays one run of the game with the given seed.
+RunReport PlayOneRun(const PlaytestOptions& options, std::uint32_t seed);

@@ -1,0 +1,29 @@
+// build/playtest: plays seeded runs of the game by touches and prints one JSON line a run.
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "playtest/Playtest.h"
+
+int main(int argc, char** argv) {
+    CLI::App app{"Plays the game by touches, with no window, and reports each run."};
+    PlaytestOptions options;
+    app.add_option("--seed", options.seed, "seed of the first run");
+    app.add_option("--runs", options.runs, "number of runs, seeds counting up");
+    app.add_option("--policy", options.policy, "greedy or random")->check(CLI::IsMember({"greedy", "random"}));
+    app.add_option("--difficulty", options.difficulty, "difficulty id; 0 the first");
+    app.add_option("--language", options.language, "language 0-7")->check(CLI::Range(0, 7));
+    app.add_option("--data-dir", options.dataDir, "folder of the packed game data");
+    app.add_option("--shots", options.shotsDir, "folder for a picture of each kind of screen");
+    CLI11_PARSE(app, argc, argv);
+
+    bool failed = false;
+    for (int run = 0; run < options.runs; ++run) {
+        const RunReport report = PlayOneRun(options, options.seed + static_cast<std::uint32_t>(run));
+        std::cout << report.Json() << std::endl;
+        if (report.Failed()) {
+            std::cerr << "seed " << report.seed << ": " << report.outcome << ": " << report.reason << "\n";
+            failed = true;
+        }
+    }
+    return failed ? 1 : 0;
+}
