@@ -39,7 +39,8 @@ void Card::Init(int newUnitObjId, const std::string& newItemUuid) {
     unitObjId = newUnitObjId;
     itemUuid = newItemUuid;
     cardAttrForBattleDict.clear();
-    for (const auto& [id, value] : cardAttrForGameDict) cardAttrForBattleDict.insert_or_assign(id, value);
+    for (const auto& [id, value] : cardAttrForGameDict)
+        cardAttrForBattleDict.insert_or_assign(id, value);
     InitSkill(SkLevel);
     SpecialHandle();
 }

@@ -93,27 +93,48 @@ public:
     bool Read(int attrId, float& value) {
         value = 0;
         switch (attrId) {
-            case A::Card_Id: return Is(static_cast<float>(card_.Id), value);
-            case A::Card_Type: return Is(static_cast<float>(card_.CT), value);
-            case A::Card_Rarity: return Is(static_cast<float>(card_.CR), value);
-            case A::Card_Level: return Is(static_cast<float>(card_.SkLevel), value);
-            case A::Card_CsValue: return Is(Cost(), value);
-            case A::Card_Dmg: return Damage(value);
-            case A::Card_Block: return Block(A::DefensePhy, value);
-            case A::Card_NextBlock: return Block(A::NextRoundDefensePhy, value);
-            case A::Card_Position: return Is(static_cast<float>(card_.EP), value);
-            case A::Card_Range: return Is(Range(), value);
-            case A::Card_IsMove: return card_.CT == CardType::Move ? Is(1, value) : Layers(attrId, value);
-            case A::Card_ReduceCS: return Is(ReducedCost(), value);
-            case A::Card_TargetsCount: return TargetsCount(value);
-            case A::Card_Origin_CsValue: return Is(card_.skill ? static_cast<float>(card_.skill->CsAtrrValue) : 0, value);
-            case A::Card_Dmg_Type: return DamageType(value);
-            case A::Card_UseCount_InRound: return Is(Statistic(false), value);
-            case A::Card_UseCount_InBattle: return Is(Statistic(true), value);
-            case A::Card_Count_ById: return Is(LiveOr0(unit_, A::GetCardCountInHand(card_.Id)), value);
-            case A::Card_AttackCountByRound: return Is(Neighbours(CardType::Attack), value);
-            case A::Card_SkillCountByRound: return Is(Neighbours(CardType::Skill), value);
-            default: break;
+            case A::Card_Id:
+                return Is(static_cast<float>(card_.Id), value);
+            case A::Card_Type:
+                return Is(static_cast<float>(card_.CT), value);
+            case A::Card_Rarity:
+                return Is(static_cast<float>(card_.CR), value);
+            case A::Card_Level:
+                return Is(static_cast<float>(card_.SkLevel), value);
+            case A::Card_CsValue:
+                return Is(Cost(), value);
+            case A::Card_Dmg:
+                return Damage(value);
+            case A::Card_Block:
+                return Block(A::DefensePhy, value);
+            case A::Card_NextBlock:
+                return Block(A::NextRoundDefensePhy, value);
+            case A::Card_Position:
+                return Is(static_cast<float>(card_.EP), value);
+            case A::Card_Range:
+                return Is(Range(), value);
+            case A::Card_IsMove:
+                return card_.CT == CardType::Move ? Is(1, value) : Layers(attrId, value);
+            case A::Card_ReduceCS:
+                return Is(ReducedCost(), value);
+            case A::Card_TargetsCount:
+                return TargetsCount(value);
+            case A::Card_Origin_CsValue:
+                return Is(card_.skill ? static_cast<float>(card_.skill->CsAtrrValue) : 0, value);
+            case A::Card_Dmg_Type:
+                return DamageType(value);
+            case A::Card_UseCount_InRound:
+                return Is(Statistic(false), value);
+            case A::Card_UseCount_InBattle:
+                return Is(Statistic(true), value);
+            case A::Card_Count_ById:
+                return Is(LiveOr0(unit_, A::GetCardCountInHand(card_.Id)), value);
+            case A::Card_AttackCountByRound:
+                return Is(Neighbours(CardType::Attack), value);
+            case A::Card_SkillCountByRound:
+                return Is(Neighbours(CardType::Skill), value);
+            default:
+                break;
         }
         if (const auto* feature = FeatureOf(attrId); feature && card_.IsHaveCardFeature(feature->feature)) {
             return Is(1, value);
@@ -157,7 +178,8 @@ private:
         float sum = static_cast<float>(skill->CsAtrrValue) + CardBuffOr0(A::ActionPoint);
         sum += TruncatedEntryOr0(card_.cardAttrForBattleDict, A::ActionPoint);
         sum += TruncatedEntryOr0(card_.cardAttrForRoundDict, A::ActionPoint);
-        const auto consumed = UnitGeneralCalculation::ComputeConsumeAttr(unit_, A::ActionPoint, sum, card_.itemUuid, 0, 0);
+        const auto consumed =
+            UnitGeneralCalculation::ComputeConsumeAttr(unit_, A::ActionPoint, sum, card_.itemUuid, 0, 0);
         return std::max(0.0f, consumed.attrValue);
     }
 
@@ -294,14 +316,22 @@ bool Card::GetOriginAttrValue(int attrId, float& attrValue, bool newSkill) {
         return true;
     };
     switch (attrId) {
-        case A::Card_Id: return set(static_cast<float>(Id));
-        case A::Card_Type: return set(static_cast<float>(CT));
-        case A::Card_Rarity: return set(static_cast<float>(CR));
-        case A::Card_Level: return set(static_cast<float>(SkLevel));
-        case A::Card_Position: return set(static_cast<float>(EP));
-        case A::Card_Origin_CsValue: return set(skill ? static_cast<float>(skill->CsAtrrValue) : 0);
-        case A::Card_IsMove: return CT == CardType::Move && set(1);
-        default: break;
+        case A::Card_Id:
+            return set(static_cast<float>(Id));
+        case A::Card_Type:
+            return set(static_cast<float>(CT));
+        case A::Card_Rarity:
+            return set(static_cast<float>(CR));
+        case A::Card_Level:
+            return set(static_cast<float>(SkLevel));
+        case A::Card_Position:
+            return set(static_cast<float>(EP));
+        case A::Card_Origin_CsValue:
+            return set(skill ? static_cast<float>(skill->CsAtrrValue) : 0);
+        case A::Card_IsMove:
+            return CT == CardType::Move && set(1);
+        default:
+            break;
     }
     if (const auto* feature = FeatureOf(attrId)) return IsHaveCardFeature(feature->feature) && set(1);
     if (!record) return false;
@@ -330,9 +360,12 @@ bool Card::GetOriginAttrValue(int attrId, float& attrValue, bool newSkill) {
             }
             return false;
         }
-        case A::Card_Range: return set(static_cast<float>(record->GetSkillRangeRadius()));
-        case A::Card_Dmg_Type: return damage && !damage->DmgTypes.empty() && set(static_cast<float>(damage->DmgTypes[0]));
-        default: return false;
+        case A::Card_Range:
+            return set(static_cast<float>(record->GetSkillRangeRadius()));
+        case A::Card_Dmg_Type:
+            return damage && !damage->DmgTypes.empty() && set(static_cast<float>(damage->DmgTypes[0]));
+        default:
+            return false;
     }
 }
 

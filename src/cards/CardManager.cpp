@@ -18,8 +18,7 @@ namespace {
 
 // Reward pools are built for the hero classes from 1 up to this one.
 constexpr int kLastOccupation = 9;
-constexpr CardRarity kPoolRarities[] = {CardRarity::Init, CardRarity::Normal, CardRarity::Rare,
-                                        CardRarity::Precious};
+constexpr CardRarity kPoolRarities[] = {CardRarity::Init, CardRarity::Normal, CardRarity::Rare, CardRarity::Precious};
 
 int OccupationOf(const std::shared_ptr<BaseUnit>& unit) {
     float occupation = 0;
@@ -45,14 +44,22 @@ CardList* CardManager::GetDeck(int unitObjId) {
 CardList* CardManager::GetPile(int unitObjId, EventPosition position) {
     if (!Instance) return nullptr;
     switch (position) {
-        case EventPosition::DrawPile: return Find(Instance->unitDrawPileDic, unitObjId);
-        case EventPosition::YourHand: return Find(Instance->unitHandCardDic, unitObjId);
-        case EventPosition::DiscardPile: return Find(Instance->unitDiscardPileDic, unitObjId);
-        case EventPosition::AshesPile: return Find(Instance->unitAshesPileDic, unitObjId);
-        case EventPosition::PowerCardGrave: return Find(Instance->unitCardGrave, unitObjId);
-        case EventPosition::StagingPile: return Find(Instance->unitStagingDic, unitObjId);
-        case EventPosition::Deck: return Find(Instance->unitDeckDic, unitObjId);
-        default: return nullptr;
+        case EventPosition::DrawPile:
+            return Find(Instance->unitDrawPileDic, unitObjId);
+        case EventPosition::YourHand:
+            return Find(Instance->unitHandCardDic, unitObjId);
+        case EventPosition::DiscardPile:
+            return Find(Instance->unitDiscardPileDic, unitObjId);
+        case EventPosition::AshesPile:
+            return Find(Instance->unitAshesPileDic, unitObjId);
+        case EventPosition::PowerCardGrave:
+            return Find(Instance->unitCardGrave, unitObjId);
+        case EventPosition::StagingPile:
+            return Find(Instance->unitStagingDic, unitObjId);
+        case EventPosition::Deck:
+            return Find(Instance->unitDeckDic, unitObjId);
+        default:
+            return nullptr;
     }
 }
 
@@ -74,7 +81,8 @@ void CardManager::CreateOccupationRare() {
             return;
         }
         auto& pools = Instance->occupationRareDic[occupation];
-        for (const auto rarity : kPoolRarities) pools[rarity];
+        for (const auto rarity : kPoolRarities)
+            pools[rarity];
         for (const auto& card : *library) {
             auto pool = pools.find(card->CR);
             if (pool != pools.end()) pool.value().push_back(card);
@@ -184,7 +192,8 @@ void CardManager::CreatePile(int unitObjId) {
             }
         }
     } else {
-        for (const auto& card : *deck) drawPile.push_back(NewCard(unitObjId, card));
+        for (const auto& card : *deck)
+            drawPile.push_back(NewCard(unitObjId, card));
     }
     AddPile(Instance->unitDrawPileDic, unitObjId, std::move(drawPile));
     AddPile(Instance->unitHandCardDic, unitObjId, {});
@@ -235,8 +244,8 @@ int CardManager::GetCardCountInHand(int unitObjId) {
 }
 
 CardPtr CardManager::GetCardAtRuntime(int unitObjId, const std::string& itemUuid) {
-    constexpr EventPosition kSearchOrder[] = {EventPosition::DrawPile,    EventPosition::YourHand,
-                                              EventPosition::DiscardPile, EventPosition::AshesPile,
+    constexpr EventPosition kSearchOrder[] = {EventPosition::DrawPile,       EventPosition::YourHand,
+                                              EventPosition::DiscardPile,    EventPosition::AshesPile,
                                               EventPosition::PowerCardGrave, EventPosition::StagingPile};
     for (const auto position : kSearchOrder) {
         const auto* pile = GetPile(unitObjId, position);

@@ -198,8 +198,7 @@ private:
     // The unit's pile sizes to the hand view.
     static void ShowCounts(int unitObjId);
     // The statistic and events a move of the card implies (a draw into the hand, a discard or an exhaust).
-    static void RaiseMoveEvents(int unitObjId, const std::shared_ptr<Card>& card, EventPosition from,
-                                EventPosition to);
+    static void RaiseMoveEvents(int unitObjId, const std::shared_ptr<Card>& card, EventPosition from, EventPosition to);
     // An event to the unit's event buffs, then to its cards.
     static void Raise(int unitObjId, int eventId, const AttackData& attackData);
     static void CountInThisRound(int unitObjId, int key);

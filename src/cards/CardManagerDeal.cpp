@@ -110,11 +110,10 @@ CardList* CardManager::InitHandCards(int unitObjId, bool isFirst) {
         engine::Log::Error("Cannot find HandCardCount by unitObjId [{0}]", unitObjId);
         return nullptr;
     }
-    if (!HasPiles(unitObjId, {
-                               {EventPosition::DrawPile, "Cannot find drawPile by occupation [{0}]"},
-                               {EventPosition::YourHand, "Cannot find handCards by occupation [{0}]"},
-                               {EventPosition::DiscardPile, "Cannot find discardPile by occupation [{0}]"},
-                               {EventPosition::AshesPile, "Cannot find AshesPile by occupation [{0}]"}})) {
+    if (!HasPiles(unitObjId, {{EventPosition::DrawPile, "Cannot find drawPile by occupation [{0}]"},
+                              {EventPosition::YourHand, "Cannot find handCards by occupation [{0}]"},
+                              {EventPosition::DiscardPile, "Cannot find discardPile by occupation [{0}]"},
+                              {EventPosition::AshesPile, "Cannot find AshesPile by occupation [{0}]"}})) {
         return nullptr;
     }
     int count = std::max(1, combat::Truncate(drawCardMax));
@@ -152,7 +151,8 @@ CardList* CardManager::InitHandCards(int unitObjId, bool isFirst) {
         return true;
     };
     if (static_cast<int>(GetPile(unitObjId, EventPosition::DrawPile)->size()) < count) {
-        while (count > 0 && drawOne(true)) --count;
+        while (count > 0 && drawOne(true))
+            --count;
         auto* draw = GetPile(unitObjId, EventPosition::DrawPile);
         auto* discard = GetPile(unitObjId, EventPosition::DiscardPile);
         if (draw && discard && !discard->empty()) {
@@ -161,7 +161,8 @@ CardList* CardManager::InitHandCards(int unitObjId, bool isFirst) {
             if (IsHero(unit)) Shuffle(*draw);
         }
     }
-    while (count > 0 && drawOne(false)) --count;
+    while (count > 0 && drawOne(false))
+        --count;
 
     auto* hand = GetHandCards(unitObjId);
     auto* discard = GetPile(unitObjId, EventPosition::DiscardPile);
@@ -213,12 +214,11 @@ CardList* CardManager::ReloadDrawPile(int unitObjId, int count, bool isShow) {
 // ---- The end of a round
 
 void CardManager::PlayerRoundEnd(int unitObjId) {
-    if (!HasPiles(unitObjId, {
-                               {EventPosition::YourHand, "Cannot find handCards by occupation [{0}]"},
-                               {EventPosition::DrawPile, "Cannot find DrawPile by occupation [{0}]"},
-                               {EventPosition::DiscardPile, "Cannot find discardPile by occupation [{0}]"},
-                               {EventPosition::AshesPile, "Cannot find ashesPile by occupation [{0}]"},
-                               {EventPosition::PowerCardGrave, "Cannot find cardGrave by occupation [{0}]"}})) {
+    if (!HasPiles(unitObjId, {{EventPosition::YourHand, "Cannot find handCards by occupation [{0}]"},
+                              {EventPosition::DrawPile, "Cannot find DrawPile by occupation [{0}]"},
+                              {EventPosition::DiscardPile, "Cannot find discardPile by occupation [{0}]"},
+                              {EventPosition::AshesPile, "Cannot find ashesPile by occupation [{0}]"},
+                              {EventPosition::PowerCardGrave, "Cannot find cardGrave by occupation [{0}]"}})) {
         return;
     }
     const CardList snapshot = *GetHandCards(unitObjId);
@@ -245,7 +245,8 @@ void CardManager::PlayerRoundEnd(int unitObjId) {
     }
     for (const auto position : {EventPosition::DiscardPile, EventPosition::AshesPile}) {
         if (auto* pile = GetPile(unitObjId, position)) {
-            for (const auto& card : *pile) card->CleanTempAttr();
+            for (const auto& card : *pile)
+                card->CleanTempAttr();
         }
     }
     ShowCounts(unitObjId);
@@ -254,19 +255,20 @@ void CardManager::PlayerRoundEnd(int unitObjId) {
 // ---- Direct moves
 
 void CardManager::CardDirectToPile(int unitObjId, const CardPtr& card, EventPosition from, EventPosition to) {
-    if (!HasPiles(unitObjId, {
-                               {EventPosition::YourHand, "Cannot find HandCard by occupation [{0}]"},
-                               {EventPosition::DrawPile, "Cannot find DrawPile by occupation [{0}]"},
-                               {EventPosition::DiscardPile, "Cannot find DiscardPile by occupation [{0}]"},
-                               {EventPosition::AshesPile, "Cannot find AshesPile by occupation [{0}]"},
-                               {EventPosition::PowerCardGrave, "Cannot find PowerCardGrave by unitObjId [{0}]"}})) {
+    if (!HasPiles(unitObjId, {{EventPosition::YourHand, "Cannot find HandCard by occupation [{0}]"},
+                              {EventPosition::DrawPile, "Cannot find DrawPile by occupation [{0}]"},
+                              {EventPosition::DiscardPile, "Cannot find DiscardPile by occupation [{0}]"},
+                              {EventPosition::AshesPile, "Cannot find AshesPile by occupation [{0}]"},
+                              {EventPosition::PowerCardGrave, "Cannot find PowerCardGrave by unitObjId [{0}]"}})) {
         return;
     }
     if (!card) return;
     card->EP = to;
     card->From = from;
     switch (to) {
-        case EventPosition::DrawPile: InsertAtRandom(*GetPile(unitObjId, to), card); break;
+        case EventPosition::DrawPile:
+            InsertAtRandom(*GetPile(unitObjId, to), card);
+            break;
         case EventPosition::YourHand:
         case EventPosition::DiscardPile:
         case EventPosition::AshesPile:
@@ -274,7 +276,8 @@ void CardManager::CardDirectToPile(int unitObjId, const CardPtr& card, EventPosi
             GetPile(unitObjId, to)->push_back(card);
             RaiseMoveEvents(unitObjId, card, from, to);
             break;
-        default: break;
+        default:
+            break;
     }
     ShowCounts(unitObjId);
     engine::Log::Info("CardDirectToPile Card To [{0}] By Id [{1}]", to, card->Id);
@@ -282,24 +285,28 @@ void CardManager::CardDirectToPile(int unitObjId, const CardPtr& card, EventPosi
 
 // ---- Choosing cards
 
-std::unique_ptr<CardList> CardManager::GetCards(int unitObjId, int count, CardType ct, EventPosition from,
-                                                int cardId, int cardCs, bool isShow) {
-    if (!HasPiles(unitObjId, {
-                               {EventPosition::YourHand, "Cannot find HandCard by occupation [{0}]"},
-                               {EventPosition::DrawPile, "Cannot find DrawPile by occupation [{0}]"},
-                               {EventPosition::DiscardPile, "Cannot find DiscardPile by occupation [{0}]"},
-                               {EventPosition::AshesPile, "Cannot find AshesPile by occupation [{0}]"},
-                               {EventPosition::StagingPile, "Cannot find Staging by occupation [{0}]"}})) {
+std::unique_ptr<CardList> CardManager::GetCards(int unitObjId, int count, CardType ct, EventPosition from, int cardId,
+                                                int cardCs, bool isShow) {
+    if (!HasPiles(unitObjId, {{EventPosition::YourHand, "Cannot find HandCard by occupation [{0}]"},
+                              {EventPosition::DrawPile, "Cannot find DrawPile by occupation [{0}]"},
+                              {EventPosition::DiscardPile, "Cannot find DiscardPile by occupation [{0}]"},
+                              {EventPosition::AshesPile, "Cannot find AshesPile by occupation [{0}]"},
+                              {EventPosition::StagingPile, "Cannot find Staging by occupation [{0}]"}})) {
         return nullptr;
     }
     CardList* source = nullptr;
     switch (from) {
-        case EventPosition::DrawPile: source = ReloadDrawPile(unitObjId, count, isShow); break;
+        case EventPosition::DrawPile:
+            source = ReloadDrawPile(unitObjId, count, isShow);
+            break;
         case EventPosition::YourHand:
         case EventPosition::DiscardPile:
         case EventPosition::AshesPile:
-        case EventPosition::StagingPile: source = GetPile(unitObjId, from); break;
-        default: return nullptr;
+        case EventPosition::StagingPile:
+            source = GetPile(unitObjId, from);
+            break;
+        default:
+            return nullptr;
     }
     auto result = std::make_unique<CardList>(GetRandomListByCardTypeAndMax(*source, ct, count, cardId, cardCs));
     if (!isShow) RemoveCards(*source, *result);
@@ -308,20 +315,24 @@ std::unique_ptr<CardList> CardManager::GetCards(int unitObjId, int count, CardTy
 
 std::unique_ptr<CardList> CardManager::GetCards(int unitObjId, int count, CardFeature feature, EventPosition from,
                                                 bool isShow) {
-    if (!HasPiles(unitObjId, {
-                               {EventPosition::YourHand, "Cannot find HandCard by occupation [{0}]"},
-                               {EventPosition::DrawPile, "Cannot find DrawPile by occupation [{0}]"},
-                               {EventPosition::DiscardPile, "Cannot find DiscardPile by occupation [{0}]"},
-                               {EventPosition::AshesPile, "Cannot find AshesPile by occupation [{0}]"}})) {
+    if (!HasPiles(unitObjId, {{EventPosition::YourHand, "Cannot find HandCard by occupation [{0}]"},
+                              {EventPosition::DrawPile, "Cannot find DrawPile by occupation [{0}]"},
+                              {EventPosition::DiscardPile, "Cannot find DiscardPile by occupation [{0}]"},
+                              {EventPosition::AshesPile, "Cannot find AshesPile by occupation [{0}]"}})) {
         return nullptr;
     }
     CardList* source = nullptr;
     switch (from) {
-        case EventPosition::DrawPile: source = ReloadDrawPile(unitObjId, count, isShow); break;
+        case EventPosition::DrawPile:
+            source = ReloadDrawPile(unitObjId, count, isShow);
+            break;
         case EventPosition::YourHand:
         case EventPosition::DiscardPile:
-        case EventPosition::AshesPile: source = GetPile(unitObjId, from); break;
-        default: return nullptr;
+        case EventPosition::AshesPile:
+            source = GetPile(unitObjId, from);
+            break;
+        default:
+            return nullptr;
     }
     auto result = std::make_unique<CardList>(GetRandomListByFeature(*source, feature, count));
     if (!isShow) RemoveCards(*source, *result);
@@ -359,31 +370,33 @@ CardList CardManager::GetRandomListByFeature(const CardList& list, CardFeature f
 }
 
 void CardManager::RemoveCards(CardList& parentList, const CardList& resultList) {
-    for (const auto& card : resultList) Erase(&parentList, card);
+    for (const auto& card : resultList)
+        Erase(&parentList, card);
 }
 
 void CardManager::RemoveCards(int unitObjId, EventPosition from, const CardList& resultList) {
-    if (!HasPiles(unitObjId, {
-                               {EventPosition::YourHand, "Cannot find HandCard by occupation [{0}]"},
-                               {EventPosition::DrawPile, "Cannot find DrawPile by occupation [{0}]"},
-                               {EventPosition::DiscardPile, "Cannot find DiscardPile by occupation [{0}]"},
-                               {EventPosition::AshesPile, "Cannot find AshesPile by occupation [{0}]"}})) {
+    if (!HasPiles(unitObjId, {{EventPosition::YourHand, "Cannot find HandCard by occupation [{0}]"},
+                              {EventPosition::DrawPile, "Cannot find DrawPile by occupation [{0}]"},
+                              {EventPosition::DiscardPile, "Cannot find DiscardPile by occupation [{0}]"},
+                              {EventPosition::AshesPile, "Cannot find AshesPile by occupation [{0}]"}})) {
         return;
     }
     switch (from) {
         case EventPosition::DrawPile:
         case EventPosition::YourHand:
         case EventPosition::DiscardPile:
-        case EventPosition::AshesPile: RemoveCards(*GetPile(unitObjId, from), resultList); break;
-        default: break;
+        case EventPosition::AshesPile:
+            RemoveCards(*GetPile(unitObjId, from), resultList);
+            break;
+        default:
+            break;
     }
 }
 
 CardPtr CardManager::RemoveCard(int unitObjId, const std::string& itemUuid, EventPosition from) {
-    if (!HasPiles(unitObjId, {
-                               {EventPosition::DrawPile, "Cannot find handCards by occupation [{0}]"},
-                               {EventPosition::DiscardPile, "Cannot find discardPile by occupation [{0}]"},
-                               {EventPosition::AshesPile, "Cannot find ashesPile by occupation [{0}]"}})) {
+    if (!HasPiles(unitObjId, {{EventPosition::DrawPile, "Cannot find handCards by occupation [{0}]"},
+                              {EventPosition::DiscardPile, "Cannot find discardPile by occupation [{0}]"},
+                              {EventPosition::AshesPile, "Cannot find ashesPile by occupation [{0}]"}})) {
         return nullptr;
     }
     if (from != EventPosition::DrawPile && from != EventPosition::DiscardPile && from != EventPosition::AshesPile) {

@@ -76,9 +76,8 @@ constexpr DamageStep kDamageSteps[] = {
 
 int CountWhere(const CardList* pile, const auto& test) {
     if (!pile) return 0;
-    return static_cast<int>(std::count_if(pile->begin(), pile->end(), [&](const CardPtr& card) {
-        return card && test(*card);
-    }));
+    return static_cast<int>(
+        std::count_if(pile->begin(), pile->end(), [&](const CardPtr& card) { return card && test(*card); }));
 }
 
 }  // namespace
@@ -99,7 +98,8 @@ void CardManager::TriggerCards(int unitObjId, int eventId, const AttackData& att
     CardList listeners;
     for (const auto position : {EventPosition::DrawPile, EventPosition::YourHand, EventPosition::DiscardPile,
                                 EventPosition::AshesPile, EventPosition::StagingPile}) {
-        if (const auto* pile = GetPile(unitObjId, position)) listeners.insert(listeners.end(), pile->begin(), pile->end());
+        if (const auto* pile = GetPile(unitObjId, position))
+            listeners.insert(listeners.end(), pile->begin(), pile->end());
     }
     for (const auto& card : listeners) {
         if (card) card->TriggerEvent(eventId, AttackData(attackData));
@@ -165,15 +165,18 @@ std::vector<EventPosition> CountedPiles(EventPosition ep) {
         case EventPosition::YourHand:
         case EventPosition::DiscardPile:
         case EventPosition::AshesPile:
-        case EventPosition::Deck: return {ep};
-        default: return {};
+        case EventPosition::Deck:
+            return {ep};
+        default:
+            return {};
     }
 }
 
 template <class Test>
 int CountInPiles(int unitObjId, EventPosition ep, const Test& test) {
     int count = 0;
-    for (const auto position : CountedPiles(ep)) count += CountWhere(CardManager::GetPile(unitObjId, position), test);
+    for (const auto position : CountedPiles(ep))
+        count += CountWhere(CardManager::GetPile(unitObjId, position), test);
     return count;
 }
 
@@ -195,8 +198,7 @@ int CardManager::GetBigCardCountInPosition(int unitObjId, EventPosition ep, int 
     return CountInPiles(unitObjId, ep, [minCsValue](Card& card) {
         float cost = 0;
         AttackData record;
-        return card.GetAttrValue(A::Card_CsValue, cost, record, false) &&
-               cost >= static_cast<float>(minCsValue);
+        return card.GetAttrValue(A::Card_CsValue, cost, record, false) && cost >= static_cast<float>(minCsValue);
     });
 }
 
@@ -214,14 +216,15 @@ int CardManager::GetCardCountInPosition(int unitObjId, int itemId, EventPosition
         case EventPosition::DrawPile:
         case EventPosition::DiscardPile:
         case EventPosition::AshesPile:
-        case EventPosition::Deck: return CountWhere(GetPile(unitObjId, ep), sameId);
+        case EventPosition::Deck:
+            return CountWhere(GetPile(unitObjId, ep), sameId);
         case EventPosition::YourHand:
             // Cards just played from the hand count until their action has ended.
             return CountWhere(GetPile(unitObjId, ep), sameId) +
-                   CountWhere(GetPile(unitObjId, EventPosition::StagingPile), [&](const Card& card) {
-                       return sameId(card) && card.From == EventPosition::YourHand;
-                   });
-        default: return 0;
+                   CountWhere(GetPile(unitObjId, EventPosition::StagingPile),
+                              [&](const Card& card) { return sameId(card) && card.From == EventPosition::YourHand; });
+        default:
+            return 0;
     }
 }
 

@@ -38,9 +38,8 @@ void PayCost(int unitObjId, const std::shared_ptr<BaseUnit>& unit, Card& card) {
             AttackData record;
             card.GetAttrValue(AttrConstan::Card_CsValue, cost, record, true);
         } else {
-            cost = UnitGeneralCalculation::ComputeConsumeAttr(unit, skill->CsAtrrName,
-                                                              static_cast<float>(skill->CsAtrrValue), card.itemUuid,
-                                                              0, 0)
+            cost = UnitGeneralCalculation::ComputeConsumeAttr(
+                       unit, skill->CsAtrrName, static_cast<float>(skill->CsAtrrValue), card.itemUuid, 0, 0)
                        .attrValue;
         }
         amount = combat::Truncate(cost);
@@ -192,17 +191,22 @@ void CardManager::CardFromStagingAreaToPile(int unitObjId) {
         const auto card = staging->back();
         staging->pop_back();
         switch (card->EP) {
-            case EventPosition::DrawPile: InsertAtRandom(*GetPile(unitObjId, EventPosition::DrawPile), card); break;
+            case EventPosition::DrawPile:
+                InsertAtRandom(*GetPile(unitObjId, EventPosition::DrawPile), card);
+                break;
             case EventPosition::YourHand:
             case EventPosition::DiscardPile:
-            case EventPosition::AshesPile: GetPile(unitObjId, card->EP)->push_back(card); break;
+            case EventPosition::AshesPile:
+                GetPile(unitObjId, card->EP)->push_back(card);
+                break;
             case EventPosition::All:
             case EventPosition::Deck:
             case EventPosition::ColorlessLib:
             case EventPosition::CurseLib:
                 engine::Log::Error("CardToPile WantTo [{0}] By Card Id [{1}]", card->EP, card->Id);
                 break;
-            default: break;
+            default:
+                break;
         }
         engine::Log::Info("CardToPile Card To [{0}] By Id [{1}]", card->EP, card->Id);
     }

@@ -19,5 +19,7 @@ float InsertCardsToHand(int, CardList) {
     return 0;
 }
 void EnableShownHand() {}
+void StartHandSelection(int, int) {}
+void OpenCardChoice(int, EventPosition, int, int, int, bool) {}
 
 }  // namespace card_view

@@ -1,6 +1,7 @@
 #pragma once
-// What the card rules ask of the hand view: refreshing shown cards, pile counts and the flights of cards that
-// the logic moved. Only the hand of the selected unit is on screen; for any other unit these do nothing.
+// What the card rules ask of the hand view, the battle's touch input and the card-choice window: refreshing shown
+// cards, pile counts, the flights of cards that the logic moved, the hand-selection modes and the choice of a card
+// from a pile. Only the hand of the selected unit is on screen; for any other unit these do nothing.
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,5 +32,10 @@ void ReplaceShownCards(int unitObjId, const std::vector<std::string>& oldItemUui
 float InsertCardsToHand(int unitObjId, CardList cards);
 // Every shown card can be touched again.
 void EnableShownHand();
+// Starts a hand-selection mode (1 discard, 2 exhaust, 3 retain, 4 copy, 5 upgrade, 6 cheapen, 21 and 22 spend for
+// action points) for `count` cards of the shown hand.
+void StartHandSelection(int mode, int count);
+// Opens the card-choice window on a pile of the unit; `selectType` says what a pick does.
+void OpenCardChoice(int unitObjId, EventPosition from, int ct, int selectType, int cardCs, bool showGoBack);
 
 }  // namespace card_view
