@@ -6,6 +6,16 @@
 #include "actors/anim/CollisionManager.h"
 #include "actors/anim/Controller.h"
 #include "actors/controllers/BaseTrigger.h"
+#include "battle/AStarTest.h"
+#include "battle/ActionAnalyzeManager.h"
+#include "battle/SelectUnitManager.h"
+#include "battle/SqGrid.h"
+#include "battle/TurnBaseAnalyzeManager.h"
+#include "battle/UnitPathFinding.h"
+#include "cards/view/BaseClick.h"
+#include "cards/view/CardObject.h"
+#include "cards/view/HandCardManager.h"
+#include "cards/view/TargetingArrow.h"
 #include "data/TestDB.h"
 #include "engine/assets/component_registry.h"
 #include "engine/motion/motion_components.h"
@@ -13,11 +23,14 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_components.h"
 #include "engine/render/renderers.h"
+#include "run/PlayerManager.h"
 #include "scene/LineRendererConfig.h"
 #include "scene/MyAudioSource.h"
 #include "scene/ObjBullet.h"
 #include "scene/ObjPosition.h"
 #include "scene/PositionTipEffect.h"
+#include "ui/HealthBar.h"
+#include "ui/HudCounters.h"
 
 // One block a folder, so that the folders' additions never meet.
 void RegisterComponentTypes() {
@@ -62,8 +75,28 @@ void RegisterComponentTypes() {
     // ---- cards
 
     // ---- cards/view
+    registry.Register<HandCardManager>("HandCardManager");
+    registry.Register<CardObject>("CardObject");
+    registry.Register<TargetingArrow>("TargetingArrow");
+    registry.Register<DrawPile>("DrawPile");
+    registry.Register<DiscardPile>("DiscardPile");
+    registry.Register<AshesPile>("AshesPile");
+    registry.Register<PlayEnd>("PlayEnd");
 
     // ---- battle
+    registry.Register<TurnBaseAnalyzeManager>("TurnBaseAnalyzeManager");
+    registry.Register<ActionAnalyzeManager>("ActionAnalyzeManager");
+    registry.Register<SelectUnitManager>("SelectUnitManager");
+    registry.Register<SqGrid>("SqGrid");
+    registry.Register<UnitPathFinding>("UnitPathFinding");
+    registry.Register<AStarTest>("AStarTest");
+
+    // ---- run
+    registry.Register<PlayerManager>("PlayerManager");
 
     // ---- ui
+    registry.Register<HealthBar>("HealthBar");
+    registry.Register<PlayerTitel>("PlayerTitel");
+    registry.Register<ActionPointUpdate>("ActionPointUpdate");
+    registry.Register<CharacterImageUpdate>("CharacterImageUpdate");
 }

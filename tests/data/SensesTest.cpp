@@ -4,7 +4,6 @@
 
 #include <array>
 
-#include "actors/MyControllerMono.h"
 #include "actors/PublicDataManager.h"
 #include "combat/AttackData.h"
 #include "data/DirTools.h"
@@ -15,6 +14,7 @@
 #include "engine/physics/nav_mesh.h"
 #include "engine/world/object.h"
 #include "engine/world/world.h"
+#include "support/StandInMono.h"
 
 namespace {
 
@@ -111,12 +111,13 @@ TEST_F(SightField, APlayingSourceIsHeardByItsRollOff) {
 
 TEST(NearestVictim, TheFirstOfEqualDistancesWinsAndGoneVictimsAreSkipped) {
     engine::World world;
+    engine::CreateObject("managers").AddComponent<PublicDataManager>();
+    engine::CreateObject("registry").AddComponent<PublicDataManager>();
     const auto unit = [](float x) -> MyControllerMono& {
         engine::Object& object = engine::CreateObject("unit");
         object.transform().SetPosition({x, 0, 0});
-        auto& mono = object.AddComponent<MyControllerMono>();
-        mono.instanceID = object.GetInstanceID();
-        PublicDataManager::AddMonoAtRuntime(mono);
+        auto& mono = object.AddComponent<StandInMono>();
+        PublicDataManager::AddController(mono);
         return mono;
     };
     MyControllerMono& left = unit(-2);
