@@ -12,6 +12,7 @@
 #include "engine/motion/animator_controller.h"
 #include "engine/physics/character_motor.h"
 #include "engine/physics/physics.h"
+#include "engine/world/object.h"
 
 namespace {
 
