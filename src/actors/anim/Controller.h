@@ -91,8 +91,6 @@ private:
     void HandOutExtraHits(const AttackAnimEvent& event, const std::shared_ptr<BaseSkill>& skill);
     void RefreshHandView(int unitObjId);
     engine::Routine ReductionSpped();
-
-    engine::RoutineHandle hitStopRoutine_;
 };
 
 // The wrapper of non-player characters; nothing in the game calls these, the scenes do.
