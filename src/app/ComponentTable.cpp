@@ -7,6 +7,7 @@
 #include "engine/motion/motion_components.h"
 #include "engine/physics/physics_components.h"
 #include "engine/render/renderers.h"
+#include "run/PlayerManager.h"
 #include "scene/LineRendererConfig.h"
 #include "scene/MyAudioSource.h"
 #include "scene/ObjBullet.h"
@@ -44,6 +45,9 @@ void RegisterComponentTypes() {
     // ---- cards/view
 
     // ---- battle
+
+    // ---- run
+    registry.Register<PlayerManager>("PlayerManager");
 
     // ---- ui
 }

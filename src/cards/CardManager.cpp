@@ -142,7 +142,8 @@ void CardManager::CreateDeck(int unitObjId) {
     const int occupation = OccupationOf(unit);
     CardList deck;
     if (AttrConstan::IsHeroByOccupation(occupation)) {
-        if (auto* runDeck = PlayerManager::GetDeckByOccupation(occupation)) {
+        auto* run = PlayerManager::Instance;
+        if (auto* runDeck = run ? run->GetDeckByOccupation(occupation) : nullptr) {
             for (const auto& card : *runDeck) {
                 if (!card) continue;
                 card->Init(unitObjId, card->itemUuid);
@@ -184,9 +185,10 @@ void CardManager::CreatePile(int unitObjId) {
     const auto unit = combat::FindUnit(unitObjId);
     const int occupation = OccupationOf(unit);
     if (AttrConstan::IsHeroByOccupation(occupation)) {
-        if (const auto* order = PlayerManager::GetShuffleCardIds(occupation)) {
+        const auto* run = PlayerManager::Instance;
+        if (const auto* order = run ? run->GetShuffleCardIds(occupation) : nullptr) {
             for (const auto& uuid : *order) {
-                if (auto card = PlayerManager::GetCardByItemUuid(occupation, uuid)) {
+                if (auto card = run->GetCardByItemUuid(occupation, uuid)) {
                     drawPile.push_back(NewCard2(unitObjId, card));
                 }
             }

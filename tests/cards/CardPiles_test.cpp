@@ -13,7 +13,13 @@ namespace {
 class CardPilesTest : public ::testing::Test {
 protected:
     CardPilesTest() { hero = scene.RestingHero(); }
-    ~CardPilesTest() override { PlayerManager::ClearRunDecks(); }
+
+    // The run of the battle, without its save files: its object stays asleep.
+    PlayerManager& Run() {
+        auto& object = scene.world.CreateObject("run");
+        object.SetActive(false);
+        return object.AddComponent<PlayerManager>();
+    }
 
     // Deals the hero's hand of a round and answers it.
     CardList Deal(bool isFirst) {
@@ -36,7 +42,13 @@ constexpr EventPosition kGrave = EventPosition::PowerCardGrave;
 TEST_F(CardPilesTest, HeroDeckIsTheRunDeckAndTheDrawPileFollowsTheRunsOrder) {
     CardList runDeck = {scene.Copy(kStrike, 0), scene.Copy(kGuard, 0), scene.Copy(kStep, 0)};
     runDeck[1]->AddAttrValueForGame(A::Card_Range, 2);
-    PlayerManager::SetRunDeck(1, runDeck, {runDeck[2]->itemUuid, runDeck[0]->itemUuid, runDeck[1]->itemUuid});
+    auto& run = Run();
+    run.occupationDeckDict.insert_or_assign(1, runDeck);
+    run.playerData = std::make_shared<PlayerData>();
+    OccupationData heroData;
+    heroData.occupationId = 1;
+    heroData.shuffleCardIds = {runDeck[2]->itemUuid, runDeck[0]->itemUuid, runDeck[1]->itemUuid};
+    run.playerData->occupationsData.push_back(heroData);
     CardManager::CreateByUnitId(kHero);
 
     const auto& deck = *CardManager::GetDeck(kHero);
