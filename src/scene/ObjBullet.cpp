@@ -232,8 +232,8 @@ int ObjBullet::HitLimit() const {
 }
 
 void ObjBullet::HitTarget(const std::shared_ptr<BaseUnit>& attacker,
-                          const engine::Handle<MyControllerMono>& attackerMono,
-                          const std::shared_ptr<BaseUnit>& target, const AttackData& launch) {
+                          const engine::Handle<MyControllerMono>& attackerMono, const std::shared_ptr<BaseUnit>& target,
+                          const AttackData& launch) {
     auto* data = DataManager::Instance();
     // A target killed by the hit on an earlier one (a chain, returned damage) is passed over.
     if (!target || !data || !data->GetUnitAtRuntime(target->objInstanceId)) return;
@@ -245,8 +245,8 @@ void ObjBullet::HitTarget(const std::shared_ptr<BaseUnit>& attacker,
     if (auto* victim = targetMono.get()) victim->GetPositionAndDir(record.targetPosition, record.targetDir);
     auto* striker = attackerMono.get();
     auto* victim = targetMono.get();
-    record.meBehindTarget = striker && victim &&
-                            glm::dot(striker->transform().forward(), victim->transform().forward()) > kBehindDot;
+    record.meBehindTarget =
+        striker && victim && glm::dot(striker->transform().forward(), victim->transform().forward()) > kBehindDot;
     record.distance = CommonUtil::Distance(striker ? striker->unitPathFinding.positions : std::vector<glm::ivec2>{},
                                            victim ? victim->unitPathFinding.positions : std::vector<glm::ivec2>{});
     record.hasObstacle = hasObstacle;

@@ -97,8 +97,8 @@ Placement Place(MyControllerMono& anchor, const BaseAssetData& data, int index) 
         if (data.followRoat.empty()) {
             placement.angles.y -= 180.0f;
         } else {
-            placement.angles = data.followRoat[static_cast<std::size_t>(
-                index < static_cast<int>(data.followRoat.size()) ? index : 0)];
+            placement.angles =
+                data.followRoat[static_cast<std::size_t>(index < static_cast<int>(data.followRoat.size()) ? index : 0)];
         }
     }
     return placement;
@@ -181,8 +181,8 @@ engine::Object* SpawnOnUnit(MyControllerMono& anchor, const BaseAssetData& data,
 
 engine::Object* SpawnTools::SpawnNativeSkillAssets(MyControllerMono& mono, const UseData& tempUseData, int index) {
     const BaseAssetData& data = tempUseData.data;
-    return SpawnOnUnit(mono, data, index, StandOf(data), tempUseData.destroy != DestroyType::SelfTime,
-                       mono.instanceID, TakeUseRecordSkill(tempUseData.skillUniqueId));
+    return SpawnOnUnit(mono, data, index, StandOf(data), tempUseData.destroy != DestroyType::SelfTime, mono.instanceID,
+                       TakeUseRecordSkill(tempUseData.skillUniqueId));
 }
 
 engine::Object* SpawnTools::SpawnItemAssets(MyControllerMono& mono, const ItemUseData& tempItemUseData, int index,
@@ -200,11 +200,10 @@ engine::Object* SpawnTools::SpawnItemSkillAssets(MyControllerMono& mono, const S
     const BaseAssetData& data = tempSkillUseData.data;
     // Without a parent a child effect starts at its node but stays where it was put.
     const Stand stand = data.isChildren && !needParent ? Stand::AtNode : StandOf(data);
-    return SpawnOnUnit(mono, data, index, stand, true, mono.instanceID,
-                       [&itemUuid, skillUniqueId](HitSetting& hit) {
-                           hit.itemUuid = itemUuid;
-                           if (hit.hitCount >= 1) hit.skillUniqueId = skillUniqueId;
-                       });
+    return SpawnOnUnit(mono, data, index, stand, true, mono.instanceID, [&itemUuid, skillUniqueId](HitSetting& hit) {
+        hit.itemUuid = itemUuid;
+        if (hit.hitCount >= 1) hit.skillUniqueId = skillUniqueId;
+    });
 }
 
 engine::Object* SpawnTools::SpawnItemSkillAssets(glm::vec3 position, const SkillUseData& tempSkillUseData, int index) {
@@ -223,9 +222,8 @@ engine::Object* SpawnTools::SpawnItemSkillAssets(glm::vec3 position, const Skill
 engine::Object* SpawnTools::SpawnSkillTargetAssets(MyControllerMono& self, MyControllerMono& target,
                                                    const UseData& tempUseData, int index) {
     const BaseAssetData& data = tempUseData.data;
-    engine::Object* copy =
-        SpawnOnUnit(target, data, index, StandOf(data), tempUseData.destroy != DestroyType::SelfTime,
-                    target.instanceID, TakeUseRecordSkill(tempUseData.skillUniqueId));
+    engine::Object* copy = SpawnOnUnit(target, data, index, StandOf(data), tempUseData.destroy != DestroyType::SelfTime,
+                                       target.instanceID, TakeUseRecordSkill(tempUseData.skillUniqueId));
     if (!copy) return nullptr;
     const CollisionManager* caster = CollisionsOf(self);
     const CollisionManager* struck = CollisionsOf(target);
@@ -279,7 +277,8 @@ bool FirstNodePosition(const CollisionManager& units, ColliderType type, glm::ve
 void MoveToCardGameNode(const CollisionManager* units, glm::vec3& position) {
     auto* data = DataManager::Instance();
     if (!units || (data && data->gameType == GameType::Action)) return;
-    if (!FirstNodePosition(*units, ColliderType::HitB, position)) FirstNodePosition(*units, ColliderType::Body, position);
+    if (!FirstNodePosition(*units, ColliderType::HitB, position))
+        FirstNodePosition(*units, ColliderType::Body, position);
 }
 
 }  // namespace
@@ -315,7 +314,8 @@ void SpawnTools::ShowHitTargetEffects(const std::vector<UseData>& tempTargetUseD
         if (!pool) continue;
         engine::Object* parent = nullptr;
         if (data.isChildren && targetCollisionManager) {
-            if (auto* node = targetCollisionManager->GetTransformByType(data.colliderType)) parent = &node->gameObject();
+            if (auto* node = targetCollisionManager->GetTransformByType(data.colliderType))
+                parent = &node->gameObject();
         }
         engine::Object* copy = pool->Spawn(position, engine::EulerToQuat(angles), parent);
         if (!copy) continue;
@@ -324,7 +324,8 @@ void SpawnTools::ShowHitTargetEffects(const std::vector<UseData>& tempTargetUseD
     }
 }
 
-void SpawnTools::ShowItemTemplate(engine::Object* itemTemplate, engine::Object* parent, const UseItemInfo& itemUseInfo) {
+void SpawnTools::ShowItemTemplate(engine::Object* itemTemplate, engine::Object* parent,
+                                  const UseItemInfo& itemUseInfo) {
     const bool attached = itemUseInfo.node != ColliderType::None;
     if (itemUseInfo.dur == 0.0f || !itemTemplate || (attached && !parent)) return;
     engine::Pool* pool = Spawn(*itemTemplate);
