@@ -31,9 +31,9 @@ public:
     bool DirLegal(glm::vec3 self, glm::vec3 target, glm::vec3 selfForward) const;
 
 private:
-    std::optional<std::vector<std::shared_ptr<BaseUnit>>> GetTargets(const std::shared_ptr<BaseUnit>& self,
-                                                                     const glm::ivec2* tile, glm::vec3& attackPosition,
-                                                                     int rangeOffset) const;
+    std::optional<std::vector<std::shared_ptr<BaseUnit>>> FindTargets(const std::shared_ptr<BaseUnit>& self,
+                                                                      const glm::ivec2* tile, glm::vec3& attackPosition,
+                                                                      int rangeOffset) const;
     std::vector<std::shared_ptr<BaseUnit>> GetSelectedTargets(const std::shared_ptr<BaseUnit>& self,
                                                               const glm::ivec2* tile, glm::vec3& attackPosition,
                                                               bool& isBareTile) const;

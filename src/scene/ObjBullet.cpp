@@ -9,7 +9,6 @@
 #include "battle/SqGrid.h"
 #include "cards/Card.h"
 #include "cards/CardManager.h"
-#include "cards/view/HandCardManager.h"
 #include "combat/BaseSkill.h"
 #include "combat/BaseUnit.h"
 #include "combat/UnitGeneralCalculation.h"
@@ -30,9 +29,8 @@ namespace {
 // How far the two units' forward directions must agree for the attacker to stand behind its target.
 constexpr float kBehindDot = 0.35f;
 
-void RefreshHand() {
-    if (auto* hand = HandCardManager::Instance()) hand->UpdateCardInfo();
-}
+// TODO: refresh the shown hand's card texts once the hand view is in.
+void RefreshHand() {}
 
 }  // namespace
 
@@ -91,6 +89,11 @@ float ObjBullet::GetAngleToStop(glm::vec3 startPos, glm::vec3 stopPos) {
 
 namespace {
 
+const std::vector<glm::ivec2>& CellsOf(const MyControllerMono* mono) {
+    static const std::vector<glm::ivec2> kNone;
+    return mono && mono->unitPathFinding ? mono->unitPathFinding->positions : kNone;
+}
+
 int Sign(int value) {
     return value > 0 ? 1 : (value < 0 ? -1 : 0);
 }
@@ -127,8 +130,8 @@ bool LineBlocked(glm::ivec2 from, glm::ivec2 to, int attackerId, int victimId) {
 bool ObjBullet::IsHasObstacle(const Card* card, const MyControllerMono* attacker, const MyControllerMono* victimer) {
     if (!attacker || !victimer) return false;
     if (card && card->IsHaveCardFeature(CardFeature::IgnoreObstacles)) return false;
-    for (const glm::ivec2 from : attacker->unitPathFinding.positions) {
-        for (const glm::ivec2 to : victimer->unitPathFinding.positions) {
+    for (const glm::ivec2 from : CellsOf(attacker)) {
+        for (const glm::ivec2 to : CellsOf(victimer)) {
             if (LineBlocked(from, to, attacker->instanceID, victimer->instanceID)) return true;
         }
     }
@@ -247,8 +250,7 @@ void ObjBullet::HitTarget(const std::shared_ptr<BaseUnit>& attacker,
     auto* victim = targetMono.get();
     record.meBehindTarget =
         striker && victim && glm::dot(striker->transform().forward(), victim->transform().forward()) > kBehindDot;
-    record.distance = CommonUtil::Distance(striker ? striker->unitPathFinding.positions : std::vector<glm::ivec2>{},
-                                           victim ? victim->unitPathFinding.positions : std::vector<glm::ivec2>{});
+    record.distance = CommonUtil::Distance(CellsOf(striker), CellsOf(victim));
     record.hasObstacle = hasObstacle;
     record = UnitGeneralCalculation::ComputeDamgeData(record, skill);
 

@@ -19,7 +19,7 @@ void PositionTipEffect::Update() {
     auto* unit = PublicDataManager::FindController(selected);
     if (!unit) return;
     transform().SetPosition(unit->transform().position());
-    switch (unit->unitPathFinding.radius) {
+    switch (unit->unitPathFinding ? unit->unitPathFinding->radius : 1) {
         case 2:
             transform().SetLocalScale(size2);
             break;

@@ -4,7 +4,6 @@
 
 #include <array>
 
-#include "actors/MyControllerMono.h"
 #include "actors/PublicDataManager.h"
 #include "combat/AttackData.h"
 #include "data/DirTools.h"
@@ -112,6 +111,7 @@ TEST_F(SightField, APlayingSourceIsHeardByItsRollOff) {
 
 TEST(NearestVictim, TheFirstOfEqualDistancesWinsAndGoneVictimsAreSkipped) {
     engine::World world;
+    engine::CreateObject("managers").AddComponent<PublicDataManager>();
     engine::CreateObject("registry").AddComponent<PublicDataManager>();
     const auto unit = [](float x) -> MyControllerMono& {
         engine::Object& object = engine::CreateObject("unit");

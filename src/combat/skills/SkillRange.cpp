@@ -33,16 +33,16 @@ bool SkillRange::TargetIsPlayer() const {
 
 std::optional<UnitList> SkillRange::GetTargets(const std::shared_ptr<BaseUnit>& self, const std::shared_ptr<BaseUnit>&,
                                                glm::vec3& attackPosition, int rangeOffset) const {
-    return GetTargets(self, nullptr, attackPosition, rangeOffset);
+    return FindTargets(self, nullptr, attackPosition, rangeOffset);
 }
 
 std::optional<UnitList> SkillRange::GetTargetsAroundTile(const std::shared_ptr<BaseUnit>& self, glm::ivec2 tile,
                                                          glm::vec3& attackPosition, int rangeOffset) const {
-    return GetTargets(self, &tile, attackPosition, rangeOffset);
+    return FindTargets(self, &tile, attackPosition, rangeOffset);
 }
 
-std::optional<UnitList> SkillRange::GetTargets(const std::shared_ptr<BaseUnit>& self, const glm::ivec2* tile,
-                                               glm::vec3& attackPosition, int rangeOffset) const {
+std::optional<UnitList> SkillRange::FindTargets(const std::shared_ptr<BaseUnit>& self, const glm::ivec2* tile,
+                                                glm::vec3& attackPosition, int rangeOffset) const {
     attackPosition = glm::vec3(0.0f);
     if (!self) return UnitList{};
     if (auto* mono = PublicDataManager::FindController(self->objInstanceId)) {
