@@ -81,10 +81,6 @@ void AshesPile::Click() {
 void PlayEnd::Awake() {
     languageLink = MakeLanguageLink(*this);
     RegisterLanguageView(languageLink);
-    if (engine::ui::Button* control = button.get())
-        control->AddListener([self = engine::Handle<PlayEnd>(this)] {
-            if (PlayEnd* end = self.get()) end->Click();
-        });
 }
 
 void PlayEnd::OnEnable() {
@@ -92,6 +88,10 @@ void PlayEnd::OnEnable() {
 }
 
 void PlayEnd::Start() {
+    if (engine::ui::Button* control = button.get())
+        control->AddListener([self = engine::Handle<PlayEnd>(this)] {
+            if (PlayEnd* end = self.get()) end->Click();
+        });
     if (!targetingArrow) {
         if (const SelectUnitManager* input = SelectUnitManager::Instance()) targetingArrow = input->targetingArrow;
     }
