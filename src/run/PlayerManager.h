@@ -66,10 +66,6 @@ public:
     void Awake() override;
     void Update() override;
 
-    // ---- Run decks, read by the battle's card piles
-    // The run deck of a hero class (the run's own cards, not copies); none when the run holds none for it.
-    std::vector<std::shared_ptr<Card>>* GetDeckByOccupation(int occupation);
-
     // ---- Attributes of the run
     // Attribute 1 is gold: rounded to a whole number, refused while the player holds 90009, floored at 0.
     static void AddAttr4Player(int attrId, float value);
