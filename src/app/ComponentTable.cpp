@@ -6,6 +6,11 @@
 #include "actors/anim/CollisionManager.h"
 #include "actors/anim/Controller.h"
 #include "actors/controllers/BaseTrigger.h"
+#include "actors/controllers/EnemyCharacterController.h"
+#include "actors/controllers/FllowCamera.h"
+#include "actors/controllers/FreeCameraController.h"
+#include "actors/controllers/NewCharacterController.h"
+#include "actors/controllers/PlayerController.h"
 #include "battle/AStarTest.h"
 #include "battle/ActionAnalyzeManager.h"
 #include "battle/SelectUnitManager.h"
@@ -24,6 +29,7 @@
 #include "engine/physics/physics_components.h"
 #include "engine/render/renderers.h"
 #include "run/PlayerManager.h"
+#include "run/SceneConfigure.h"
 #include "scene/LineRendererConfig.h"
 #include "scene/MyAudioSource.h"
 #include "scene/ObjBullet.h"
@@ -63,6 +69,14 @@ void RegisterComponentTypes() {
     behaviours.Register<HitState>("HitState");
 
     // ---- actors/controllers
+    registry.Register<EnemyCharacterController>("EnemyCharacterController");
+    registry.Register<NewCharacterController>("NewCharacterController");
+    registry.Register<PlayerController>("PlayerController");
+    registry.Register<EnemyController>("EnemyController");
+    registry.Register<ColliderTrigger>("ColliderTrigger");
+    registry.Register<TriggerTrap>("TriggerTrap");
+    registry.Register<FllowCamera>("FllowCamera");
+    registry.Register<FreeCameraController>("FreeCameraController");
 
     // ---- scene
     registry.Register<ObjBullet>("ObjBullet");
@@ -93,6 +107,7 @@ void RegisterComponentTypes() {
 
     // ---- run
     registry.Register<PlayerManager>("PlayerManager");
+    registry.Register<SceneConfigure>("SceneConfigure");
 
     // ---- ui
     registry.Register<HealthBar>("HealthBar");
