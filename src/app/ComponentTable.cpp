@@ -32,6 +32,7 @@
 #include "run/SceneConfigure.h"
 #include "scene/LineRendererConfig.h"
 #include "scene/MyAudioSource.h"
+#include "scene/MySceneManager.h"
 #include "scene/ObjBaseAttack.h"
 #include "scene/ObjBaseMove.h"
 #include "scene/ObjBullet.h"
@@ -83,6 +84,7 @@ void RegisterComponentTypes() {
     // ---- scene
     registry.Register<ObjBullet>("ObjBullet");
     registry.Register<MyAudioSource>("MyAudioSource");
+    registry.Register<MySceneManager>("MySceneManager");
     registry.Register<ObjPosition>("ObjPosition");
     registry.Register<LightningBoltConfig>("LightningBoltConfig");
     registry.Register<LineRendererConfig>("LineRendererConfig");
