@@ -7,7 +7,10 @@
 #include "actors/PublicDataManager.h"
 #include "battle/AStarPathFinding.h"
 #include "battle/TurnBaseAnalyzeManager.h"
+#include "cards/Card.h"
+#include "cards/CardManager.h"
 #include "combat/AttackData.h"
+#include "combat/BaseSkill.h"
 #include "combat/BaseUnit.h"
 #include "combat/CalculationSupport.h"
 #include "combat/UnitGeneralCalculation.h"
@@ -319,7 +322,7 @@ bool UnitPathFinding::MoveTo(const MapNode& mapNode, const std::string& itemUuid
     if (!path || path->empty() || !myControllerMono) return false;
     SetPositionByMove(*path->back());
     wayPoints = GetPhyPositions(*path);
-    // TODO: the scene object enters Run (TransitionToState) once the controllers exist.
+    myControllerMono->TransitionToState(CharacterState::Run, "", false);
     const SqGrid* grid = SqGrid::Instance();
     const float speed = grid && grid->moveSpeed > 0 ? grid->moveSpeed : 2.5f;
     const engine::Handle<UnitPathFinding> self(this);
@@ -359,13 +362,29 @@ void UnitPathFinding::WaypointChange(int index) {
 
 void UnitPathFinding::EndWalk(const std::string& itemUuid) {
     const int id = UnitId();
-    // TODO: a move card's end of action (staging, 482, play count, hand texts) once the card piles exist.
-    (void)itemUuid;
-    if (PublicDataManager::FindController(id)) {
+    if (!itemUuid.empty()) EndMoveCard(id, itemUuid);
+    if (auto* mono = PublicDataManager::FindController(id)) {
         FireToUnit(id, AttrConstan::Event_Move_Done);
-        // TODO: the scene object returns to Idle (TransitionToState) once the controllers exist.
+        // An enemy's return to Idle is what hands the enemies' turn on.
+        mono->TransitionToState(CharacterState::Idle, "", false);
     }
     RestoreHighlight();
+}
+
+// A move card ends its action where its walk ends; a card the unit no longer holds ends nothing.
+void UnitPathFinding::EndMoveCard(int unitObjId, const std::string& itemUuid) {
+    const auto card = CardManager::GetCardAtRuntime(unitObjId, itemUuid);
+    if (!card) return;
+    CardManager::CardFromStagingAreaToPile(unitObjId);
+    AttackData record;
+    record.attackerId = unitObjId;
+    record.itemUuid = itemUuid;
+    record.skillUniqueId = card->skill ? card->skill->uniqueId : 0;
+    record.itemId = card->Id;
+    CardManager::TriggerCards(unitObjId, AttrConstan::Event_ActionEnd, record);
+    UnitGeneralCalculation::TriggrEventBuff(unitObjId, AttrConstan::Event_ActionEnd, record);
+    CardManager::UpdatePlayCardData(unitObjId, itemUuid);
+    // TODO: refresh the hand's card texts once the hand view is merged.
 }
 
 // TODO: the selected card's range first, then an enlarged hand card's, once the hand view exists.

@@ -142,8 +142,8 @@ void CardManager::CreateDeck(int unitObjId) {
     const int occupation = OccupationOf(unit);
     CardList deck;
     if (AttrConstan::IsHeroByOccupation(occupation)) {
-        const auto* run = PlayerManager::Instance;
-        if (const auto* runDeck = run ? run->GetDeckByOccupation(occupation) : nullptr) {
+        auto* run = PlayerManager::Instance;
+        if (auto* runDeck = run ? run->GetDeckByOccupation(occupation) : nullptr) {
             for (const auto& card : *runDeck) {
                 if (!card) continue;
                 card->Init(unitObjId, card->itemUuid);

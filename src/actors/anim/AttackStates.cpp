@@ -4,6 +4,8 @@
 #include "actors/anim/CharacterStates.h"
 #include "actors/anim/CollisionManager.h"
 #include "actors/anim/Controller.h"
+#include "actors/controllers/EnemyCharacterController.h"
+#include "actors/controllers/NewCharacterController.h"
 #include "actors/controllers/PlayerController.h"
 #include "combat/UnitGeneralCalculation.h"
 #include "data/AttrConstan.h"
@@ -12,10 +14,6 @@
 #include "engine/world/object.h"
 #include "engine/world/time.h"
 #include "engine/world/transform.h"
-// TODO: drop once the scene object's header declares the hero's input record.
-struct PlayerCharacterInputs;
-#include "actors/controllers/EnemyCharacterController.h"
-#include "actors/controllers/NewCharacterController.h"
 
 namespace {
 

@@ -43,10 +43,11 @@ TEST_P(CardClipPace, EventsRunInOrderAndTheActionEndsOnceBeforeTheReturnToRest) 
               (Lines{"UseItemSkill 1 card-1", "UseItemSkill 1 card-1", "ActionDone card-1", "ToIdleState UseItem"}));
     EXPECT_EQ(unit.CurrentCharacterState, CharacterState::Idle);
     EXPECT_EQ(unit.CurrentUseItemState, UseItemState::None);
-    // The item-use state schedules the return at 0.85 of the clip.
+    // The item-use state schedules the return at 0.85 of the clip; the request is taken up in the next frame, and
+    // the wait ends at the first frame past it.
     const float step = GetParam().frame * GetParam().timeScale;
     EXPECT_GE(returnedAt, 0.85f * anim_scene::kCardLength - 1e-3f);
-    EXPECT_LE(returnedAt, 0.85f * anim_scene::kCardLength + step + 1e-3f);
+    EXPECT_LE(returnedAt, 0.85f * anim_scene::kCardLength + 2 * step + 1e-3f);
     EXPECT_TRUE(registry.currentAnimName.empty());
     EXPECT_EQ(registry.GetStopTimes(), 0);
     EXPECT_EQ(registry.currentSkillUniqueId, 0);
