@@ -9,6 +9,7 @@
 #include "engine/platform/input.h"
 #include "engine/platform/settings.h"
 #include "engine/render/camera.h"
+#include "engine/temp_folder.h"
 #include "engine/world/object.h"
 #include "engine/world/transform.h"
 #include "engine/world/world.h"
@@ -21,6 +22,8 @@ constexpr float kY = 300.0f;
 class CameraRig {
 public:
     CameraRig() {
+        // The switches live in a store of this test's own, never in the player's settings.
+        engine::Settings::UseFile(folder / "settings.json");
         engine::Screen::SetSize({1280.0f, 720.0f});
         auto& rig = world.CreateObject("rig");
         auto& cards = world.CreateObject("cards", &rig);
@@ -35,12 +38,7 @@ public:
         world.Tick(kFrame);
         start = cameraObject.transform().position();
     }
-    ~CameraRig() {
-        for (const char* key : {FreeCameraController::kMoveSetting, FreeCameraController::kRotateSetting,
-                                FreeCameraController::kZoomSetting}) {
-            engine::Settings::DeleteKey(key);
-        }
-    }
+    ~CameraRig() { engine::Settings::UseFile(""); }
 
     static void Allow(const char* setting) { engine::Settings::SetInt(setting, 1); }
 
@@ -59,6 +57,7 @@ public:
         world.Tick(kFrame);
     }
 
+    engine::testing::TempFolder folder;
     engine::World world;
     FreeCameraController* camera = nullptr;
     glm::vec3 start{0.0f};
