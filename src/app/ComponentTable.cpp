@@ -32,6 +32,7 @@
 #include "run/SceneConfigure.h"
 #include "scene/LineRendererConfig.h"
 #include "scene/MyAudioSource.h"
+#include "scene/MySceneManager.h"
 #include "scene/ObjBullet.h"
 #include "scene/ObjPosition.h"
 #include "scene/PositionTipEffect.h"
@@ -81,6 +82,7 @@ void RegisterComponentTypes() {
     // ---- scene
     registry.Register<ObjBullet>("ObjBullet");
     registry.Register<MyAudioSource>("MyAudioSource");
+    registry.Register<MySceneManager>("MySceneManager");
     registry.Register<ObjPosition>("ObjPosition");
     registry.Register<LightningBoltConfig>("LightningBoltConfig");
     registry.Register<LineRendererConfig>("LineRendererConfig");
