@@ -16,7 +16,7 @@ constexpr const char* kTexts = "Texts";
 constexpr const char* kLevels = "Levels";
 constexpr const char* kUnlocks = "Unlocks";
 constexpr const char* kScenes = "Scenes";
-constexpr const char* kMaterials = "Materials";
+constexpr const char* kMaterials = "MaterialSet";
 
 template <class Row>
 void ReadRows(const YAML::Node& node, YamlFields& fields, std::vector<Row>& rows, std::vector<Location>& places) {
@@ -175,7 +175,8 @@ void ReadContentText(const std::string& text, const std::string& file, Content& 
             }
         } else if (section == kMaterials) {
             if (!pair.second.IsMap()) {
-                fields.Fail(pair.second, "Materials is a mapping from bundle (gameassets or a scene) to materials");
+                fields.Fail(pair.second,
+                            "MaterialSet is a mapping from bundle (gameassets or a scene) to its materials");
                 continue;
             }
             fields.UniqueKeys(pair.second);
