@@ -97,10 +97,11 @@ TEST_F(BattleScene, EveryCellIsATileOnThePlatformLayerThatTouchesCanHit) {
             EXPECT_NEAR(tile->transform().position().y, 0.0f, 1e-4f);
         }
     }
-    // Neighbouring tiles lie one cell apart along x and z.
+    // Neighbouring tiles lie one cell apart along x and z; the grid's first child is its centre point.
     const glm::vec3 a = grid->children()[1]->transform().position();
     const glm::vec3 b = grid->children()[2]->transform().position();
-    EXPECT_NEAR(b.x - a.x, 1.3f, 1e-4f);
+    EXPECT_EQ(grid->children()[1]->name(), "0_0");
+    EXPECT_NEAR(b.x - a.x, 1.15f, 1e-4f);
 }
 
 TEST_F(BattleScene, TheSceneCameraSeesTheWholeBoardUnderTheLevelsLight) {
@@ -114,7 +115,10 @@ TEST_F(BattleScene, TheSceneCameraSeesTheWholeBoardUnderTheLevelsLight) {
     // The figures and obstacles of the grove's layout on their cells, heroes facing right and enemies left.
     const engine::Object* grid = Root("Grid");
     const auto cell = [&](int x, int y) {
-        return grid->children()[static_cast<std::size_t>(y * kWidth + x)]->transform().position();
+        for (const engine::Object* tile : grid->children())
+            if (tile->name() == engine::Format("{0}_{1}", x, y)) return tile->transform().position();
+        ADD_FAILURE() << "no tile " << x << "_" << y;
+        return glm::vec3(0.0f);
     };
     struct Figure {
         const char* name;
