@@ -12,6 +12,7 @@
 #include "engine/platform/files.h"
 #include "tools/pack/lib/AssetFiles.h"
 #include "tools/pack/lib/ContentCheck.h"
+#include "tools/pack/lib/DescribedJson.h"
 #include "tools/pack/lib/TableRules.h"
 
 namespace pack {
@@ -76,11 +77,27 @@ std::vector<std::uint8_t> GameDataBundle(const GoableData& tables, const Languag
     return CommonUtil::XOREncryption(bytes, CipherKeys{}.bundleKey);
 }
 
+// A level scene's configuration component carries the scene's battle table, written from the content's tables.
+void FillSceneConfigurations(const Content& content, ContentAssets& assets) {
+    for (auto& file : assets.files) {
+        const auto conf = content.scenes.find(file.name);
+        if (file.type != "scene" || conf == content.scenes.end() || !file.json.contains("objects")) continue;
+        for (auto& object : file.json["objects"]) {
+            if (!object.contains("components")) continue;
+            for (auto& component : object["components"]) {
+                if (component.value("type", "") == "SceneConfigure")
+                    component["fields"]["sceneConf"] = ToJson(conf->second);
+            }
+        }
+    }
+}
+
 bool CheckAll(const std::string& contentFolder, Content& content, ContentAssets& assets, Diagnostics& diagnostics) {
     content = ReadContent(contentFolder, diagnostics);
     CheckContent(content, diagnostics);
     assets = ReadAssets(contentFolder, diagnostics);
     if (ComposeTemplates(assets, diagnostics)) CheckTableRules(content, assets, diagnostics);
+    FillSceneConfigurations(content, assets);
     return diagnostics.Empty();
 }
 
