@@ -8,6 +8,7 @@
 #include "engine/physics/physics_components.h"
 #include "engine/render/renderers.h"
 #include "run/PlayerManager.h"
+#include "run/SceneConfigure.h"
 #include "scene/LineRendererConfig.h"
 #include "scene/MyAudioSource.h"
 #include "scene/ObjBullet.h"
@@ -48,6 +49,7 @@ void RegisterComponentTypes() {
 
     // ---- run
     registry.Register<PlayerManager>("PlayerManager");
+    registry.Register<SceneConfigure>("SceneConfigure");
 
     // ---- ui
 }
