@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
@@ -28,6 +29,7 @@ namespace engine {
 class CapsuleCollider;
 class CharacterMotor;
 class Object;
+struct RaycastHit;
 }  // namespace engine
 
 class BaseAI;
@@ -45,6 +47,7 @@ class SkillRange;
 class SummonSkill;
 class UnitAttributes;
 struct ActionSetting;
+struct AnimSetting;
 struct AIConditionData;
 
 // Names one used item or card: its item uuid, its item id and the unique id of its skill (0 when it has none).
@@ -200,6 +203,8 @@ public:
     void SetBuffState(int buffId);
     // Whether a stun holds the unit: a stunned unit plays nothing, yet does not hold up the turn.
     bool IsStunned() const;
+    // An enemy's scene object (enemies and their summons), as opposed to a hero's.
+    bool IsEnemyController() const;
 
     // ---- Pets, traps and the summon point
     void AddPetId(int petObjId);
@@ -217,6 +222,24 @@ public:
     void Over(int killerObjId, AttackData attackData);
     // Deactivates the scene object; without `clean` the turn loop is then asked whether the battle is over.
     void Over(bool clean);
+
+    // ---- Unit effects and use data
+    // An animation state starts: its effect records go into the pending own, target and hit lists, and the
+    // clock of the own effects' delays starts.
+    void FindUseDatasByAnim(const std::string& animName);
+    // Spawns the pending own effects whose delay has come; every frame.
+    void ShowUseDatas();
+    void ShowTargetEffects(MyControllerMono& target);
+    void ShowHitTargetEffects(MyControllerMono& victim);
+    // Adds the hit effect of that name, or with `remove` takes it out of the pending hit effects.
+    void SetTargetEffectData(const std::string& effectName, bool remove);
+    void FindHitEffects(const std::string& effectTemplateName);
+    // The pending hit effects become those of that name, shown on the struck unit at once.
+    void FindHitEffectsAndShow(MyControllerMono& victim, const std::string& effectTemplateName);
+    // The end of an action cycle: the own effects that last one cycle go back to their pools.
+    void CleanAsstes();
+    // Battle set-up: a pool for every effect that the cards can need, before any is spawned.
+    void SpawnAfx(const std::vector<int>& cardIds);
 
     // ---- Template fields
     // The unit's role; 0 takes role 1 for a hero and 901 for anything else.
@@ -258,6 +281,47 @@ public:
     std::vector<UseData> tempHitTargetDatas;
     float findUseDatasTime = 0;
 
+    // ---- Velocity sets and surface probes
+    // One ray of length 1000 from `sourcePosition` along `dir` against the layer mask.
+    static bool RaycastGround(glm::vec3 sourcePosition, glm::vec3 dir, engine::RaycastHit& hit, int mask);
+    // The ground or platform straight below `position`.
+    static bool RaycastGroundAndPlatformFromTop(glm::vec3 position, engine::RaycastHit& hit);
+    // The ground or platform straight below the unit.
+    bool RaycastGroundAndPlatformFromTop(engine::RaycastHit& hit) const;
+    // The x of the nearer wall ahead of or behind the unit; false (and 0) when there is none.
+    bool GetWallPointX(int mask, float& wallPointX) const;
+    bool GetWallPointX(float& wallPointX) const;
+    // An arena key point, measured once from where the unit stands and cached (the floor below is measured
+    // anew each time).
+    bool GetCorner(PointType type, float& resultValue);
+    // Appends one step; steps that need the attacker, the victim or the ground become timed steps now, and timed
+    // steps are stretched by the animator's speed.
+    void AddVelocitySet(std::vector<VelocitySet>& velocityList, VelocitySet velocitySet, MyControllerMono* attacker,
+                        MyControllerMono* victimer);
+    // Acts on a special step the walk has reached; whether it is done.
+    bool HandleVelocitySetSpecialDur(const VelocitySet& velocitySet);
+    // The steps of one animation of an enemy action towards `target`; the total duration.
+    float CalculationVelocitySets(const ActionSetting& actSetting, MyControllerMono* target,
+                                  const AnimSetting& animSetting, std::vector<VelocitySet>& velocitySets);
+    // Stops the flying weapons of that type and puts their triggers back under their parents; the number of
+    // nodes found.
+    std::size_t WeaponGotoOrigin(ColliderType weaponType);
+
+    // ---- Hero input record
+    // What the input front hands the hero each frame.
+    struct PlayerCharacterInputs {
+        double MoveAxisTimeActive = 0;
+        double MoveAxisTimeInactive = 0;
+        float MoveAxisForward = 0;
+        float MoveAxisUp = 0;
+        glm::quat CameraRotation{1, 0, 0, 0};
+        bool Up = false, Down = false, Left = false, Right = false;
+        bool Jump = false, Evade = false, Climb = false, CrouchDown = false, CrouchUp = false, Block = false,
+             Attack = false, HeavyAttack = false, Break = false, Nirvana = false, Repel = false, Protect = false,
+             Cut = false, Power = false, Stunt = false, Operational = false, TestAction = false;
+        bool UISubmit = false, UICancel = false;
+    };
+
 protected:
     MyControllerMono();
     // A copy is a fresh scene object: it takes the template fields and nothing of the original's run-time state.
@@ -274,16 +338,26 @@ private:
 
     // ---- Skill execution, by step
     struct SkillCast;
+    // One target's road: its index, its id, and the unit and scene object that take the hit.
+    struct HitRoad {
+        std::size_t index = 0;
+        int targetId = 0;
+        std::shared_ptr<BaseUnit> victim;
+        engine::Handle<MyControllerMono> victimMono;
+        bool isBlock = false;
+    };
+    // Every execution; a passive cast goes on without a card.
+    bool CastSkill(int animEventId, std::shared_ptr<BaseSkill> skill, const std::string& itemUuid,
+                   std::vector<AttackData>& attackDatas, int fromEventId, bool passiveCast);
     bool PrepareCast(SkillCast& cast, int animEventId, const std::shared_ptr<BaseSkill>& skill,
-                     const std::string& itemUuid, int fromEventId);
+                     const std::string& itemUuid, int fromEventId, bool passiveCast);
     void FindSummonCell(SkillCast& cast);
     void FindTargets(SkillCast& cast);
     void AddSpatter(SkillCast& cast) const;
     void StrikeTarget(SkillCast& cast, std::size_t index, std::vector<AttackData>& attackDatas);
-    void DamageRoad(SkillCast& cast, std::size_t index, const AttackData& record, MyControllerMono* targetMono,
-                    const std::shared_ptr<BaseUnit>& victim, bool isBlock, std::vector<AttackData>& attackDatas);
-    void RecoveryRoad(SkillCast& cast, std::size_t index, const AttackData& record, MyControllerMono* targetMono,
-                      const std::shared_ptr<BaseUnit>& victim, bool isBlock, std::vector<AttackData>& attackDatas);
+    void DamageRoad(SkillCast& cast, const HitRoad& road, AttackData record, std::vector<AttackData>& attackDatas);
+    void RecoveryRoad(SkillCast& cast, const HitRoad& road, AttackData record, std::vector<AttackData>& attackDatas);
+    HitInfo MakeHitInfo(const HitRoad& road, const SkillCast& cast, HitType hitType) const;
 
     // ---- Summons, projectiles and delayed spawns
     void SpawnSkillUseDatas(const SkillCast& cast);
@@ -303,6 +377,10 @@ private:
                         const AttackData& attackData, const std::string& hitName);
     // Puts a summoned unit on its cell, turned towards the other side.
     static void PlaceOnCell(MyControllerMono& summon, glm::ivec2 cell);
+    // Whether one of this unit's traps lies on the cell.
+    bool HasTrapOn(glm::ivec2 cell) const;
+    // Where a shot at the victim aims: its first hit-box node, else its first body node, else above its feet.
+    static glm::vec3 AimPoint(const MyControllerMono& victim);
 
     // Applies pairs of attribute changes to this unit directly, within the attributes' limits.
     void ApplyOwnAttrs(std::vector<int> attrs, std::vector<float> values) const;

@@ -21,6 +21,18 @@ float FlagValue(bool set) {
     return set ? 0.0f : 1.0f;
 }
 
+// A live value over its live maximum; the default when either read fails.
+bool Percent(BaseUnit& unit, int attrId, int maxAttrId, float& value, float defalutValue) {
+    float current = 0;
+    float maximum = 0;
+    if (!unit.GetAttr(attrId, current, ValueChannel::Stat) || !unit.GetAttr(maxAttrId, maximum, ValueChannel::Stat)) {
+        value = defalutValue;
+        return false;
+    }
+    value = current / maximum;
+    return true;
+}
+
 // TODO: a hero's scene object is the hero controller's (NewCharacterController).
 bool IsHeroMono(const MyControllerMono&) {
     return false;
@@ -156,83 +168,138 @@ bool UnitAttributes::GetAttrValue(int attrName, float& value, float defalutValue
 }
 
 int UnitAttributes::MappedAttrId(Attr attribute) {
+    using A = AttrConstan;
     switch (attribute) {
         case Attr::AirActionPoint:
-            return AttrConstan::AirActionPoint;
+            return A::AirActionPoint;
         case Attr::MaxHP:
-            return 1010101;
+            return A::MaxHP;
         case Attr::MaxMP:
-            return 1010201;
+            return A::MaxMP;
         case Attr::MaxAirActionPoint:
-            return AttrConstan::MaxAirActionPoint;
+            return A::MaxAirActionPoint;
         case Attr::InvincibleDur:
-            return AttrConstan::InvincibleDur;
+            return A::InvincibleDur;
         case Attr::MoveSpeed:
-            return 104;
+            return A::MoveSpeed;
         case Attr::AirMoveSpeed:
-            return 8107;
+            return A::AirMoveSpeed;
         case Attr::JumpSpeed:
-            return 8101;
+            return A::JumpSpeed;
         case Attr::RushSpeed:
-            return 8103;
+            return A::RushSpeed;
         case Attr::RushMaxDur:
-            return 8104;
+            return A::RushMaxDur;
         case Attr::RushStoppedDur:
-            return 8105;
+            return A::RushStoppedDur;
         case Attr::AllowJumpWhenSliding:
-            return 10004;
+            return A::AllowJumpWhenSliding;
         case Attr::AllowNotDoubleJump:
-            return 10011;
+            return A::AllowDoubleJump;
         case Attr::AllowWallJump:
-            return 10003;
+            return A::AllowWallJump;
         case Attr::AllowNotRush:
-            return 10009;
+            return A::AllowNotRush;
         case Attr::HP:
-            return 101;
+            return A::HP;
         case Attr::MP:
-            return 102;
+            return A::MP;
         case Attr::AllowNotAttack:
-            return 10006;
+            return A::AllowNotAttack;
         case Attr::AllowNotBlock:
-            return 10007;
+            return A::AllowNotBlock;
         case Attr::AllowNotMove:
-            return 10008;
+            return A::AllowNotMove;
         case Attr::AllowNotJump:
-            return 10010;
+            return A::AllowNotJump;
         case Attr::AllowNotDead:
-            return 10012;
+            return A::AllowNotDead;
         case Attr::AllowHitAnim:
-            return 10001;
+            return A::AllowNotHitAnim;
         case Attr::AllowBeDamage:
-            return 10002;
+            return A::AllowBeDamage;
         case Attr::AllowNotAddHP:
-            return 1010107;
+            return A::AllowNotAddHP;
         case Attr::AllowNotAddMP:
-            return 1010207;
+            return A::AllowNotAddMP;
         case Attr::RateBlockDefense:
-            return 1999;
+            return A::DefOfBlock;
         case Attr::RateBeDamage:
-            return 1290105;
+            return A::RateBeDamage;
         case Attr::RateSkillAttrConsume:
-            return 309;
+            return A::SkillConsume;
         case Attr::RateAttackRange:
-            return 8002;
+            return A::RateAttackRange;
         case Attr::RateAttackRepal:
-            return 8003;
+            return A::RateAttackRepal;
         case Attr::RateBlockAttack:
-            return 1099106;
+            return A::AddBlockAttack;
         case Attr::RateAiDelay:
-            return 8901;
+            return A::ActionInterval;
         default:
             return 0;
     }
 }
 
 bool UnitAttributes::GetAttrValue(Attr attribute, float& value, float defalutValue) const {
-    // TODO: the answers by controller attribute.
-    (void)attribute;
     value = defalutValue;
-    return false;
+    const auto unit = GetBaseUnit();
+    if (!unit) return false;
+    switch (attribute) {
+        case Attr::CharacterState:
+            value = static_cast<float>(CurrentCharacterState);
+            return true;
+        case Attr::CollisionState:
+            value = static_cast<float>(CurrentCollisionState);
+            return true;
+        case Attr::AttackState:
+            value = static_cast<float>(CurrentAttackType);
+            return true;
+        case Attr::HitType:
+            value = static_cast<float>(CurrentHitType);
+            return true;
+        case Attr::PositionX:
+            value = position.x;
+            return true;
+        case Attr::PositionY:
+            value = position.y;
+            return true;
+        case Attr::PositionZ:
+            value = position.z;
+            return true;
+        case Attr::MotorForwardX:
+            value = MotorForward.x;
+            return true;
+        case Attr::MotorUpY:
+            value = MotorUp.y;
+            return true;
+        case Attr::MotorRightZ:
+            value = MotorRight.z;
+            return true;
+        case Attr::MotorStable:
+            value = FlagValue(MotorStable);
+            return true;
+        case Attr::NoAttackTime:
+            value = engine::Time::time() - lastAttackTime;
+            return true;
+        case Attr::Rush_CD:
+            value = rush_cd;
+            return true;
+        case Attr::IsInParryTime:
+            value = FlagValue(isInParryTime);
+            return true;
+        case Attr::HpPercent:
+            return Percent(*unit, AttrConstan::HP, AttrConstan::MaxHP, value, defalutValue);
+        case Attr::MpPercent:
+            return Percent(*unit, AttrConstan::MP, AttrConstan::MaxMP, value, defalutValue);
+        default:
+            break;
+    }
+    const int mapped = MappedAttrId(attribute);
+    if (mapped == 0) return false;
+    // A mapped name answers what the read gives, found or not.
+    value = 0;
+    return unit->GetAttr(mapped, value, ValueChannel::Stat);
 }
 
 bool UnitAttributes::GetAttrValue(Attr attribute, std::string& value, const std::string& defalutValue) const {

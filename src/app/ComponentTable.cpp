@@ -2,23 +2,41 @@
 
 #include "actors/BaseMono.h"
 #include "actors/PublicDataManager.h"
+#include "actors/anim/CharacterStates.h"
+#include "actors/anim/CollisionManager.h"
+#include "actors/anim/Controller.h"
+#include "actors/controllers/BaseTrigger.h"
+#include "actors/controllers/EnemyCharacterController.h"
+#include "actors/controllers/FllowCamera.h"
+#include "actors/controllers/FreeCameraController.h"
+#include "actors/controllers/NewCharacterController.h"
+#include "actors/controllers/PlayerController.h"
 #include "battle/AStarTest.h"
 #include "battle/ActionAnalyzeManager.h"
 #include "battle/SelectUnitManager.h"
 #include "battle/SqGrid.h"
 #include "battle/TurnBaseAnalyzeManager.h"
 #include "battle/UnitPathFinding.h"
+#include "cards/view/BaseClick.h"
+#include "cards/view/CardObject.h"
+#include "cards/view/HandCardManager.h"
+#include "cards/view/TargetingArrow.h"
 #include "data/TestDB.h"
-
 #include "engine/assets/component_registry.h"
 #include "engine/motion/motion_components.h"
+#include "engine/motion/state_behaviour_registry.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics_components.h"
 #include "engine/render/renderers.h"
+#include "run/PlayerManager.h"
+#include "run/SceneConfigure.h"
 #include "scene/LineRendererConfig.h"
 #include "scene/MyAudioSource.h"
 #include "scene/ObjBullet.h"
 #include "scene/ObjPosition.h"
 #include "scene/PositionTipEffect.h"
+#include "ui/HealthBar.h"
+#include "ui/HudCounters.h"
 
 // One block a folder, so that the folders' additions never meet.
 void RegisterComponentTypes() {
@@ -35,8 +53,30 @@ void RegisterComponentTypes() {
     registry.Register<GridTileMono>("GridTileMono");
 
     // ---- actors/anim
+    registry.Register<CollisionManager>("CollisionManager");
+    registry.Register<Controller>("Controller");
+    registry.Register<NpcController>("NpcController");
+    engine::StateBehaviourRegistry& behaviours = engine::StateBehaviourRegistry::Main();
+    behaviours.Register<UsedItemState>("UsedItemState");
+    behaviours.Register<IdleState>("IdleState");
+    behaviours.Register<SheathState>("SheathState");
+    behaviours.Register<DieState>("DieState");
+    behaviours.Register<AttackState>("AttackState");
+    behaviours.Register<JumpAttackState>("JumpAttackState");
+    behaviours.Register<BlockState>("BlockState");
+    behaviours.Register<ClimbState>("ClimbState");
+    behaviours.Register<EnemyAtkState>("EnemyAtkState");
+    behaviours.Register<HitState>("HitState");
 
     // ---- actors/controllers
+    registry.Register<EnemyCharacterController>("EnemyCharacterController");
+    registry.Register<NewCharacterController>("NewCharacterController");
+    registry.Register<PlayerController>("PlayerController");
+    registry.Register<EnemyController>("EnemyController");
+    registry.Register<ColliderTrigger>("ColliderTrigger");
+    registry.Register<TriggerTrap>("TriggerTrap");
+    registry.Register<FllowCamera>("FllowCamera");
+    registry.Register<FreeCameraController>("FreeCameraController");
 
     // ---- scene
     registry.Register<ObjBullet>("ObjBullet");
@@ -49,6 +89,13 @@ void RegisterComponentTypes() {
     // ---- cards
 
     // ---- cards/view
+    registry.Register<HandCardManager>("HandCardManager");
+    registry.Register<CardObject>("CardObject");
+    registry.Register<TargetingArrow>("TargetingArrow");
+    registry.Register<DrawPile>("DrawPile");
+    registry.Register<DiscardPile>("DiscardPile");
+    registry.Register<AshesPile>("AshesPile");
+    registry.Register<PlayEnd>("PlayEnd");
 
     // ---- battle
     registry.Register<TurnBaseAnalyzeManager>("TurnBaseAnalyzeManager");
@@ -58,5 +105,13 @@ void RegisterComponentTypes() {
     registry.Register<UnitPathFinding>("UnitPathFinding");
     registry.Register<AStarTest>("AStarTest");
 
+    // ---- run
+    registry.Register<PlayerManager>("PlayerManager");
+    registry.Register<SceneConfigure>("SceneConfigure");
+
     // ---- ui
+    registry.Register<HealthBar>("HealthBar");
+    registry.Register<PlayerTitel>("PlayerTitel");
+    registry.Register<ActionPointUpdate>("ActionPointUpdate");
+    registry.Register<CharacterImageUpdate>("CharacterImageUpdate");
 }

@@ -112,6 +112,7 @@ TEST_F(SightField, APlayingSourceIsHeardByItsRollOff) {
 TEST(NearestVictim, TheFirstOfEqualDistancesWinsAndGoneVictimsAreSkipped) {
     engine::World world;
     engine::CreateObject("managers").AddComponent<PublicDataManager>();
+    engine::CreateObject("registry").AddComponent<PublicDataManager>();
     const auto unit = [](float x) -> MyControllerMono& {
         engine::Object& object = engine::CreateObject("unit");
         object.transform().SetPosition({x, 0, 0});

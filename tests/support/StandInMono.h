@@ -8,6 +8,7 @@
 #include "actors/MyControllerMono.h"
 #include "combat/BaseSkill.h"
 #include "engine/physics/character_motor.h"
+#include "engine/world/object.h"
 
 class StandInMono : public engine::ComponentBase<StandInMono, MyControllerMono> {
 public:

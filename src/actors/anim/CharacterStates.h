@@ -21,6 +21,7 @@
 namespace engine {
 class Animator;
 class Object;
+class Transform;
 }  // namespace engine
 
 class CollisionManager;
@@ -38,7 +39,6 @@ public:
 
     BOOST_DESCRIBE_CLASS(BaseAttackState, (), (animName), (), ())
 
-protected:
     // Hero form of the weapon timeline: every position due by `normalizedTime` is applied to the nodes of its type,
     // then taken out of the play's private copy, so that each applies once per play.
     static void PoseWeapons(const CollisionManager& registry, std::vector<WeaponPositionData>& timeline,
@@ -69,8 +69,8 @@ public:
     std::vector<WeaponPositionData> weaponPositionDatas;
     std::vector<int> tempIndexs;
     std::vector<engine::Handle<engine::Object>> changeWeapons;
-    std::vector<engine::Handle<engine::Object>> openWeapons;
-    std::vector<engine::Handle<engine::Object>> closeWeapons;
+    std::vector<engine::Transform*> openWeapons;
+    std::vector<engine::Transform*> closeWeapons;
 
     BOOST_DESCRIBE_CLASS(UsedItemState, (BaseAttackState), (), (), ())
 
