@@ -10,11 +10,12 @@
 #include <string>
 #include <vector>
 
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "actors/BaseMono.h"
-#include "actors/UnitPathFinding.h"
+#include "battle/UnitPathFinding.h"
 #include "combat/AttackData.h"
 #include "data/ActionWeaponData.h"
 #include "data/AssetEnums.h"
@@ -28,6 +29,7 @@ namespace engine {
 class CapsuleCollider;
 class CharacterMotor;
 class Object;
+struct RaycastHit;
 }  // namespace engine
 
 class BaseAI;
@@ -45,6 +47,7 @@ class SkillRange;
 class SummonSkill;
 class UnitAttributes;
 struct ActionSetting;
+struct AnimSetting;
 struct AIConditionData;
 
 // Names one used item or card: its item uuid, its item id and the unique id of its skill (0 when it has none).
@@ -266,7 +269,9 @@ public:
     bool inTheCorner = false;
     // The item each use animation stands for, by animation name.
     engine::OrderedMap<std::string, BaseUsableItemInfo> useableItemInfoDict;
-    UnitPathFinding unitPathFinding;
+    // ---- Grid footprint
+    // The footprint component on the same object; it files itself here when it wakes.
+    engine::Handle<UnitPathFinding> unitPathFinding;
 
     // ---- Pending effects of the playing animation
     std::vector<UseData> tempSelfUseDatas;
@@ -275,6 +280,47 @@ public:
     std::vector<UseData> tempTargetUseDatas;
     std::vector<UseData> tempHitTargetDatas;
     float findUseDatasTime = 0;
+
+    // ---- Velocity sets and surface probes
+    // One ray of length 1000 from `sourcePosition` along `dir` against the layer mask.
+    static bool RaycastGround(glm::vec3 sourcePosition, glm::vec3 dir, engine::RaycastHit& hit, int mask);
+    // The ground or platform straight below `position`.
+    static bool RaycastGroundAndPlatformFromTop(glm::vec3 position, engine::RaycastHit& hit);
+    // The ground or platform straight below the unit.
+    bool RaycastGroundAndPlatformFromTop(engine::RaycastHit& hit) const;
+    // The x of the nearer wall ahead of or behind the unit; false (and 0) when there is none.
+    bool GetWallPointX(int mask, float& wallPointX) const;
+    bool GetWallPointX(float& wallPointX) const;
+    // An arena key point, measured once from where the unit stands and cached (the floor below is measured
+    // anew each time).
+    bool GetCorner(PointType type, float& resultValue);
+    // Appends one step; steps that need the attacker, the victim or the ground become timed steps now, and timed
+    // steps are stretched by the animator's speed.
+    void AddVelocitySet(std::vector<VelocitySet>& velocityList, VelocitySet velocitySet, MyControllerMono* attacker,
+                        MyControllerMono* victimer);
+    // Acts on a special step the walk has reached; whether it is done.
+    bool HandleVelocitySetSpecialDur(const VelocitySet& velocitySet);
+    // The steps of one animation of an enemy action towards `target`; the total duration.
+    float CalculationVelocitySets(const ActionSetting& actSetting, MyControllerMono* target,
+                                  const AnimSetting& animSetting, std::vector<VelocitySet>& velocitySets);
+    // Stops the flying weapons of that type and puts their triggers back under their parents; the number of
+    // nodes found.
+    std::size_t WeaponGotoOrigin(ColliderType weaponType);
+
+    // ---- Hero input record
+    // What the input front hands the hero each frame.
+    struct PlayerCharacterInputs {
+        double MoveAxisTimeActive = 0;
+        double MoveAxisTimeInactive = 0;
+        float MoveAxisForward = 0;
+        float MoveAxisUp = 0;
+        glm::quat CameraRotation{1, 0, 0, 0};
+        bool Up = false, Down = false, Left = false, Right = false;
+        bool Jump = false, Evade = false, Climb = false, CrouchDown = false, CrouchUp = false, Block = false,
+             Attack = false, HeavyAttack = false, Break = false, Nirvana = false, Repel = false, Protect = false,
+             Cut = false, Power = false, Stunt = false, Operational = false, TestAction = false;
+        bool UISubmit = false, UICancel = false;
+    };
 
 protected:
     MyControllerMono();

@@ -161,8 +161,9 @@ void MyControllerMono::FindSummonCell(SkillCast& cast) {
     if (tileRange && IsEnemyController()) cast.summonCell = summonPoint;
     if (tileRange && cast.hasSelectedTile) {
         cast.summonCell = cast.selectedTile;
-    } else if (cast.range && cast.range->Type == TargetType::Slef && !unitPathFinding.positions.empty()) {
-        cast.summonCell = unitPathFinding.positions.front();
+    } else if (cast.range && cast.range->Type == TargetType::Slef && unitPathFinding &&
+               !unitPathFinding->positions.empty()) {
+        cast.summonCell = unitPathFinding->positions.front();
     } else {
         engine::Log::Error("ExcuteBaseSkill SummonSkill summmonPosition Is Error By Id [{0}]", cast.skill->Id);
     }
@@ -219,7 +220,9 @@ void MyControllerMono::StrikeTarget(SkillCast& cast, std::size_t index, std::vec
         const float dot = glm::dot(transform().forward(), targetMono->transform().forward());
         engine::Log::Info("dot is {0}", dot);
         record.meBehindTarget = dot > kBehindDot;
-        record.distance = CommonUtil::Distance(unitPathFinding.positions, targetMono->unitPathFinding.positions);
+        record.distance = unitPathFinding && targetMono->unitPathFinding
+                              ? CommonUtil::Distance(unitPathFinding->positions, targetMono->unitPathFinding->positions)
+                              : CommonUtil::Distance(std::vector<glm::ivec2>{}, std::vector<glm::ivec2>{});
     }
     const bool redirected = cast.redirect > 0;
     const auto victim = redirected ? cast.self : target;

@@ -92,9 +92,9 @@ void MyControllerMono::SpawnSkillUseDatas(const SkillCast& cast) {
                 const std::vector<MapNode*> nodes;
                 for (int n = 0; n < count; ++n) {
                     for (const auto* node : nodes) {
-                        if (!node || HasTrapOn({node->x, node->y})) continue;
+                        if (!node || HasTrapOn({node->X, node->Y})) continue;
                         StartRoutine(SpawnObj(self, record, n, cast.itemUuid, cast.card, cast.skill,
-                                              glm::ivec2(node->x, node->y), record.data.GetIntervalTime(n)));
+                                              glm::ivec2(node->X, node->Y), record.data.GetIntervalTime(n)));
                     }
                 }
                 break;
@@ -186,7 +186,7 @@ engine::Routine MyControllerMono::SummonMonoInit(engine::Handle<MyControllerMono
 }
 
 void MyControllerMono::PlaceOnCell(MyControllerMono& summon, glm::ivec2 cell) {
-    summon.unitPathFinding.SetPositions({cell});
+    if (summon.unitPathFinding) summon.unitPathFinding->SetPositions({cell});
     summon.SetPosition(SqGrid::GetPhyPosition(cell.x, cell.y));
     // TODO: turn the summon towards the other half of the board (UnitPathFinding::SetDir).
 }

@@ -62,8 +62,8 @@ bool PublicDataManager::AllowUsedCard(int unitObjId) {
 int PublicDataManager::Distance(int attackerId, int targetId) {
     const auto* attacker = FindController(attackerId);
     const auto* target = FindController(targetId);
-    if (!attacker || !target) return kNoDistance;
-    return CommonUtil::Distance(attacker->unitPathFinding.positions, target->unitPathFinding.positions);
+    if (!attacker || !target || !attacker->unitPathFinding || !target->unitPathFinding) return kNoDistance;
+    return CommonUtil::Distance(attacker->unitPathFinding->positions, target->unitPathFinding->positions);
 }
 
 void PublicDataManager::SetPlayer(int playerInstanceID) {

@@ -6,6 +6,21 @@
 #include "actors/anim/CollisionManager.h"
 #include "actors/anim/Controller.h"
 #include "actors/controllers/BaseTrigger.h"
+#include "actors/controllers/EnemyCharacterController.h"
+#include "actors/controllers/FllowCamera.h"
+#include "actors/controllers/FreeCameraController.h"
+#include "actors/controllers/NewCharacterController.h"
+#include "actors/controllers/PlayerController.h"
+#include "battle/AStarTest.h"
+#include "battle/ActionAnalyzeManager.h"
+#include "battle/SelectUnitManager.h"
+#include "battle/SqGrid.h"
+#include "battle/TurnBaseAnalyzeManager.h"
+#include "battle/UnitPathFinding.h"
+#include "cards/view/BaseClick.h"
+#include "cards/view/CardObject.h"
+#include "cards/view/HandCardManager.h"
+#include "cards/view/TargetingArrow.h"
 #include "data/TestDB.h"
 #include "engine/assets/component_registry.h"
 #include "engine/motion/motion_components.h"
@@ -14,11 +29,14 @@
 #include "engine/physics/physics_components.h"
 #include "engine/render/renderers.h"
 #include "run/PlayerManager.h"
+#include "run/SceneConfigure.h"
 #include "scene/LineRendererConfig.h"
 #include "scene/MyAudioSource.h"
 #include "scene/ObjBullet.h"
 #include "scene/ObjPosition.h"
 #include "scene/PositionTipEffect.h"
+#include "ui/HealthBar.h"
+#include "ui/HudCounters.h"
 
 // One block a folder, so that the folders' additions never meet.
 void RegisterComponentTypes() {
@@ -51,6 +69,14 @@ void RegisterComponentTypes() {
     behaviours.Register<HitState>("HitState");
 
     // ---- actors/controllers
+    registry.Register<EnemyCharacterController>("EnemyCharacterController");
+    registry.Register<NewCharacterController>("NewCharacterController");
+    registry.Register<PlayerController>("PlayerController");
+    registry.Register<EnemyController>("EnemyController");
+    registry.Register<ColliderTrigger>("ColliderTrigger");
+    registry.Register<TriggerTrap>("TriggerTrap");
+    registry.Register<FllowCamera>("FllowCamera");
+    registry.Register<FreeCameraController>("FreeCameraController");
 
     // ---- scene
     registry.Register<ObjBullet>("ObjBullet");
@@ -63,11 +89,29 @@ void RegisterComponentTypes() {
     // ---- cards
 
     // ---- cards/view
+    registry.Register<HandCardManager>("HandCardManager");
+    registry.Register<CardObject>("CardObject");
+    registry.Register<TargetingArrow>("TargetingArrow");
+    registry.Register<DrawPile>("DrawPile");
+    registry.Register<DiscardPile>("DiscardPile");
+    registry.Register<AshesPile>("AshesPile");
+    registry.Register<PlayEnd>("PlayEnd");
 
     // ---- battle
+    registry.Register<TurnBaseAnalyzeManager>("TurnBaseAnalyzeManager");
+    registry.Register<ActionAnalyzeManager>("ActionAnalyzeManager");
+    registry.Register<SelectUnitManager>("SelectUnitManager");
+    registry.Register<SqGrid>("SqGrid");
+    registry.Register<UnitPathFinding>("UnitPathFinding");
+    registry.Register<AStarTest>("AStarTest");
 
     // ---- run
     registry.Register<PlayerManager>("PlayerManager");
+    registry.Register<SceneConfigure>("SceneConfigure");
 
     // ---- ui
+    registry.Register<HealthBar>("HealthBar");
+    registry.Register<PlayerTitel>("PlayerTitel");
+    registry.Register<ActionPointUpdate>("ActionPointUpdate");
+    registry.Register<CharacterImageUpdate>("CharacterImageUpdate");
 }

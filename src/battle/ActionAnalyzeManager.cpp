@@ -1,10 +1,36 @@
 #include "battle/ActionAnalyzeManager.h"
 
-// TODO: the per-use records of the real-time mode; waits for the real-time battle layer.
+namespace {
+
+ActionAnalyzeManager* instance = nullptr;
+
+}  // namespace
+
+ActionAnalyzeManager* ActionAnalyzeManager::Instance() {
+    return instance;
+}
+
+void ActionAnalyzeManager::Attached() {
+    instance = this;
+}
+
+void ActionAnalyzeManager::Detaching() {
+    if (instance == this) instance = nullptr;
+}
+
+void ActionAnalyzeManager::CreateData4Once(int, const std::string&, int) {}
+
+// TODO: the real-time per-use records.
 void ActionAnalyzeManager::PutDataInThisRound(int, const std::string&, int, int, float) {}
 
-// TODO: the per-use records of the real-time mode; waits for the real-time battle layer.
-bool ActionAnalyzeManager::GetAnalyzeData(int, int, float& value, float defalutValue) {
-    value = defalutValue;
+// TODO: the real-time per-use records.
+bool ActionAnalyzeManager::GetAnalyzeData(const std::string&, int, float& dataValue, float defalutDataValue) {
+    dataValue = defalutDataValue;
+    return false;
+}
+
+// TODO: the real-time per-use records.
+bool ActionAnalyzeManager::GetAnalyzeData(int, int, float& dataValue, float defalutDataValue) {
+    dataValue = defalutDataValue;
     return false;
 }

@@ -39,4 +39,18 @@ public:
 
     // The feature the card-choice window adds to a picked card; set by every action that starts.
     static inline int addFeature = 0;
+
+private:
+    // A chosen card and the pile it left.
+    struct Chosen {
+        std::shared_ptr<Card> card;
+        EventPosition source;
+    };
+    void ToPile(int unitObjId, std::vector<Chosen> chosen, bool direct) const;
+    // Cards of a pair of piles the moves have no rule for go from where they came to `To`, or back.
+    float MoveEachFromItsSource(int unitObjId, const std::vector<Chosen>& chosen, const CardList& moved,
+                                bool direct) const;
+    // Makes the hand usable again once the cards' flights, `seconds` long, are over.
+    void CloseAfter(float seconds) const;
+    CardList LibraryCards(int unitObjId, int incomingCount, EventPosition from, bool& stop) const;
 };

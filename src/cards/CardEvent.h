@@ -25,4 +25,8 @@ public:
                    float& calculationResult) const;
     // The condition's formula applied to a value read, with `Temp`.
     float GetValue(float attrValue) const;
+
+private:
+    // A figure of the event record chosen by `AttrId`; false when the record does not have it.
+    bool ReadAttackData(const std::shared_ptr<Card>& card, const AttackData& data, float& value) const;
 };

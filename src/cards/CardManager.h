@@ -7,6 +7,7 @@
 // One manager lives on the battle scene (`Instance`). Every operation is static and works on that manager: without
 // one, queries answer empty and orders do nothing, so the rules can ask about cards outside a battle.
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -187,4 +188,20 @@ public:
 
 private:
     static CardList* Find(UnitCardLists& dict, int unitObjId);
+    // A pile that must exist, and the error logged (with the unit object id) when it does not.
+    struct PileCheck {
+        EventPosition position;
+        const char* message;
+    };
+    // False after logging the first missing pile.
+    static bool HasPiles(int unitObjId, std::initializer_list<PileCheck> checks);
+    // The unit's pile sizes to the hand view.
+    static void ShowCounts(int unitObjId);
+    // The statistic and events a move of the card implies (a draw into the hand, a discard or an exhaust).
+    static void RaiseMoveEvents(int unitObjId, const std::shared_ptr<Card>& card, EventPosition from, EventPosition to);
+    // An event to the unit's event buffs, then to its cards.
+    static void Raise(int unitObjId, int eventId, const AttackData& attackData);
+    static void CountInThisRound(int unitObjId, int key);
+    // A place from the top down to just above the bottom card (the top of an empty pile).
+    static void InsertAtRandom(CardList& pile, std::shared_ptr<Card> card);
 };

@@ -2,6 +2,7 @@
 // Skill records: one per skill and level, filled from the six skill tables. A skill says whom a use hits (through
 // its range row), what it asks the calculation to apply to each target, which buffs it hands out and which special
 // effects follow. Units use copies, each with a unique id of its own; the templates stay with the data store.
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <memory>
 #include <optional>
@@ -42,6 +43,9 @@ public:
     int GetSkillRangeRadius() const;
     // The units a use hits; no list at all for a skill aimed at a bare tile.
     std::optional<UnitList> GetTargets(const UnitPtr& self, glm::vec3& attackPosition, int rangeOffset) const;
+    // The same, round a chosen tile where the player would aim the range at a tile.
+    std::optional<UnitList> GetTargetsAroundTile(const UnitPtr& self, glm::ivec2 tile, glm::vec3& attackPosition,
+                                                 int rangeOffset) const;
 
     // The skill's own event attributes, on the outcome events of its use.
     void TriggrtEvent(const AttackData& oldAttackData, int eventId);

@@ -89,7 +89,7 @@ int BaseUnit::AddBuff(int releaseObjId, const std::shared_ptr<BaseBuff>& buff, i
     const auto self = shared_from_this();
     if (buff->Id == kOneCellOnlyBuffId) {
         const auto* controller = PublicDataManager::FindController(objInstanceId);
-        if (controller && controller->unitPathFinding.radius > 1) {
+        if (controller && controller->unitPathFinding && controller->unitPathFinding->radius > 1) {
             PublicDataManager::SpawnBuffOverImmunity(*buff, objInstanceId);
             return -1;
         }

@@ -242,9 +242,9 @@ void FanOut::Damage() {
 // The neighbours of a victim killed by the splash skill take its final damage.
 void Splash(const AttackData& record) {
     const auto* controller = PublicDataManager::FindController(record.victimerId);
-    if (!controller) return;
+    if (!controller || !controller->unitPathFinding) return;
     std::vector<int> neighbours;
-    for (const auto& cell : controller->unitPathFinding.positions) {
+    for (const auto& cell : controller->unitPathFinding->positions) {
         for (int id : SqGrid::GetAlliesCountByRound(cell.x, cell.y, record.victimerId, 1)) {
             if (std::find(neighbours.begin(), neighbours.end(), id) == neighbours.end()) neighbours.push_back(id);
         }

@@ -123,6 +123,10 @@ public:
     const std::vector<std::shared_ptr<CardRelevance>>& GetCardRelevanceConf(int roleId) const;
     const std::vector<std::shared_ptr<Card>>* GetLibrary(int occupation) const;
     std::vector<std::shared_ptr<BaseSkill>> GetBaseSkills() const;
+
+    // ---- Battle cards
+    // The unit's battle card with that item uuid, as the card piles find it; none for an empty uuid.
+    static std::shared_ptr<Card> GetCardAtRuntime(int unitObjId, const std::string& itemUuid);
     std::vector<std::shared_ptr<BaseBuff>> GetBaseBuffs() const;
     std::vector<std::shared_ptr<SkillExtendAction>> GetSkillExtendActions() const;
     void GetTestData(std::vector<std::shared_ptr<BaseSkill>>& skills, std::vector<std::shared_ptr<BaseBuff>>& buffs,

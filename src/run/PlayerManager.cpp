@@ -164,6 +164,11 @@ OccupationData* PlayerManager::FindOccupationData(int occupation) {
     return nullptr;
 }
 
+const std::vector<std::shared_ptr<Card>>* PlayerManager::GetDeckByOccupation(int occupation) const {
+    const auto deck = occupationDeckDict.find(occupation);
+    return deck == occupationDeckDict.end() ? nullptr : &deck->second;
+}
+
 const std::vector<std::string>* PlayerManager::GetShuffleCardIds(int occupation) const {
     if (!playerData) return nullptr;
     for (const auto& hero : playerData->occupationsData) {

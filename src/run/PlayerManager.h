@@ -47,6 +47,8 @@ public:
     void SetSelectCharacters(std::vector<engine::Handle<NewCharacterController>> characters);
     // The won runs; none when there is none.
     const std::vector<PlayerData>* GetWinDatas() const { return winDatas ? winDatas.get() : nullptr; }
+    // The run deck of a hero class (the run's own cards, not copies); none when the run holds none for it.
+    const std::vector<std::shared_ptr<Card>>* GetDeckByOccupation(int occupation) const;
     // The hero's kept draw order, none when the run holds none for the class.
     const std::vector<std::string>* GetShuffleCardIds(int occupation) const;
     // The run-deck card of the hero class with that item uuid; none when there is none.
@@ -83,4 +85,8 @@ public:
     engine::OrderedMap<int, std::vector<std::shared_ptr<Card>>> occupationDeckDict;
 
     static constexpr const char* kPlayerDataName = "playerData";
+    // ---- End of a battle
+    // The turn loop's verdict: every enemy is gone, or every hero.
+    static void BattleOver();
+    static void BattleOverByFail();
 };

@@ -13,9 +13,6 @@
 
 class CollisionManager;
 
-// The node a beam end sits on: the first node of `type`, with Body and HitB standing in for each other.
-engine::Object* FindBeamNode(const CollisionManager& units, ColliderType type);
-
 class LightningBoltConfig : public engine::ComponentBase<LightningBoltConfig> {
 public:
     engine::Handle<engine::LightningBolt> lightningBoltTemplateScriptBase;

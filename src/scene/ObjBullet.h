@@ -59,11 +59,17 @@ public:
 
 private:
     void Arrive();
+    // Back to the pool after the landing, and not before a clip that plays on the shot has ended.
     void ScheduleReturn();
     std::vector<std::shared_ptr<BaseUnit>> ChooseTargets(const std::shared_ptr<BaseUnit>& attacker);
+    // The hits of the animation event that fired the shot; 0 lets every hit count as the last.
     int HitLimit() const;
     void HitTarget(const std::shared_ptr<BaseUnit>& attacker, const engine::Handle<MyControllerMono>& attackerMono,
-                   const std::shared_ptr<BaseUnit>& target, int hitLimit);
+                   const std::shared_ptr<BaseUnit>& target, const AttackData& launch);
+    // Buffs, the special effect and the end-of-damage event, on the animation's last allowed hit.
+    void PassLastHit(const std::shared_ptr<BaseUnit>& attacker, const std::shared_ptr<BaseUnit>& target,
+                     const AttackData& record);
+    void ShowImpact(MyControllerMono* striker, MyControllerMono* victim);
     void SpawnExplosions(glm::vec3 at) const;
     glm::vec3 ImpactPoint(const MyControllerMono* target) const;
 

@@ -1,5 +1,8 @@
 #include "scene/PositionTipEffect.h"
 
+#include "actors/MyControllerMono.h"
+#include "actors/PublicDataManager.h"
+#include "battle/SelectUnitManager.h"
 #include "engine/world/transform.h"
 
 void PositionTipEffect::Awake() {
@@ -9,5 +12,22 @@ void PositionTipEffect::Awake() {
     size3 = {3.0f * own.x, own.y, 3.0f * own.z};
 }
 
-// TODO: follow the selected unit.
-void PositionTipEffect::Update() {}
+void PositionTipEffect::Update() {
+    auto* select = SelectUnitManager::Instance();
+    const int selected = select ? select->selectInstanceID : 0;
+    if (selected == 0) return;
+    auto* unit = PublicDataManager::FindController(selected);
+    if (!unit) return;
+    transform().SetPosition(unit->transform().position());
+    switch (unit->unitPathFinding ? unit->unitPathFinding->radius : 1) {
+        case 2:
+            transform().SetLocalScale(size2);
+            break;
+        case 3:
+            transform().SetLocalScale(size3);
+            break;
+        default:
+            transform().SetLocalScale(size1);
+            break;
+    }
+}

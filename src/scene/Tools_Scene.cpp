@@ -7,5 +7,6 @@ void Tools::SetActive(engine::Transform* trans, bool value) {
     if (trans) trans->gameObject().SetActive(value);
 }
 
-// TODO: hand the operable object to the hero that owns the collider.
+// TODO: find the hero behind the collider (PublicDataManager::FindMonoByColliderId) and hand it the operable
+// object (NewCharacterController::SetOperationalProp); waits for the hero controller's header to build.
 void Tools::SetOperationalObj(engine::Collider&, IOperableBase*, int) {}

@@ -1,6 +1,6 @@
 #pragma once
-// A small battle for the combat rules: a data store started from a tiny data set written here, the turn
-// loop's statistics keeper, and heroes and enemies made and registered the way their scene objects do it.
+// A small battle for the combat rules: a data store started from a tiny data set written here, a world with
+// the turn loop on it, and heroes and enemies made and registered the way their scene objects do it.
 // It also offers two buff kinds of its own: one that writes down every event it is offered, and one that
 // runs a reaction of the test's choosing.
 #include <functional>
@@ -17,6 +17,8 @@
 #include "combat/UnitGeneralCalculation.h"
 #include "combat/buffs/BaseBuff.h"
 #include "data/DataManager.h"
+#include "engine/world/object.h"
+#include "engine/world/world.h"
 
 namespace small_battle {
 
@@ -129,7 +131,8 @@ inline GoableData TinyTables() {
 class SmallBattle {
 public:
     explicit SmallBattle(GameType gameType = GameType::T_Card, GoableData tables = TinyTables(),
-                         LanguageData texts = {}) {
+                         LanguageData texts = {})
+        : turnLoop(world.CreateObject("TurnLoop").AddComponent<TurnBaseAnalyzeManager>()) {
         data.StartUp(std::move(tables), std::move(texts), GameLevelConf{});
         data.gameType = gameType;
     }
@@ -194,7 +197,9 @@ public:
     }
 
     DataManager data;
-    TurnBaseAnalyzeManager turnLoop;
+    // The scene of the battle's managers and units; made after the data store and gone before it.
+    engine::World world;
+    TurnBaseAnalyzeManager& turnLoop;
     std::vector<std::shared_ptr<BaseUnit>> units;
     std::vector<Heard> heard;
 };

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "tools/pack/lib/AssetFiles.h"
 #include "tools/pack/lib/ContentCheck.h"
 #include "tools/pack/lib/Packer.h"
 
@@ -21,8 +22,9 @@ int main(int argc, char** argv) {
     pack::Diagnostics diagnostics;
     if (!check.empty() || !summary.empty()) {
         const std::string& folder = check.empty() ? summary : check;
-        const pack::Content read = pack::ReadContent(folder, diagnostics);
-        pack::CheckContent(read, diagnostics);
+        pack::Content read;
+        pack::ContentAssets assets;
+        pack::CheckAll(folder, read, assets, diagnostics);
         if (!summary.empty()) std::cout << pack::SummaryJson(read, read.LayoutCount()) << "\n";
         if (!diagnostics.Empty()) {
             std::cerr << diagnostics.Text();

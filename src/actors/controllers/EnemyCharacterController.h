@@ -12,13 +12,15 @@
 #include <glm/vec3.hpp>
 
 #include "actors/MyControllerMono.h"
+#include "actors/controllers/AICondition.h"
 #include "data/ActionData.h"
 #include "data/ActionWeaponData.h"
 #include "engine/core/ordered_map.h"
+#include "engine/motion/animator_controller.h"
 #include "engine/physics/character_motor.h"
+#include "engine/physics/collider.h"
 #include "engine/world/tween.h"
 
-class AIConditionData;
 class BaseAI;
 class EnemyController;
 
@@ -29,7 +31,6 @@ public:
     EnemyCharacterController(const EnemyCharacterController& other);
 
     void Start() override;
-    void OnDisable() override;
 
     // ---- The controller contract
     std::string GetObjName() const override;
@@ -97,7 +98,7 @@ public:
     void OnOverlapDetected(engine::Collider& collider) override;
 
     // Template fields.
-    engine::AssetRef<ActionWeaponData> actWeaponData;
+    std::shared_ptr<const ActionWeaponData> actWeaponData;
     engine::Handle<engine::CharacterMotor> Motor;
     engine::Handle<EnemyController> controller;
     float GravityByFloating = 0;
@@ -119,9 +120,9 @@ public:
     engine::OrderedMap<std::string, float> lastHitTimeDict;
     BaseAI* baseAI = nullptr;
 
-    BOOST_DESCRIBE_CLASS(EnemyCharacterController, (MyControllerMono),
-                         (actWeaponData, Motor, controller, GravityByFloating, OrientationSharpness, IgnoredColliders,
-                          OrientTowardsGravity, Gravity, lookVector),
+    BOOST_DESCRIBE_CLASS(EnemyCharacterController, (),
+                         (roleId, IsStatic, collisionManager, sceneId, Motor, controller, GravityByFloating,
+                          OrientationSharpness, IgnoredColliders, OrientTowardsGravity, Gravity, lookVector),
                          (), ())
 
 private:
@@ -135,6 +136,8 @@ private:
     void WalkVelocitySteps();
     bool StableOnGround();
     bool AllowedToCollideWithUnit(engine::Collider& collider);
+    // The unit the real-time AI aims at; none while the enemy has no AI.
+    int AITargetObjId() const;
 
     std::mutex myLock;
     engine::Tween pendingHandBack;

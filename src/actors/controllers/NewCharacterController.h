@@ -3,7 +3,9 @@
 // return to rest, its reactions to hits, the look-ups of its own animation data, the operable props in reach,
 // its motion on the character motor and its timed velocity steps. In the card game the hero receives an empty
 // input record every frame, so it stands, falls, follows its steps and lands.
+#include <array>
 #include <limits>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "actors/MyControllerMono.h"
 #include "data/ActionWeaponData.h"
 #include "engine/physics/character_motor.h"
+#include "engine/physics/collider.h"
 
 class IOperableBase;
 class Ladder;
@@ -114,7 +117,8 @@ public:
     void OnOverlapDetected(engine::Collider& collider) override;
 
     // Template fields.
-    engine::AssetRef<PlayerActionData> playerActionData;
+    // The hero's animation data; an empty asset unless the template brings one.
+    std::shared_ptr<PlayerActionData> playerActionData;
     AttackType CurrentAttackType = AttackType::None;
     engine::Handle<engine::CharacterMotor> Motor;
     engine::Handle<PlayerController> controller;
@@ -172,11 +176,11 @@ public:
     // A new ladder phase restarts the anchoring timer from the motor's current pose.
     void _climbingState(ClimbingState state);
 
-    BOOST_DESCRIBE_CLASS(NewCharacterController, (MyControllerMono),
-                         (playerActionData, Motor, controller, RunStartTime, StableMovementSharpness,
-                          OrientationSharpness, AirAccelerationSpeed, Drag, JumpPreGroundingGraceTime,
-                          JumpPostGroundingGraceTime, ClimbingSpeed, AnchoringDuration, InteractionLayer,
-                          IgnoredColliders, OrientTowardsGravity, Gravity, MeshRoot),
+    BOOST_DESCRIBE_CLASS(NewCharacterController, (),
+                         (roleId, IsStatic, collisionManager, sceneId, Motor, controller, RunStartTime,
+                          StableMovementSharpness, OrientationSharpness, AirAccelerationSpeed, Drag,
+                          JumpPreGroundingGraceTime, JumpPostGroundingGraceTime, ClimbingSpeed, AnchoringDuration,
+                          InteractionLayer, IgnoredColliders, OrientTowardsGravity, Gravity, MeshRoot),
                          (), ())
 
 private:
@@ -186,6 +190,15 @@ private:
     int AirLayer();
     bool StableOnGround();
     void FreeMotion(glm::vec3& velocity, float deltaTime);
+    void ApplyJumps(glm::vec3& velocity, float deltaTime);
+    bool OnJumpableGround();
+    void MapMovement(const PlayerCharacterInputs& inputs);
+    void MapJump(const PlayerCharacterInputs& inputs, bool allowed);
+    void MapCrouch(const PlayerCharacterInputs& inputs);
+    void TryStandUp();
+    void RefillAirActionPoints();
+    // An attribute read through the bridge, or the default.
+    float AttrOr(int attrId, float defaultValue) const;
     void WalkVelocitySteps();
     void PlaceWeapon(ColliderType weaponType, const std::vector<WeaponPosition>& positions, BaseSkill* skill);
     void LoadAnimWeaponData(const AnimData& animData, std::vector<WeaponPositionData>& list);

@@ -7,6 +7,8 @@
 
 #include <boost/describe/class.hpp>
 
+#include "actors/MyControllerMono.h"
+#include "actors/anim/CollisionManager.h"
 #include "actors/anim/Controller.h"
 
 class PlayerController : public engine::ComponentBase<PlayerController, Controller> {

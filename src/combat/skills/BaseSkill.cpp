@@ -60,6 +60,15 @@ std::optional<UnitList> BaseSkill::GetTargets(const UnitPtr& self, glm::vec3& at
     return range->GetTargets(self, nullptr, attackPosition, rangeOffset);
 }
 
+std::optional<UnitList> BaseSkill::GetTargetsAroundTile(const UnitPtr& self, glm::ivec2 tile, glm::vec3& attackPosition,
+                                                        int rangeOffset) const {
+    attackPosition = glm::vec3(0.0f);
+    auto* data = DataManager::Instance();
+    const auto range = self && data ? data->GetSkillRange(RangId) : nullptr;
+    if (!range) return UnitList{};
+    return range->GetTargetsAroundTile(self, tile, attackPosition, rangeOffset);
+}
+
 // ---- Event attributes and buffs
 
 void BaseSkill::TriggrtEvent(const AttackData&, int eventId) {

@@ -33,6 +33,16 @@ bool SkillRange::TargetIsPlayer() const {
 
 std::optional<UnitList> SkillRange::GetTargets(const std::shared_ptr<BaseUnit>& self, const std::shared_ptr<BaseUnit>&,
                                                glm::vec3& attackPosition, int rangeOffset) const {
+    return FindTargets(self, nullptr, attackPosition, rangeOffset);
+}
+
+std::optional<UnitList> SkillRange::GetTargetsAroundTile(const std::shared_ptr<BaseUnit>& self, glm::ivec2 tile,
+                                                         glm::vec3& attackPosition, int rangeOffset) const {
+    return FindTargets(self, &tile, attackPosition, rangeOffset);
+}
+
+std::optional<UnitList> SkillRange::FindTargets(const std::shared_ptr<BaseUnit>& self, const glm::ivec2* tile,
+                                                glm::vec3& attackPosition, int rangeOffset) const {
     attackPosition = glm::vec3(0.0f);
     if (!self) return UnitList{};
     if (auto* mono = PublicDataManager::FindController(self->objInstanceId)) {
@@ -40,7 +50,7 @@ std::optional<UnitList> SkillRange::GetTargets(const std::shared_ptr<BaseUnit>& 
     }
     if (LaunchType == ::LaunchType::Select) {
         bool bareTile = false;
-        UnitList units = GetSelectedTargets(self, attackPosition, bareTile);
+        UnitList units = GetSelectedTargets(self, tile, attackPosition, bareTile);
         if (bareTile) return std::nullopt;
         return units;
     }
@@ -50,9 +60,10 @@ std::optional<UnitList> SkillRange::GetTargets(const std::shared_ptr<BaseUnit>& 
     return GetGridTargets(self, rangeOffset);
 }
 
-UnitList SkillRange::GetSelectedTargets(const std::shared_ptr<BaseUnit>& self, glm::vec3& attackPosition,
-                                        bool& isBareTile) const {
+UnitList SkillRange::GetSelectedTargets(const std::shared_ptr<BaseUnit>& self, const glm::ivec2* tile,
+                                        glm::vec3& attackPosition, bool& isBareTile) const {
     isBareTile = false;
+    if (tile && TargetIsTile()) return GetTileTargets(self, *tile, attackPosition, isBareTile);
     auto* select = SelectUnitManager::Instance();
     auto* selected = select ? select->targetMono.get() : nullptr;
     if (!selected) {
@@ -67,9 +78,16 @@ UnitList SkillRange::GetSelectedTargets(const std::shared_ptr<BaseUnit>& self, g
         auto unit = data->GetUnitAtRuntime(mono->instanceID);
         return unit ? UnitList{unit} : UnitList{};
     }
-    auto* tile = dynamic_cast<GridTileMono*>(selected);
-    if (!tile) return {};
-    attackPosition = SqGrid::GetPhyPosition(tile->x, tile->y);
+    auto* tileMono = dynamic_cast<GridTileMono*>(selected);
+    if (!tileMono) return {};
+    return GetTileTargets(self, glm::ivec2(tileMono->x, tileMono->y), attackPosition, isBareTile);
+}
+
+UnitList SkillRange::GetTileTargets(const std::shared_ptr<BaseUnit>& self, glm::ivec2 tile, glm::vec3& attackPosition,
+                                    bool& isBareTile) const {
+    auto* data = DataManager::Instance();
+    if (!data) return {};
+    attackPosition = SqGrid::GetPhyPosition(tile.x, tile.y);
     if (Type == TargetType::Tile || Type == TargetType::AnyTile) {
         isBareTile = true;
         return {};
@@ -77,10 +95,10 @@ UnitList SkillRange::GetSelectedTargets(const std::shared_ptr<BaseUnit>& self, g
     const int radius = combat::Truncate(RadiusByTarget);
     std::vector<int> ids;
     if (Type == TargetType::TileTeammate || Type == TargetType::TileAnybody) {
-        ids = SqGrid::GetAlliesCountByRound(tile->x, tile->y, self->objInstanceId, radius);
+        ids = SqGrid::GetAlliesCountByRound(tile.x, tile.y, self->objInstanceId, radius);
     }
     if (Type == TargetType::TileEnemy || Type == TargetType::TileAnybody) {
-        const auto enemies = SqGrid::GetEnemiesCountByRound(tile->x, tile->y, self->objInstanceId, radius);
+        const auto enemies = SqGrid::GetEnemiesCountByRound(tile.x, tile.y, self->objInstanceId, radius);
         ids.insert(ids.end(), enemies.begin(), enemies.end());
     }
     UnitList units;

@@ -64,7 +64,7 @@ MyControllerMono* MonoOf(const UnitPtr& unit) {
 bool BothMonos(MyControllerMono*& self, MyControllerMono*& target, const UnitPtr& selfUnit, const UnitPtr& targetUnit) {
     self = MonoOf(selfUnit);
     target = MonoOf(targetUnit);
-    if (self && target) return true;
+    if (self && target && self->unitPathFinding && target->unitPathFinding) return true;
     engine::Log::Error("selfMono or targetMono is null");
     return false;
 }
@@ -79,7 +79,8 @@ void MoveBody(MyControllerMono& mono, glm::vec3 to) {
 
 // Moves the footprint by `steps` x `step` at once; the body follows by a tween.
 void MoveFootprint(MyControllerMono& mono, glm::ivec2 step, int steps) {
-    auto& footprint = mono.unitPathFinding;
+    if (!mono.unitPathFinding) return;
+    auto& footprint = *mono.unitPathFinding;
     std::vector<glm::ivec2> cells = footprint.positions;
     for (auto& cell : cells)
         cell += step * steps;
@@ -90,7 +91,7 @@ void MoveFootprint(MyControllerMono& mono, glm::ivec2 step, int steps) {
 // Slides up to `n` steps, stopping before the first refused one; answers the cells moved.
 int Slide(MyControllerMono& mono, glm::ivec2 step, int n) {
     int allowed = 0;
-    while (allowed < n && mono.unitPathFinding.IsAllowMove(step * (allowed + 1)))
+    while (allowed < n && mono.unitPathFinding && mono.unitPathFinding->IsAllowMove(step * (allowed + 1)))
         ++allowed;
     if (allowed > 0) MoveFootprint(mono, step, allowed);
     return allowed;
@@ -99,7 +100,7 @@ int Slide(MyControllerMono& mono, glm::ivec2 step, int n) {
 // Jumps the furthest allowed distance up to `n` steps; cells in between may be held.
 int Throw(MyControllerMono& mono, glm::ivec2 step, int n) {
     for (int k = n; k >= 1; --k) {
-        if (!mono.unitPathFinding.IsAllowMove(step * k)) continue;
+        if (!mono.unitPathFinding || !mono.unitPathFinding->IsAllowMove(step * k)) continue;
         MoveFootprint(mono, step, k);
         return k;
     }
@@ -135,7 +136,7 @@ void MoveAlongLine(const UnitPtr& self, const UnitPtr& target, float value, cons
     MyControllerMono* selfMono = nullptr;
     MyControllerMono* targetMono = nullptr;
     if (n == 0 || !BothMonos(selfMono, targetMono, self, target)) return;
-    glm::ivec2 step = selfMono->unitPathFinding.GetTargetDir(targetMono->unitPathFinding.positions);
+    glm::ivec2 step = selfMono->unitPathFinding->GetTargetDir(targetMono->unitPathFinding->positions);
     if (!towards) step = -step;
     if (value > 0) {
         const int moved = Slide(*selfMono, step, n);
@@ -155,9 +156,9 @@ void BlowSideways(const UnitPtr& self, const UnitPtr& target, float value, const
     MyControllerMono* selfMono = nullptr;
     MyControllerMono* targetMono = nullptr;
     if (n == 0 || !BothMonos(selfMono, targetMono, self, target)) return;
-    const auto& cells = targetMono->unitPathFinding.positions;
+    const auto& cells = targetMono->unitPathFinding->positions;
     if (cells.empty()) return;
-    const glm::ivec2 step = selfMono->unitPathFinding.GetTargetDirToLR(cells.front(), toLeft);
+    const glm::ivec2 step = selfMono->unitPathFinding->GetTargetDirToLR(cells.front(), toLeft);
     if (jump) {
         Throw(*targetMono, step, n);
         return;
@@ -171,8 +172,8 @@ void SwapPositions(const UnitPtr& self, const UnitPtr& target) {
     MyControllerMono* selfMono = nullptr;
     MyControllerMono* targetMono = nullptr;
     if (!BothMonos(selfMono, targetMono, self, target)) return;
-    auto& own = selfMono->unitPathFinding;
-    auto& other = targetMono->unitPathFinding;
+    auto& own = *selfMono->unitPathFinding;
+    auto& other = *targetMono->unitPathFinding;
     const std::vector<glm::ivec2> ownCells = own.positions;
     const std::vector<glm::ivec2> otherCells = other.positions;
     const glm::vec3 ownPlace = selfMono->transform().position();
@@ -340,8 +341,8 @@ bool BaseSkill::ExecuteNamedSpecialSkill(const UnitPtr& self, const UnitPtr& tar
         case AttrConstan::SpecialSkill_Teleport: {
             const auto* node = SqGrid::GetMapNode(in.tile.x, in.tile.y);
             auto* mono = MonoOf(self);
-            if (!node || node->UnitId != MapNode::kFree || !mono) return true;
-            mono->unitPathFinding.SetPositions({in.tile});
+            if (!node || node->UnitId != MapNode::kFree || !mono || !mono->unitPathFinding) return true;
+            mono->unitPathFinding->SetPositions({in.tile});
             mono->SetPosition(SqGrid::GetPhyPosition(in.tile.x, in.tile.y));
             return true;
         }

@@ -91,7 +91,7 @@ protected:
     }
 
     GridScene scene;
-    SelectUnitManager select;
+    SelectUnitManager& select = scene.world.CreateObject("Select").AddComponent<SelectUnitManager>();
     std::shared_ptr<PlayerUnit> hero;
     std::shared_ptr<PlayerUnit> ally;
     std::shared_ptr<EnemyUnit> enemy;
@@ -143,7 +143,7 @@ TEST_F(TargetsTest, ASwapLeavesBothUnitsOnTheGridForEqualAndUnequalSizes) {
     scene.Place(big, {{4, 4}, {5, 4}, {4, 5}, {5, 5}});
     Effect(AttrConstan::SpecialSkill_SwapPosition, 0, big);
     EXPECT_EQ(GridScene::Cells(kHero), (std::vector<glm::ivec2>{{4, 4}}));
-    EXPECT_EQ(GridScene::Cells(kBig), (std::vector<glm::ivec2>{{3, 2}, {3, 3}, {4, 2}, {4, 3}}));
+    EXPECT_EQ(GridScene::Cells(kBig), (std::vector<glm::ivec2>{{3, 2}, {3, 3}, {4, 3}, {4, 2}}));
     for (const auto cell : GridScene::Cells(kBig))
         EXPECT_EQ(GridScene::UnitOn(cell.x, cell.y), kBig);
     EXPECT_EQ(GridScene::UnitOn(4, 4), kHero);

@@ -16,11 +16,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/bundle.h"
 #include "tools/pack/lib/Diagnostics.h"
-
-namespace engine {
-struct BundleEntry;
-}
 
 namespace pack {
 

@@ -16,6 +16,7 @@ constexpr const char* kTexts = "Texts";
 constexpr const char* kLevels = "Levels";
 constexpr const char* kUnlocks = "Unlocks";
 constexpr const char* kScenes = "Scenes";
+constexpr const char* kMaterials = "MaterialSet";
 
 template <class Row>
 void ReadRows(const YAML::Node& node, YamlFields& fields, std::vector<Row>& rows, std::vector<Location>& places) {
@@ -171,6 +172,19 @@ void ReadContentText(const std::string& text, const std::string& file, Content& 
                 }
                 fields.Read(scene.second, content.scenes[name]);
                 content.scenePlaces[name] = Where(file, scene.first);
+            }
+        } else if (section == kMaterials) {
+            if (!pair.second.IsMap()) {
+                fields.Fail(pair.second,
+                            "MaterialSet is a mapping from bundle (gameassets or a scene) to its materials");
+                continue;
+            }
+            fields.UniqueKeys(pair.second);
+            for (const auto& bundle : pair.second) {
+                std::vector<MaterialConf> materials;
+                fields.Read(bundle.second, materials);
+                auto& into = content.materials[bundle.first.as<std::string>()].materials;
+                into.insert(into.end(), materials.begin(), materials.end());
             }
         } else if (ReadAssetSection(section, pair, fields, content)) {
         } else if (section == kUnlocks) {

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "data/BasicDataService.h"
@@ -9,7 +10,9 @@
 #include "data/GameDataCodec.h"
 #include "engine/assets/bundle.h"
 #include "engine/platform/files.h"
+#include "tools/pack/lib/AssetFiles.h"
 #include "tools/pack/lib/ContentCheck.h"
+#include "tools/pack/lib/TableRules.h"
 
 namespace pack {
 namespace {
@@ -24,8 +27,27 @@ bool WriteFile(const std::filesystem::path& path, const std::vector<std::uint8_t
     return engine::WriteFileAtomic(path.string(), bytes, &error);
 }
 
-std::vector<std::uint8_t> SceneBundle(const SceneConfData& scene) {
-    return engine::Bundle::Write({{kSceneConfName, kSceneConfName, game_data::Encode(scene)}});
+constexpr const char* kGameAssets = "gameassets";
+
+// A bundle's materials, when the content gives it any, come first so that its templates find them.
+void AddMaterials(const Content& content, const std::string& bundle, std::vector<engine::BundleEntry>& entries) {
+    const auto found = content.materials.find(bundle);
+    if (found == content.materials.end()) return;
+    entries.push_back(
+        {game_data::kMaterialSetDataName, game_data::kMaterialSetDataName, game_data::Encode(found->second)});
+}
+
+std::vector<engine::BundleEntry> SceneEntries(const Content& content, const ContentAssets& assets,
+                                              const std::string& name) {
+    std::vector<engine::BundleEntry> entries;
+    AddMaterials(content, name, entries);
+    const auto conf = content.scenes.find(name);
+    if (conf != content.scenes.end()) {
+        entries.push_back({kSceneConfName, kSceneConfName, game_data::Encode(conf->second)});
+    }
+    for (auto& entry : BundleEntries(assets, name))
+        entries.push_back(std::move(entry));
+    return entries;
 }
 
 }  // namespace
@@ -55,10 +77,18 @@ std::vector<std::uint8_t> GameDataBundle(const GoableData& tables, const Languag
     return CommonUtil::XOREncryption(bytes, CipherKeys{}.bundleKey);
 }
 
-PackResult Pack(const std::string& contentFolder, const std::string& outFolder, Diagnostics& diagnostics) {
-    Content content = ReadContent(contentFolder, diagnostics);
+bool CheckAll(const std::string& contentFolder, Content& content, ContentAssets& assets, Diagnostics& diagnostics) {
+    content = ReadContent(contentFolder, diagnostics);
     CheckContent(content, diagnostics);
-    if (!diagnostics.Empty()) return {false, "the content has problems"};
+    assets = ReadAssets(contentFolder, diagnostics);
+    if (ComposeTemplates(assets, diagnostics)) CheckTableRules(content, assets, diagnostics);
+    return diagnostics.Empty();
+}
+
+PackResult Pack(const std::string& contentFolder, const std::string& outFolder, Diagnostics& diagnostics) {
+    Content content;
+    ContentAssets assets;
+    if (!CheckAll(contentFolder, content, assets, diagnostics)) return {false, "the content has problems"};
     const std::filesystem::path out(outFolder);
     GoableData tables;
     const auto database =
@@ -69,15 +99,25 @@ PackResult Pack(const std::string& contentFolder, const std::string& outFolder, 
                    error)) {
         return {false, error};
     }
-    const auto gameAssets = engine::Bundle::Write({
+    std::vector<engine::BundleEntry> gameAssets{
         {game_data::kHeroDataName, game_data::kHeroDataName, game_data::Encode(content.heroes)},
         {game_data::kCardInfoDataName, game_data::kCardInfoDataName, game_data::Encode(content.pictures)},
         {game_data::kItemUseAssetsDataName, game_data::kItemUseAssetsDataName, game_data::Encode(content.effects)},
         {game_data::kAudioClipDataName, game_data::kAudioClipDataName, game_data::Encode(content.sounds)},
-    });
-    if (!WriteFile(out / "streaming" / "gameassets", gameAssets, error)) return {false, error};
-    for (const auto& [name, scene] : content.scenes) {
-        if (!WriteFile(out / "streaming" / "Scenes" / name, SceneBundle(scene), error)) return {false, error};
+    };
+    AddMaterials(content, kGameAssets, gameAssets);
+    for (auto& entry : BundleEntries(assets, kGameAssets))
+        gameAssets.push_back(std::move(entry));
+    if (!WriteFile(out / "streaming" / "gameassets", engine::Bundle::Write(gameAssets), error)) return {false, error};
+    std::vector<std::string> scenes;
+    for (const auto& [name, scene] : content.scenes)
+        scenes.push_back(name);
+    for (const auto& name : assets.SceneBundles()) {
+        if (std::find(scenes.begin(), scenes.end(), name) == scenes.end()) scenes.push_back(name);
+    }
+    for (const auto& name : scenes) {
+        const auto bytes = engine::Bundle::Write(SceneEntries(content, assets, name));
+        if (!WriteFile(out / "streaming" / "Scenes" / name, bytes, error)) return {false, error};
     }
     return {true, {}};
 }

@@ -13,6 +13,11 @@ struct PackResult {
     std::string error;
 };
 
+struct ContentAssets;
+
+// Reads and checks everything of a content folder: tables, texts, assets and the rules between them.
+bool CheckAll(const std::string& contentFolder, Content& content, ContentAssets& assets, Diagnostics& diagnostics);
+
 // Checks the content first; writes nothing when it has problems (they are in `diagnostics`).
 PackResult Pack(const std::string& contentFolder, const std::string& outFolder, Diagnostics& diagnostics);
 

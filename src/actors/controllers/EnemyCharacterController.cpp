@@ -1,0 +1,428 @@
+#include "actors/controllers/EnemyCharacterController.h"
+
+#include "actors/PublicDataManager.h"
+#include "actors/anim/CollisionManager.h"
+#include "actors/anim/GeneralCalculation.h"
+#include "actors/controllers/AICondition.h"
+#include "actors/controllers/PlayerController.h"
+#include "battle/SelectUnitManager.h"
+#include "battle/TurnBaseAnalyzeManager.h"
+#include "combat/BaseSkill.h"
+#include "combat/BaseUnit.h"
+#include "combat/UnitGeneralCalculation.h"
+#include "data/AttrConstan.h"
+#include "data/Constant.h"
+#include "data/DataManager.h"
+#include "engine/core/format.h"
+#include "engine/core/log.h"
+#include "engine/physics/physics.h"
+#include "engine/world/object.h"
+#include "engine/world/time.h"
+#include "engine/world/transform.h"
+
+namespace {
+
+// How long the acting enemy stays at rest before the turn loop goes on.
+constexpr float kHandBackDelay = 0.5f;
+// How far above the ground a unit still counts as standing on it.
+constexpr float kLandingReach = 1.0f;
+constexpr int kBaseLayer = 0;
+constexpr int kAirLayer = 1;
+constexpr float kDieFade = 0.1f;
+
+bool IsCardMode() {
+    const DataManager* data = DataManager::Instance();
+    return data && data->gameType != GameType::Action;
+}
+
+bool IsActionMode() {
+    const DataManager* data = DataManager::Instance();
+    return data && data->gameType == GameType::Action;
+}
+
+bool AlwaysReentered(CharacterState state) {
+    return state == CharacterState::Attack || state == CharacterState::JumpAttack || state == CharacterState::Hit;
+}
+
+bool IsActionState(CharacterState state) {
+    return state == CharacterState::Attack || state == CharacterState::JumpAttack || state == CharacterState::UseItem;
+}
+
+}  // namespace
+
+EnemyCharacterController::EnemyCharacterController() = default;
+
+// A copy takes the template fields and starts with fresh run-time state.
+EnemyCharacterController::EnemyCharacterController(const EnemyCharacterController& other)
+    : engine::ComponentBase<EnemyCharacterController, MyControllerMono>(other),
+      engine::CharacterMotorController(other),
+      actWeaponData(other.actWeaponData),
+      Motor(other.Motor),
+      controller(other.controller),
+      GravityByFloating(other.GravityByFloating),
+      OrientationSharpness(other.OrientationSharpness),
+      IgnoredColliders(other.IgnoredColliders),
+      OrientTowardsGravity(other.OrientTowardsGravity),
+      Gravity(other.Gravity),
+      lookVector(other.lookVector) {}
+
+void EnemyCharacterController::Start() {
+    BaseStart(false);
+    engine::CharacterMotor* motor = GetMotor();
+    tempPosition = motor ? motor->position() : transform().position();
+    if (motor) motor->SetController(this);
+    CurrentCollisionState = CollisionState::None;
+    TransitionToState(CharacterState::Idle);
+    CleanAsstes();
+    // The behaviour-tree AI of the real-time mode is not part of the card game; an enemy here has none.
+    baseAI = nullptr;
+}
+
+// ---- The controller contract
+
+std::string EnemyCharacterController::GetObjName() const {
+    return gameObject().name();
+}
+
+BaseAI* EnemyCharacterController::GetBaseAI() {
+    return baseAI;
+}
+
+Controller* EnemyCharacterController::GetController() {
+    return controller.get();
+}
+
+engine::CharacterMotor* EnemyCharacterController::GetMotor() const {
+    return Motor.get();
+}
+
+bool EnemyCharacterController::IsBlock(glm::vec3) {
+    return CurrentCharacterState == CharacterState::Block;
+}
+
+void EnemyCharacterController::SetHitType(HitType hitType) {
+    CurrentHitType = hitType;
+}
+
+glm::vec3 EnemyCharacterController::GetLookVector() const {
+    return lookVector;
+}
+
+void EnemyCharacterController::SetLookVector(glm::vec3 vector3) {
+    lookVector = vector3;
+}
+
+void EnemyCharacterController::SwitchActionToSheath() {}
+
+void EnemyCharacterController::SetTempVelocity(const std::string&, int, int, MyControllerMono*) {}
+
+void EnemyCharacterController::ActionDone(const std::string&, int) {}
+
+void EnemyCharacterController::OnTrapHit(const TrapHitInfo&) {}
+
+void EnemyCharacterController::ToState(CharacterState newState, bool) {
+    TransitionToState(newState);
+}
+
+// ---- The state machine
+
+void EnemyCharacterController::TransitionToState(CharacterState newState) {
+    TransitionToState(newState, "", true);
+}
+
+void EnemyCharacterController::TransitionToState(CharacterState newState, const std::string& trigger, bool repeat) {
+    if (newState == CharacterState::None) return;
+    const CharacterState oldState = CurrentCharacterState;
+    if (!AlwaysReentered(newState) && newState == oldState && repeat) return;
+    ExitState(oldState);
+    const std::string stateClip = EnterState(newState, trigger);
+    PlayEntryClip(newState, trigger, stateClip);
+    CurrentCharacterState = newState;
+}
+
+void EnemyCharacterController::ExitState(CharacterState state) {
+    switch (state) {
+        case CharacterState::Attack:
+        case CharacterState::JumpAttack:
+            lastAttackTime = engine::Time::time();
+            break;
+        case CharacterState::Hit:
+            CurrentHitType = HitType::None;
+            break;
+        case CharacterState::Block:
+            if (CollisionManager* registry = collisionManager.get()) registry->ExitBlock();
+            break;
+        case CharacterState::Climbing:
+        case CharacterState::Sheath:
+        case CharacterState::Die:
+        case CharacterState::None:
+            return;
+        default:
+            break;
+    }
+    engine::Log::Info("Exit --> {0}", state);
+}
+
+std::string EnemyCharacterController::EnterState(CharacterState newState, const std::string& trigger) {
+    if (newState != CharacterState::UseItem) CurrentUseItemState = UseItemState::None;
+    switch (newState) {
+        case CharacterState::Idle:
+            engine::Log::Info("Enemy Enter --> Idle");
+            ClearVelocityByState(CharacterState::Idle);
+            SwitchCollisionState(CollisionState::None);
+            CurrentUseItemState = UseItemState::None;
+            CleanAsstes();
+            CurrentCharacterState = CharacterState::Idle;
+            TryHandBack();
+            return "Idle";
+        case CharacterState::Run:
+            engine::Log::Info("Enemy Enter --> Run");
+            CleanAsstes();
+            return "Run";
+        case CharacterState::Jump:
+            engine::Log::Info("Enemy Enter --> Jump");
+            CleanAsstes();
+            return "Jump";
+        case CharacterState::Evade:
+            engine::Log::Info("Enemy Enter --> Evade");
+            CleanAsstes();
+            return "Evade";
+        case CharacterState::Attack:
+        case CharacterState::JumpAttack:
+        case CharacterState::UseItem:
+            engine::Log::Info("Enemy Enter --> {0}", newState);
+            if (Controller* wrapper = GetController(); wrapper && wrapper->GetAnimator()) {
+                wrapper->GetAnimator()->SetSpeed(UnitGeneralCalculation::GetAttackSpeed(GetBaseUnit(), 0));
+            }
+            return "";
+        case CharacterState::Hit:
+            engine::Log::Info("Enemy Enter --> Hit [{0}]", trigger);
+            if (trigger == "Stun") {
+                if (Controller* wrapper = GetController()) wrapper->SetStun(StableOnGround() ? kBaseLayer : kAirLayer);
+            }
+            AttckDone();
+            return "";
+        case CharacterState::Block:
+            engine::Log::Info("Enemy Enter --> Block");
+            if (CollisionManager* registry = collisionManager.get()) registry->EnterBlock();
+            SwitchCollisionState(CollisionState::None);
+            return "Block";
+        case CharacterState::BlockAttack:
+            engine::Log::Info("Enemy Enter --> BlockAttack");
+            return "BlockAttack";
+        case CharacterState::Die:
+            engine::Log::Info("{0} Enemy Enter --> Die, trigger : [{1}]", GetObjName(), trigger);
+            if (Controller* wrapper = GetController()) wrapper->ForceCrossFade("Die", kDieFade, kBaseLayer, 0);
+            TryHandBack();
+            return "";
+        default:
+            return "";
+    }
+}
+
+void EnemyCharacterController::PlayEntryClip(CharacterState newState, const std::string& trigger,
+                                             const std::string& stateClip) {
+    engine::Log::Info("animName:{0}, trigger{1}", stateClip, trigger);
+    Controller* wrapper = GetController();
+    if (!wrapper) return;
+    if (!trigger.empty() && wrapper->HasState(trigger)) {
+        currentAtkAnim = trigger;
+        wrapper->ForceCrossFade(trigger, 0, kBaseLayer, 0);
+        return;
+    }
+    if (!stateClip.empty() && wrapper->HasState(stateClip)) wrapper->ForceCrossFade(stateClip, 0, kBaseLayer, 0);
+    if (!IsActionState(newState)) {
+        if (engine::Animator* animator = wrapper->GetAnimator()) animator->SetSpeed(1);
+    }
+}
+
+// Every entry of Idle or Die by the acting enemy asks the turn loop to go on after a short rest. One request
+// stands per enemy: a later entry (a hit or a death just after the card) replaces the pending one, and the
+// turn loop is resumed only while the enemies' phase still runs.
+void EnemyCharacterController::TryHandBack() {
+    TurnBaseAnalyzeManager* turnLoop = TurnBaseAnalyzeManager::Instance();
+    SelectUnitManager* selection = SelectUnitManager::Instance();
+    if (!turnLoop || !selection) return;
+    if (turnLoop->et != EventTime::EnemyRoundStart || selection->selectInstanceID != instanceID) return;
+    pendingHandBack.Kill();
+    pendingHandBack = engine::Delay(kHandBackDelay, [] {
+                          TurnBaseAnalyzeManager* loop = TurnBaseAnalyzeManager::Instance();
+                          if (loop && loop->et == EventTime::EnemyRoundStart) loop->EnemyAction();
+                      }).SetOwner(*this);
+}
+
+void EnemyCharacterController::ToIdleState(CharacterState, bool) {
+    engine::Log::Info("AttackToIdleState : {0}", CurrentCharacterState);
+    Controller* wrapper = GetController();
+    switch (CurrentCharacterState) {
+        case CharacterState::Idle:
+            TransitionToState(CharacterState::Idle, "", false);
+            break;
+        case CharacterState::Attack:
+            engine::Log::Info("Attack --> Idle");
+            CurrentCharacterState = CharacterState::Idle;
+            break;
+        case CharacterState::Hit:
+            if (wrapper && wrapper->IsInStun()) {
+                if (StableOnGround()) {
+                    CurrentCharacterState = CharacterState::Idle;
+                    wrapper->SwitchState("Idle", kBaseLayer);
+                } else {
+                    CurrentCharacterState = CharacterState::Jump;
+                    wrapper->SwitchState("Jump", kAirLayer);
+                }
+                break;
+            }
+            ClearVelocityByState(CharacterState::Hit);
+            JumpOrIdleFromAir();
+            break;
+        case CharacterState::JumpAttack:
+        case CharacterState::BlockAttack:
+        case CharacterState::UseItem:
+            JumpOrIdleFromAir();
+            break;
+        default:
+            break;
+    }
+}
+
+void EnemyCharacterController::JumpOrIdleFromAir() {
+    bool onGround = StableOnGround();
+    if (!onGround) {
+        engine::RaycastHit hit;
+        onGround = RaycastGroundAndPlatformFromTop(hit) && hit.distance <= kLandingReach;
+    }
+    TransitionToState(onGround ? CharacterState::Idle : CharacterState::Jump);
+}
+
+bool EnemyCharacterController::StableOnGround() {
+    engine::CharacterMotor* motor = GetMotor();
+    return motor && motor->groundingStatus().isStableOnGround;
+}
+
+// ---- Hits
+
+void EnemyCharacterController::OnHit(const HitInfo& hitInfo) {
+    if (CurrentCharacterState == CharacterState::BlockAttack || CurrentCharacterState == CharacterState::UseItem ||
+        IsInvincible()) {
+        return;
+    }
+    if (hitInfo.isParry) {
+        TransitionToState(CharacterState::BlockAttack);
+        return;
+    }
+    if (IsCardMode()) {
+        float attackerKeeps = 0;
+        float selfKeeps = 0;
+        UnitGeneralCalculation::GetAttrValue(hitInfo.attackerId, AttrConstan::AllowNotTurnRoundOnAttack, attackerKeeps,
+                                             0, ValueChannel::Stat);
+        UnitGeneralCalculation::GetAttrValue(instanceID, AttrConstan::AllowNotTurnRoundOnHit, selfKeeps, 0,
+                                             ValueChannel::Stat);
+        if (attackerKeeps == 0 && selfKeeps == 0) transform().LookAt(hitInfo.attackPoint);
+    }
+    float noHitAnim = 0;
+    GetAttrValue(AttrConstan::AllowNotHitAnim, noHitAnim, 0);
+    if (noHitAnim != 0) return;
+    if (IsSuperArmor()) {
+        const DataManager* data = DataManager::Instance();
+        auto skill = data ? data->GetBaseSkillByUniqueIdAtRuntime(hitInfo.skillUniqueId) : nullptr;
+        auto damage = std::dynamic_pointer_cast<DamgeSkill>(skill);
+        if (!damage || damage->BreakType != DamgeBreakType::BreakSuperArmor) return;
+    }
+    std::string hitAnim;
+    std::vector<VelocitySet> steps;
+    GeneralCalculation::RecalculationHitInfo(hitInfo, hitAnim, steps);
+    if (hitInfo.isBlock) {
+        if (Controller* wrapper = GetController(); wrapper && wrapper->GetAnimator()) {
+            wrapper->GetAnimator()->SetTrigger("Blocked");
+        }
+    } else {
+        CurrentHitType = hitInfo.hitType;
+        if (!hitAnim.empty() && hitInfo.attackerId != instanceID) TransitionToState(CharacterState::Hit, hitAnim, true);
+        if (IsActionMode() && hitInfo.hitType != HitType::KnockFly && !tempActSetting.actName.empty()) {
+            ClearVelocityByState(CharacterState::Hit);
+        }
+    }
+    if (IsActionMode()) StartVelocity(steps, PublicDataManager::FindController(hitInfo.attackerId));
+}
+
+void EnemyCharacterController::OnAttack(const HitInfo& hitInfo) {
+    if (!IsActionMode() || !hitInfo.isParry) return;
+    TransitionToState(CharacterState::Hit, "Hit Parry", true);
+    CurrentHitType = HitType::Parried;
+    engine::CharacterMotor* motor = GetMotor();
+    const float facing = motor ? motor->CharacterForward().x : 0.0f;
+    StartVelocity(FindVelocityDataByHitAnim("Hit Parry", -facing, 1),
+                  PublicDataManager::FindController(hitInfo.victimerId));
+}
+
+// ---- Look-ups
+
+std::vector<EnemyCharacterController::VelocitySet> EnemyCharacterController::FindVelocityDataByHitAnim(
+    const std::string& animName, float xRate, float) {
+    if (!actWeaponData) return {};
+    auto steps = actWeaponData->FindActionVelocitData(animName, xRate, GetObjName());
+    return steps ? *steps : std::vector<VelocitySet>{};
+}
+
+float EnemyCharacterController::GetHitTime(const std::string& hitAnim) {
+    if (!actWeaponData) return 0;
+    return actWeaponData->FindActionDurationTime(hitAnim, Constant::Name_Basic);
+}
+
+std::shared_ptr<BaseSkill> EnemyCharacterController::FindBaseSkillBySkillId(int skillId) {
+    // TODO: ask the real-time AI (by skill id, or by the playing attack's name) once the behaviour-tree AI
+    // exists; until then an enemy has no skills of its own outside its cards.
+    engine::Log::Error("[{0}]的动作[{1}]没有找到匹配的技能", GetObjName(), currentAtkAnim);
+    return nullptr;
+}
+
+int EnemyCharacterController::FindNativeSkillUniqueIdByAnimName(const std::string& animName, std::string& itemUuid) {
+    itemUuid.clear();
+    // TODO: the real-time mode asks the behaviour-tree AI for the playing attack's skill once it exists.
+    if (IsCardMode()) {
+        if (auto found = useableItemInfoDict.find(animName); found != useableItemInfoDict.end()) {
+            itemUuid = found->second.uuid;
+            return found->second.skillUniqueId;
+        }
+    }
+    engine::Log::Error("[{0}] Can't Find Skill By AnimName [{1}]", GetObjName(), animName);
+    return 0;
+}
+
+bool EnemyCharacterController::FindWeaponTimeData(const engine::AnimatorStateInfo& info,
+                                                  std::vector<WeaponPositionData>& list) {
+    if (!actWeaponData) return false;
+    return actWeaponData->FindWeaponTimeData(info.name, list, GetObjName());
+}
+
+void EnemyCharacterController::FindFindExtendEffectDatas(const engine::AnimatorStateInfo& info,
+                                                         std::vector<ExtendEffectData>& open,
+                                                         std::vector<ExtendEffectData>& close) {
+    if (!usedAssetsData) return;
+    usedAssetsData->FindNativeSkillExtendEffectDatas(GetObjName(), info.name, open, close);
+}
+
+void EnemyCharacterController::FindParryTime(const engine::AnimatorStateInfo& info, float& parryStart,
+                                             float& parryEnd) {
+    parryStart = parryEnd = 0;
+    for (const auto& [name, window] : parryTimeDict) {
+        if (!info.IsName(name)) continue;
+        parryStart = window[0];
+        parryEnd = window[1];
+        return;
+    }
+}
+
+void EnemyCharacterController::AddHitTime(const std::string& hitAnim) {
+    lastHitTimeDict.insert_or_assign(hitAnim, engine::Time::time());
+}
+
+void EnemyCharacterController::AiSetHitTime() {
+    if (!baseAI || !lastHitTimeDict.contains("Hit Down")) return;
+    // TODO: push the real-time AI's timers back (BaseAI::SetHitTime) once the behaviour-tree AI exists.
+}
+
+void EnemyCharacterController::RestPosition() {
+    SetPosition(tempPosition);
+}

@@ -1,0 +1,38 @@
+#include "ui/WindowRules.h"
+
+#include "data/DataManager.h"
+#include "engine/world/object.h"
+
+void PlayUiSound(int clipId) {
+    // TODO: play through the registry's effects channel once it offers interface sounds.
+    (void)clipId;
+}
+
+void ShowWindow(engine::Object& window, engine::Object* main) {
+    window.SetAsLastSibling();
+    window.SetActive(true);
+    if (main) main->SetActive(true);
+}
+
+void HideWindow(engine::Object& window, bool sendBack) {
+    window.SetActive(false);
+    if (sendBack) window.SetAsFirstSibling();
+}
+
+std::string TextName(int id, int type) {
+    const TextInfo* info = nullptr;
+    if (DataManager* data = DataManager::Instance(); data && data->GetTextInfo(id, type, info) && info)
+        return info->Name;
+    return {};
+}
+
+std::string TextDesc(int id, int type) {
+    const TextInfo* info = nullptr;
+    if (DataManager* data = DataManager::Instance(); data && data->GetTextInfo(id, type, info) && info)
+        return info->Desc;
+    return {};
+}
+
+void RegisterLanguageView(const std::shared_ptr<ILanguageLocalization>& link) {
+    if (DataManager* data = DataManager::Instance()) data->AddLocalization(link);
+}

@@ -1,0 +1,52 @@
+#include "ui/WindowsAction.h"
+
+#include "battle/TurnBaseAnalyzeManager.h"
+#include "engine/canvas/ui_text.h"
+#include "engine/core/format.h"
+#include "engine/platform/settings.h"
+#include "engine/world/object.h"
+#include "engine/world/time.h"
+#include "ui/WindowRules.h"
+
+void WindowsAction::Update() {
+    engine::ui::Text* label = turn.get();
+    const TurnBaseAnalyzeManager* loop = TurnBaseAnalyzeManager::Instance();
+    if (label && loop) label->SetText(engine::Format(TextName(TurnTextId, UiTextType::Words), loop->round));
+}
+
+void WindowsAction::ApplySpeed(bool store) {
+    if (engine::ui::Text* label = speed.get()) label->SetText(engine::Format("{0}x", speedValue));
+    engine::Time::SetTimeScale(static_cast<float>(speedValue));
+    if (store) engine::Settings::SetInt(SpeedKey, speedValue);
+}
+
+void WindowsAction::Open() {
+    speedValue = engine::Settings::GetInt(SpeedKey, DefaultSpeed);
+    ApplySpeed(false);
+    ShowWindow(gameObject(), main.get());
+}
+
+void WindowsAction::Previous() {
+    if (speedValue < MinSpeed + 1) return;
+    --speedValue;
+    ApplySpeed(true);
+}
+
+void WindowsAction::Next() {
+    if (speedValue > MaxSpeed - 1) return;
+    ++speedValue;
+    ApplySpeed(true);
+}
+
+void WindowsAction::OpenSetting() {
+    // TODO: toggle the settings window once it exists.
+}
+
+void WindowsAction::Close() {
+    engine::Time::SetTimeScale(1.0f);
+    HideWindow(gameObject(), false);
+}
+
+bool WindowsAction::IsOpen() const {
+    return gameObject().activeSelf();
+}
