@@ -6,6 +6,11 @@
 #include "actors/anim/CollisionManager.h"
 #include "actors/anim/Controller.h"
 #include "actors/controllers/BaseTrigger.h"
+#include "actors/controllers/EnemyCharacterController.h"
+#include "actors/controllers/FllowCamera.h"
+#include "actors/controllers/FreeCameraController.h"
+#include "actors/controllers/NewCharacterController.h"
+#include "actors/controllers/PlayerController.h"
 #include "battle/AStarTest.h"
 #include "battle/ActionAnalyzeManager.h"
 #include "battle/SelectUnitManager.h"
@@ -27,6 +32,9 @@
 #include "run/SceneConfigure.h"
 #include "scene/LineRendererConfig.h"
 #include "scene/MyAudioSource.h"
+#include "scene/MySceneManager.h"
+#include "scene/ObjBaseAttack.h"
+#include "scene/ObjBaseMove.h"
 #include "scene/ObjBullet.h"
 #include "scene/ObjPosition.h"
 #include "scene/PositionTipEffect.h"
@@ -64,14 +72,29 @@ void RegisterComponentTypes() {
     behaviours.Register<HitState>("HitState");
 
     // ---- actors/controllers
+    registry.Register<EnemyCharacterController>("EnemyCharacterController");
+    registry.Register<NewCharacterController>("NewCharacterController");
+    registry.Register<PlayerController>("PlayerController");
+    registry.Register<EnemyController>("EnemyController");
+    registry.Register<ColliderTrigger>("ColliderTrigger");
+    registry.Register<TriggerTrap>("TriggerTrap");
+    registry.Register<FllowCamera>("FllowCamera");
+    registry.Register<FreeCameraController>("FreeCameraController");
 
     // ---- scene
     registry.Register<ObjBullet>("ObjBullet");
     registry.Register<MyAudioSource>("MyAudioSource");
+    registry.Register<MySceneManager>("MySceneManager");
     registry.Register<ObjPosition>("ObjPosition");
     registry.Register<LightningBoltConfig>("LightningBoltConfig");
     registry.Register<LineRendererConfig>("LineRendererConfig");
     registry.Register<PositionTipEffect>("PositionTipEffect");
+    registry.Register<ObjBaseAttack>("ObjBaseAttack");
+    registry.Register<ObjExplosion>("ObjExplosion");
+    registry.Register<ObjBaseMove>("ObjBaseMove");
+    registry.Register<ObjSpawn>("ObjSpawn");
+    registry.Register<ObjWeaponMove>("ObjWeaponMove");
+    registry.Register<ObjMissile>("ObjMissile");
 
     // ---- cards
 

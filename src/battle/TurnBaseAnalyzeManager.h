@@ -121,6 +121,9 @@ private:
     void RefillActionPoints(const std::shared_ptr<BaseUnit>& unit);
     void ResetBlock(const std::shared_ptr<BaseUnit>& unit);
     void DecideAfterWait(int enemyId);
+    void ReviveWithSecondStart(const std::shared_ptr<BaseUnit>& unit);
+    // Kills the loop's waits and sequences and forgets the enemies' turn.
+    void CancelPending();
     bool Halted() const { return stopped || et == EventTime::BattleEnd; }
 
     // ---- Enemy card AI steps (TurnBaseAnalyzeManager_EnemyAI.cpp)

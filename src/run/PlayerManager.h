@@ -85,4 +85,8 @@ public:
     engine::OrderedMap<int, std::vector<std::shared_ptr<Card>>> occupationDeckDict;
 
     static constexpr const char* kPlayerDataName = "playerData";
+    // ---- End of a battle
+    // The turn loop's verdict: every enemy is gone, or every hero.
+    static void BattleOver();
+    static void BattleOverByFail();
 };

@@ -1,5 +1,10 @@
 #include "ui/CardGameBattleUIManager.h"
 
+#include "battle/SelectUnitManager.h"
+#include "cards/CardManager.h"
+#include "combat/UnitGeneralCalculation.h"
+#include "data/AttrConstan.h"
+#include "engine/core/log.h"
 #include "ui/WindowRules.h"
 #include "ui/WindowsCharacterInfo.h"
 #include "ui/WindowsPile.h"
@@ -10,14 +15,33 @@ void CardGameBattleUIManager::Awake() {
 }
 
 void CardGameBattleUIManager::ShowCard(EventPosition from) {
-    // TODO: the selected unit from the battle input.
-    (void)from;
+    const SelectUnitManager* input = SelectUnitManager::Instance();
+    SelectCard(input ? input->selectInstanceID : 0, from, CardType::All, IntoHandType::None, -1, true);
 }
 
 void CardGameBattleUIManager::SelectCard(int unitObjId, EventPosition from, CardType ct, IntoHandType selectType,
                                          int cardCs, bool showGoBack) {
-    // TODO
-    (void)unitObjId, (void)from, (void)ct, (void)selectType, (void)cardCs, (void)showGoBack;
+    const SelectUnitManager* input = SelectUnitManager::Instance();
+    if (!input || unitObjId != input->selectInstanceID) return;
+    std::unique_ptr<CardList> list;
+    switch (from) {
+        case EventPosition::DrawPile:
+        case EventPosition::DiscardPile:
+        case EventPosition::AshesPile:
+            list = CardManager::GetCards(unitObjId, MaxListedCards, ct, from, 0, cardCs, true);
+            break;
+        case EventPosition::All:
+        case EventPosition::YourHand:
+        case EventPosition::Deck:
+            engine::Log::Error("SelectCard Error By From[{0}]", from);
+            return;
+        default:
+            return;
+    }
+    if (!list || list->empty()) return;
+    float occupation = 0.0f;
+    UnitGeneralCalculation::GetAttrValue(unitObjId, AttrConstan::Occupation, occupation, 0.0f, ValueChannel::Stat);
+    OpenPile(from, selectType, std::move(*list), static_cast<int>(occupation), showGoBack);
 }
 
 void CardGameBattleUIManager::ShowCard(EventPosition from, IntoHandType selectType,

@@ -1,6 +1,7 @@
 #pragma once
 // Counters of the selected unit on the battle screen: its action points and its portrait, which opens the
 // information popup; and the round picture widget that shows a portrait as a disc.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,8 @@ public:
     void Click();
 
 private:
+    // Shows a picture, or none for an empty name; the same picture again costs nothing.
     void Show(const engine::PictureRef& picture);
-    void ShowByName(const std::string& pictureName);
+
+    std::optional<std::string> shown;
 };

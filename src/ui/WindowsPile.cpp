@@ -1,5 +1,6 @@
 #include "ui/WindowsPile.h"
 
+#include "cards/CardManager.h"
 #include "ui/CardGameBattleUIManager.h"
 #include "ui/WindowRules.h"
 
@@ -15,7 +16,7 @@ void WindowsPile::LoadCard(EventPosition fromPosition, IntoHandType type, std::v
 void WindowsPile::Close() {
     PlayUiSound(UiSounds::CloseWindows);
     HideWindow(gameObject(), false);
-    // TODO: refresh the selected hero's pile counters.
+    CardManager::UpdatePileCount();
 }
 
 void WindowsPile::SetTextContent() {

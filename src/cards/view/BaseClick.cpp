@@ -2,53 +2,156 @@
 
 #include <string>
 
-#include "engine/canvas/ui_text.h"
+#include "actors/MyControllerMono.h"
+#include "actors/PublicDataManager.h"
+#include "actors/controllers/FllowCamera.h"
+#include "battle/SelectUnitManager.h"
+#include "battle/TurnBaseAnalyzeManager.h"
+#include "cards/SkillDescOverwriteUnit.h"
+#include "combat/BaseUnit.h"
+#include "combat/UnitGeneralCalculation.h"
+#include "data/AttrConstan.h"
+#include "data/DataManager.h"
+#include "engine/canvas/canvas.h"
+#include "engine/core/format.h"
+#include "ui/CardGameBattleUIManager.h"
+#include "ui/WindowRules.h"
+#include "ui/WindowsDialog.h"
+
+namespace {
+
+// The depth of the hand in the card camera's world.
+constexpr float kHandDepth = -0.1f;
+// The text type of role names.
+constexpr int kRoleTextType = 0;
+
+void ShowPile(EventPosition from) {
+    if (CardGameBattleUIManager* facade = CardGameBattleUIManager::Instance) facade->ShowCard(from);
+}
+
+// The heroes of the battle who have played no card this round, in registry order.
+std::vector<std::shared_ptr<BaseUnit>> IdleHeroes() {
+    std::vector<std::shared_ptr<BaseUnit>> heroes;
+    const DataManager* data = DataManager::Instance();
+    const auto units = data ? data->GetUnitsAtRuntime() : nullptr;
+    if (!units) return heroes;
+    for (const auto& unit : *units) {
+        if (!std::dynamic_pointer_cast<PlayerUnit>(unit)) continue;
+        float played = 0.0f;
+        UnitGeneralCalculation::GetAttrValue(unit, AttrConstan::An_Total_PlayCardCount, played, 0.0f,
+                                             ValueChannel::Stat);
+        if (played == 0.0f) heroes.push_back(unit);
+    }
+    return heroes;
+}
+
+}  // namespace
+
+// ---- Pile buttons
 
 void BasePile::UpdateCount(int count) {
     if (engine::ui::Text* label = countText.get()) label->SetText(std::to_string(count));
 }
 
 glm::vec3 BasePile::GetWorldPostion() const {
-    // TODO
-    return glm::vec3(0.0f);
+    const auto* rect = gameObject().GetComponent<engine::ui::RectTransform>();
+    const engine::ui::Canvas* canvas = gameObject().GetComponentInParent<engine::ui::Canvas>();
+    const FllowCamera* rig = FllowCamera::Instance;
+    const engine::Camera* camera = rig ? rig->cardCamera.get() : nullptr;
+    if (!rect || !canvas || !camera) return glm::vec3(0.0f, 0.0f, kHandDepth);
+    const glm::vec2 screen = canvas->CanvasToScreen(rect->canvasRect().Centre());
+    const glm::vec3 world = camera->ScreenToWorldPoint(glm::vec3(screen, 0.0f));
+    return {world.x, world.y, kHandDepth};
 }
 
 void DrawPile::Click() {
-    // TODO
+    ShowPile(EventPosition::DrawPile);
 }
 
 void DiscardPile::Click() {
-    // TODO
+    ShowPile(EventPosition::DiscardPile);
 }
 
 void AshesPile::Click() {
-    // TODO
+    ShowPile(EventPosition::AshesPile);
 }
 
-void PlayEnd::Awake() {}
+// ---- End-turn button
+
+void PlayEnd::Awake() {
+    languageLink = MakeLanguageLink(*this);
+    RegisterLanguageView(languageLink);
+}
 
 void PlayEnd::OnEnable() {
     tipTurn = -1;
 }
 
-void PlayEnd::Start() {}
+void PlayEnd::Start() {
+    if (engine::ui::Button* control = button.get())
+        control->AddListener([self = engine::Handle<PlayEnd>(this)] {
+            if (PlayEnd* end = self.get()) end->Click();
+        });
+    if (!targetingArrow) {
+        if (const SelectUnitManager* input = SelectUnitManager::Instance()) targetingArrow = input->targetingArrow;
+    }
+    SetTextContent();
+}
 
 void PlayEnd::Update() {
-    // TODO
+    const TurnBaseAnalyzeManager* loop = TurnBaseAnalyzeManager::Instance();
+    const bool heroesTurn = loop && loop->et == EventTime::YourRoundStart;
+    bool ready = false;
+    if (heroesTurn) {
+        const SelectUnitManager* input = SelectUnitManager::Instance();
+        const MyControllerMono* mono = input ? PublicDataManager::FindController(input->selectInstanceID) : nullptr;
+        ready = mono && mono->CurrentCharacterState == CharacterState::Idle;
+    }
+    if (engine::ui::Image* shown = image.get()) shown->gameObject().SetActive(heroesTurn);
+    if (engine::ui::Button* control = button.get()) control->SetInteractable(ready);
 }
 
 void PlayEnd::Click() {
-    // TODO
+    const TurnBaseAnalyzeManager* loop = TurnBaseAnalyzeManager::Instance();
+    if (!loop || loop->et != EventTime::YourRoundStart) return;
+    if (tipTurn != loop->round) {
+        if (TargetingArrow* arrow = targetingArrow.get()) arrow->EnableArrow(false);
+        const auto heroes = IdleHeroes();
+        if (!heroes.empty() && WindowsDialog::Instance) {
+            tipTurn = loop->round;
+            std::string names;
+            for (const auto& hero : heroes)
+                names += SkillDescOverwriteUnit::GetYellowText(TextName(hero->roleId, kRoleTextType)) + " ";
+            const engine::Handle<PlayEnd> self(this);
+            WindowsDialog::Instance->Open(
+                engine::Format(TextDesc(NoActionTipId, UiTextType::Tips), names),
+                [self] {
+                    if (PlayEnd* end = self.get()) end->EndRound();
+                },
+                [self] {
+                    if (PlayEnd* end = self.get()) end->ShowHero();
+                });
+            return;
+        }
+    }
+    EndRound();
 }
 
 void PlayEnd::EndRound() {
-    // TODO
+    if (TurnBaseAnalyzeManager* loop = TurnBaseAnalyzeManager::Instance()) loop->PlayEndThisRound();
 }
 
 void PlayEnd::ShowHero() {
-    // TODO
+    SelectUnitManager* input = SelectUnitManager::Instance();
+    if (!input) return;
+    for (const auto& hero : IdleHeroes()) {
+        if (MyControllerMono* mono = PublicDataManager::FindController(hero->objInstanceId)) {
+            input->TrySwitchCharacter(mono, true);
+            return;
+        }
+    }
 }
 
 void PlayEnd::SetTextContent() {
-    // TODO
+    if (engine::ui::Text* caption = end.get()) caption->SetText(TextName(CaptionTextId, UiTextType::Words));
 }

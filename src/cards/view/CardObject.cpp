@@ -1,26 +1,60 @@
 #include "cards/view/CardObject.h"
 
+#include "battle/SelectUnitManager.h"
+#include "battle/SqGrid.h"
 #include "cards/Card.h"
+#include "cards/CardManager.h"
+#include "cards/view/CardFace.h"
+#include "cards/view/HandCardManager.h"
 #include "combat/BaseUnit.h"
 #include "data/DataManager.h"
-#include "engine/render/renderers.h"
+#include "engine/core/log.h"
 #include "engine/world/object.h"
+
+namespace {
+
+const glm::quat kUpright{1.0f, 0.0f, 0.0f, 0.0f};
+
+}  // namespace
 
 void CardObject::Awake() {
     sortingGroup = gameObject().GetComponent<engine::SortingGroup>();
+    if (!sortingGroup) sortingGroup = &gameObject().AddComponent<engine::SortingGroup>();
     cacheScale = transform().localScale();
+    BuildCardFace(*this);
+    ColourGlow();
 }
 
+// ---- Binding and state
+
 void CardObject::SetItemUuid(int ownerId, const std::string& uuid, const std::shared_ptr<Card>& card) {
-    // TODO
+    ++bindGeneration;
+    KillPoseTween();
     unitObjId = ownerId;
     itemUuid = uuid;
     runTimeCard = card;
-    ++bindGeneration;
+    std::shared_ptr<BaseUnit> unit;
+    if (!GetUnit(unit)) engine::Log::Error("Cannot Find BaseUnit Unit By Id [{0}]", ownerId);
+    if (!card) {
+        engine::Log::Error("Cannot Find Card By UnitObjId [{0}] And By ItemUuid [{1}]", ownerId, uuid);
+    } else {
+        CardConf conf;
+        if (CardManager::GetItemConfData(card->Id, conf) && !conf.sprite.empty())
+            ShowEmblem(*this, engine::PictureRef{conf.sprite});
+        PaintCardFace(*this, *card);
+    }
+    SetState(CardState::InHand);
+    UpdateCardInfo();
 }
 
 std::shared_ptr<Card> CardObject::GetRuntimeCard() {
-    // TODO: look the card up in the piles.
+    if (runTimeCard) return runTimeCard;
+    runTimeCard = CardManager::GetCardAtRuntime(unitObjId, itemUuid);
+    if (!runTimeCard) {
+        const engine::ui::Text* name = nameText.get();
+        engine::Log::Error("Cannot find card by itemUuid [{0}] and Name [{1}]", itemUuid,
+                           name ? name->text() : std::string());
+    }
     return runTimeCard;
 }
 
@@ -32,7 +66,7 @@ bool CardObject::GetUnit(std::shared_ptr<BaseUnit>& unit) const {
 
 void CardObject::SetState(CardState state) {
     currState = state;
-    ColourGlow();
+    if (state == CardState::InHand || state == CardState::AboutToBePlayed) ColourGlow();
 }
 
 void CardObject::SetGlowEnabled(bool) {
@@ -49,105 +83,13 @@ engine::SortingGroup* CardObject::GetSortingGroup() const {
 }
 
 void CardObject::SetIndex(int index) {
-    // TODO
-    (void)index;
+    if (const std::shared_ptr<Card> card = GetRuntimeCard()) card->index = index;
 }
 
 void CardObject::Clean() {
-    runTimeCard.reset();
     ++bindGeneration;
-}
-
-void CardObject::UpdateCardInfo() {
-    // TODO
-}
-
-void CardObject::CacheTransform(glm::vec3 position, glm::quat rotation) {
-    cachedPos = position;
-    cachedRot = rotation;
-    cachedSortingOrder = SortingOrder();
-    highlightedSortingOrder = cachedSortingOrder + HighlightedSortingOffset;
-}
-
-void CardObject::Reset(std::function<void()> onComplete) {
-    // TODO
-    if (onComplete) onComplete();
-}
-
-void CardObject::Recovery(float time) {
-    // TODO
-    (void)time;
-}
-
-void CardObject::SetScale(float rate) {
-    // TODO
-    (void)rate;
-}
-
-void CardObject::SimpleHighlightCard() {
-    // TODO
-}
-
-void CardObject::SimpleUnHighlightCard() {
-    // TODO
-}
-
-void CardObject::HighlightCard() {
-    // TODO
-}
-
-void CardObject::UnHighlightCard() {
-    // TODO
-}
-
-bool CardObject::IsHighligh() const {
-    const glm::vec3 scale = transform().localScale();
-    return currState == CardState::InHand && scale.x > cacheScale.x && scale.y > cacheScale.y;
-}
-
-void CardObject::ShowCardRange() {
-    // TODO
-}
-
-bool CardObject::CanBePlayed() {
-    // TODO
-    return false;
-}
-
-bool CardObject::CheckTarget(engine::Component* target, engine::Component*& selectMono) {
-    // TODO
-    selectMono = target;
-    return false;
-}
-
-bool CardObject::NeedTarget() {
-    // TODO
-    return false;
-}
-
-bool CardObject::TargetIsTile() {
-    // TODO
-    return false;
-}
-
-bool CardObject::TargetLayerIsEnemy() {
-    // TODO
-    return false;
-}
-
-bool CardObject::TargetLayerIsPlayer() {
-    // TODO
-    return false;
-}
-
-bool CardObject::IsDisShowSkillRange() {
-    // TODO
-    return false;
-}
-
-bool CardObject::NeedEmptyTile() {
-    // TODO
-    return false;
+    KillPoseTween();
+    runTimeCard.reset();
 }
 
 int CardObject::SortingOrder() const {
@@ -159,19 +101,132 @@ void CardObject::SetSortingOrder(int order) {
     if (engine::SortingGroup* group = sortingGroup.get()) group->sortingOrder = order;
 }
 
-std::shared_ptr<SkillRange> CardObject::GetSkillRange() {
-    return nullptr;
+void CardObject::SetPoseTween(engine::Tween tween) {
+    poseTween.Kill();
+    poseTween = std::move(tween);
 }
 
-bool CardObject::CheckSummonLimit(const Card& card) {
-    (void)card;
-    return true;
+void CardObject::KillPoseTween() {
+    poseTween.Kill();
+    poseTween = engine::Tween();
 }
 
-void CardObject::ColourGlow() {
-    // TODO
+// ---- Pose
+
+void CardObject::CacheTransform(glm::vec3 position, glm::quat rotation) {
+    cachedPos = position;
+    cachedRot = rotation;
+    cachedSortingOrder = SortingOrder();
+    highlightedSortingOrder = cachedSortingOrder + HighlightedSortingOffset;
 }
 
-void CardObject::WriteTexts(Card& card) {
-    (void)card;
+void CardObject::Reset(std::function<void()> onComplete) {
+    engine::Transform& pose = transform();
+    engine::Sequence back = engine::MakeSequence();
+    back.Append(engine::TweenMove(pose, cachedPos, ResetMoveTime))
+        .Join(engine::TweenRotate(pose, cachedRot, ResetMoveTime))
+        .Join(engine::TweenScale(pose, cacheScale, ResetScaleTime));
+    back.SetOwner(gameObject());
+    SetPoseTween(back);
+    SetSortingOrder(cachedSortingOrder);
+    // The caller goes on at once; the card is still on its way back.
+    if (onComplete) onComplete();
+}
+
+void CardObject::Recovery(float time) {
+    KillPoseTween();
+    engine::Transform& pose = transform();
+    engine::TweenLocalMove(pose, glm::vec3(0.0f), time);
+    engine::TweenRotate(pose, cachedRot, time);
+    engine::TweenScale(pose, cacheScale, time);
+    SetSortingOrder(cachedSortingOrder);
+}
+
+void CardObject::SetScale(float rate) {
+    engine::TweenScale(transform(), glm::vec3(cacheScale.x * rate, cacheScale.y * rate, cacheScale.z), HighlightTime);
+}
+
+void CardObject::SimpleHighlightCard() {
+    engine::Transform& pose = transform();
+    const glm::vec3 at = pose.position();
+    engine::Sequence lift = engine::MakeSequence();
+    lift.Append(engine::TweenMove(pose, glm::vec3(at.x, SimpleHighlightY, at.z), HighlightTime)
+                    .SetEase(engine::Ease::OutCubic))
+        .Join(engine::TweenRotate(pose, kUpright, HighlightTime))
+        .Join(engine::TweenScale(pose,
+                                 glm::vec3(cacheScale.x * HighlightScale, cacheScale.y * HighlightScale, cacheScale.z),
+                                 HighlightTime));
+    lift.SetOwner(gameObject());
+    SetPoseTween(lift);
+    SetSortingOrder(highlightedSortingOrder);
+    if (HandCardManager* hand = HandCardManager::Instance) hand->showCard = this;
+    ShowCardRange();
+}
+
+void CardObject::SimpleUnHighlightCard() {
+    if (HandCardManager* hand = HandCardManager::Instance) hand->CancalShow(this);
+    engine::Transform& pose = transform();
+    engine::Sequence drop = engine::MakeSequence();
+    drop.Append(engine::TweenMove(pose, cachedPos, HighlightTime))
+        .Join(engine::TweenRotate(pose, cachedRot, HighlightTime))
+        .Join(engine::TweenScale(pose, cacheScale, HighlightTime));
+    drop.SetOwner(gameObject());
+    SetPoseTween(drop);
+    SetSortingOrder(cachedSortingOrder);
+    SqGrid::AllRenderToNoraml();
+    SelectUnitManager::TryShowWalkNode(unitObjId);
+}
+
+void CardObject::HighlightCard() {
+    if (beingHighlighted || beingHighlightAnim) return;
+    beingHighlighted = true;
+    beingHighlightAnim = true;
+    SetSortingOrder(highlightedSortingOrder);
+    const float lifted = HandCardManager::Instance ? HandCardManager::Instance->selectCardY : SimpleHighlightY;
+    engine::Transform& pose = transform();
+    engine::Sequence lift = engine::MakeSequence();
+    lift.Append(engine::TweenMove(pose, glm::vec3(cachedPos.x, lifted, cachedPos.z), HighlightTime)
+                    .SetEase(engine::Ease::OutCubic))
+        .Join(engine::TweenScale(pose,
+                                 glm::vec3(cacheScale.x * HighlightScale, cacheScale.y * HighlightScale, cacheScale.z),
+                                 HighlightTime)
+                  .SetEase(engine::Ease::OutCubic))
+        .Join(engine::TweenRotate(pose, kUpright, HighlightTime));
+    lift.SetOwner(gameObject());
+    lift.OnComplete([self = engine::Handle<CardObject>(this)] {
+        if (CardObject* card = self.get()) {
+            card->beingHighlighted = false;
+            card->beingHighlightAnim = false;
+        }
+    });
+    SetPoseTween(lift);
+    if (HandCardManager* hand = HandCardManager::Instance) hand->showCard = this;
+    ShowCardRange();
+}
+
+void CardObject::UnHighlightCard() {
+    if (beingUnhighlighted) return;
+    beingUnhighlighted = true;
+    // A drop replaces a lift still under way; its guard goes with it.
+    beingHighlighted = false;
+    beingHighlightAnim = false;
+    if (HandCardManager* hand = HandCardManager::Instance) hand->CancalShow(this);
+    engine::Transform& pose = transform();
+    engine::Sequence drop = engine::MakeSequence();
+    drop.Append(engine::TweenMove(pose, cachedPos, HighlightTime))
+        .Join(engine::TweenRotate(pose, cachedRot, HighlightTime))
+        .Join(engine::TweenScale(pose, cacheScale, HighlightTime));
+    drop.SetOwner(gameObject());
+    drop.OnComplete([self = engine::Handle<CardObject>(this)] {
+        if (CardObject* card = self.get()) card->beingUnhighlighted = false;
+    });
+    SetPoseTween(drop);
+    SetSortingOrder(cachedSortingOrder);
+    SqGrid::AllRenderToNoraml();
+    SelectUnitManager::TryShowWalkNode(unitObjId);
+}
+
+bool CardObject::IsHighligh() const {
+    const glm::vec3 scale = transform().localScale();
+    return currState == CardState::InHand && scale.x > cacheScale.x && scale.y > cacheScale.y;
 }

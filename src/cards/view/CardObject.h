@@ -17,6 +17,7 @@
 #include "engine/render/renderers.h"
 #include "engine/world/component.h"
 #include "engine/world/handle.h"
+#include "engine/world/tween.h"
 
 class BaseMono;
 class BaseUnit;
@@ -132,6 +133,10 @@ public:
     bool IsDisShowSkillRange();
     bool NeedEmptyTile();
 
+    // The one layout move of the card (deal, re-lay, lift, return, flight); a new one replaces it.
+    void SetPoseTween(engine::Tween tween);
+    void KillPoseTween();
+
     // The draw order of the card's sorting group.
     int SortingOrder() const;
     void SetSortingOrder(int order);
@@ -142,4 +147,6 @@ private:
     void ColourGlow();
     // Texts of the card (CardObject_Texts.cpp).
     void WriteTexts(Card& card);
+
+    engine::Tween poseTween;
 };

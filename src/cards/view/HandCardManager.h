@@ -122,17 +122,16 @@ private:
     engine::Pool* Pool();
     glm::vec3 PilePoint(EventPosition to) const;
     // The flight of one card: it shrinks to the point and returns to the pool; it leaves the hand at once.
-    void FlyToPile(CardObject& card, glm::vec3 point, float delay, bool clearsAnimating);
+    void FlyToPile(CardObject& card, glm::vec3 point);
     void Despawn(CardObject& card);
     void RemoveFromHand(const CardObject* card);
     void SpringBack(CardObject& card);
     // An enemy play that left the enemy standing in Idle will never hear its action end: it is settled here.
     void SettleIdlePlay(int unitObjId, const std::string& itemUuid);
-    void HandBackToEnemyTurn();
+    // A refused enemy play: the turn loop skips the card, or lets the enemy decide again when it only has to wait.
+    void HandBackToEnemyTurn(const std::string& itemUuid, bool needWait);
 
     engine::RoutineHandle dealRoutine;
     // Moves on at every deal, switch and clean-up, so that a deal or move begun earlier knows it is stale.
     int dealGeneration = 0;
-    // How many list flights are still under way; `isAnimating` clears when the last ends.
-    int flightsInProgress = 0;
 };

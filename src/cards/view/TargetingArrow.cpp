@@ -2,18 +2,42 @@
 
 #include <cmath>
 
-#include "engine/world/object.h"
+#include "actors/controllers/FllowCamera.h"
+#include "battle/SelectUnitManager.h"
+#include "cards/view/CardObject.h"
+#include "data/Constant.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/platform/input.h"
+#include "engine/world/world.h"
+
+namespace {
+
+glm::vec2 PointerPosition(engine::World& world) {
+    const engine::Input& input = world.Service<engine::Input>();
+    return input.touchCount() > 0 ? input.GetTouch(0).position : input.mousePosition();
+}
+
+}  // namespace
 
 void TargetingArrow::Start() {
     MakeParts();
+    if (!cardCamera)
+        if (FllowCamera* rig = FllowCamera::Instance) cardCamera = rig->cardCamera;
 }
 
 void TargetingArrow::MakeParts() {
-    // TODO
-}
-
-void TargetingArrow::LateUpdate() {
-    // TODO
+    arrow.clear();
+    arrow.reserve(NumPartsTargetingArrow);
+    engine::World& world = gameObject().world();
+    for (int i = 0; i < NumPartsTargetingArrow; ++i) {
+        const bool isHead = i == NumPartsTargetingArrow - 1;
+        const engine::Object* source = isHead ? headTemplate.get() : bodyTemplate.get();
+        engine::Object& part = source ? engine::Instantiate(*source, &gameObject())
+                                      : world.CreateObject(isHead ? "ArrowHead" : "ArrowBody", &gameObject());
+        part.SetActive(false);
+        arrow.emplace_back(&part);
+    }
 }
 
 void TargetingArrow::EnableArrow(bool arrowEnabled) {
@@ -23,7 +47,52 @@ void TargetingArrow::EnableArrow(bool arrowEnabled) {
     if (!arrowEnabled) selectedEnemy = nullptr;
 }
 
+void TargetingArrow::LateUpdate() {
+    if (!isArrowEnabled) return;
+    engine::Camera* camera = cardCamera.get();
+    if (!camera) return;
+    const glm::vec2 pointer = PointerPosition(gameObject().world());
+    const glm::vec3 target = camera->ScreenToWorldPoint(glm::vec3(pointer, 0.0f));
+    selectedEnemy = nullptr;
+    if (engine::PhysicsWorld* physics = engine::PhysicsWorld::Current()) {
+        const engine::Ray ray = camera->ScreenPointToRay(pointer);
+        engine::RaycastHit hit;
+        if (physics->Raycast(ray.origin, ray.direction, &hit, RayLength,
+                             static_cast<std::uint32_t>(Constant::Get().Mask_PlayerEnemyNpc), engine::Triggers::Hit) &&
+            hit.collider)
+            selectedEnemy = &hit.collider->gameObject();
+    }
+    glm::vec2 start = DefaultStart;
+    if (const SelectUnitManager* input = SelectUnitManager::Instance())
+        if (const CardObject* card = input->selectedCard.get()) {
+            const glm::vec3 at = card->transform().position();
+            start = glm::vec2(at.x, at.y);
+        }
+    PlaceParts(start, glm::vec2(target.x, target.y));
+}
+
 void TargetingArrow::PlaceParts(glm::vec2 start, glm::vec2 target) {
-    // TODO
-    (void)start, (void)target;
+    const int count = static_cast<int>(arrow.size());
+    const float n = static_cast<float>(NumPartsTargetingArrow);
+    for (int i = 0; i < count; ++i) {
+        engine::Object* part = arrow[static_cast<std::size_t>(i)].get();
+        if (!part) continue;
+        const float t = static_cast<float>(i) / n;
+        engine::Transform& pose = part->transform();
+        pose.SetPosition(glm::vec3(start + (target - start) * t, 0.0f));
+        // Each part points away from the one before; the first towards the second, still where it was last frame.
+        const engine::Object* from = i == 0 ? part : arrow[static_cast<std::size_t>(i - 1)].get();
+        const engine::Object* to = i == 0 && count > 1 ? arrow[1].get() : part;
+        if (from && to) {
+            const glm::vec3 d = to->transform().position() - from->transform().position();
+            const float degrees = -glm::degrees(std::atan2(d.x, d.y));
+            pose.SetRotation(glm::angleAxis(glm::radians(degrees), glm::vec3(0.0f, 0.0f, 1.0f)));
+        }
+        if (i == NumPartsTargetingArrow - 1) {
+            pose.SetLocalScale(glm::vec3(HeadScale));
+        } else {
+            const float s = 1.0f - ScaleStep * static_cast<float>(NumPartsTargetingArrow - 1 - i);
+            pose.SetLocalScale(glm::vec3(s, s, 0.0f));
+        }
+    }
 }

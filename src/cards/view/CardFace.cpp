@@ -1,0 +1,245 @@
+#include "cards/view/CardFace.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "cards/Card.h"
+#include "cards/view/CardObject.h"
+#include "data/DataEnums.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/rect_transform.h"
+#include "engine/canvas/theme.h"
+#include "engine/canvas/ui_text.h"
+#include "engine/render/renderers.h"
+#include "engine/world/object.h"
+#include "engine/world/world.h"
+
+namespace {
+
+using engine::Colour;
+using engine::Object;
+using engine::Rgb;
+namespace ui = engine::ui;
+
+constexpr float kFrameInset = 16.0f;
+constexpr float kCardWorldWidth = CardFaceLayout::Width * CardFaceLayout::WorldUnitsPerUnit;
+constexpr float kCardWorldHeight = CardFaceLayout::Height * CardFaceLayout::WorldUnitsPerUnit;
+// Draw order inside the card's group: glow, face, emblem.
+constexpr int kGlowOrder = -1;
+constexpr int kEmblemOrder = 1;
+
+Colour Darker(const Colour& c, float by) {
+    return Colour(c.r * by, c.g * by, c.b * by, c.a);
+}
+
+// A white picture whose brightness falls from a soft light at the top towards the bottom: tinted, it paints
+// the art panel behind the emblem.
+engine::SpriteRef GradientSprite() {
+    static const engine::SpriteRef sprite = [] {
+        auto image = std::make_shared<engine::Image>();
+        image->width = 64;
+        image->height = 96;
+        image->pixels.resize(static_cast<std::size_t>(image->width * image->height * 4));
+        for (int y = 0; y < image->height; ++y) {
+            for (int x = 0; x < image->width; ++x) {
+                const float u = (static_cast<float>(x) + 0.5f) / static_cast<float>(image->width) - 0.5f;
+                const float v = (static_cast<float>(y) + 0.5f) / static_cast<float>(image->height);
+                const float light = std::exp(-(u * u * 6.0f + (v - 0.3f) * (v - 0.3f) * 5.0f));
+                const float shade = std::clamp(0.38f + 0.5f * light + 0.25f * (1.0f - v), 0.0f, 1.0f);
+                const auto level = static_cast<std::uint8_t>(std::lround(shade * 255.0f));
+                const std::size_t at = static_cast<std::size_t>((y * image->width + x) * 4);
+                image->pixels[at] = level;
+                image->pixels[at + 1] = level;
+                image->pixels[at + 2] = level;
+                image->pixels[at + 3] = 255;
+            }
+        }
+        image->version = 1;
+        return std::make_shared<engine::Sprite>(engine::Sprite{image});
+    }();
+    return sprite;
+}
+
+// A soft white halo with rounded corners, for the glow behind the card.
+engine::ImageRef GlowImage() {
+    static const engine::ImageRef glow = [] {
+        auto image = std::make_shared<engine::Image>();
+        image->width = 64;
+        image->height = 88;
+        image->pixels.resize(static_cast<std::size_t>(image->width * image->height * 4));
+        const float marginX = 14.0f;
+        const float marginY = 14.0f;
+        for (int y = 0; y < image->height; ++y) {
+            for (int x = 0; x < image->width; ++x) {
+                const float dx = std::max(
+                    {marginX - static_cast<float>(x), static_cast<float>(x) - (image->width - 1 - marginX), 0.0f});
+                const float dy = std::max(
+                    {marginY - static_cast<float>(y), static_cast<float>(y) - (image->height - 1 - marginY), 0.0f});
+                const float d = std::sqrt(dx * dx + dy * dy) / marginX;
+                const float alpha = std::clamp(1.0f - d, 0.0f, 1.0f);
+                const std::size_t at = static_cast<std::size_t>((y * image->width + x) * 4);
+                image->pixels[at] = 255;
+                image->pixels[at + 1] = 255;
+                image->pixels[at + 2] = 255;
+                image->pixels[at + 3] = static_cast<std::uint8_t>(std::lround(alpha * alpha * 255.0f));
+            }
+        }
+        image->version = 1;
+        return image;
+    }();
+    return glow;
+}
+
+Object& Child(Object& parent, const char* name, const engine::Rect& rect) {
+    Object& child = parent.world().CreateObject(name, &parent);
+    child.SetLayer(parent.layer());
+    auto& place = child.AddComponent<ui::RectTransform>();
+    place.SetAnchors({0, 0}, {0, 0});
+    place.SetPivot({0, 0});
+    place.SetAnchoredPosition({rect.x, rect.y});
+    place.SetSize({rect.width, rect.height});
+    return child;
+}
+
+ui::Image& Picture(Object& parent, const char* name, const engine::Rect& rect, const engine::SpriteRef& sprite,
+                   const Colour& colour) {
+    Object& object = Child(parent, name, rect);
+    auto& image = object.AddComponent<ui::Image>();
+    image.sprite = sprite;
+    image.colour = colour;
+    image.raycastTarget = false;
+    if (sprite && sprite->border != glm::vec4(0)) {
+        image.type = ui::ImageType::Sliced;
+        image.borderScale = ui::Theme::Default().borderScale;
+    }
+    return image;
+}
+
+ui::Text& Words(Object& parent, const char* name, const engine::Rect& rect, float size, float minSize, bool wrap,
+                const Colour& colour) {
+    Object& object = Child(parent, name, rect);
+    auto& text = object.AddComponent<ui::Text>();
+    engine::TextSettings settings;
+    settings.size = size;
+    settings.maxSize = size;
+    settings.minSize = minSize;
+    settings.bestFit = minSize < size;
+    settings.bold = true;
+    settings.wrap = wrap;
+    settings.align = engine::TextAlign::Centre;
+    settings.verticalAlign = engine::TextVerticalAlign::Middle;
+    settings.lineSpacing = 1.0f;
+    text.SetSettings(settings);
+    text.colour = colour;
+    return text;
+}
+
+engine::SpriteRenderer& Sprite(Object& card, const char* name, glm::vec3 at, glm::vec2 size, int order) {
+    Object& object = card.world().CreateObject(name, &card);
+    object.SetLayer(card.layer());
+    object.transform().SetLocalPosition(at);
+    auto& sprite = object.AddComponent<engine::SpriteRenderer>();
+    sprite.size = size;
+    sprite.sortingOrder = order;
+    return sprite;
+}
+
+}  // namespace
+
+engine::Colour FrameColour(CardType type) {
+    switch (type) {
+        case CardType::Attack:
+            return Rgb(0xB8483A);
+        case CardType::Skill:
+            return Rgb(0x3C78B8);
+        case CardType::Power:
+            return Rgb(0x8B57C4);
+        case CardType::Move:
+            return Rgb(0x4C9A5A);
+        case CardType::Curse:
+            return Rgb(0x5A4E66);
+        default:
+            return Rgb(0x7A7F8C);
+    }
+}
+
+engine::Colour GemColour(CardRarity rarity) {
+    switch (rarity) {
+        case CardRarity::Normal:
+            return Rgb(0x9FD7A8);
+        case CardRarity::Rare:
+            return Rgb(0x63B6F2);
+        case CardRarity::Precious:
+            return Rgb(0xFFC84A);
+        default:
+            return Rgb(0xC9C4BA);
+    }
+}
+
+void BuildCardFace(CardObject& card) {
+    if (card.nameText) return;
+    const ui::Theme& theme = ui::Theme::Default();
+    Object& root = card.gameObject();
+    Object& face = root.world().CreateObject("Face", &root);
+    face.SetLayer(root.layer());
+    auto& faceRect = face.AddComponent<ui::RectTransform>();
+    faceRect.SetSize({CardFaceLayout::Width, CardFaceLayout::Height});
+    auto& canvas = face.AddComponent<ui::Canvas>();
+    canvas.renderMode = ui::RenderMode::WorldSpace;
+    canvas.worldUnitsPerCanvasUnit = CardFaceLayout::WorldUnitsPerUnit;
+    canvas.worldPixelsPerUnit = CardFaceLayout::PixelsPerUnit;
+
+    const float w = CardFaceLayout::Width;
+    const float h = CardFaceLayout::Height;
+    auto& parts =
+        root.GetComponent<CardFaceParts>() ? *root.GetComponent<CardFaceParts>() : root.AddComponent<CardFaceParts>();
+    parts.frame = &Picture(face, "Frame", {0, 0, w, h}, theme.fillSprite, FrameColour(CardType::All));
+    Picture(face, "Body", {kFrameInset, kFrameInset, w - 2 * kFrameInset, h - 2 * kFrameInset}, theme.panelSprite,
+            Colour(1));
+    parts.art = &Picture(face, "Art", {44, 150, w - 88, 290}, GradientSprite(), FrameColour(CardType::All));
+    Picture(face, "Banner", {120, 44, w - 170, 92}, theme.fillSprite, Darker(theme.slate, 1.0f));
+    card.nameText = &Words(face, "Name", {132, 48, w - 194, 84}, CardFaceLayout::NameSize, 36.0f, false, theme.text);
+    parts.ribbon = &Picture(face, "Ribbon", {60, 452, w - 120, 58}, theme.fillSprite, FrameColour(CardType::All));
+    card.typeText =
+        &Words(face, "Type", {70, 452, w - 140, 58}, CardFaceLayout::TypeSize, 28.0f, false, theme.textOnGold);
+    card.descriptionText = &Words(face, "Description", {46, 520, w - 92, 200}, CardFaceLayout::BodySize,
+                                  CardFaceLayout::BodyMinSize, true, theme.text);
+    // The cost badge overlaps the top-left corner; the gem sits in the top-right one.
+    Picture(face, "CostRim", {-14, -14, 150, 150}, theme.roundSprite, theme.gold);
+    Picture(face, "CostDisc", {-1, -1, 124, 124}, theme.roundSprite, theme.slate);
+    card.costText = &Words(face, "Cost", {-1, -1, 124, 124}, CardFaceLayout::CostSize, 48.0f, false, theme.text);
+    Picture(face, "GemRim", {w - 98, 30, 68, 68}, theme.roundSprite, theme.goldDeep);
+    parts.gem = &Picture(face, "Gem", {w - 88, 40, 48, 48}, theme.roundSprite, GemColour(CardRarity::All));
+    Picture(face, "RangeRim", {w / 2 - 46, h - 92, 92, 92}, theme.roundSprite, theme.gold);
+    Picture(face, "RangeDisc", {w / 2 - 36, h - 82, 72, 72}, theme.roundSprite, theme.slate);
+    card.rangeText =
+        &Words(face, "Range", {w / 2 - 36, h - 82, 72, 72}, CardFaceLayout::RangeSize, 28.0f, false, theme.text);
+
+    const float pad = 2.0f * CardFaceLayout::GlowMargin;
+    engine::SpriteRenderer& glow =
+        Sprite(root, "Glow", glm::vec3(0.0f), {kCardWorldWidth + pad, kCardWorldHeight + pad}, kGlowOrder);
+    glow.texture = GlowImage();
+    glow.blend = engine::BlendMode::Alpha;
+    card.glow = &glow;
+    engine::SpriteRenderer& emblem = Sprite(root, "Emblem", glm::vec3(0.0f, CardFaceLayout::EmblemY, 0.0f),
+                                            {CardFaceLayout::EmblemSize, CardFaceLayout::EmblemSize}, kEmblemOrder);
+    emblem.colour = theme.text;
+    card.picture = &emblem;
+}
+
+void PaintCardFace(CardObject& card, const Card& logic) {
+    auto* parts = card.gameObject().GetComponent<CardFaceParts>();
+    if (!parts) return;
+    const Colour frame = FrameColour(logic.CT);
+    if (ui::Image* image = parts->frame.get()) image->colour = frame;
+    if (ui::Image* image = parts->art.get()) image->colour = frame;
+    if (ui::Image* image = parts->ribbon.get()) image->colour = glm::mix(frame, Colour(1), 0.45f);
+    if (ui::Image* image = parts->gem.get()) image->colour = GemColour(logic.CR);
+}
+
+void ShowEmblem(CardObject& card, const engine::PictureRef& emblem) {
+    engine::SpriteRenderer* sprite = card.picture.get();
+    if (!sprite) return;
+    sprite->picture = emblem;
+    sprite->texture = emblem.Get();
+}

@@ -1,0 +1,57 @@
+#pragma once
+// The look of a shown card, apart from its behaviour: a frame coloured by card type around deep slate, a gem by
+// rarity, a cost badge, the name on a banner, an emblem on a painted gradient, a type ribbon, the description
+// and a range badge. The face is a world-space interface canvas below the card, drawn in the card's sorting
+// group; the emblem and the glow are sprites of the same group.
+#include <boost/describe/class.hpp>
+
+#include "engine/assets/asset_catalog.h"
+#include "engine/canvas/colour.h"
+#include "engine/canvas/image.h"
+#include "engine/world/component.h"
+#include "engine/world/handle.h"
+
+class Card;
+class CardObject;
+enum class CardType : std::int32_t;
+enum class CardRarity : std::int32_t;
+
+struct CardFaceLayout {
+    // Canvas units of the face, and the world size of one unit: the card is 2.8 by 4 world units before its scale.
+    static constexpr float Width = 560.0f;
+    static constexpr float Height = 800.0f;
+    static constexpr float WorldUnitsPerUnit = 0.005f;
+    // Text rasterises finer than one pixel a unit, since a lifted card is seen up close.
+    static constexpr float PixelsPerUnit = 0.6f;
+    static constexpr float NameSize = 58.0f;
+    static constexpr float CostSize = 84.0f;
+    static constexpr float TypeSize = 40.0f;
+    // Read on a lifted card, the body is at least the interface's smallest text.
+    static constexpr float BodySize = 70.0f;
+    static constexpr float BodyMinSize = 62.0f;
+    static constexpr float RangeSize = 44.0f;
+    // The emblem's side and centre in world units, on the painted art panel.
+    static constexpr float EmblemSize = 1.3f;
+    static constexpr float EmblemY = 0.42f;
+    // The glow around the card, in world units beyond its edges.
+    static constexpr float GlowMargin = 0.35f;
+};
+
+// The painted parts of a face, which change with the bound card.
+class CardFaceParts : public engine::ComponentBase<CardFaceParts> {
+public:
+    engine::Handle<engine::ui::Image> frame;
+    engine::Handle<engine::ui::Image> gem;
+    engine::Handle<engine::ui::Image> art;
+    engine::Handle<engine::ui::Image> ribbon;
+    BOOST_DESCRIBE_CLASS(CardFaceParts, (), (frame, gem, art, ribbon), (), ())
+};
+
+// Builds the face below the card's object and binds the card's texts, emblem and glow, unless they are bound.
+void BuildCardFace(CardObject& card);
+// The frame, gem and art panel in the colours of the card's type and rarity.
+void PaintCardFace(CardObject& card, const Card& logic);
+void ShowEmblem(CardObject& card, const engine::PictureRef& emblem);
+
+engine::Colour FrameColour(CardType type);
+engine::Colour GemColour(CardRarity rarity);
