@@ -2,10 +2,6 @@
 // AttackStart, then hits and skill runs, then AttackEnd.
 #include "actors/anim/Controller.h"
 
-#include <algorithm>
-#include <cmath>
-#include <limits>
-
 #include "actors/MyControllerMono.h"
 #include "actors/PublicDataManager.h"
 #include "actors/anim/CollisionManager.h"
@@ -24,6 +20,7 @@
 #include "data/AttackAnimEvent.h"
 #include "data/AttrConstan.h"
 #include "data/DataManager.h"
+#include "data/Tools.h"
 #include "engine/core/log.h"
 #include "engine/world/object.h"
 #include "engine/world/transform.h"
@@ -47,23 +44,6 @@ std::shared_ptr<BaseSkill> RuntimeSkill(int uniqueId) {
 std::shared_ptr<BaseUnit> RuntimeUnit(int unitObjId) {
     const auto* data = DataManager::Instance();
     return data ? data->GetUnitAtRuntime(unitObjId) : nullptr;
-}
-
-// Of the victims that still have a scene object, the one nearest to the point; the earlier record on a tie.
-MyControllerMono* FindVictimerByCloseTo(glm::vec3 selfPoint, const std::vector<AttackData>& attackDatas) {
-    MyControllerMono* closest = nullptr;
-    float best = std::numeric_limits<float>::infinity();
-    for (const auto& record : attackDatas) {
-        auto* victim = PublicDataManager::FindController(record.victimerId);
-        if (!victim) continue;
-        const glm::vec3 offset = victim->transform().position() - selfPoint;
-        const float distance = std::sqrt(offset.x * offset.x + offset.y * offset.y + offset.z * offset.z);
-        if (distance < best) {
-            best = distance;
-            closest = victim;
-        }
-    }
-    return closest;
 }
 
 // How many extra passes a weapon makes for the part's extra hits: the extra hits over the window's count,
@@ -285,7 +265,8 @@ void Controller::TriggerMoveSkill(const std::shared_ptr<BaseSkill>& skill, const
     if (moveSkill->MT == MoveTarget::None) {
         unit->SetTempVelocity("", 0, moveSkill->SkillId, nullptr);
     } else if (moveSkill->MT == MoveTarget::NeedTarget) {
-        if (auto* victim = FindVictimerByCloseTo(unit->transform().position(), attackDatas)) {
+        engine::Object* nearest = Tools::FindVictimerByCloseTo(unit->transform().position(), attackDatas);
+        if (auto* victim = nearest ? nearest->GetComponent<MyControllerMono>() : nullptr) {
             unit->SetTempVelocity("", 0, moveSkill->SkillId, victim);
         }
     }
