@@ -40,6 +40,7 @@
 #include "scene/PositionTipEffect.h"
 #include "ui/HealthBar.h"
 #include "ui/HudCounters.h"
+#include "ui/WindowsAnim.h"
 
 // One block a folder, so that the folders' additions never meet.
 void RegisterComponentTypes() {
@@ -120,6 +121,7 @@ void RegisterComponentTypes() {
     registry.Register<SceneConfigure>("SceneConfigure");
 
     // ---- ui
+    registry.Register<WindowsAnim>("WindowsAnim");
     registry.Register<HealthBar>("HealthBar");
     registry.Register<PlayerTitel>("PlayerTitel");
     registry.Register<ActionPointUpdate>("ActionPointUpdate");
