@@ -6,6 +6,7 @@
 #include "actors/anim/CollisionManager.h"
 #include "actors/anim/Controller.h"
 #include "actors/controllers/BaseTrigger.h"
+#include "actors/controllers/EffectTrigger.h"
 #include "actors/controllers/EnemyCharacterController.h"
 #include "actors/controllers/FllowCamera.h"
 #include "actors/controllers/FreeCameraController.h"
@@ -76,6 +77,7 @@ void RegisterComponentTypes() {
     registry.Register<EnemyController>("EnemyController");
     registry.Register<ColliderTrigger>("ColliderTrigger");
     registry.Register<TriggerTrap>("TriggerTrap");
+    registry.Register<EffectTrigger>("EffectTrigger");
     registry.Register<FllowCamera>("FllowCamera");
     registry.Register<FreeCameraController>("FreeCameraController");
 
