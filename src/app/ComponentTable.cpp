@@ -12,6 +12,7 @@
 #include "actors/controllers/FreeCameraController.h"
 #include "actors/controllers/NewCharacterController.h"
 #include "actors/controllers/PlayerController.h"
+#include "actors/controllers/QuorvelPlayer.h"
 #include "battle/AStarTest.h"
 #include "battle/ActionAnalyzeManager.h"
 #include "battle/SelectUnitManager.h"
@@ -80,6 +81,7 @@ void RegisterComponentTypes() {
     registry.Register<EffectTrigger>("EffectTrigger");
     registry.Register<FllowCamera>("FllowCamera");
     registry.Register<FreeCameraController>("FreeCameraController");
+    registry.Register<QuorvelPlayer>("QuorvelPlayer");
 
     // ---- scene
     registry.Register<ObjBullet>("ObjBullet");
