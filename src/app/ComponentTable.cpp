@@ -6,11 +6,13 @@
 #include "actors/anim/CollisionManager.h"
 #include "actors/anim/Controller.h"
 #include "actors/controllers/BaseTrigger.h"
+#include "actors/controllers/EffectTrigger.h"
 #include "actors/controllers/EnemyCharacterController.h"
 #include "actors/controllers/FllowCamera.h"
 #include "actors/controllers/FreeCameraController.h"
 #include "actors/controllers/NewCharacterController.h"
 #include "actors/controllers/PlayerController.h"
+#include "actors/controllers/QuorvelPlayer.h"
 #include "battle/AStarTest.h"
 #include "battle/ActionAnalyzeManager.h"
 #include "battle/SelectUnitManager.h"
@@ -79,8 +81,10 @@ void RegisterComponentTypes() {
     registry.Register<EnemyController>("EnemyController");
     registry.Register<ColliderTrigger>("ColliderTrigger");
     registry.Register<TriggerTrap>("TriggerTrap");
+    registry.Register<EffectTrigger>("EffectTrigger");
     registry.Register<FllowCamera>("FllowCamera");
     registry.Register<FreeCameraController>("FreeCameraController");
+    registry.Register<QuorvelPlayer>("QuorvelPlayer");
 
     // ---- scene
     registry.Register<ObjBullet>("ObjBullet");
