@@ -10,13 +10,13 @@
 #include "engine/canvas/controls.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/platform/settings.h"
+#include "engine/temp_folder.h"
 #include "engine/world/object.h"
 #include "engine/world/world.h"
 #include "ui/BattleWindows.h"
 #include "ui/WindowsBattleTips.h"
 #include "ui/WindowsDialog.h"
 #include "ui/WindowsGuide.h"
-#include "engine/temp_folder.h"
 
 namespace {
 
@@ -82,7 +82,8 @@ protected:
 TEST_F(MessagesTest, DialogKeepsExactlyTheCallbacksOfItsLastOpen) {
     int confirmed = 0;
     int cancelled = 0;
-    dialog->Open("Leave?", [&] { ++confirmed; }, [&] { ++cancelled; });
+    dialog->Open(
+        "Leave?", [&] { ++confirmed; }, [&] { ++cancelled; });
     EXPECT_TRUE(dialog->IsOpen());
     EXPECT_TRUE(dialog->cancalButton->gameObject().activeSelf());
     dialog->Cancel();

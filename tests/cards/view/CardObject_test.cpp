@@ -118,8 +118,6 @@ TEST_F(TargetTest, EmptyTileCardRefusesAnOccupiedTileWithoutATip) {
 }
 
 TEST_F(TargetTest, SidesAndRangeOfATarget) {
-    CardObject& strike = Show(kStrike);
-    engine::Component* chosen = nullptr;
     struct Case {
         int cardId;
         int target;
