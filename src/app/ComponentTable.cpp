@@ -32,6 +32,9 @@
 #include "run/SceneConfigure.h"
 #include "scene/LineRendererConfig.h"
 #include "scene/MyAudioSource.h"
+#include "scene/MySceneManager.h"
+#include "scene/ObjBaseAttack.h"
+#include "scene/ObjBaseMove.h"
 #include "scene/ObjBullet.h"
 #include "scene/ObjPosition.h"
 #include "scene/PositionTipEffect.h"
@@ -81,10 +84,17 @@ void RegisterComponentTypes() {
     // ---- scene
     registry.Register<ObjBullet>("ObjBullet");
     registry.Register<MyAudioSource>("MyAudioSource");
+    registry.Register<MySceneManager>("MySceneManager");
     registry.Register<ObjPosition>("ObjPosition");
     registry.Register<LightningBoltConfig>("LightningBoltConfig");
     registry.Register<LineRendererConfig>("LineRendererConfig");
     registry.Register<PositionTipEffect>("PositionTipEffect");
+    registry.Register<ObjBaseAttack>("ObjBaseAttack");
+    registry.Register<ObjExplosion>("ObjExplosion");
+    registry.Register<ObjBaseMove>("ObjBaseMove");
+    registry.Register<ObjSpawn>("ObjSpawn");
+    registry.Register<ObjWeaponMove>("ObjWeaponMove");
+    registry.Register<ObjMissile>("ObjMissile");
 
     // ---- cards
 

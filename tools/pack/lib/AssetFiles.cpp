@@ -200,12 +200,23 @@ private:
             for (int x = 0; x < width; ++x) {
                 Json cell = tile->json;
                 cell["name"] = engine::Format("{0}_{1}", x, y);
+                SetTileCoordinates(cell, x, y);
                 cell["position"] =
                     Json::array({static_cast<float>(x) * spacing, 0.0f, static_cast<float>(y) * spacing});
                 node["children"].push_back(std::move(cell));
             }
         }
         return true;
+    }
+
+    // A tile's own component knows its cell.
+    static void SetTileCoordinates(Json& cell, int x, int y) {
+        if (!cell.contains("components") || !cell["components"].is_array()) return;
+        for (auto& component : cell["components"]) {
+            if (!component.is_object() || component.value("type", "") != "GridTileMono") continue;
+            component["fields"]["x"] = x;
+            component["fields"]["y"] = y;
+        }
     }
 
     AssetFile* FindTemplate(const std::string& name) {

@@ -9,7 +9,8 @@
 // Templates are composed when packed. A node {"include": "shield_bearer", ...} stands for a copy of that
 // template's root, whose own keys (name, position, components...) the node's keys replace or extend; a node
 // with "tiles": {"template": "tile", "width": 9, "height": 5, "spacing": 1.2} gains one child "x_y" per cell,
-// each a copy of the tile template, cell (0, 0) at the node's origin and x, y along its x and z axes.
+// each a copy of the tile template, cell (0, 0) at the node's origin and x, y along its x and z axes; the
+// tile's GridTileMono gets its x and y.
 #include <map>
 #include <string>
 #include <vector>
