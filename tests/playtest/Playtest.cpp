@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <ctime>
+#include <filesystem>
 #include <random>
 
 #include "actors/MyControllerMono.h"
@@ -29,7 +31,9 @@
 #include "engine/core/format.h"
 #include "engine/platform/input.h"
 #include "engine/platform/paths.h"
+#include "engine/platform/window.h"
 #include "engine/render/camera.h"
+#include "engine/render/presenter.h"
 #include "engine/world/object.h"
 #include "engine/world/scene.h"
 #include "engine/world/transform.h"
@@ -147,6 +151,33 @@ private:
     std::string outcome_;
     std::string lastState_;
     float lastProgress_ = 0;
+};
+
+// Pictures of the kinds of screen a run passes through, drawn offscreen, when the options ask for them.
+class Shots {
+public:
+    explicit Shots(const std::string& folder) : folder_(folder) {
+        if (folder_.empty()) return;
+        engine::WindowOptions options;
+        options.offscreen = true;
+        options.vsync = false;
+        std::string error;
+        presenter_ = engine::Presenter::Open(options, error);
+        if (!presenter_) std::fprintf(stderr, "no pictures: %s\n", error.c_str());
+        std::filesystem::create_directories(folder_);
+    }
+    // One picture of each kind: a later call with a kind already taken draws nothing.
+    void Take(engine::World& world, const std::string& kind) {
+        if (!presenter_ || std::find(taken_.begin(), taken_.end(), kind) != taken_.end()) return;
+        taken_.push_back(kind);
+        presenter_->Draw(world);
+        presenter_->SaveFrame((std::filesystem::path(folder_) / (kind + ".png")).string());
+    }
+
+private:
+    std::string folder_;
+    std::unique_ptr<engine::Presenter> presenter_;
+    std::vector<std::string> taken_;
 };
 
 // Where the player touches things: units and tiles through the scene camera, shown cards through the card
@@ -399,6 +430,7 @@ RunReport PlayOneRun(const PlaytestOptions& options, std::uint32_t seed) {
     static const bool registered = (RegisterComponentTypes(), true);
     (void)registered;
     engine::World world;
+    Shots shots(options.shotsDir);
     BootOptions boot;
     boot.seed = seed;
     GameBoot game(world, boot);
@@ -413,6 +445,8 @@ RunReport PlayOneRun(const PlaytestOptions& options, std::uint32_t seed) {
                       game.Failed() ? game.error() : "the boot never reached the battle");
     } else {
         report.battles = 1;
+        player.Wait(1.0f);
+        shots.Take(world, "battle");
         Greedy greedy(player, report, seed);
         greedy.random = options.policy == "random";
         while (player.outcome().empty() && report.gameSeconds < kBattleLimitSeconds) {
@@ -425,6 +459,7 @@ RunReport PlayOneRun(const PlaytestOptions& options, std::uint32_t seed) {
             }
         }
         if (player.outcome().empty()) player.Finish("limit", "the battle took too long");
+        shots.Take(world, "battle_end");
     }
     report.outcome = player.outcome();
     report.digest = engine::Format("{0}", Fnv(playtest::StateText() + report.outcome));
