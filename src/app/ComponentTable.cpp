@@ -34,6 +34,8 @@
 #include "scene/LineRendererConfig.h"
 #include "scene/MyAudioSource.h"
 #include "scene/MySceneManager.h"
+#include "scene/ObjBaseAttack.h"
+#include "scene/ObjBaseMove.h"
 #include "scene/ObjBullet.h"
 #include "scene/ObjPosition.h"
 #include "scene/PositionTipEffect.h"
@@ -88,6 +90,12 @@ void RegisterComponentTypes() {
     registry.Register<LightningBoltConfig>("LightningBoltConfig");
     registry.Register<LineRendererConfig>("LineRendererConfig");
     registry.Register<PositionTipEffect>("PositionTipEffect");
+    registry.Register<ObjBaseAttack>("ObjBaseAttack");
+    registry.Register<ObjExplosion>("ObjExplosion");
+    registry.Register<ObjBaseMove>("ObjBaseMove");
+    registry.Register<ObjSpawn>("ObjSpawn");
+    registry.Register<ObjWeaponMove>("ObjWeaponMove");
+    registry.Register<ObjMissile>("ObjMissile");
 
     // ---- cards
     registry.Register<CardManager>("CardManager");

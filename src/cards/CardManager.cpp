@@ -29,6 +29,10 @@ int OccupationOf(const std::shared_ptr<BaseUnit>& unit) {
 }  // namespace
 
 void CardManager::Awake() {
+    // Seeded from the shared generator, so that the one seed a game starts with replays its shuffles and uuids.
+    constexpr int kSeedBound = 0x7FFFFFFF;
+    ShuffleSeeds().Seed(static_cast<std::uint32_t>(CommonUtil::Random(kSeedBound)));
+    UuidSource().Seed(static_cast<std::uint32_t>(CommonUtil::Random(kSeedBound)));
     CreateOccupationRare();
 }
 
