@@ -19,6 +19,7 @@
 #include "battle/SqGrid.h"
 #include "battle/TurnBaseAnalyzeManager.h"
 #include "battle/UnitPathFinding.h"
+#include "cards/CardManager.h"
 #include "cards/view/BaseClick.h"
 #include "cards/view/CardObject.h"
 #include "cards/view/HandCardManager.h"
@@ -102,6 +103,7 @@ void RegisterComponentTypes() {
     registry.Register<ObjMissile>("ObjMissile");
 
     // ---- cards
+    registry.Register<CardManager>("CardManager");
 
     // ---- cards/view
     registry.Register<HandCardManager>("HandCardManager");
