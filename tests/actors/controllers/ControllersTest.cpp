@@ -9,7 +9,9 @@
 #include "actors/controllers/PlayerController.h"
 #include "actors/controllers/UnitStage.h"
 #include "combat/BaseUnit.h"
+#include "combat/UnitGeneralCalculation.h"
 #include "data/ActionData.h"
+#include "data/AttrConstan.h"
 #include "engine/physics/character_motor.h"
 
 namespace {
@@ -215,6 +217,62 @@ TEST(WalkingSteps, ASpecialStepActsOnceTheStepsBeforeItRanOutAndIsThenDropped) {
     stage.Frames(0.4f);
     EXPECT_NEAR(enemy.GetMotor()->CharacterForward().x, -facing, kTolerance);
     EXPECT_TRUE(enemy.velocityList.empty());
+}
+
+// ---- The hand-back to the turn loop
+
+struct HandBack {
+    UnitStage stage;
+    EnemyCharacterController* enemy = nullptr;
+
+    HandBack() {
+        enemy = &stage.Place<EnemyCharacterController>("GoblinRaider", {6, 2});
+        stage.Frames(0.1f);
+        // Out of action points, so that the turn loop, once resumed, ends the enemies' turn and lets go of the
+        // selection: that is how the resumption shows.
+        AttackData spent;
+        spent.victimerId = enemy->instanceID;
+        spent.skillEffectAttrs = {AttrConstan::ActionPoint};
+        spent.skillEffectValues = {-UnitStage::Live(enemy->GetBaseUnit(), AttrConstan::ActionPoint)};
+        UnitGeneralCalculation::ComputeAttrData(spent, 0, true, true, true);
+        stage.turnLoop.et = EventTime::EnemyRoundStart;
+        stage.selection->selectInstanceID = enemy->instanceID;
+    }
+    bool Resumed() const { return stage.selection->selectInstanceID == 0; }
+};
+
+TEST(EnemyHandBack, TheActingEnemyAtRestResumesTheTurnLoopHalfASecondLater) {
+    HandBack scene;
+    scene.enemy->ToIdleState(CharacterState::Idle, false);
+    scene.stage.Frames(0.4f);
+    EXPECT_FALSE(scene.Resumed());
+    scene.stage.Frames(0.2f);
+    EXPECT_TRUE(scene.Resumed());
+}
+
+TEST(EnemyHandBack, ALaterRestReplacesThePendingOneAndAnEndedPhaseResumesNothing) {
+    HandBack scene;
+    scene.enemy->ToIdleState(CharacterState::Idle, false);
+    scene.stage.Frames(0.3f);
+    scene.enemy->TransitionToState(CharacterState::Die, "", true);
+    scene.stage.Frames(0.3f);
+    EXPECT_FALSE(scene.Resumed());
+    scene.stage.Frames(0.3f);
+    EXPECT_TRUE(scene.Resumed());
+
+    HandBack late;
+    late.enemy->ToIdleState(CharacterState::Idle, false);
+    late.stage.turnLoop.et = EventTime::YourRoundStart;
+    late.stage.Frames(1.0f);
+    EXPECT_FALSE(late.Resumed());
+}
+
+TEST(EnemyHandBack, AnEnemyThatIsNotTheSelectedOneNeverResumesTheTurnLoop) {
+    HandBack scene;
+    scene.stage.selection->selectInstanceID = scene.enemy->instanceID + 1;
+    scene.enemy->ToIdleState(CharacterState::Idle, false);
+    scene.stage.Frames(1.0f);
+    EXPECT_EQ(scene.stage.selection->selectInstanceID, scene.enemy->instanceID + 1);
 }
 
 }  // namespace
