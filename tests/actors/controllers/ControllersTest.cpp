@@ -189,6 +189,37 @@ TEST(PlanningSteps, RatesScaleOnlyTimedStepsAndZeroSpeedsNeverMakeEndlessSteps) 
     EXPECT_NEAR(total, 5.8f, kTolerance);
 }
 
+TEST(PlanningSteps, ArcsThroughTheAirAreCutByKindAndOnlyHalfArcsPauseAfterwards) {
+    struct ArcCase {
+        AxisDir axis;
+        std::size_t arcSteps;
+        bool pause;
+    };
+    for (const ArcCase& c : {ArcCase{AxisDir::BoT, 10, false}, ArcCase{AxisDir::BoP, 10, false},
+                             ArcCase{AxisDir::BoH, 5, true}, ArcCase{AxisDir::BoD, 6, true}}) {
+        SCOPED_TRACE(static_cast<int>(c.axis));
+        UnitStage stage;
+        auto& hero = stage.Place<NewCharacterController>("ShieldBearer", {1, 2});
+        auto& enemy = stage.Place<EnemyCharacterController>("GoblinRaider", {6, 2});
+        stage.Frames(0.1f);
+        ActionSetting action;
+        action.speedRate = 1;
+        AnimSetting anim;
+        anim.dir = Dir::Target;
+        anim.actionList = {{c.axis, 0, 6, 1.0f}};
+        std::vector<VelocitySet> steps;
+        EXPECT_NEAR(enemy.CalculationVelocitySets(action, &hero, anim, steps), 1.0f, kTolerance);
+        ASSERT_EQ(steps.size(), c.arcSteps + (c.pause ? 1 : 0));
+        for (std::size_t i = 0; i < c.arcSteps; ++i)
+            EXPECT_NEAR(steps[i].duration, 0.1f, kTolerance);
+        if (c.pause) {
+            EXPECT_EQ(steps.back().velocity, glm::vec3(0.0f));
+        }
+        // Every arc begins by rising.
+        EXPECT_GT(steps.front().velocity.y, 0);
+    }
+}
+
 TEST(WalkingSteps, TheHeroFollowsItsStepsTurnedToItsFacingThenStops) {
     UnitStage stage;
     auto& hero = stage.Place<NewCharacterController>("ShieldBearer", {8, 2});
