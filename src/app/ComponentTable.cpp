@@ -19,6 +19,7 @@
 #include "battle/SqGrid.h"
 #include "battle/TurnBaseAnalyzeManager.h"
 #include "battle/UnitPathFinding.h"
+#include "cards/CardManager.h"
 #include "cards/view/BaseClick.h"
 #include "cards/view/CardObject.h"
 #include "cards/view/HandCardManager.h"
@@ -42,6 +43,7 @@
 #include "scene/PositionTipEffect.h"
 #include "ui/HealthBar.h"
 #include "ui/HudCounters.h"
+#include "ui/WindowsAnim.h"
 
 // One block a folder, so that the folders' additions never meet.
 void RegisterComponentTypes() {
@@ -101,6 +103,7 @@ void RegisterComponentTypes() {
     registry.Register<ObjMissile>("ObjMissile");
 
     // ---- cards
+    registry.Register<CardManager>("CardManager");
 
     // ---- cards/view
     registry.Register<HandCardManager>("HandCardManager");
@@ -124,6 +127,7 @@ void RegisterComponentTypes() {
     registry.Register<SceneConfigure>("SceneConfigure");
 
     // ---- ui
+    registry.Register<WindowsAnim>("WindowsAnim");
     registry.Register<HealthBar>("HealthBar");
     registry.Register<PlayerTitel>("PlayerTitel");
     registry.Register<ActionPointUpdate>("ActionPointUpdate");
