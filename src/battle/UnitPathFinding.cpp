@@ -6,9 +6,12 @@
 #include "actors/MyControllerMono.h"
 #include "actors/PublicDataManager.h"
 #include "battle/AStarPathFinding.h"
+#include "battle/SelectUnitManager.h"
 #include "battle/TurnBaseAnalyzeManager.h"
 #include "cards/Card.h"
 #include "cards/CardManager.h"
+#include "cards/view/CardObject.h"
+#include "cards/view/HandCardManager.h"
 #include "combat/AttackData.h"
 #include "combat/BaseSkill.h"
 #include "combat/BaseUnit.h"
@@ -20,8 +23,11 @@
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/world/object.h"
+#include "ui/WindowsBattleTips.h"
 
 namespace {
+
+constexpr float kTipSeconds = 2.0f;
 
 int Sign(int value) {
     return (value > 0) - (value < 0);
@@ -255,7 +261,8 @@ bool UnitPathFinding::TargetIsInRange(const std::vector<glm::ivec2>& targetPosit
     for (const auto own : positions) {
         if (CheckItems(targetPositions, own.x, own.y, range)) return true;
     }
-    // TODO: the short tip "range too much" (tip 111, 2 s) once the battle tips window exists.
+    if (WindowsBattleTips::Instance)
+        WindowsBattleTips::Instance->Open(AttrConstan::Tip_RangeTooMuch, true, kTipSeconds);
     return false;
 }
 
@@ -384,11 +391,26 @@ void UnitPathFinding::EndMoveCard(int unitObjId, const std::string& itemUuid) {
     CardManager::TriggerCards(unitObjId, AttrConstan::Event_ActionEnd, record);
     UnitGeneralCalculation::TriggrEventBuff(unitObjId, AttrConstan::Event_ActionEnd, record);
     CardManager::UpdatePlayCardData(unitObjId, itemUuid);
-    // TODO: refresh the hand's card texts once the hand view is merged.
+    if (HandCardManager::Instance) HandCardManager::Instance->UpdateCardInfo();
 }
 
-// TODO: the selected card's range first, then an enlarged hand card's, once the hand view exists.
+// The highlighting goes back to what the player looks at: the selected card's range, else an enlarged card's,
+// else this unit's walk cells.
 void UnitPathFinding::RestoreHighlight() {
+    const int id = UnitId();
+    if (const auto* select = SelectUnitManager::Instance()) {
+        if (CardObject* card = select->selectedCard.get(); card && card->unitObjId == id && card->GetRuntimeCard()) {
+            card->ShowCardRange();
+            return;
+        }
+    }
+    if (auto* hand = HandCardManager::Instance) {
+        for (const auto& shown : hand->handCards) {
+            if (!shown || !shown->IsHighligh()) continue;
+            shown->ShowCardRange();
+            return;
+        }
+    }
     TryShowAvailbeWalkNode();
 }
 
