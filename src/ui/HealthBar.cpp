@@ -117,7 +117,9 @@ void HealthBar::Update() {
 
 void HealthBar::ShowValues() {
     const MyControllerMono* owner = mono.get();
-    const std::shared_ptr<BaseUnit> unit = owner ? owner->GetBaseUnit() : nullptr;
+    std::shared_ptr<BaseUnit> unit = owner ? owner->GetBaseUnit() : nullptr;
+    // A scene object whose unit was registered without it being handed over is read through the registry.
+    if (!unit && owner && DataManager::Instance()) unit = DataManager::Instance()->GetUnitAtRuntime(owner->instanceID);
     if (!unit) return;
     const float maxHp = Live(unit, AttrConstan::MaxHP);
     const float hp = Live(unit, AttrConstan::HP);

@@ -10,13 +10,13 @@
 #include "engine/canvas/controls.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/platform/settings.h"
+#include "engine/temp_folder.h"
 #include "engine/world/object.h"
 #include "engine/world/world.h"
 #include "ui/BattleWindows.h"
 #include "ui/WindowsBattleTips.h"
 #include "ui/WindowsDialog.h"
 #include "ui/WindowsGuide.h"
-#include "engine/temp_folder.h"
 
 namespace {
 
@@ -82,7 +82,8 @@ protected:
 TEST_F(MessagesTest, DialogKeepsExactlyTheCallbacksOfItsLastOpen) {
     int confirmed = 0;
     int cancelled = 0;
-    dialog->Open("Leave?", [&] { ++confirmed; }, [&] { ++cancelled; });
+    dialog->Open(
+        "Leave?", [&] { ++confirmed; }, [&] { ++cancelled; });
     EXPECT_TRUE(dialog->IsOpen());
     EXPECT_TRUE(dialog->cancalButton->gameObject().activeSelf());
     dialog->Cancel();
@@ -112,7 +113,8 @@ TEST_F(MessagesTest, ACallbackMayOpenTheDialogAgain) {
 TEST_F(MessagesTest, LanguageRenewsATextBodyButNotAReadyOne) {
     dialog->Open(kBodyId);
     EXPECT_EQ(dialog->desc->text(), "en first\r\nsecond");
-    EXPECT_EQ(dialog->title->text(), "en title");
+    Run(kFrame);
+    EXPECT_EQ(dialog->title->text(), "en title") << "the labels are filled when the dialog first starts";
     data.SwitchLanguage(LanguageType::German);
     EXPECT_EQ(dialog->desc->text(), "de first\r\nsecond");
     EXPECT_EQ(dialog->confirm->text(), "de yes");
