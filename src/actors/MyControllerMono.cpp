@@ -4,6 +4,7 @@
 
 #include "actors/PublicDataManager.h"
 #include "actors/UnitAttributes.h"
+#include "actors/anim/CollisionManager.h"
 #include "combat/BaseUnit.h"
 #include "combat/UnitGeneralCalculation.h"
 #include "combat/summons/BaseSummon.h"
@@ -38,7 +39,7 @@ void MyControllerMono::Awake() {
 }
 
 void MyControllerMono::BaseStart(bool isPlayer) {
-    // TODO: hand the unit object id to the collider registry (collisionManager.unitObjId).
+    if (auto* registry = collisionManager.get()) registry->SetUnitObjId(instanceID);
     if (!isPlayer) return;
     if (auto* data = DataManager::Instance()) data->GetInventoryData();
 }
@@ -52,7 +53,7 @@ void MyControllerMono::InitUnit() {
 }
 
 void MyControllerMono::Update() {
-    // TODO: show the pending own effects of the playing animation (ShowUseDatas), in every game type.
+    ShowUseDatas();
     const auto* data = DataManager::Instance();
     if (!data || data->gameType != GameType::Action) return;
     if (unitAttributes) unitAttributes->UpdateState(*this, engine::Time::deltaTime());

@@ -203,6 +203,8 @@ public:
     void SetBuffState(int buffId);
     // Whether a stun holds the unit: a stunned unit plays nothing, yet does not hold up the turn.
     bool IsStunned() const;
+    // An enemy's scene object (enemies and their summons), as opposed to a hero's.
+    bool IsEnemyController() const;
 
     // ---- Pets, traps and the summon point
     void AddPetId(int petObjId);
@@ -336,16 +338,26 @@ private:
 
     // ---- Skill execution, by step
     struct SkillCast;
+    // One target's road: its index, its id, and the unit and scene object that take the hit.
+    struct HitRoad {
+        std::size_t index = 0;
+        int targetId = 0;
+        std::shared_ptr<BaseUnit> victim;
+        engine::Handle<MyControllerMono> victimMono;
+        bool isBlock = false;
+    };
+    // Every execution; a passive cast goes on without a card.
+    bool CastSkill(int animEventId, std::shared_ptr<BaseSkill> skill, const std::string& itemUuid,
+                   std::vector<AttackData>& attackDatas, int fromEventId, bool passiveCast);
     bool PrepareCast(SkillCast& cast, int animEventId, const std::shared_ptr<BaseSkill>& skill,
-                     const std::string& itemUuid, int fromEventId);
+                     const std::string& itemUuid, int fromEventId, bool passiveCast);
     void FindSummonCell(SkillCast& cast);
     void FindTargets(SkillCast& cast);
     void AddSpatter(SkillCast& cast) const;
     void StrikeTarget(SkillCast& cast, std::size_t index, std::vector<AttackData>& attackDatas);
-    void DamageRoad(SkillCast& cast, std::size_t index, const AttackData& record, MyControllerMono* targetMono,
-                    const std::shared_ptr<BaseUnit>& victim, bool isBlock, std::vector<AttackData>& attackDatas);
-    void RecoveryRoad(SkillCast& cast, std::size_t index, const AttackData& record, MyControllerMono* targetMono,
-                      const std::shared_ptr<BaseUnit>& victim, bool isBlock, std::vector<AttackData>& attackDatas);
+    void DamageRoad(SkillCast& cast, const HitRoad& road, AttackData record, std::vector<AttackData>& attackDatas);
+    void RecoveryRoad(SkillCast& cast, const HitRoad& road, AttackData record, std::vector<AttackData>& attackDatas);
+    HitInfo MakeHitInfo(const HitRoad& road, const SkillCast& cast, HitType hitType) const;
 
     // ---- Summons, projectiles and delayed spawns
     void SpawnSkillUseDatas(const SkillCast& cast);
@@ -365,6 +377,10 @@ private:
                         const AttackData& attackData, const std::string& hitName);
     // Puts a summoned unit on its cell, turned towards the other side.
     static void PlaceOnCell(MyControllerMono& summon, glm::ivec2 cell);
+    // Whether one of this unit's traps lies on the cell.
+    bool HasTrapOn(glm::ivec2 cell) const;
+    // Where a shot at the victim aims: its first hit-box node, else its first body node, else above its feet.
+    static glm::vec3 AimPoint(const MyControllerMono& victim);
 
     // Applies pairs of attribute changes to this unit directly, within the attributes' limits.
     void ApplyOwnAttrs(std::vector<int> attrs, std::vector<float> values) const;

@@ -224,22 +224,6 @@ MyControllerMono* PublicDataManager::FindMonoByColliderId(int colliderInstanceID
     return found == Instance->colliderMonoDict.end() ? nullptr : FindController(found->second);
 }
 
-// TODO: the flying weapon objects (ObjWeaponMove); wait for the scene mechanisms.
-void PublicDataManager::AddObjWeaponMove(const engine::Transform*, ObjWeaponMove*) {}
-void PublicDataManager::CloseObjWeaponMove(const engine::Transform*) {}
-void PublicDataManager::DelObjWeaponMove(const engine::Transform*) {}
-
-// ---- End of a battle
-
-// TODO: the pooled returns of pets, traps, object summons and enemies at the end of a battle.
-void PublicDataManager::CleanPets() {}
-void PublicDataManager::CleanTraps() {}
-void PublicDataManager::CleanObjSummons() {}
-void PublicDataManager::CleanControllerMono() {}
-
-// TODO: the hit effects and light hit of a strike outside an animation.
-void PublicDataManager::FindHitEffectsAndShow(int, int) {}
-
 // ---- Data look-ups
 
 ObjMoveVelocitys PublicDataManager::FindDataById(int id) {
@@ -259,14 +243,34 @@ bool PublicDataManager::FindBeHitDataBySkillId(int skillId, BeHitData& beHitData
            Instance->CustomBeHitData->FindBeHitDataBySkillId(skillId, beHitData);
 }
 
-// TODO: the hero animation data's hit steps.
-std::vector<VelocitySet> PublicDataManager::FindHitVelocityData(const std::string&, float, float) {
-    return {};
+std::vector<VelocitySet> PublicDataManager::FindHitVelocityData(const std::string& animName, float xRate, float yRate) {
+    if (!Instance || !Instance->publicActionData || animName.empty()) return {};
+    HitData hitData;
+    if (!Instance->publicActionData->FindHitData(animName, hitData, 1) || hitData.list.empty()) return {};
+    std::vector<VelocitySet> steps = hitData.list;
+    for (auto& step : steps) {
+        step.velocity.x *= xRate;
+        step.velocity.y *= yRate;
+    }
+    return steps;
 }
 
-// TODO: the use category of an item.
-UsebleCategory PublicDataManager::GetUsebleCategory(const BaseUsableItem*) {
-    return UsebleCategory::None;
+UsebleCategory PublicDataManager::GetUsebleCategory(const BaseUsableItem* baseItem) {
+    if (dynamic_cast<const Equipment*>(baseItem)) return UsebleCategory::Equipment;
+    const auto* prop = dynamic_cast<const Prop*>(baseItem);
+    if (!prop) return UsebleCategory::None;
+    switch (prop->Pt) {
+        case PropType::Potion:
+            return UsebleCategory::Prop_Potion;
+        case PropType::Food:
+            return UsebleCategory::Prop_Food;
+        case PropType::MagicItem:
+            return UsebleCategory::Prop_MagicItem;
+        case PropType::Enchantment:
+            return UsebleCategory::Prop_Enchantment;
+        default:
+            return UsebleCategory::None;
+    }
 }
 
 std::unique_ptr<std::vector<ItemUseData>> PublicDataManager::GetItemCategoryData(UsebleCategory category, int itemId) {
@@ -297,24 +301,4 @@ UseData PublicDataManager::ToUseData(const ItemUseData& itemUseData, const std::
     useData.index = 0;
     useData.data = itemUseData.data;
     return useData;
-}
-
-// TODO: sounds on the battle camera's two sources.
-void PublicDataManager::PlayAudioClip(int) {}
-void PublicDataManager::PlayBgAudioClip(int) {}
-
-// TODO: floating texts over a unit.
-void PublicDataManager::SpawnAttrNumber(int, float, int) {}
-void PublicDataManager::SpawnBuffNumber(int, int, int, bool) {}
-void PublicDataManager::SpawnBuffOver(const BaseBuff&, int) {}
-void PublicDataManager::SpawnBuffOverImmunity(const BaseBuff&, int) {}
-void PublicDataManager::SpawnBuffByCard(const std::vector<std::shared_ptr<Card>>&, int) {}
-void PublicDataManager::SpawnString(const std::string&, int, bool) {}
-
-glm::vec3 PublicDataManager::GetPosition4Show(const MyControllerMono& mono, glm::vec3 offset) {
-    // TODO: the head and hit-box nodes of the collider registry.
-    return mono.Position() + offset;
-}
-
-void PublicDataManager::ShowFloatingText(const MyControllerMono&, glm::vec3, const std::string&, glm::vec4, glm::vec4) {
 }

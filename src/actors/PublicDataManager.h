@@ -34,7 +34,6 @@ class BaseSummon;
 class BaseUsableItem;
 class Card;
 class ObjSummon;
-class ObjWeaponMove;
 class PlayerActionData;
 class PlayerUnit;
 class TrapSummon;
@@ -93,7 +92,8 @@ public:
     // ---- Colliders and flying weapons
     static void AddColliderMono(const engine::Collider* collider, const MyControllerMono* myControllerMono);
     static MyControllerMono* FindMonoByColliderId(int colliderInstanceID);
-    static void AddObjWeaponMove(const engine::Transform* transform, ObjWeaponMove* objWeaponMove);
+    // `objWeaponMove` is the weapon's ObjWeaponMove component.
+    static void AddObjWeaponMove(const engine::Transform* transform, engine::Component* objWeaponMove);
     static void CloseObjWeaponMove(const engine::Transform* transform);
     static void DelObjWeaponMove(const engine::Transform* transform);
 
@@ -156,7 +156,7 @@ private:
     engine::OrderedMap<int, engine::Handle<MyControllerMono>> controllerDict;
     engine::OrderedMap<int, engine::Handle<TrapSummon>> summonDict;
     engine::OrderedMap<int, int> colliderMonoDict;
-    engine::OrderedMap<int, engine::Handle<ObjWeaponMove>> weaponMovingDict;
+    engine::OrderedMap<int, engine::Handle<engine::Component>> weaponMovingDict;
     // Every summon of the battle; the summons act in this order.
     engine::OrderedMap<int, engine::Handle<BaseSummon>> runtimeSummonDict;
 };

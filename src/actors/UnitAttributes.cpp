@@ -1,6 +1,7 @@
 #include "actors/UnitAttributes.h"
 
 #include "actors/MyControllerMono.h"
+#include "actors/controllers/NewCharacterController.h"
 #include "combat/BaseRole.h"
 #include "combat/BaseUnit.h"
 #include "combat/UnitBlocks.h"
@@ -33,9 +34,9 @@ bool Percent(BaseUnit& unit, int attrId, int maxAttrId, float& value, float defa
     return true;
 }
 
-// TODO: a hero's scene object is the hero controller's (NewCharacterController).
-bool IsHeroMono(const MyControllerMono&) {
-    return false;
+// A hero's scene object is the hero controller's.
+bool IsHeroMono(const MyControllerMono& mono) {
+    return dynamic_cast<const NewCharacterController*>(&mono) != nullptr;
 }
 
 std::shared_ptr<BaseUnit> MakeUnit(bool hero, const std::shared_ptr<BaseRole>& role) {

@@ -70,6 +70,8 @@ public:
     void UpgradeCardInHand(int count);
     void ReduceCsCardInHand(int count);
     void UsedCardAndGetApInHand(int count, int action);
+    // The picked card takes the mode's effect, and the mode ends.
+    void PickCard(CardObject& cardObject);
 
     void Start() override;
     void Update() override;
@@ -111,12 +113,18 @@ private:
     void Drag();
     bool TryPlayUntargeted();
     void TryPlayTargeted();
+    void OpenUnitInfo(int unitObjId);
+    void OpenCardInfo(CardObject& card);
     MyControllerMono* SelectedMono() const;
     bool SelectedIsEnemy() const;
+    bool SelectedIsHero() const;
 
     // ---- Mode steps (SelectUnitManager_Modes.cpp)
     bool TryPickInMode();
+    // True when the count covers the hand, so the effect is for every card; otherwise the mode opens (or
+    // nothing happens outside the heroes' turn, in a card's flight or with an empty hand).
     bool OpenMode(SelectState mode, int count);
+    void StageWholeHand(SelectState mode, bool spend);
 
     engine::Tween cardFlight;
 };

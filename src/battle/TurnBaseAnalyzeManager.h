@@ -77,6 +77,8 @@ public:
     // The hand refused the card the enemy AI chose: the card is skipped for the rest of the enemies' turn
     // unless the refusal only asks to wait; then the enemy decides again.
     void EnemyPlayRefused(const std::string& itemUuid, bool needWait);
+    // The item uuids of the cards the hand refused in this enemies' turn, in the order they were refused.
+    const std::vector<std::string>& RefusedCards() const { return refusedCards; }
     void EnemyEndThisRound();
     void RoundEnd();
     // Ends the battle when one side is gone.
@@ -121,6 +123,9 @@ private:
     void RefillActionPoints(const std::shared_ptr<BaseUnit>& unit);
     void ResetBlock(const std::shared_ptr<BaseUnit>& unit);
     void DecideAfterWait(int enemyId);
+    void ReviveWithSecondStart(const std::shared_ptr<BaseUnit>& unit);
+    // Kills the loop's waits and sequences and forgets the enemies' turn.
+    void CancelPending();
     bool Halted() const { return stopped || et == EventTime::BattleEnd; }
 
     // ---- Enemy card AI steps (TurnBaseAnalyzeManager_EnemyAI.cpp)

@@ -6,8 +6,14 @@
 #include "actors/MyControllerMono.h"
 #include "actors/PublicDataManager.h"
 #include "battle/AStarPathFinding.h"
+#include "battle/SelectUnitManager.h"
 #include "battle/TurnBaseAnalyzeManager.h"
+#include "cards/Card.h"
+#include "cards/CardManager.h"
+#include "cards/view/CardObject.h"
+#include "cards/view/HandCardManager.h"
 #include "combat/AttackData.h"
+#include "combat/BaseSkill.h"
 #include "combat/BaseUnit.h"
 #include "combat/CalculationSupport.h"
 #include "combat/UnitGeneralCalculation.h"
@@ -17,8 +23,11 @@
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/world/object.h"
+#include "ui/WindowsBattleTips.h"
 
 namespace {
+
+constexpr float kTipSeconds = 2.0f;
 
 int Sign(int value) {
     return (value > 0) - (value < 0);
@@ -252,7 +261,8 @@ bool UnitPathFinding::TargetIsInRange(const std::vector<glm::ivec2>& targetPosit
     for (const auto own : positions) {
         if (CheckItems(targetPositions, own.x, own.y, range)) return true;
     }
-    // TODO: the short tip "range too much" (tip 111, 2 s) once the battle tips window exists.
+    if (WindowsBattleTips::Instance)
+        WindowsBattleTips::Instance->Open(AttrConstan::Tip_RangeTooMuch, true, kTipSeconds);
     return false;
 }
 
@@ -319,7 +329,7 @@ bool UnitPathFinding::MoveTo(const MapNode& mapNode, const std::string& itemUuid
     if (!path || path->empty() || !myControllerMono) return false;
     SetPositionByMove(*path->back());
     wayPoints = GetPhyPositions(*path);
-    // TODO: the scene object enters Run (TransitionToState) once the controllers exist.
+    myControllerMono->TransitionToState(CharacterState::Run, "", false);
     const SqGrid* grid = SqGrid::Instance();
     const float speed = grid && grid->moveSpeed > 0 ? grid->moveSpeed : 2.5f;
     const engine::Handle<UnitPathFinding> self(this);
@@ -359,17 +369,48 @@ void UnitPathFinding::WaypointChange(int index) {
 
 void UnitPathFinding::EndWalk(const std::string& itemUuid) {
     const int id = UnitId();
-    // TODO: a move card's end of action (staging, 482, play count, hand texts) once the card piles exist.
-    (void)itemUuid;
-    if (PublicDataManager::FindController(id)) {
+    if (!itemUuid.empty()) EndMoveCard(id, itemUuid);
+    if (auto* mono = PublicDataManager::FindController(id)) {
         FireToUnit(id, AttrConstan::Event_Move_Done);
-        // TODO: the scene object returns to Idle (TransitionToState) once the controllers exist.
+        // An enemy's return to Idle is what hands the enemies' turn on.
+        mono->TransitionToState(CharacterState::Idle, "", false);
     }
     RestoreHighlight();
 }
 
-// TODO: the selected card's range first, then an enlarged hand card's, once the hand view exists.
+// A move card ends its action where its walk ends; a card the unit no longer holds ends nothing.
+void UnitPathFinding::EndMoveCard(int unitObjId, const std::string& itemUuid) {
+    const auto card = CardManager::GetCardAtRuntime(unitObjId, itemUuid);
+    if (!card) return;
+    CardManager::CardFromStagingAreaToPile(unitObjId);
+    AttackData record;
+    record.attackerId = unitObjId;
+    record.itemUuid = itemUuid;
+    record.skillUniqueId = card->skill ? card->skill->uniqueId : 0;
+    record.itemId = card->Id;
+    CardManager::TriggerCards(unitObjId, AttrConstan::Event_ActionEnd, record);
+    UnitGeneralCalculation::TriggrEventBuff(unitObjId, AttrConstan::Event_ActionEnd, record);
+    CardManager::UpdatePlayCardData(unitObjId, itemUuid);
+    if (HandCardManager::Instance) HandCardManager::Instance->UpdateCardInfo();
+}
+
+// The highlighting goes back to what the player looks at: the selected card's range, else an enlarged card's,
+// else this unit's walk cells.
 void UnitPathFinding::RestoreHighlight() {
+    const int id = UnitId();
+    if (const auto* select = SelectUnitManager::Instance()) {
+        if (CardObject* card = select->selectedCard.get(); card && card->unitObjId == id && card->GetRuntimeCard()) {
+            card->ShowCardRange();
+            return;
+        }
+    }
+    if (auto* hand = HandCardManager::Instance) {
+        for (const auto& shown : hand->handCards) {
+            if (!shown || !shown->IsHighligh()) continue;
+            shown->ShowCardRange();
+            return;
+        }
+    }
     TryShowAvailbeWalkNode();
 }
 

@@ -90,6 +90,7 @@ public:
 private:
     void Prepare(glm::ivec2 start);
     void EndWalk(const std::string& itemUuid);
+    void EndMoveCard(int unitObjId, const std::string& itemUuid);
     void RestoreHighlight();
 
     engine::Tween walk;

@@ -9,6 +9,7 @@
 #include "battle/SqGrid.h"
 #include "cards/Card.h"
 #include "cards/CardManager.h"
+#include "cards/view/HandCardManager.h"
 #include "combat/BaseSkill.h"
 #include "combat/BaseUnit.h"
 #include "combat/UnitGeneralCalculation.h"
@@ -29,8 +30,10 @@ namespace {
 // How far the two units' forward directions must agree for the attacker to stand behind its target.
 constexpr float kBehindDot = 0.35f;
 
-// TODO: refresh the shown hand's card texts once the hand view is in.
-void RefreshHand() {}
+// The shown cards' texts follow what the hits changed.
+void RefreshHand() {
+    if (auto* hand = HandCardManager::Instance) hand->UpdateCardInfo();
+}
 
 }  // namespace
 

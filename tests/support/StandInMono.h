@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "actors/MyControllerMono.h"
+#include "actors/PublicDataManager.h"
 #include "combat/BaseSkill.h"
 #include "engine/physics/character_motor.h"
 #include "engine/world/object.h"
@@ -23,6 +24,7 @@ public:
     void TransitionToState(CharacterState newState, const std::string& trigger, bool) override {
         CurrentCharacterState = newState;
         triggers.push_back(trigger);
+        registeredOnTransition.push_back(PublicDataManager::FindController(instanceID) == this);
     }
     void SetHitType(HitType hitType) override { CurrentHitType = hitType; }
     void SetTempVelocity(const std::string&, int, int, MyControllerMono*) override {}
@@ -42,5 +44,7 @@ public:
 
     bool blocks = false;
     std::vector<std::string> triggers;
+    // For each transition, whether the registry still found this scene object.
+    std::vector<bool> registeredOnTransition;
     std::vector<HitInfo> hits;
 };

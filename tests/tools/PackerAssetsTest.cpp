@@ -180,6 +180,7 @@ TEST(PackerAssets, IncludesAndTileGridsComposeIntoOneTree) {
     EXPECT_EQ(last["name"], "2_1");
     EXPECT_EQ(last["position"], Json::array({3.0f, 0.0f, 1.5f}));
     EXPECT_EQ(last["layer"], 15);
+    EXPECT_EQ(last["components"][0]["fields"], Json({{"x", 2}, {"y", 1}}));
     EXPECT_FALSE(grid.contains("tiles"));
     EXPECT_EQ(pack::BundleEntries(assets, "Scene1").size(), 1u);
     EXPECT_EQ(pack::BundleEntries(assets, "gameassets").size(), 3u);

@@ -39,7 +39,6 @@ public:
 
     BOOST_DESCRIBE_CLASS(BaseAttackState, (), (animName), (), ())
 
-protected:
     // Hero form of the weapon timeline: every position due by `normalizedTime` is applied to the nodes of its type,
     // then taken out of the play's private copy, so that each applies once per play.
     static void PoseWeapons(const CollisionManager& registry, std::vector<WeaponPositionData>& timeline,

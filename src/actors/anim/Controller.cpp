@@ -10,10 +10,12 @@
 #include "actors/PublicDataManager.h"
 #include "actors/anim/CollisionManager.h"
 #include "actors/controllers/BaseTrigger.h"
-// TODO: drop once the scene object's header declares the hero's input record.
-struct PlayerCharacterInputs;
 #include "actors/controllers/NewCharacterController.h"
+#include "battle/SelectUnitManager.h"
+#include "battle/UnitPathFinding.h"
 #include "cards/CardManager.h"
+#include "cards/view/CardObject.h"
+#include "cards/view/HandCardManager.h"
 #include "combat/AttackData.h"
 #include "combat/BaseSkill.h"
 #include "combat/BaseUnit.h"
@@ -143,8 +145,7 @@ void Controller::AttackStart(int animEventId) {
 
     // Each skill instance calls its hero's weapons back once.
     if (dynamic_cast<NewCharacterController*>(unit) && !skill->weaponToOrigin) {
-        // TODO: send the hero's weapons of the event's node back to their origin (WeaponGotoOrigin) once the
-        // motion probes of the scene object are in.
+        unit->WeaponGotoOrigin(static_cast<ColliderType>(event->Node));
         skill->weaponToOrigin = true;
     }
     HandOutExtraHits(*event, skill);
@@ -319,6 +320,26 @@ void Controller::AttackEnd(int animEventId) {
     RefreshHandView(unitObjId);
 }
 
-// TODO: the selected card's range, else the first highlighted hand card's, else the unit's reachable cells, then
-// the hand's texts, once the hand view is in.
-void Controller::RefreshHandView(int) {}
+void Controller::RefreshHandView(int unitObjId) {
+    auto* input = SelectUnitManager::Instance();
+    auto* hand = HandCardManager::Instance;
+    if (!input || !hand) return;
+    CardObject* selected = input->selectedCard.get();
+    if (selected && selected->unitObjId == unitObjId && selected->GetRuntimeCard()) {
+        selected->ShowCardRange();
+    } else {
+        CardObject* highlighted = nullptr;
+        for (const auto& shown : hand->GetHandCards()) {
+            if (shown && shown->IsHighligh()) {
+                highlighted = shown.get();
+                break;
+            }
+        }
+        if (highlighted) {
+            highlighted->ShowCardRange();
+        } else if (auto* unit = PublicDataManager::FindController(unitObjId)) {
+            if (auto* walker = unit->unitPathFinding.get()) walker->TryShowAvailbeWalkNode();
+        }
+    }
+    hand->UpdateCardInfo();
+}

@@ -67,7 +67,8 @@ public:
     // saved speed back, so that later hit stops can start. The sheath and hit states call this.
     void StopAllRoutinesAndRestore();
 
-    engine::Animator* GetAnimator() const { return animator.get(); }
+    // The animator on the same object, found on first use.
+    engine::Animator* GetAnimator() const { return FindAnimator(); }
 
     int hitCount = 0;
     engine::Handle<MyControllerMono> myController;
@@ -75,12 +76,12 @@ public:
     float pauseSpeed = 0.1f;
     float pauseTime = 0.2f;
     float tempSpeed = 0;
-    engine::Handle<engine::Animator> animator;
+    mutable engine::Handle<engine::Animator> animator;
 
     BOOST_DESCRIBE_CLASS(Controller, (), (myController, collisionManager, pauseSpeed, pauseTime), (), ())
 
 protected:
-    engine::Animator* FindAnimator();
+    engine::Animator* FindAnimator() const;
 
 private:
     std::shared_ptr<AttackAnimEvent> GetAttackAnimEvent(int animEventId) const;

@@ -17,7 +17,7 @@ constexpr const char* kEmptyAirState = "Null";
 
 }  // namespace
 
-engine::Animator* Controller::FindAnimator() {
+engine::Animator* Controller::FindAnimator() const {
     if (!animator) animator = GetComponent<engine::Animator>();
     return animator.get();
 }
@@ -63,12 +63,12 @@ void Controller::ToDie(int layer) {
 }
 
 bool Controller::HasState(std::string_view name) const {
-    const auto* found = animator.get();
+    const auto* found = FindAnimator();
     return found && found->HasState(kBaseLayer, name);
 }
 
 bool Controller::IsInStun() const {
-    const auto* found = animator.get();
+    const auto* found = FindAnimator();
     return found && found->GetCurrentAnimatorStateInfo(kBaseLayer).IsName("Stun");
 }
 
@@ -77,7 +77,7 @@ bool Controller::IsNormalAttack(const engine::AnimatorStateInfo& information) {
 }
 
 std::pair<float, float> Controller::ReComputeParryTimes(float parryStart, float parryEnd) const {
-    const auto* found = animator.get();
+    const auto* found = FindAnimator();
     const float speed = found ? found->speed() : 1.0f;
     if (!(parryStart < parryEnd) || (parryStart == 0 && parryEnd == 0) || speed <= 1.0f) {
         return {parryStart, parryEnd};

@@ -12,6 +12,7 @@
 #include "engine/motion/animator_controller.h"
 #include "engine/physics/character_motor.h"
 #include "engine/physics/physics.h"
+#include "engine/world/object.h"
 
 namespace {
 
@@ -114,11 +115,8 @@ engine::Routine HitState::TransState(float wait, std::string animName, engine::H
         co_return;
     }
     if (IsAny(playing, {"Hit Front", "Hit Back"})) {
-        // TODO: measure the height over the ground (RaycastGroundAndPlatformFromTop) once the surface probes of
-        // the scene object are in; until then a repelled unit in the air is always knocked up.
         engine::RaycastHit hit;
-        hit.distance = kKnockUpHeight * 2;
-        if (hit.distance > kKnockUpHeight) {
+        if (!unit->RaycastGroundAndPlatformFromTop(hit) || hit.distance > kKnockUpHeight) {
             live->ForceCrossFade("Hit KnockFly", kFade, 0);
         } else {
             unit->ToIdleState(CharacterState::Hit, false);

@@ -3,8 +3,6 @@
 #include "actors/anim/CharacterStates.h"
 #include "actors/anim/CollisionManager.h"
 #include "actors/anim/Controller.h"
-// TODO: drop once the scene object's header declares the hero's input record.
-struct PlayerCharacterInputs;
 #include "actors/controllers/NewCharacterController.h"
 #include "combat/summons/BaseSummon.h"
 #include "engine/core/log.h"

@@ -232,10 +232,27 @@ void BaseBuff::AddTempData(const AttackData& attackData) {
 
 // ---- Effect objects
 
-// TODO: spawn, once per record, the lasting effect objects (end time -1) of the buff's use-assets records on the
-// owner's body, keeping them in tempBuffUseTemplates and marking alwaysUseDataIndexs; waits for the use-assets data
-// and PublicDataManager::GetBuffUseDatas / SpawnTools::SpawnItemSkillAssets.
-void BaseBuff::TriggerAssets() {}
+// The lasting effects (end time -1) of the buff's effect records, spawned once each on the owner's body.
+void BaseBuff::TriggerAssets() {
+    constexpr float kLastsWhileTheBuffLasts = -1.0f;
+    auto* owner = PublicDataManager::FindController(unitObjId);
+    if (!owner) return;
+    const auto records = PublicDataManager::GetBuffUseDatas(Id);
+    for (std::size_t i = 0; i < records.size() && i < alwaysUseDataIndexs.size(); ++i) {
+        const auto& record = records[i];
+        if (record.data.type == EffectType::Target) {
+            engine::Log::Error("Item Id [{0}] 's type is EffectType.Target", Id);
+            continue;
+        }
+        if (record.data.endTime != kLastsWhileTheBuffLasts || alwaysUseDataIndexs[i] == 1) continue;
+        for (int copy = 0; copy < record.data.GetSpwanCount(); ++copy) {
+            auto* spawned =
+                SpawnTools::SpawnItemSkillAssets(*owner, record, copy, fromSkillUniqueId, fromItemUuid, true);
+            if (spawned) tempBuffUseTemplates.emplace_back(spawned);
+        }
+        alwaysUseDataIndexs[i] = 1;
+    }
+}
 
 // ---- Ending
 

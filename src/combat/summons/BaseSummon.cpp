@@ -14,8 +14,10 @@
 #include "combat/UnitGeneralCalculation.h"
 #include "data/AttrConstan.h"
 #include "data/CommonUtil.h"
+#include "data/Constant.h"
 #include "data/DataManager.h"
 #include "engine/core/log.h"
+#include "engine/physics/physics.h"
 #include "engine/world/object.h"
 #include "engine/world/pool.h"
 #include "engine/world/transform.h"
@@ -243,6 +245,23 @@ void ObjSummon::TryOver() {
 
 // ---- Location summons
 
-// TODO: the line cast from the master to the summon against the ground (and air-wall) masks, then the move
-// and, for Swap, the summon's move to the master's place; waits for casts on the scene's colliders.
-void LocationSummon::UseSkill(const std::shared_ptr<BaseUnit>&) {}
+// A hero may not pass through the ground to its summon; any other master stops where ground or an air wall
+// stands between.
+void LocationSummon::UseSkill(const std::shared_ptr<BaseUnit>&) {
+    if (!master) return;
+    auto* masterMono = PublicDataManager::FindController(masterObjId);
+    const glm::vec3 masterPosition = masterMono ? masterMono->Position() : master->position;
+    const glm::vec3 summonPosition = transform().position();
+    const auto& layers = Constant::Get();
+    engine::RaycastHit hit;
+    glm::vec3 destination = summonPosition;
+    if (master->layer == layers.ILayer_Player) {
+        const auto mask = static_cast<std::uint32_t>(layers.Mask_Ground);
+        if (engine::Physics::Linecast(masterPosition, summonPosition, hit, mask)) return;
+    } else {
+        const auto mask = static_cast<std::uint32_t>(layers.Mask_Ground | layers.Mask_AirWall);
+        if (engine::Physics::Linecast(masterPosition, summonPosition, hit, mask)) destination = hit.point;
+    }
+    PublicDataManager::MonoSetPosition(masterObjId, destination);
+    if (locationType == LocationType::Swap) transform().SetPosition(masterPosition);
+}

@@ -3,6 +3,7 @@
 
 #include "actors/MyControllerMono.h"
 #include "actors/PublicDataManager.h"
+#include "actors/controllers/BaseTrigger.h"
 #include "battle/SelectUnitManager.h"
 #include "battle/SqGrid.h"
 #include "combat/AttackData.h"
@@ -145,11 +146,14 @@ void TrapSummon::UseSkill(const std::shared_ptr<BaseSkill>& skill,
 }
 
 // The layer mask is the trap's only side test: it must name exactly the touching collider's layer.
-// TODO: a collider without a unit scene object counts through its trap hit trigger's owner (actionController);
-// waits for the unit actors' hit triggers.
+// A collider without a unit scene object counts through its trap hit trigger's owner.
 std::shared_ptr<BaseUnit> TrapSummon::ToucherOf(engine::Collider& other) const {
     if (static_cast<std::uint32_t>(layer) != (1u << static_cast<unsigned>(other.layer()))) return nullptr;
     const auto* actor = other.gameObject().GetComponent<MyControllerMono>();
+    if (!actor) {
+        const auto* hitTrigger = other.gameObject().GetComponent<TriggerTrap>();
+        actor = hitTrigger ? hitTrigger->actionController.get() : nullptr;
+    }
     if (!actor) {
         engine::Log::Error("ObjMove [{0}] Need Script MyControllerMono", other.gameObject().name());
         return nullptr;
@@ -189,11 +193,13 @@ void TrapSummon::OnTriggerExit(engine::Collider& other) {
 
 // ---- Pets
 
-// TODO: the pet's own unit set-up (MyControllerMono::InitUnit on the pet's scene object); waits for the unit actors.
 void PetSummon::Init(int newMasterObjId, const std::shared_ptr<Card>& card,
                      const std::shared_ptr<SummonSkill>& summonSkill, glm::ivec2 summonPosition) {
     BaseSummon::Init(newMasterObjId, card, summonSkill, summonPosition);
-    if (auto* mono = gameObject().GetComponent<MyControllerMono>()) myInstanceID = mono->instanceID;
+    auto* mono = gameObject().GetComponent<MyControllerMono>();
+    if (!mono) return;
+    myInstanceID = mono->instanceID;
+    mono->InitUnit();
 }
 
 void PetSummon::InitBuffs() {
@@ -234,9 +240,9 @@ void PetSummon::Activation(int ap) {
     UnitGeneralCalculation::TriggrEventBuff(pet, AttrConstan::Event_Damge, AttackData{});
 }
 
-// TODO: ending the pet's own scene object (MyControllerMono::Over with the killer); waits for the unit actors.
 void PetSummon::Over(int killerId, float) {
     UnitGeneralCalculation::TriggrEventBuff(myInstanceID, AttrConstan::Event_Die, AttackData{});
     if (auto* mono = PublicDataManager::FindController(masterObjId)) mono->DelPetId(myInstanceID);
+    if (auto* own = gameObject().GetComponent<MyControllerMono>()) own->Over(killerId, AttackData{});
     BaseSummon::Over(killerId, kEndWait);
 }

@@ -175,6 +175,28 @@ void FloatingNumbers::Spawn(std::string text, glm::vec3 worldPosition, glm::vec4
     entries_.push_back(std::move(entry));
 }
 
+void FloatingNumbers::Spawn(std::string text, glm::vec3 worldPosition, glm::vec4 top, glm::vec4 bottom) {
+    Spawn(std::move(text), worldPosition, top);
+    // Canvas y points down: the smallest y is the text's upper edge.
+    float upper = 0.0f;
+    float lower = 0.0f;
+    bool any = false;
+    for (const auto& batch : entries_.back().drawList.batches) {
+        for (const auto& vertex : batch.vertices) {
+            upper = any ? std::min(upper, vertex.position.y) : vertex.position.y;
+            lower = any ? std::max(lower, vertex.position.y) : vertex.position.y;
+            any = true;
+        }
+    }
+    const float span = lower - upper;
+    for (auto& batch : entries_.back().drawList.batches) {
+        for (auto& vertex : batch.vertices) {
+            const float t = span > 0.0f ? (vertex.position.y - upper) / span : 0.0f;
+            vertex.colour = top + (bottom - top) * t;
+        }
+    }
+}
+
 void FloatingNumbers::Update() {
     const float delta = Time::deltaTime();
     for (auto& entry : entries_)

@@ -230,6 +230,8 @@ public:
     static void SetTextPainter(TextPainter painter);
 
     void Spawn(std::string text, glm::vec3 worldPosition, glm::vec4 colour);
+    // A text shaded from `top` at its upper edge to `bottom` at its lower edge.
+    void Spawn(std::string text, glm::vec3 worldPosition, glm::vec4 top, glm::vec4 bottom);
     void Update() override;
     void OnEnable() override;
     void OnDisable() override;

@@ -234,6 +234,25 @@ TEST_F(RenderComponentsTest, FloatingNumbersRiseFadeAndGo) {
     FloatingNumbers::SetTextPainter(nullptr);
 }
 
+TEST_F(RenderComponentsTest, AFloatingTextShadesFromItsTopColourToItsBottomColour) {
+    FloatingNumbers::SetTextPainter([](DrawList& out, const std::string&, glm::vec4 colour, float) {
+        UiBatch batch;
+        batch.vertices = {{{0, -4}, {0, 0}, colour}, {{10, 0}, {1, 0}, colour}, {{0, 4}, {0, 1}, colour}};
+        batch.indices = {0, 1, 2};
+        out.batches.push_back(batch);
+    });
+    FloatingNumbers& numbers = world.CreateObject("numbers").AddComponent<FloatingNumbers>();
+    const glm::vec4 top(1, 0, 0, 1);
+    const glm::vec4 bottom(0, 0, 1, 0.5f);
+    numbers.Spawn("Block+", {0, 0, 0}, top, bottom);
+    ASSERT_EQ(numbers.Entries().size(), 1u);
+    const auto& vertices = numbers.Entries()[0].drawList.batches[0].vertices;
+    EXPECT_EQ(vertices[0].colour, top);
+    EXPECT_EQ(vertices[1].colour, glm::vec4(0.5f, 0, 0.5f, 0.75f));
+    EXPECT_EQ(vertices[2].colour, bottom);
+    FloatingNumbers::SetTextPainter(nullptr);
+}
+
 TEST_F(RenderComponentsTest, DebugLinesLastTheirTimeAndAtLeastOneFrame) {
     DebugDraw::Line({0, 0, 0}, {1, 0, 0});
     DebugDraw::Ray({0, 0, 0}, {0, 2, 0}, {1, 0, 0, 1}, 0.5f);

@@ -12,6 +12,7 @@
 #include "engine/platform/files.h"
 #include "tools/pack/lib/AssetFiles.h"
 #include "tools/pack/lib/ContentCheck.h"
+#include "tools/pack/lib/DescribedJson.h"
 #include "tools/pack/lib/TableRules.h"
 
 namespace pack {
@@ -29,18 +30,17 @@ bool WriteFile(const std::filesystem::path& path, const std::vector<std::uint8_t
 
 constexpr const char* kGameAssets = "gameassets";
 
-// A bundle's materials, when the content gives it any, come first so that its templates find them.
-void AddMaterials(const Content& content, const std::string& bundle, std::vector<engine::BundleEntry>& entries) {
-    const auto found = content.materials.find(bundle);
-    if (found == content.materials.end()) return;
-    entries.push_back(
-        {game_data::kMaterialSetDataName, game_data::kMaterialSetDataName, game_data::Encode(found->second)});
+// A bundle's palette, when the content gives it one, comes first so that its templates find their materials.
+void AddPalette(const Content& content, const std::string& bundle, std::vector<engine::BundleEntry>& entries) {
+    const auto found = content.palettes.find(bundle);
+    if (found == content.palettes.end()) return;
+    entries.push_back({game_data::kPaletteDataName, game_data::kPaletteDataName, game_data::Encode(found->second)});
 }
 
 std::vector<engine::BundleEntry> SceneEntries(const Content& content, const ContentAssets& assets,
                                               const std::string& name) {
     std::vector<engine::BundleEntry> entries;
-    AddMaterials(content, name, entries);
+    AddPalette(content, name, entries);
     const auto conf = content.scenes.find(name);
     if (conf != content.scenes.end()) {
         entries.push_back({kSceneConfName, kSceneConfName, game_data::Encode(conf->second)});
@@ -77,11 +77,30 @@ std::vector<std::uint8_t> GameDataBundle(const GoableData& tables, const Languag
     return CommonUtil::XOREncryption(bytes, CipherKeys{}.bundleKey);
 }
 
+// A level scene's configuration component carries the scene's battle table, written from the content's tables.
+void FillSceneConfigurations(const Content& content, ContentAssets& assets) {
+    for (auto& file : assets.files) {
+        const auto conf = content.scenes.find(file.name);
+        if (file.type != "scene" || conf == content.scenes.end() || !file.json.contains("objects")) continue;
+        for (auto& object : file.json["objects"]) {
+            if (!object.contains("components")) continue;
+            for (auto& component : object["components"]) {
+                if (component.value("type", "") == "SceneConfigure")
+                    component["fields"]["sceneConf"] = ToJson(conf->second);
+            }
+        }
+    }
+}
+
 bool CheckAll(const std::string& contentFolder, Content& content, ContentAssets& assets, Diagnostics& diagnostics) {
     content = ReadContent(contentFolder, diagnostics);
     CheckContent(content, diagnostics);
     assets = ReadAssets(contentFolder, diagnostics);
-    if (ComposeTemplates(assets, diagnostics)) CheckTableRules(content, assets, diagnostics);
+    if (ComposeTemplates(assets, diagnostics)) {
+        CheckTableRules(content, assets, diagnostics);
+        CheckBuildable(assets, diagnostics);
+    }
+    FillSceneConfigurations(content, assets);
     return diagnostics.Empty();
 }
 
@@ -105,7 +124,7 @@ PackResult Pack(const std::string& contentFolder, const std::string& outFolder, 
         {game_data::kItemUseAssetsDataName, game_data::kItemUseAssetsDataName, game_data::Encode(content.effects)},
         {game_data::kAudioClipDataName, game_data::kAudioClipDataName, game_data::Encode(content.sounds)},
     };
-    AddMaterials(content, kGameAssets, gameAssets);
+    AddPalette(content, kGameAssets, gameAssets);
     for (auto& entry : BundleEntries(assets, kGameAssets))
         gameAssets.push_back(std::move(entry));
     if (!WriteFile(out / "streaming" / "gameassets", engine::Bundle::Write(gameAssets), error)) return {false, error};
