@@ -106,7 +106,8 @@ void HealthBar::Start() {
 
 void HealthBar::Update() {
     ui::Canvas* widget = canvas.get();
-    if (const engine::Object* camera = mainCamera.get(); camera && widget) {
+    // A billboard canvas is turned to each camera by the renderer; only a fixed one is turned here.
+    if (const engine::Object* camera = mainCamera.get(); camera && widget && !widget->billboard) {
         engine::Transform& pose = widget->transform();
         const engine::Transform& view = camera->transform();
         pose.LookAt(pose.position() + view.forward(), view.up());

@@ -231,6 +231,8 @@ void BuildCardFace(CardObject& card) {
     engine::SpriteRenderer& emblem = Sprite(root, "Emblem", glm::vec3(0.0f, emblemY, 0.0f),
                                             {CardFaceLayout::EmblemSize, CardFaceLayout::EmblemSize}, kEmblemOrder);
     emblem.colour = theme.text;
+    // Hidden until a card with a picture is bound: a sprite without one would draw a blank square.
+    emblem.SetEnabled(false);
     card.picture = &emblem;
 }
 
@@ -249,4 +251,5 @@ void ShowEmblem(CardObject& card, const engine::PictureRef& emblem) {
     if (!sprite) return;
     sprite->picture = emblem;
     sprite->texture = emblem.Get();
+    sprite->SetEnabled(sprite->texture != nullptr);
 }

@@ -54,7 +54,7 @@ protected:
     std::shared_ptr<EnemyUnit> enemy;
 };
 
-class TargetTest : public ShownCardTest {};
+class ShownCardTargetTest : public ShownCardTest {};
 
 }  // namespace
 
@@ -102,7 +102,7 @@ TEST_F(ShownCardTest, CostShowsXForSpendAllAndColoursAgainstTheSkillsCost) {
     EXPECT_EQ(strike.costText->text(), "<b><color=red>2</color></b>");
 }
 
-TEST_F(TargetTest, ATileWithAnEnemyResolvesToTheEnemy) {
+TEST_F(ShownCardTargetTest, ATileWithAnEnemyResolvesToTheEnemy) {
     CardObject& strike = Show(kStrike);
     engine::Component* chosen = nullptr;
     EXPECT_TRUE(strike.CheckTarget(Tile(2, 1), chosen));
@@ -110,7 +110,7 @@ TEST_F(TargetTest, ATileWithAnEnemyResolvesToTheEnemy) {
     EXPECT_FALSE(strike.CheckTarget(Tile(4, 4), chosen)) << "an empty tile holds no unit";
 }
 
-TEST_F(TargetTest, EmptyTileCardRefusesAnOccupiedTileWithoutATip) {
+TEST_F(ShownCardTargetTest, EmptyTileCardRefusesAnOccupiedTileWithoutATip) {
     CardObject& step = Show(kStep);
     engine::Component* chosen = nullptr;
     EXPECT_FALSE(step.CheckTarget(Tile(2, 1), chosen));
@@ -119,7 +119,7 @@ TEST_F(TargetTest, EmptyTileCardRefusesAnOccupiedTileWithoutATip) {
     EXPECT_EQ(chosen, Tile(3, 1));
 }
 
-TEST_F(TargetTest, SidesAndRangeOfATarget) {
+TEST_F(ShownCardTargetTest, SidesAndRangeOfATarget) {
     struct Case {
         int cardId;
         int target;

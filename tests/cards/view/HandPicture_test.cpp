@@ -97,7 +97,10 @@ TEST_P(HandPicture, AHandAndTheBattleBar) {
     const char* emblems[] = {"crossed-swords",      "shield",    "walking-boot", "fire-ring", "magic-swirl",
                              "skull-crossed-bones", "broadsword"};
     for (std::size_t i = 0; i < scene.hand->handCards.size(); ++i)
-        if (engine::ImageRef emblem = Emblem(emblems[i])) scene.hand->handCards[i]->picture->texture = emblem;
+        if (engine::ImageRef emblem = Emblem(emblems[i])) {
+            scene.hand->handCards[i]->picture->texture = emblem;
+            scene.hand->handCards[i]->picture->SetEnabled(true);
+        }
     scene.hand->UpdatePileCount(kHero, 12, 4, 1);
     scene.hand->handCards[2]->SimpleHighlightCard();
     scene.Run(0.1f);
