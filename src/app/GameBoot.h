@@ -61,6 +61,7 @@ private:
     bool StartData();
     void RequestMainScene();
     bool LoadGameAssets();
+    void BuildInterface();
     void RequestLevelScene();
     // Mounts a bundle of the streaming folder and applies its palette; null (failed) when it cannot be read.
     std::shared_ptr<engine::Bundle> MountBundle(const std::string& name);

@@ -96,7 +96,10 @@ bool CheckAll(const std::string& contentFolder, Content& content, ContentAssets&
     content = ReadContent(contentFolder, diagnostics);
     CheckContent(content, diagnostics);
     assets = ReadAssets(contentFolder, diagnostics);
-    if (ComposeTemplates(assets, diagnostics)) CheckTableRules(content, assets, diagnostics);
+    if (ComposeTemplates(assets, diagnostics)) {
+        CheckTableRules(content, assets, diagnostics);
+        CheckBuildable(assets, diagnostics);
+    }
     FillSceneConfigurations(content, assets);
     return diagnostics.Empty();
 }
