@@ -198,6 +198,9 @@ std::string EnemyCharacterController::EnterState(CharacterState newState, const 
             engine::Log::Info("Enemy Enter --> Hit [{0}]", trigger);
             if (trigger == "Stun") {
                 if (Controller* wrapper = GetController()) wrapper->SetStun(StableOnGround() ? kBaseLayer : kAirLayer);
+                // A stun holds the unit until its buff ends; the acting enemy hands the turn on now, and the turn
+                // loop finds it with nothing to play.
+                TryHandBack();
             }
             AttckDone();
             return "";
