@@ -4,6 +4,7 @@
 #include "app/BattleSetup.h"
 #include "battle/TurnBaseAnalyzeManager.h"
 #include "cards/CardManager.h"
+#include "data/AttrConstan.h"
 #include "data/CommonUtil.h"
 #include "data/DataManager.h"
 #include "data/GameDataCodec.h"
@@ -22,6 +23,7 @@
 #include "run/PlayerManager.h"
 #include "run/SceneConfigure.h"
 #include "ui/BattleWindows.h"
+#include "ui/WindowsAction.h"
 
 namespace {
 
@@ -187,6 +189,9 @@ bool GameBoot::StartBattle() {
         return Fail(error);
     }
     startedLayout_ = layout->id;
+    // As the battle entry does: the battle's music, the turn loop, and the battle bar that lets input in.
+    PublicDataManager::PlayBgAudioClip(AttrConstan::AudioClip_BattleBg);
     loop->NewBattle();
+    if (WindowsAction* bar = WindowsAction::Instance) bar->Open();
     return true;
 }
