@@ -91,6 +91,10 @@ bool GameBoot::StartData() {
     data_ = std::make_unique<DataManager>();
     std::string error;
     if (!data_->StartUpFromResources(&error)) return Fail(error);
+    if (options_.language >= 0) data_->SelectLanguage(options_.language);
+    const auto& levels = data_->GetGameLevelConf().levelConfs;
+    if (levels.empty()) return Fail("the data holds no difficulty");
+    data_->SetLevelConf(options_.difficultyId ? options_.difficultyId : levels.front().id);
     return true;
 }
 

@@ -494,6 +494,8 @@ RunReport PlayOneRun(const PlaytestOptions& options, std::uint32_t seed) {
     Shots shots(options.shotsDir);
     BootOptions boot;
     boot.seed = seed;
+    boot.difficultyId = options.difficulty;
+    boot.language = options.language;
     GameBoot game(world, boot);
     while (!game.Ready() && !game.Failed() && report.gameSeconds < kBootLimitSeconds) {
         game.Update();
