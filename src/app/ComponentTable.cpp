@@ -6,11 +6,13 @@
 #include "actors/anim/CollisionManager.h"
 #include "actors/anim/Controller.h"
 #include "actors/controllers/BaseTrigger.h"
+#include "actors/controllers/EffectTrigger.h"
 #include "actors/controllers/EnemyCharacterController.h"
 #include "actors/controllers/FllowCamera.h"
 #include "actors/controllers/FreeCameraController.h"
 #include "actors/controllers/NewCharacterController.h"
 #include "actors/controllers/PlayerController.h"
+#include "actors/controllers/QuorvelPlayer.h"
 #include "battle/AStarTest.h"
 #include "battle/ActionAnalyzeManager.h"
 #include "battle/SelectUnitManager.h"
@@ -41,6 +43,7 @@
 #include "scene/PositionTipEffect.h"
 #include "ui/HealthBar.h"
 #include "ui/HudCounters.h"
+#include "ui/WindowsAnim.h"
 
 // One block a folder, so that the folders' additions never meet.
 void RegisterComponentTypes() {
@@ -79,8 +82,10 @@ void RegisterComponentTypes() {
     registry.Register<EnemyController>("EnemyController");
     registry.Register<ColliderTrigger>("ColliderTrigger");
     registry.Register<TriggerTrap>("TriggerTrap");
+    registry.Register<EffectTrigger>("EffectTrigger");
     registry.Register<FllowCamera>("FllowCamera");
     registry.Register<FreeCameraController>("FreeCameraController");
+    registry.Register<QuorvelPlayer>("QuorvelPlayer");
 
     // ---- scene
     registry.Register<ObjBullet>("ObjBullet");
@@ -122,6 +127,7 @@ void RegisterComponentTypes() {
     registry.Register<SceneConfigure>("SceneConfigure");
 
     // ---- ui
+    registry.Register<WindowsAnim>("WindowsAnim");
     registry.Register<HealthBar>("HealthBar");
     registry.Register<PlayerTitel>("PlayerTitel");
     registry.Register<ActionPointUpdate>("ActionPointUpdate");

@@ -175,8 +175,8 @@ public:
         }
     }
 
+    // The card pictures; an empty table answers no picture at all.
     OccupationConfData cardConfData;
-    bool hasCardConfData = false;
     // Occupation -> rarity -> pool of library templates.
     engine::OrderedMap<int, engine::OrderedMap<CardRarity, CardList>> occupationRareDic;
     UnitCardLists unitDeckDic;

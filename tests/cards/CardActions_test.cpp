@@ -197,9 +197,11 @@ TEST_F(CardActionsTest, WrongSourcesLogAndChooseNothing) {
     EXPECT_EQ(CardScene::Ids(scene.Pile(kDraw)), std::vector<int>{kStrike});
 }
 
+// The cost filter reads the library's templates, which belong to no unit.
 TEST_F(CardActionsTest, ClassLibraryCardsAreNewCopiesForTheUnit) {
     auto action = Action(CardActionType::DrawCard, EventPosition::OccupationLib, kDiscard);
     action.CT = static_cast<int>(CardType::Move);
+    action.CardCs = 0;
     action.Execute(kHero, 3, true);
     ASSERT_EQ(CardScene::Ids(scene.Pile(kDiscard)), std::vector<int>{kStep});
     const auto& made = scene.Pile(kDiscard)[0];
