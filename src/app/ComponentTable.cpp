@@ -21,6 +21,7 @@
 #include "cards/view/CardObject.h"
 #include "cards/view/HandCardManager.h"
 #include "cards/view/TargetingArrow.h"
+#include "combat/summons/BaseSummon.h"
 #include "data/TestDB.h"
 #include "engine/assets/component_registry.h"
 #include "engine/motion/motion_components.h"
@@ -85,6 +86,12 @@ void RegisterComponentTypes() {
     registry.Register<LightningBoltConfig>("LightningBoltConfig");
     registry.Register<LineRendererConfig>("LineRendererConfig");
     registry.Register<PositionTipEffect>("PositionTipEffect");
+
+    // ---- combat
+    registry.Register<ObjSummon>("ObjSummon");
+    registry.Register<TrapSummon>("TrapSummon");
+    registry.Register<PetSummon>("PetSummon");
+    registry.Register<LocationSummon>("LocationSummon");
 
     // ---- cards
 

@@ -17,7 +17,11 @@ constexpr int kHp = AttrConstan::HP;
 
 LanguageData Texts() {
     Languages english;
-    english.textInfos.push_back({kHp, AttrConstan::Type_Attr, "HP", ""});
+    TextInfo hp;
+    hp.Id = kHp;
+    hp.Type = AttrConstan::Type_Attr;
+    hp.Name = "HP";
+    english.textInfos.push_back(hp);
     LanguageData texts;
     texts.languages.push_back(english);
     return texts;

@@ -45,8 +45,9 @@ int Count(const std::vector<int>& events, int eventId) {
 }
 
 int Lines(const engine::LogCapture& log, const std::string& text) {
-    return static_cast<int>(std::count_if(log.Lines().begin(), log.Lines().end(),
-                                          [&text](const auto& line) { return line.text.find(text) != std::string::npos; }));
+    return static_cast<int>(std::count_if(log.Lines().begin(), log.Lines().end(), [&text](const auto& line) {
+        return line.text.find(text) != std::string::npos;
+    }));
 }
 
 const glm::quat kFacingPlusX = glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0));
@@ -218,6 +219,7 @@ TEST_F(SkillExecutionTest, APowerCardsRecoveryGivesItsBuffsOnceMoreForEachStarte
     recovery->RangId = kSelected;
     recovery->BuffIds = {kBlessing};
     recovery->BuffStacks = {1};
+    recovery->Transmits = {1};
     const auto card = scene.CardInHand(kHero, recovery);
     card->CT = CardType::Power;
     const auto stacks = [this] {

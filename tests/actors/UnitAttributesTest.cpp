@@ -93,10 +93,11 @@ TEST_F(UnitAttributesTest, HpPercentIsTheLiveShareOfTheMaximum) {
 }
 
 TEST_F(UnitAttributesTest, NamesWithoutAnAnswerGiveTheDefault) {
-    for (const Attr name : {Attr::None, Attr::CurrentAtkAnim, Attr::ActionLastDoneTime, Attr::RateAttack,
-                            Attr::RateMagicAttack, Attr::RateAttackSpeed, Attr::RateMoveSpeed, Attr::RateAddHP,
-                            Attr::RateAddMP, Attr::DistanceWallPointX, Attr::OtherSideIntotheCorner,
-                            Attr::OtherSideCornerType, Attr::RandomValue, Attr::DistanceBackWall, Attr::DistanceGround}) {
+    for (const Attr name :
+         {Attr::None, Attr::CurrentAtkAnim, Attr::ActionLastDoneTime, Attr::RateAttack, Attr::RateMagicAttack,
+          Attr::RateAttackSpeed, Attr::RateMoveSpeed, Attr::RateAddHP, Attr::RateAddMP, Attr::DistanceWallPointX,
+          Attr::OtherSideIntotheCorner, Attr::OtherSideCornerType, Attr::RandomValue, Attr::DistanceBackWall,
+          Attr::DistanceGround}) {
         float value = 0;
         EXPECT_FALSE(walker.GetAttrValue4AI(name, value, 9)) << static_cast<int>(name);
         EXPECT_EQ(value, 9) << static_cast<int>(name);

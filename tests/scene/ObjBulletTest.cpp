@@ -9,12 +9,12 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/platform/settings.h"
+#include "engine/temp_folder.h"
 #include "engine/world/object.h"
 #include "engine/world/transform.h"
 #include "scene/EffectScene.h"
 #include "scene/MyAudioSource.h"
 #include "scene/ObjBullet.h"
-#include "engine/temp_folder.h"
 
 using effect_scene::EffectScene;
 using small_battle::FixedSkill;

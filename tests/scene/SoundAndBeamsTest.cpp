@@ -8,13 +8,13 @@
 #include "engine/audio/audio_source.h"
 #include "engine/platform/settings.h"
 #include "engine/render/renderers.h"
+#include "engine/temp_folder.h"
 #include "engine/world/object.h"
 #include "engine/world/transform.h"
 #include "scene/EffectScene.h"
 #include "scene/LineRendererConfig.h"
 #include "scene/MyAudioSource.h"
 #include "scene/PositionTipEffect.h"
-#include "engine/temp_folder.h"
 
 using effect_scene::EffectScene;
 
