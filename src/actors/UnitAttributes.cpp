@@ -1,6 +1,7 @@
 #include "actors/UnitAttributes.h"
 
 #include "actors/MyControllerMono.h"
+#include "actors/controllers/NewCharacterController.h"
 #include "combat/BaseRole.h"
 #include "combat/BaseUnit.h"
 #include "combat/UnitBlocks.h"
@@ -33,9 +34,9 @@ bool Percent(BaseUnit& unit, int attrId, int maxAttrId, float& value, float defa
     return true;
 }
 
-// TODO: a hero's scene object is the hero controller's (NewCharacterController).
-bool IsHeroMono(const MyControllerMono&) {
-    return false;
+// Heroes and enemies are told apart by their controller's class, a hero's pet included.
+bool IsHeroMono(const MyControllerMono& mono) {
+    return dynamic_cast<const NewCharacterController*>(&mono) != nullptr;
 }
 
 std::shared_ptr<BaseUnit> MakeUnit(bool hero, const std::shared_ptr<BaseRole>& role) {
@@ -91,7 +92,9 @@ void UnitAttributes::UpdateState(const MyControllerMono& mono, float deltaTime) 
     CurrentCharacterState = mono.CurrentCharacterState;
     CurrentCollisionState = mono.CurrentCollisionState;
     CurrentHitType = mono.CurrentHitType;
-    // TODO: the attack type of a hero's scene object.
+    if (const auto* hero = dynamic_cast<const NewCharacterController*>(&mono)) {
+        CurrentAttackType = hero->CurrentAttackType;
+    }
     position = mono.Position();
     if (auto* motor = mono.GetMotor()) {
         MotorForward = motor->CharacterForward();
