@@ -6,21 +6,25 @@
 #include "actors/anim/CollisionManager.h"
 #include "actors/anim/Controller.h"
 #include "actors/controllers/BaseTrigger.h"
+#include "actors/controllers/EffectTrigger.h"
 #include "actors/controllers/EnemyCharacterController.h"
 #include "actors/controllers/FllowCamera.h"
 #include "actors/controllers/FreeCameraController.h"
 #include "actors/controllers/NewCharacterController.h"
 #include "actors/controllers/PlayerController.h"
+#include "actors/controllers/QuorvelPlayer.h"
 #include "battle/AStarTest.h"
 #include "battle/ActionAnalyzeManager.h"
 #include "battle/SelectUnitManager.h"
 #include "battle/SqGrid.h"
 #include "battle/TurnBaseAnalyzeManager.h"
 #include "battle/UnitPathFinding.h"
+#include "cards/CardManager.h"
 #include "cards/view/BaseClick.h"
 #include "cards/view/CardObject.h"
 #include "cards/view/HandCardManager.h"
 #include "cards/view/TargetingArrow.h"
+#include "combat/summons/BaseSummon.h"
 #include "data/TestDB.h"
 #include "engine/assets/component_registry.h"
 #include "engine/motion/motion_components.h"
@@ -40,6 +44,7 @@
 #include "scene/PositionTipEffect.h"
 #include "ui/HealthBar.h"
 #include "ui/HudCounters.h"
+#include "ui/WindowsAnim.h"
 
 // One block a folder, so that the folders' additions never meet.
 void RegisterComponentTypes() {
@@ -78,8 +83,10 @@ void RegisterComponentTypes() {
     registry.Register<EnemyController>("EnemyController");
     registry.Register<ColliderTrigger>("ColliderTrigger");
     registry.Register<TriggerTrap>("TriggerTrap");
+    registry.Register<EffectTrigger>("EffectTrigger");
     registry.Register<FllowCamera>("FllowCamera");
     registry.Register<FreeCameraController>("FreeCameraController");
+    registry.Register<QuorvelPlayer>("QuorvelPlayer");
 
     // ---- scene
     registry.Register<ObjBullet>("ObjBullet");
@@ -96,7 +103,14 @@ void RegisterComponentTypes() {
     registry.Register<ObjWeaponMove>("ObjWeaponMove");
     registry.Register<ObjMissile>("ObjMissile");
 
+    // ---- combat
+    registry.Register<ObjSummon>("ObjSummon");
+    registry.Register<TrapSummon>("TrapSummon");
+    registry.Register<PetSummon>("PetSummon");
+    registry.Register<LocationSummon>("LocationSummon");
+
     // ---- cards
+    registry.Register<CardManager>("CardManager");
 
     // ---- cards/view
     registry.Register<HandCardManager>("HandCardManager");
@@ -120,6 +134,7 @@ void RegisterComponentTypes() {
     registry.Register<SceneConfigure>("SceneConfigure");
 
     // ---- ui
+    registry.Register<WindowsAnim>("WindowsAnim");
     registry.Register<HealthBar>("HealthBar");
     registry.Register<PlayerTitel>("PlayerTitel");
     registry.Register<ActionPointUpdate>("ActionPointUpdate");

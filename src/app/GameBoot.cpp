@@ -1,7 +1,10 @@
 #include "app/GameBoot.h"
 
 #include "actors/PublicDataManager.h"
+#include "app/BattleSetup.h"
+#include "battle/TurnBaseAnalyzeManager.h"
 #include "cards/CardManager.h"
+#include "data/AttrConstan.h"
 #include "data/CommonUtil.h"
 #include "data/DataManager.h"
 #include "data/GameDataCodec.h"
@@ -9,11 +12,18 @@
 #include "engine/assets/asset_catalog.h"
 #include "engine/assets/bundle.h"
 #include "engine/assets/bundle_loader.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/rect_transform.h"
+#include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/platform/paths.h"
 #include "engine/world/object.h"
 #include "engine/world/scene.h"
 #include "engine/world/world.h"
+#include "run/PlayerManager.h"
+#include "run/SceneConfigure.h"
+#include "ui/BattleWindows.h"
+#include "ui/WindowsAction.h"
 
 namespace {
 
@@ -81,6 +91,10 @@ bool GameBoot::StartData() {
     data_ = std::make_unique<DataManager>();
     std::string error;
     if (!data_->StartUpFromResources(&error)) return Fail(error);
+    if (options_.language >= 0) data_->SelectLanguage(options_.language);
+    const auto& levels = data_->GetGameLevelConf().levelConfs;
+    if (levels.empty()) return Fail("the data holds no difficulty");
+    data_->SetLevelConf(options_.difficultyId ? options_.difficultyId : levels.front().id);
     return true;
 }
 
@@ -130,6 +144,7 @@ void GameBoot::RequestMainScene() {
 // The records of "gameassets" go to their managers in the order the loading window hands them out: heroes,
 // card pictures, use-assets effects, sounds.
 bool GameBoot::LoadGameAssets() {
+    BuildInterface();
     gameAssets_ = MountBundle(kGameAssets);
     if (!gameAssets_) return false;
     const auto heroes = ReadRecord<HeroConfData>(*gameAssets_, game_data::kHeroDataName, game_data::DecodeHeroConfData);
@@ -140,8 +155,8 @@ bool GameBoot::LoadGameAssets() {
     const auto sounds =
         ReadRecord<AudioClipData>(*gameAssets_, game_data::kAudioClipDataName, game_data::DecodeAudioClipData);
     if (!heroes || !pictures || !effects || !sounds) return Fail("the bundle gameassets is incomplete");
+    // The hero objects are made from these templates when the battle is set up.
     heroes_ = heroes;
-    // TODO: hand the heroes to the run's manager as hero objects once the hero controller can be built from them.
     CardManager::SetCardConfData(*pictures);
     if (PublicDataManager* registry = PublicDataManager::Instance) {
         registry->itemUseAssetsData = effects;
@@ -150,12 +165,37 @@ bool GameBoot::LoadGameAssets() {
     return true;
 }
 
+// The screen canvas with the battle's windows, in the persistent scene like the managers.
+void GameBoot::BuildInterface() {
+    engine::Object& canvas = world_.CreateObject("Interface");
+    world_.MakePersistent(canvas);
+    canvas.AddComponent<engine::ui::RectTransform>();
+    canvas.AddComponent<engine::ui::Canvas>();
+    BuildBattleWindows(canvas);
+}
+
 void GameBoot::RequestLevelScene() {
     levelBundle_ = MountBundle(kScenesFolder + options_.scene);
     if (levelBundle_) RequestScene(levelBundle_, options_.scene, Stage::LevelScene, false);
 }
 
 bool GameBoot::StartBattle() {
-    // TODO: place the heroes and the layout's enemies and obstacles, then start the turn loop.
+    const SceneConfigure* configure = PlayerManager::Instance ? PlayerManager::Instance->sceneConfigure : nullptr;
+    if (!configure) return Fail("the level scene " + options_.scene + " files no configuration with the run");
+    const LevelConfData* layout = battle_setup::ChooseLayout(configure->sceneConf, options_.layoutId);
+    if (!layout) return Fail(engine::Format("the scene {0} has no layout {1}", options_.scene, options_.layoutId));
+    TurnBaseAnalyzeManager* loop = TurnBaseAnalyzeManager::Instance();
+    if (!loop) return Fail("the level scene has no turn loop");
+    std::string error;
+    if (!battle_setup::PrepareRun(options_.heroRoles, error) ||
+        !battle_setup::PlaceLayout(configure->sceneConf, *layout, error) ||
+        !battle_setup::PlaceHeroes(*heroes_, options_.heroRoles, *layout, error)) {
+        return Fail(error);
+    }
+    startedLayout_ = layout->id;
+    // As the battle entry does: the battle's music, the turn loop, and the battle bar that lets input in.
+    PublicDataManager::PlayBgAudioClip(AttrConstan::AudioClip_BattleBg);
+    loop->NewBattle();
+    if (WindowsAction* bar = WindowsAction::Instance) bar->Open();
     return true;
 }

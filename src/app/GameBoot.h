@@ -26,6 +26,10 @@ struct BootOptions {
     std::vector<int> heroRoles = {101, 102, 103};
     // Seeds the game's random generators; the same seed, time and touches give the same battle.
     std::uint32_t seed = 1;
+    // The difficulty by id; 0 takes the first.
+    int difficultyId = 0;
+    // The language (0-7); -1 follows the stored setting.
+    int language = -1;
 };
 
 class GameBoot {
@@ -61,6 +65,7 @@ private:
     bool StartData();
     void RequestMainScene();
     bool LoadGameAssets();
+    void BuildInterface();
     void RequestLevelScene();
     // Mounts a bundle of the streaming folder and applies its palette; null (failed) when it cannot be read.
     std::shared_ptr<engine::Bundle> MountBundle(const std::string& name);

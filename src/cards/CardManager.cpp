@@ -72,7 +72,6 @@ CardList* CardManager::GetPile(int unitObjId, EventPosition position) {
 void CardManager::SetCardConfData(const OccupationConfData& cardConfData) {
     if (!Instance) return;
     Instance->cardConfData = cardConfData;
-    Instance->hasCardConfData = true;
 }
 
 void CardManager::CreateOccupationRare() {
@@ -318,7 +317,7 @@ bool CardManager::GetItemConfData(int itemId, CardConf& cardConf) {
 
 bool CardManager::GetMapEventConfData(int id, ImageType type, CardConf& cardConf) {
     cardConf = {};
-    if (!Instance || !Instance->hasCardConfData) return false;
+    if (!Instance) return false;
     return Instance->cardConfData.GetCardConf(id, cardConf, type);
 }
 

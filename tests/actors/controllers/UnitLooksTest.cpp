@@ -9,6 +9,7 @@
 #include "actors/controllers/EnemyCharacterController.h"
 #include "actors/controllers/NewCharacterController.h"
 #include "actors/controllers/UnitStage.h"
+#include "engine/canvas/canvas.h"
 #include "engine/render/camera.h"
 #include "engine/render/offscreen_fixture.h"
 #include "engine/render/renderers.h"
@@ -85,6 +86,9 @@ TEST_F(UnitLooks, AHeroAndAnEnemyStandOnTheirTilesFacingEachOtherInTheBattleView
     }
     engine::RenderScene scene;
     engine::CollectRenderScene(stage.world, scene);
+    // The health bars are world canvases of the interface.
+    engine::ui::CanvasSystem::Current().SetScreenSize(glm::vec2(kSize));
+    engine::ui::CanvasSystem::Current().Submit(scene);
     const engine::Image frame = Draw(scene, kSize);
     ASSERT_EQ(frame.width, kSize.x);
     if (std::getenv("LANTERNS_UNIT_SHOTS") != nullptr) {

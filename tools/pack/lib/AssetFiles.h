@@ -46,6 +46,10 @@ ContentAssets ReadAssets(const std::string& folder, Diagnostics& diagnostics);
 // itself or a malformed grid is a problem. Answers whether everything was expanded.
 bool ComposeTemplates(ContentAssets& assets, Diagnostics& diagnostics);
 
+// Every composed template and scene builds as the game builds it: each component type and field is known, and
+// every animator finds its clips and state behaviours. Problems name the file.
+void CheckBuildable(const ContentAssets& assets, Diagnostics& diagnostics);
+
 // The bundle entries of one bundle, in path order, as CBOR; the same content always gives the same bytes.
 std::vector<engine::BundleEntry> BundleEntries(const ContentAssets& assets, std::string_view bundle);
 
