@@ -1,14 +1,18 @@
 #include "actors/MyControllerMono.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "actors/PublicDataManager.h"
 #include "actors/UnitAttributes.h"
 #include "actors/anim/CollisionManager.h"
+#include "battle/TurnBaseAnalyzeManager.h"
+#include "battle/UnitPathFinding.h"
 #include "combat/BaseUnit.h"
 #include "combat/UnitGeneralCalculation.h"
 #include "combat/summons/BaseSummon.h"
 #include "data/AttrConstan.h"
+#include "data/Constant.h"
 #include "data/DataManager.h"
 #include "engine/core/log.h"
 #include "engine/physics/character_motor.h"
@@ -26,8 +30,7 @@ MyControllerMono::MyControllerMono(const MyControllerMono& other)
       collisionManager(other.collisionManager),
       usedAssetsData(other.usedAssetsData),
       useItemInfo(other.useItemInfo),
-      sceneId(other.sceneId),
-      unitPathFinding(other.unitPathFinding) {}
+      sceneId(other.sceneId) {}
 
 MyControllerMono::~MyControllerMono() = default;
 
@@ -61,9 +64,10 @@ void MyControllerMono::Update() {
     float invincibleDur = 0;
     GetAttrValue(AttrConstan::InvincibleDur, invincibleDur, 0);
     if (lastInvincibleTime > 0 && engine::Time::time() - lastInvincibleTime >= invincibleDur) {
-        ApplyOwnAttrs({AttrConstan::AllowNotHitAnim, AttrConstan::AllowBeDamage}, {0, 0});
+        SetOwnAttrs({AttrConstan::AllowNotHitAnim, AttrConstan::AllowBeDamage}, {0, 0});
     }
-    // TODO: the corner test against the nearest wall point (GetWallPointX with the ground mask).
+    float wallPointX = 0;
+    inTheCorner = GetWallPointX(Constant::Get().Mask_Ground, wallPointX) && std::abs(Position().x - wallPointX) < 1;
 }
 
 // ---- Base bodies of the virtual operations
@@ -208,16 +212,21 @@ bool MyControllerMono::IsParry(float blockTime) const {
 
 void MyControllerMono::DoInvincible(float invincibleDur) {
     if (invincibleDur <= 0) return;
-    ApplyOwnAttrs({AttrConstan::AllowNotHitAnim, AttrConstan::AllowBeDamage, AttrConstan::InvincibleDur},
-                  {1, 1, invincibleDur});
+    SetOwnAttrs({AttrConstan::AllowNotHitAnim, AttrConstan::AllowBeDamage, AttrConstan::InvincibleDur},
+                {1, 1, invincibleDur});
     lastInvincibleTime = engine::Time::time();
 }
 
-void MyControllerMono::ApplyOwnAttrs(std::vector<int> attrs, std::vector<float> values) const {
+// The calculation adds the changes it is given; the flags are set, so each change is the step to its new value.
+void MyControllerMono::SetOwnAttrs(std::vector<int> attrs, const std::vector<float>& values) const {
     AttackData record;
     record.victimerId = instanceID;
+    for (std::size_t i = 0; i < attrs.size() && i < values.size(); ++i) {
+        float current = 0;
+        UnitGeneralCalculation::GetAttrValue(instanceID, attrs[i], current, 0, ValueChannel::Stat);
+        record.skillEffectValues.push_back(values[i] - current);
+    }
     record.skillEffectAttrs = std::move(attrs);
-    record.skillEffectValues = std::move(values);
     UnitGeneralCalculation::ComputeAttrData(record, 0, true, true, true);
 }
 
@@ -277,7 +286,7 @@ void MyControllerMono::Over(int killerObjId, AttackData attackData) {
     attackData.victimerId = instanceID;
     UnitGeneralCalculation::TriggrEventBuff(AttrConstan::Event_UnitDie, attackData);
 
-    // TODO: free the grid cells the unit covers (UnitPathFinding::Over).
+    if (auto* footprint = unitPathFinding.get()) footprint->Over();
     // The unit's own reference keeps it whole through its end, whatever the listeners did meanwhile.
     if (const auto unit = baseUnit) unit->Over();
     PublicDataManager::RemoveMyControllerMonoById(instanceID);
@@ -301,5 +310,5 @@ void MyControllerMono::RemoveFromMastersPets() const {
 void MyControllerMono::Over(bool clean) {
     gameObject().SetActive(false);
     if (clean) return;
-    // TODO: ask the turn loop whether the battle is over (TurnBaseAnalyzeManager::TryBattleOver).
+    if (auto* turnLoop = TurnBaseAnalyzeManager::Instance()) turnLoop->TryBattleOver();
 }

@@ -382,8 +382,8 @@ private:
     // Where a shot at the victim aims: its first hit-box node, else its first body node, else above its feet.
     static glm::vec3 AimPoint(const MyControllerMono& victim);
 
-    // Applies pairs of attribute changes to this unit directly, within the attributes' limits.
-    void ApplyOwnAttrs(std::vector<int> attrs, std::vector<float> values) const;
+    // Sets attributes of this unit to the values, directly and within the attributes' limits.
+    void SetOwnAttrs(std::vector<int> attrs, const std::vector<float>& values) const;
     void RemoveFromMastersPets() const;
 
     float parryStartTime = 0;

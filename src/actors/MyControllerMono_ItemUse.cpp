@@ -12,6 +12,8 @@
 #include "data/DataManager.h"
 #include "engine/core/log.h"
 #include "engine/physics/character_motor.h"
+#include "engine/physics/physics.h"
+#include "scene/SpawnTools.h"
 
 bool MyControllerMono::UseItem(BaseUsableItem& baseItem, const std::string& itemUuid) {
     // The use state is kept even when the state check below refuses the item.
@@ -57,10 +59,8 @@ void MyControllerMono::SpawnItemEffects(const BaseUsableItem& baseItem, const st
             engine::Log::Error("Item Id [{0}] 's type is EffectType.Target", record.itemId);
             continue;
         }
-        for (int index = 0; index < record.data.GetSpwanCount(); ++index) {
-            // TODO: spawn the effect at the unit (SpawnTools::SpawnItemAssets with the index and item uuid).
-            (void)itemUuid;
-        }
+        for (int index = 0; index < record.data.GetSpwanCount(); ++index)
+            SpawnTools::SpawnItemAssets(*this, record, index, itemUuid);
     }
 }
 
@@ -82,8 +82,9 @@ void MyControllerMono::CreateActionInfo(IActionInfo& actionInfo) const {
     GetPositionAndDir(position, dir);
     auto* motor = GetMotor();
     const bool grounded = motor && motor->groundingStatus().isStableOnGround;
-    // TODO: off the ground, the distance of the downward probe onto ground and platforms
-    // (RaycastGroundAndPlatformFromTop).
-    const float distanceGround = 0;
+    // Off the ground, how far the ground or a platform lies below.
+    float distanceGround = 0;
+    engine::RaycastHit hit;
+    if (!grounded && RaycastGroundAndPlatformFromTop(hit)) distanceGround = hit.distance;
     actionInfo.CreateActionInfo(instanceID, position, dir, grounded, distanceGround);
 }

@@ -7,6 +7,7 @@
 #include "actors/PublicDataManager.h"
 #include "actors/SkillCast.h"
 #include "actors/anim/CollisionManager.h"
+#include "actors/controllers/EnemyCharacterController.h"
 #include "battle/SelectUnitManager.h"
 #include "battle/SqGrid.h"
 #include "cards/Card.h"
@@ -337,6 +338,5 @@ MyControllerMono::HitInfo MyControllerMono::MakeHitInfo(const HitRoad& road, con
 }
 
 bool MyControllerMono::IsEnemyController() const {
-    // The bridge made the logical unit by the controller's class: an enemy's scene object has an EnemyUnit.
-    return std::dynamic_pointer_cast<EnemyUnit>(baseUnit) != nullptr;
+    return dynamic_cast<const EnemyCharacterController*>(this) != nullptr;
 }

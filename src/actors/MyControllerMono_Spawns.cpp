@@ -88,8 +88,8 @@ void MyControllerMono::SpawnSkillUseDatas(const SkillCast& cast) {
             case EffectType::TileRadius: {
                 const int radius = combat::Truncate(radiusByTarget);
                 if (!cast.hasSelectedTile || radius < 1) break;
-                // TODO: the grid nodes within the radius of the selected tile (SqGrid::GetTileNode).
-                const std::vector<MapNode*> nodes;
+                std::vector<MapNode*> nodes;
+                SqGrid::GetTileNode(cast.selectedTile, radius, nodes);
                 for (int n = 0; n < count; ++n) {
                     for (const auto* node : nodes) {
                         if (!node || HasTrapOn({node->X, node->Y})) continue;
@@ -186,9 +186,10 @@ engine::Routine MyControllerMono::SummonMonoInit(engine::Handle<MyControllerMono
 }
 
 void MyControllerMono::PlaceOnCell(MyControllerMono& summon, glm::ivec2 cell) {
-    if (summon.unitPathFinding) summon.unitPathFinding->SetPositions({cell});
+    auto* footprint = summon.unitPathFinding.get();
+    if (footprint) footprint->SetPositions({cell});
     summon.SetPosition(SqGrid::GetPhyPosition(cell.x, cell.y));
-    // TODO: turn the summon towards the other half of the board (UnitPathFinding::SetDir).
+    if (footprint) footprint->SetDir();
 }
 
 void MyControllerMono::BulletTryStart(int animEventId, const std::shared_ptr<BaseSkill>& skill,

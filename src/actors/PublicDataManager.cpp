@@ -131,7 +131,7 @@ bool PublicDataManager::MomoSetSpecialValue(const AttackData& attackData, int ob
             return true;
         case AttrConstan::AttackState:
             if (mono->unitAttributes) {
-                mono->unitAttributes->CurrentAttackType = static_cast<UnitAttributes::AttackType>(asInteger);
+                mono->unitAttributes->CurrentAttackType = static_cast<NewCharacterController::AttackType>(asInteger);
             }
             return true;
         case AttrConstan::HitType:

@@ -34,7 +34,7 @@ bool Percent(BaseUnit& unit, int attrId, int maxAttrId, float& value, float defa
     return true;
 }
 
-// A hero's scene object is the hero controller's.
+// Heroes and enemies are told apart by their controller's class, a hero's pet included.
 bool IsHeroMono(const MyControllerMono& mono) {
     return dynamic_cast<const NewCharacterController*>(&mono) != nullptr;
 }
@@ -92,7 +92,9 @@ void UnitAttributes::UpdateState(const MyControllerMono& mono, float deltaTime) 
     CurrentCharacterState = mono.CurrentCharacterState;
     CurrentCollisionState = mono.CurrentCollisionState;
     CurrentHitType = mono.CurrentHitType;
-    // TODO: the attack type of a hero's scene object.
+    if (const auto* hero = dynamic_cast<const NewCharacterController*>(&mono)) {
+        CurrentAttackType = hero->CurrentAttackType;
+    }
     position = mono.Position();
     if (auto* motor = mono.GetMotor()) {
         MotorForward = motor->CharacterForward();

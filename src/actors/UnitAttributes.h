@@ -9,6 +9,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "actors/controllers/NewCharacterController.h"
 #include "data/AssetEnums.h"
 
 class BaseUnit;
@@ -17,20 +18,6 @@ class MyControllerMono;
 class UnitAttributes {
 public:
     using Attr = UnitAttributesAttr;
-
-    // What a hero's scene object is attacking with; other units only have what the registry writes.
-    enum class AttackType : int {
-        None = 0,
-        NormalAtk = 1,
-        TopAtk = 2,
-        BtnAtk = 3,
-        LongAtk = 4,
-        Skill = 5,
-        TopSkill = 6,
-        BtnSkill = 7,
-        LongSkill = 8,
-        RushSkill = 9,
-    };
 
     // Creates, initialises and registers the logical unit of the scene object's role; none when the role is
     // missing or of the other side.
@@ -48,7 +35,8 @@ public:
 
     CharacterState CurrentCharacterState = CharacterState::None;
     CollisionState CurrentCollisionState = CollisionState::None;
-    AttackType CurrentAttackType = AttackType::None;
+    // A hero's attack; other units only have what the registry writes.
+    NewCharacterController::AttackType CurrentAttackType = NewCharacterController::AttackType::None;
     HitType CurrentHitType = HitType::None;
     glm::vec3 position{0.0f};
     glm::vec3 MotorForward{0.0f};

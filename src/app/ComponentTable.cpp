@@ -24,6 +24,7 @@
 #include "cards/view/CardObject.h"
 #include "cards/view/HandCardManager.h"
 #include "cards/view/TargetingArrow.h"
+#include "combat/summons/BaseSummon.h"
 #include "data/TestDB.h"
 #include "engine/assets/component_registry.h"
 #include "engine/motion/motion_components.h"
@@ -101,6 +102,12 @@ void RegisterComponentTypes() {
     registry.Register<ObjSpawn>("ObjSpawn");
     registry.Register<ObjWeaponMove>("ObjWeaponMove");
     registry.Register<ObjMissile>("ObjMissile");
+
+    // ---- combat
+    registry.Register<ObjSummon>("ObjSummon");
+    registry.Register<TrapSummon>("TrapSummon");
+    registry.Register<PetSummon>("PetSummon");
+    registry.Register<LocationSummon>("LocationSummon");
 
     // ---- cards
     registry.Register<CardManager>("CardManager");

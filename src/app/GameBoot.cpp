@@ -4,6 +4,7 @@
 #include "app/BattleSetup.h"
 #include "battle/TurnBaseAnalyzeManager.h"
 #include "cards/CardManager.h"
+#include "data/AttrConstan.h"
 #include "data/CommonUtil.h"
 #include "data/DataManager.h"
 #include "data/GameDataCodec.h"
@@ -22,6 +23,7 @@
 #include "run/PlayerManager.h"
 #include "run/SceneConfigure.h"
 #include "ui/BattleWindows.h"
+#include "ui/WindowsAction.h"
 
 namespace {
 
@@ -89,6 +91,10 @@ bool GameBoot::StartData() {
     data_ = std::make_unique<DataManager>();
     std::string error;
     if (!data_->StartUpFromResources(&error)) return Fail(error);
+    if (options_.language >= 0) data_->SelectLanguage(options_.language);
+    const auto& levels = data_->GetGameLevelConf().levelConfs;
+    if (levels.empty()) return Fail("the data holds no difficulty");
+    data_->SetLevelConf(options_.difficultyId ? options_.difficultyId : levels.front().id);
     return true;
 }
 
@@ -187,6 +193,9 @@ bool GameBoot::StartBattle() {
         return Fail(error);
     }
     startedLayout_ = layout->id;
+    // As the battle entry does: the battle's music, the turn loop, and the battle bar that lets input in.
+    PublicDataManager::PlayBgAudioClip(AttrConstan::AudioClip_BattleBg);
     loop->NewBattle();
+    if (WindowsAction* bar = WindowsAction::Instance) bar->Open();
     return true;
 }

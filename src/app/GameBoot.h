@@ -26,6 +26,10 @@ struct BootOptions {
     std::vector<int> heroRoles = {101, 102, 103};
     // Seeds the game's random generators; the same seed, time and touches give the same battle.
     std::uint32_t seed = 1;
+    // The difficulty by id; 0 takes the first.
+    int difficultyId = 0;
+    // The language (0-7); -1 follows the stored setting.
+    int language = -1;
 };
 
 class GameBoot {

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "actors/ActorBattle.h"
+#include "actors/anim/CollisionManager.h"
+#include "actors/controllers/EnemyCharacterController.h"
+#include "actors/controllers/PlayerController.h"
 #include "combat/BaseItem.h"
 #include "combat/summons/BaseSummon.h"
 #include "engine/core/log.h"
@@ -17,9 +20,10 @@ constexpr int kHp = AttrConstan::HP;
 
 LanguageData Texts() {
     Languages english;
-    TextInfo hp("HP", "");
+    TextInfo hp;
     hp.Id = kHp;
     hp.Type = AttrConstan::Type_Attr;
+    hp.Name = "HP";
     english.textInfos.push_back(hp);
     LanguageData texts;
     texts.languages.push_back(english);
@@ -157,12 +161,12 @@ TEST_F(RegistryTest, AttributeNumbersFloatInTheColoursOfGainAndLoss) {
 }
 
 TEST_F(RegistryTest, TheEndOfABattleTakesTheEnemiesAwayAndForgetsEveryUnit) {
-    constexpr int kHero = 1;
-    scene.HeroAt(kHero, {3, 3});
-    auto& hero = *PublicDataManager::FindController(kHero);
+    auto& enemy = scene.world.CreateObject("enemy").AddComponent<EnemyCharacterController>();
+    PublicDataManager::AddController(enemy);
     PublicDataManager::CleanControllerMono();
-    EXPECT_FALSE(walker.gameObject().activeSelf());
-    EXPECT_TRUE(hero.gameObject().activeSelf());
+    EXPECT_FALSE(enemy.gameObject().activeSelf());
+    // Only enemies leave the scene; every other unit stays for the next battle, unregistered.
+    EXPECT_TRUE(walker.gameObject().activeSelf());
     EXPECT_EQ(PublicDataManager::FindController(walker.instanceID), nullptr);
-    EXPECT_EQ(PublicDataManager::FindController(kHero), nullptr);
+    EXPECT_EQ(PublicDataManager::FindController(enemy.instanceID), nullptr);
 }

@@ -219,6 +219,7 @@ TEST_F(SkillExecutionTest, APowerCardsRecoveryGivesItsBuffsOnceMoreForEachStarte
     recovery->RangId = kSelected;
     recovery->BuffIds = {kBlessing};
     recovery->BuffStacks = {1};
+    recovery->Transmits = {1};
     const auto card = scene.CardInHand(kHero, recovery);
     card->CT = CardType::Power;
     const auto stacks = [this] {

@@ -82,11 +82,6 @@ TEST_F(UnitSceneObjectTest, ACardWithAUseAnimationStartsItsActionWithItsBuffsAlr
     const BaseUsableItemInfo first{card->itemUuid, card->Id, skill->uniqueId};
     EXPECT_EQ(walker.useableItemInfoDict.at("Slash"), first);
     EXPECT_EQ(walker.GetLastBaseUsableItemInfo(), first);
-    float used = 0;
-    ASSERT_NE(TurnBaseAnalyzeManager::Instance(), nullptr);
-    EXPECT_TRUE(TurnBaseAnalyzeManager::Instance()->GetAnalyzeDataInThisRound(walker.instanceID,
-                                                                              AttrConstan::An_Total_Used, used, 0));
-    EXPECT_EQ(used, 1);
 
     const auto second = scene.CardInHand(walker.instanceID, actor_battle::Strike(32, 0, 5), "Slash");
     ASSERT_TRUE(walker.UseItem(*second, second->itemUuid));

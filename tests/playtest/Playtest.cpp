@@ -39,6 +39,7 @@
 #include "engine/world/transform.h"
 #include "engine/world/world.h"
 #include "playtest/Invariants.h"
+#include "ui/WindowsDialog.h"
 
 namespace {
 
@@ -61,6 +62,8 @@ constexpr float kAfterPlay = 2.5f;
 // How far an untargeted card is dragged up, in card-camera units (the play threshold is 2.5).
 constexpr float kPlayDrag = 4.0f;
 constexpr int kFinger = 0;
+// The hand is never busy for longer than this with dealing and rearranging.
+constexpr float kHandSettleLimit = 5.0f;
 
 std::uint64_t Fnv(const std::string& text, std::uint64_t hash = 1469598103934665603ull) {
     for (const unsigned char c : text) {
@@ -244,18 +247,21 @@ private:
         return SelectUnitManager::Instance() ? SelectUnitManager::Instance()->selectInstanceID : 0;
     }
 
-    // Tries the cards of the hand in order; true when one left the hand.
+    // Tries the hand's cards, best first: attacks that reach a foe, then a walk toward one when no attack
+    // reaches, then the rest; true when a card left the hand.
     bool PlayOneCard(int hero) {
         HandCardManager* hand = HandCardManager::Instance;
-        if (!hand) return false;
+        if (!hand || !SettleHand()) return false;
         std::vector<engine::Handle<CardObject>> cards = hand->handCards;
         if (random) std::shuffle(cards.begin(), cards.end(), random_);
+        std::stable_sort(cards.begin(), cards.end(),
+                         [&](const auto& a, const auto& b) { return Preference(hero, a) < Preference(hero, b); });
         for (const auto& shown : cards) {
-            if (!shown || !shown->interactable) continue;
+            if (!shown || !shown->interactable || Preference(hero, shown) == kNever) continue;
             const auto card = shown->GetRuntimeCard();
             const CardList* before = CardManager::GetHandCards(hero);
             const std::size_t count = before ? before->size() : 0;
-            if (!card || !Aim(hero, *shown, *card)) continue;
+            if (!card || !SettleHand() || !shown || !Aim(hero, *shown, *card)) continue;
             if (!player_.Wait(kAfterPlay) || !player_.Check()) return false;
             const CardList* after = CardManager::GetHandCards(hero);
             if (after && after->size() < count) {
@@ -266,11 +272,63 @@ private:
         return false;
     }
 
+    static constexpr int kNever = 99;
+
+    // Waits while the hand deals or rearranges its cards, as a player waits before touching one.
+    bool SettleHand() {
+        for (float waited = 0; waited < kHandSettleLimit; waited += kAfterTouch) {
+            const HandCardManager* hand = HandCardManager::Instance;
+            if (!hand || !hand->IsAnimating()) return true;
+            if (!player_.Wait(kAfterTouch)) return false;
+        }
+        return true;
+    }
+
+    // Lower is better: an attack in reach 0, a walk 1 (only when no attack reaches), a skill 2, an attack out
+    // of reach never.
+    int Preference(int hero, const engine::Handle<CardObject>& shown) const {
+        const auto card = shown ? shown->GetRuntimeCard() : nullptr;
+        const auto range = card ? RangeOf(*card) : nullptr;
+        if (!range) return kNever;
+        if (random) return 0;
+        switch (card->CT) {
+            case CardType::Attack:
+                return Reaches(hero, *range) ? 0 : kNever;
+            case CardType::Move:
+                return AnyAttackReaches(hero) ? kNever : 1;
+            default:
+                return 2;
+        }
+    }
+
+    static std::shared_ptr<SkillRange> RangeOf(const Card& card) {
+        const DataManager* data = DataManager::Instance();
+        return data && card.skill ? data->GetSkillRange(card.skill->RangId) : nullptr;
+    }
+
+    static bool Reaches(int hero, const SkillRange& range) {
+        const std::vector<int> foes = Units(false);
+        if (foes.empty()) return false;
+        const int reach =
+            static_cast<int>(range.Radius + (range.Type == TargetType::TileEnemy ? range.RadiusByTarget : 0));
+        if (range.LaunchType == LaunchType::Auto) return Distance(Cells(hero), Cells(Nearest(hero, foes))) <= reach;
+        return Distance(Cells(hero), Cells(Nearest(hero, foes))) <= reach;
+    }
+
+    bool AnyAttackReaches(int hero) const {
+        HandCardManager* hand = HandCardManager::Instance;
+        for (const auto& shown : hand ? hand->handCards : std::vector<engine::Handle<CardObject>>{}) {
+            const auto card = shown ? shown->GetRuntimeCard() : nullptr;
+            const auto range = card ? RangeOf(*card) : nullptr;
+            if (range && card->CT == CardType::Attack && Reaches(hero, *range)) return true;
+        }
+        return false;
+    }
+
     // Touches the card and its target the way a player would.
     bool Aim(int hero, const CardObject& shown, Card& card) {
         const auto at = Screen::OfWorld("Card Camera", shown.transform().position());
-        const DataManager* data = DataManager::Instance();
-        const auto range = data && card.skill ? data->GetSkillRange(card.skill->RangId) : nullptr;
+        const auto range = RangeOf(card);
         if (!at || !range) return false;
         if (range->LaunchType == LaunchType::Auto) {
             const auto to = Screen::OfWorld("Card Camera", shown.transform().position() + glm::vec3(0, kPlayDrag, 0));
@@ -402,8 +460,11 @@ private:
             return;
         }
         player_.Tap(*at);
-        // A warning about heroes who did nothing asks once more.
-        player_.Tap(*at);
+        // A warning about heroes who can still act asks to confirm.
+        const WindowsDialog* dialog = WindowsDialog::Instance;
+        if (dialog && dialog->gameObject().activeInHierarchy() && dialog->confirmButton) {
+            if (const auto confirm = Screen::OfControl(dialog->confirmButton->gameObject())) player_.Tap(*confirm);
+        }
         player_.Check();
     }
 
@@ -433,6 +494,8 @@ RunReport PlayOneRun(const PlaytestOptions& options, std::uint32_t seed) {
     Shots shots(options.shotsDir);
     BootOptions boot;
     boot.seed = seed;
+    boot.difficultyId = options.difficulty;
+    boot.language = options.language;
     GameBoot game(world, boot);
     while (!game.Ready() && !game.Failed() && report.gameSeconds < kBootLimitSeconds) {
         game.Update();

@@ -133,6 +133,9 @@ TEST(PackerRules, CardsThatWouldHangOrDoNothingAreRefusedAtTheirRow) {
         {"a shot template without its projectile",
          [](std::string&, pack::ContentAssets& a) { a.files.back().json["components"] = Json::array(); },
          "the shot template Shot has no ObjBullet"},
+        {"a hero whose template is missing",
+         [](std::string&, pack::ContentAssets& a) { a.files.erase(a.files.begin()); },
+         "hero 101 names the template Hero, which does not exist"},
         {"hero occupations with a gap",
          [](std::string& t, pack::ContentAssets&) {
              Replace(t, "Occupation: 1, InitActionPoint", "Occupation: 2, InitActionPoint");

@@ -28,7 +28,6 @@ constexpr float kHandBackDelay = 0.5f;
 constexpr float kLandingReach = 1.0f;
 constexpr int kBaseLayer = 0;
 constexpr int kAirLayer = 1;
-constexpr float kDieFade = 0.1f;
 
 bool IsCardMode() {
     const DataManager* data = DataManager::Instance();
@@ -215,7 +214,7 @@ std::string EnemyCharacterController::EnterState(CharacterState newState, const 
             return "BlockAttack";
         case CharacterState::Die:
             engine::Log::Info("{0} Enemy Enter --> Die, trigger : [{1}]", GetObjName(), trigger);
-            if (Controller* wrapper = GetController()) wrapper->ForceCrossFade("Die", kDieFade, kBaseLayer, 0);
+            if (Controller* wrapper = GetController()) wrapper->ToDie(kBaseLayer);
             TryHandBack();
             return "";
         default:

@@ -3,6 +3,8 @@
 // uses its skill on the units around it every round; a trap uses its skill on a unit that touches it; a pet is a
 // summoned unit with its own deck; a location summon moves its master to its place. All four are scene components
 // on pooled objects, kept by the unit-actor registry.
+#include <boost/describe/class.hpp>
+#include <boost/describe/enum.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <memory>
@@ -63,6 +65,7 @@ protected:
 class ObjSummon : public engine::ComponentBase<ObjSummon, BaseSummon> {
 public:
     enum class MoveType : std::int32_t { None = 0, Follow = 1, FR = 2 };
+    BOOST_DESCRIBE_NESTED_ENUM(MoveType, None, Follow, FR)
 
     void UseSkill(const std::shared_ptr<BaseUnit>& target) override;
     void BaseUpdate() override;
@@ -73,6 +76,7 @@ public:
     int skillId = 0;
     int skillLv = 0;
     std::vector<engine::Handle<engine::Object>> templates;
+    BOOST_DESCRIBE_CLASS(ObjSummon, (), (moveType, offset, skillId, skillLv, templates), (), ())
 
 private:
     void AddSpatter(std::vector<std::shared_ptr<BaseUnit>>& targets) const;
@@ -113,6 +117,7 @@ public:
     int myInstanceID = 0;
     int tempTriggerTimes = 0;
     int triggrtedTimes = 0;
+    BOOST_DESCRIBE_CLASS(TrapSummon, (), (layer, triggrtTimes, skillId, skillLv, templates), (), ())
 
 private:
     // The registered unit behind a touching collider, after the layer test; null when the contact does not count.
@@ -138,14 +143,17 @@ public:
     std::vector<int> beGobbleBuffIds;
     std::vector<int> beGoStacks;
     int myInstanceID = 0;
+    BOOST_DESCRIBE_CLASS(PetSummon, (), (petId, buffIds, stacks, beGobbleBuffIds, beGoStacks), (), ())
 };
 
 // Moves its master to the summon's place (swapping places, or going there).
 class LocationSummon : public engine::ComponentBase<LocationSummon, BaseSummon> {
 public:
     enum class LocationType : std::int32_t { Swap = 0, Goto = 1 };
+    BOOST_DESCRIBE_NESTED_ENUM(LocationType, Swap, Goto)
 
     void UseSkill(const std::shared_ptr<BaseUnit>& target) override;
 
     LocationType locationType = LocationType::Swap;
+    BOOST_DESCRIBE_CLASS(LocationSummon, (), (locationType), (), ())
 };

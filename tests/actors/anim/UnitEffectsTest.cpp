@@ -61,12 +61,12 @@ TEST(UnitEffects, OwnEffectsSpawnAtTheirDelaysAndThoseOfTheCycleEndAtRest) {
     scene.world.Tick(AnimScene::kFrame);
     const float entered = engine::Time::time();
     std::vector<float> sparks;
+    // The scene object shows its pending effects every frame.
     while (engine::Time::time() - entered < 1.0f) {
         const std::size_t before = unit.tempSelfUseTemplates.size();
-        unit.ShowUseDatas();
+        scene.world.Tick(AnimScene::kFrame);
         for (std::size_t i = before; i < unit.tempSelfUseTemplates.size(); ++i)
             sparks.push_back(engine::Time::time() - entered);
-        scene.world.Tick(AnimScene::kFrame);
     }
     EXPECT_EQ(unit.tempTargetUseDatas.size(), 1u) << "records of other types wait for the targets";
     ASSERT_EQ(sparks.size(), 3u) << "the lasting aura is not one of the cycle's";

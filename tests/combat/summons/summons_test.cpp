@@ -112,7 +112,9 @@ TEST_F(SummonsTest, PetsWithoutAnAdjacentEnemyStayAndGobblingGivesTheMasterItsBu
     auto pet = scene.Hero(kPet);
     auto& petMono = scene.Place(pet, {{6, 6}});
     auto& petSummon = petMono.gameObject().AddComponent<PetSummon>();
-    petSummon.Init(kHero, nullptr, skill, {6, 6});
+    // Bound to its master by hand: set up in full, the pet's own scene object would file a unit of its own.
+    petSummon.masterObjId = kHero;
+    petSummon.master = hero;
     petSummon.myInstanceID = kPet;
     petSummon.beGobbleBuffIds = {kGobbled, kGobbled};
     petSummon.beGoStacks = {2};
@@ -134,7 +136,9 @@ TEST_F(SummonsTest, APetNextToAnEnemyBlowsUpWithItsHp) {
     auto pet = scene.Hero(kPet);
     auto& petMono = scene.Place(pet, {{3, 3}});
     auto& petSummon = petMono.gameObject().AddComponent<PetSummon>();
-    petSummon.Init(kHero, nullptr, skill, {3, 3});
+    // Bound to its master by hand: set up in full, the pet's own scene object would file a unit of its own.
+    petSummon.masterObjId = kHero;
+    petSummon.master = hero;
     petSummon.myInstanceID = kPet;
     petSummon.InitBuffs();
     pet->ReplaceStatAttr(AttrConstan::HP, 12);

@@ -37,6 +37,19 @@ void AddPalette(const Content& content, const std::string& bundle, std::vector<e
     entries.push_back({game_data::kPaletteDataName, game_data::kPaletteDataName, game_data::Encode(found->second)});
 }
 
+// The picture files named by a bundle's records, each once, as "picture" entries named by their path.
+void AddPictures(const Content& content, const std::vector<std::string>& names,
+                 std::vector<engine::BundleEntry>& entries) {
+    std::vector<std::string> added;
+    for (const auto& name : names) {
+        if (name.empty() || std::find(added.begin(), added.end(), name) != added.end()) continue;
+        auto bytes = engine::ReadFileBytes((std::filesystem::path(content.folder) / name).string());
+        if (!bytes) continue;  // the checks have named the missing file already
+        added.push_back(name);
+        entries.push_back({name, "picture", std::move(*bytes)});
+    }
+}
+
 std::vector<engine::BundleEntry> SceneEntries(const Content& content, const ContentAssets& assets,
                                               const std::string& name) {
     std::vector<engine::BundleEntry> entries;
@@ -47,6 +60,12 @@ std::vector<engine::BundleEntry> SceneEntries(const Content& content, const Cont
     }
     for (auto& entry : BundleEntries(assets, name))
         entries.push_back(std::move(entry));
+    if (conf != content.scenes.end()) {
+        std::vector<std::string> layoutPictures;
+        for (const auto& layout : conf->second.levelConfs)
+            layoutPictures.push_back(layout.sprite);
+        AddPictures(content, layoutPictures, entries);
+    }
     return entries;
 }
 
@@ -125,6 +144,12 @@ PackResult Pack(const std::string& contentFolder, const std::string& outFolder, 
         {game_data::kAudioClipDataName, game_data::kAudioClipDataName, game_data::Encode(content.sounds)},
     };
     AddPalette(content, kGameAssets, gameAssets);
+    std::vector<std::string> pictures;
+    for (const auto& group : content.pictures.OccupationcardConfs) {
+        for (const auto& conf : group.confs)
+            pictures.push_back(conf.sprite);
+    }
+    AddPictures(content, pictures, gameAssets);
     for (auto& entry : BundleEntries(assets, kGameAssets))
         gameAssets.push_back(std::move(entry));
     if (!WriteFile(out / "streaming" / "gameassets", engine::Bundle::Write(gameAssets), error)) return {false, error};
