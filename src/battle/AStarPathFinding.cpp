@@ -1,5 +1,6 @@
 #include "battle/AStarPathFinding.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
@@ -69,22 +70,17 @@ bool AStarPathFinding2::CanMove(const MultObject& body, Position endPos) const {
     return true;
 }
 
-bool AStarPathFinding2::IsDone(const NodeTarget& node, Position endPos) const {
-    if (!Inside(node.Pos)) return false;
-    for (const Position cell : node.body.BodyItems) {
-        if (cell == endPos) return true;
-    }
-    return false;
-}
-
-std::optional<std::vector<Position>> AStarPathFinding2::FindPath(Position startPos, Position endPos) {
-    if (!Inside(startPos)) return std::nullopt;
-    std::fill(visMap.begin(), visMap.end(), 0);
-    std::fill(minSourceMap.begin(), minSourceMap.end(), nullptr);
+std::optional<std::vector<Position>> SearchBody(Position startPos, Position endPos, int size, int limitFactor, int mapX,
+                                                int mapY, std::vector<int>& visMap,
+                                                std::vector<std::shared_ptr<NodeTarget>>& minSourceMap,
+                                                const std::function<bool(const MultObject&)>& canStand) {
+    const auto inside = [&](Position p) { return p.x >= 0 && p.y >= 0 && p.x < mapX && p.y < mapY; };
+    const auto index = [&](Position p) { return static_cast<std::size_t>(p.x * mapY + p.y); };
+    if (!inside(startPos)) return std::nullopt;
     PriorityQueue<std::shared_ptr<NodeTarget>, NodeTargetOrder> queue;
     queue.Enqueue(
         std::make_shared<NodeTarget>(MultObject(startPos, size), startPos, nullptr, Manhattan(startPos, endPos), 1));
-    visMap[Index(startPos)] = 1;
+    visMap[index(startPos)] = 1;
     int best = 99999;
     std::shared_ptr<NodeTarget> goal;
     while (queue.Count() > 0) {
@@ -99,31 +95,44 @@ std::optional<std::vector<Position>> AStarPathFinding2::FindPath(Position startP
             }
         }
         if (!current) break;
-        if (IsDone(*current, endPos) && current->Step < best) {
+        const auto& cells = current->body.BodyItems;
+        const bool done = std::find(cells.begin(), cells.end(), endPos) != cells.end();
+        if (done && current->Step < best) {
             goal = current;
             best = current->Step;
         }
-        for (const auto& [dx, dy] : moveDirs) {
+        for (const auto& [dx, dy] : AStarPathFinding2::moveDirs) {
             const Position next(current->Pos.x + dx, current->Pos.y + dy);
-            if (!Inside(next)) continue;
+            if (!inside(next)) continue;
             MultObject body(next, size);
-            if (!CanMove(body, endPos)) continue;
-            int& visited = visMap[Index(next)];
+            if (!canStand(body)) continue;
+            int& visited = visMap[index(next)];
             if (visited != 0 && visited <= current->Step + 1) continue;
             visited = current->Step + 1;
-            minSourceMap[Index(next)] = current;
+            minSourceMap[index(next)] = current;
             queue.Enqueue(std::make_shared<NodeTarget>(std::move(body), next, current, Manhattan(next, endPos),
                                                        current->Step + 1));
         }
     }
     if (!goal) return std::nullopt;
+    // Every link leads to a smaller step; maps kept from earlier searches may still ring, and a chain never needs
+    // more links than there are cells.
     std::vector<Position> chain;
     Position at = goal->Pos;
-    while (const auto& source = minSourceMap[Index(at)]) {
+    while (chain.size() < visMap.size()) {
+        const auto& source = minSourceMap[index(at)];
+        if (!source) break;
         chain.push_back(source->Pos);
         at = source->Pos;
     }
     return chain;
+}
+
+std::optional<std::vector<Position>> AStarPathFinding2::FindPath(Position startPos, Position endPos) {
+    std::fill(visMap.begin(), visMap.end(), 0);
+    std::fill(minSourceMap.begin(), minSourceMap.end(), nullptr);
+    return SearchBody(startPos, endPos, size, limitFactor, mapX, mapY, visMap, minSourceMap,
+                      [&](const MultObject& body) { return CanMove(body, endPos); });
 }
 
 AStarPathFinding& AStarPathFinding::Instance() {

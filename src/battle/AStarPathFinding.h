@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -106,6 +107,14 @@ struct NodeTargetOrder {
     }
 };
 
+// The body search both copies run over maps of `mapX` x `mapY` anchors: best first by (Spend, Distance), dropping
+// records once a goal is known whose step, or step plus distance less `limitFactor`, exceeds the best. Its result
+// runs from the anchor before the goal back to the start; none without a goal, or when the start covers the end.
+std::optional<std::vector<Position>> SearchBody(Position startPos, Position endPos, int size, int limitFactor, int mapX,
+                                                int mapY, std::vector<int>& visMap,
+                                                std::vector<std::shared_ptr<NodeTarget>>& minSourceMap,
+                                                const std::function<bool(const MultObject&)>& canStand);
+
 // The best-first search of a square body over the anchors of one grid.
 class AStarPathFinding2 {
 public:
@@ -129,9 +138,7 @@ public:
     int limitFactor = 0;
 
 private:
-    std::size_t Index(Position pos) const { return static_cast<std::size_t>(pos.x * mapY + pos.y); }
     bool Inside(Position pos) const { return pos.x >= 0 && pos.y >= 0 && pos.x < mapX && pos.y < mapY; }
-    bool IsDone(const NodeTarget& node, Position endPos) const;
 };
 
 class AStarPathFinding {

@@ -27,58 +27,8 @@ bool AStart::CanMove(const MultObject& body) const {
 
 // The body search again, over maps that keep what earlier searches left in them.
 std::optional<std::vector<Position>> AStart::FindPath(Position startPos, Position endPos) {
-    const auto inside = [this](Position p) { return p.x >= 0 && p.y >= 0 && p.x < map._mapX && p.y < map._mapY; };
-    const auto index = [this](Position p) { return static_cast<std::size_t>(p.x * map._mapY + p.y); };
-    const auto distance = [](Position a, Position b) { return std::abs(a.x - b.x) + std::abs(a.y - b.y); };
-    if (!inside(startPos)) return std::nullopt;
-    PriorityQueue<std::shared_ptr<NodeTarget>, NodeTargetOrder> queue;
-    queue.Enqueue(
-        std::make_shared<NodeTarget>(MultObject(startPos, size), startPos, nullptr, distance(startPos, endPos), 1));
-    map._visMap[index(startPos)] = 1;
-    int best = 99999;
-    std::shared_ptr<NodeTarget> goal;
-    while (queue.Count() > 0) {
-        std::shared_ptr<NodeTarget> current;
-        while (queue.Count() > 0) {
-            auto candidate = queue.Dequeue();
-            if (candidate->Step <= best && candidate->Distance + candidate->Step - limitFactor <= best) {
-                current = std::move(candidate);
-                break;
-            }
-        }
-        if (!current) break;
-        bool done = false;
-        for (const Position cell : current->body.BodyItems)
-            done = done || cell == endPos;
-        if (done && current->Step < best) {
-            goal = current;
-            best = current->Step;
-        }
-        for (const auto& [dx, dy] : _moveDirs) {
-            const Position next(current->Pos.x + dx, current->Pos.y + dy);
-            if (!inside(next)) continue;
-            MultObject body(next, size);
-            if (!CanMove(body)) continue;
-            int& visited = map._visMap[index(next)];
-            if (visited != 0 && visited <= current->Step + 1) continue;
-            visited = current->Step + 1;
-            map._minSourceMap[index(next)] = current;
-            queue.Enqueue(std::make_shared<NodeTarget>(std::move(body), next, current, distance(next, endPos),
-                                                       current->Step + 1));
-        }
-    }
-    if (!goal) return std::nullopt;
-    std::vector<Position> chain;
-    Position at = goal->Pos;
-    // Maps kept from earlier searches may link in a ring; a chain never needs more links than there are cells.
-    const std::size_t limit = map._visMap.size();
-    while (chain.size() < limit) {
-        const auto& source = map._minSourceMap[index(at)];
-        if (!source) break;
-        chain.push_back(source->Pos);
-        at = source->Pos;
-    }
-    return chain;
+    return SearchBody(startPos, endPos, size, limitFactor, map._mapX, map._mapY, map._visMap, map._minSourceMap,
+                      [this](const MultObject& body) { return CanMove(body); });
 }
 
 std::vector<Position> AStart::SlicePath(const std::vector<Position>& path) {

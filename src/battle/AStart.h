@@ -36,7 +36,7 @@ public:
     AStarMap map;
     int size = 1;
     int limitFactor = 0;
-    static constexpr std::array<std::pair<int, int>, 4> _moveDirs{{{-1, 0}, {1, 0}, {0, 1}, {0, -1}}};
+    static constexpr auto _moveDirs = AStarPathFinding2::moveDirs;
 
 private:
     bool CanMove(const MultObject& body) const;

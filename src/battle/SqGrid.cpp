@@ -305,14 +305,20 @@ void SqGrid::ShowWalkNodes(int instanceID, const std::optional<std::vector<MapNo
     }
 }
 
-void SqGrid::ShowSkillNodes(int instanceID, const std::optional<std::vector<MapNode*>>& nodes) {
-    if (!instance) return;
+// Only the selected unit shows a skill range, and an empty list changes nothing.
+bool SqGrid::TakeSkillNodes(int instanceID, const std::optional<std::vector<MapNode*>>& nodes) {
+    if (!instance) return false;
     if (instanceID != instance->selectInstanceID) {
         engine::Log::Error("selectInstanceID is [{0}] but instanceID is [{1}]", instance->selectInstanceID, instanceID);
-        return;
+        return false;
     }
-    if (!nodes || nodes->empty()) return;
+    if (!nodes || nodes->empty()) return false;
     instance->showNodes = nodes;
+    return true;
+}
+
+void SqGrid::ShowSkillNodes(int instanceID, const std::optional<std::vector<MapNode*>>& nodes) {
+    if (!TakeSkillNodes(instanceID, nodes)) return;
     for (const MapNode* node : *nodes) {
         const Look look = node->UnitId == MapNode::kFree ? Look::SkillRange
                           : node->UnitId == instanceID   ? Look::Normal
@@ -322,13 +328,7 @@ void SqGrid::ShowSkillNodes(int instanceID, const std::optional<std::vector<MapN
 }
 
 void SqGrid::ShowSkillNodes(int instanceID, const std::optional<std::vector<MapNode*>>& nodes, bool crossRange) {
-    if (!instance) return;
-    if (instanceID != instance->selectInstanceID) {
-        engine::Log::Error("selectInstanceID is [{0}] but instanceID is [{1}]", instance->selectInstanceID, instanceID);
-        return;
-    }
-    if (!nodes || nodes->empty()) return;
-    instance->showNodes = nodes;
+    if (!TakeSkillNodes(instanceID, nodes)) return;
     for (const MapNode* node : *nodes) {
         const bool blocked = crossRange || node->UnitId == MapNode::kObstacle;
         instance->SetLook(*node, blocked ? Look::Obstacle : Look::SkillRange);

@@ -172,5 +172,6 @@ private:
 
     std::size_t Slot(int x, int y) const { return static_cast<std::size_t>(x * height + y); }
     void SetLook(const MapNode& node, Look look);
+    static bool TakeSkillNodes(int instanceID, const std::optional<std::vector<MapNode*>>& nodes);
     static std::vector<int> UnitsAround(const std::vector<MapNode*>& cells, int objInstanceId, Side side);
 };

@@ -50,6 +50,19 @@ struct Data4Round {
     std::vector<Data4Once> roundData;
 };
 
+// A list of per-use records as both statistics stores keep it: a write goes to the newest record of the item (by
+// item uuid), else of the skill (by the base skill id of the instance with that unique id); a read takes the
+// oldest record that matches and holds the key.
+struct UseRecords {
+    static void AddToNewest(std::vector<Data4Once>& uses, const std::string& itemUuid, int skillUid, int name,
+                            float value);
+    static bool ReadOldestByItem(const std::vector<Data4Once>& uses, const std::string& itemUuid, int name,
+                                 float& value);
+    static bool ReadOldestBySkill(const std::vector<Data4Once>& uses, int skillUid, int name, float& value);
+    // The base skill id of a live skill instance; 0 and false when no instance has that unique id.
+    static bool BaseSkillIdOf(int skillUid, int& baseSkillId);
+};
+
 class TurnBaseAnalyzeManager : public engine::ComponentBase<TurnBaseAnalyzeManager> {
 public:
     using UnitList = std::vector<std::shared_ptr<BaseUnit>>;

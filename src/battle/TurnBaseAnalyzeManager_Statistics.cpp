@@ -31,15 +31,50 @@ bool Read(const engine::OrderedMap<int, float>& data, int dataName, float& value
     return true;
 }
 
-// The base skill id of a live skill instance; 0 and false when no instance has that unique id.
-bool BaseSkillIdOf(int skillUid, int& baseSkillId) {
+}  // namespace
+
+bool UseRecords::BaseSkillIdOf(int skillUid, int& baseSkillId) {
     auto* data = DataManager::Instance();
     const auto skill = data ? data->GetBaseSkillByUniqueIdAtRuntime(skillUid) : nullptr;
     baseSkillId = skill ? skill->SkillId : 0;
     return skill != nullptr;
 }
 
-}  // namespace
+void UseRecords::AddToNewest(std::vector<Data4Once>& uses, const std::string& itemUuid, int skillUid, int name,
+                             float value) {
+    if (!itemUuid.empty()) {
+        for (auto& use : uses | std::views::reverse) {
+            if (use.itemUuid != itemUuid) continue;
+            CommonUtil::AddValue(use.onceData, name, value, true);
+            return;
+        }
+    }
+    int baseSkillId = 0;
+    if (!BaseSkillIdOf(skillUid, baseSkillId)) return;
+    for (auto& use : uses | std::views::reverse) {
+        if (use.baseSkillId != baseSkillId) continue;
+        CommonUtil::AddValue(use.onceData, name, value, true);
+        return;
+    }
+}
+
+bool UseRecords::ReadOldestByItem(const std::vector<Data4Once>& uses, const std::string& itemUuid, int name,
+                                  float& value) {
+    if (itemUuid.empty()) return false;
+    for (const auto& use : uses) {
+        if (use.itemUuid == itemUuid && Read(use.onceData, name, value)) return true;
+    }
+    return false;
+}
+
+bool UseRecords::ReadOldestBySkill(const std::vector<Data4Once>& uses, int skillUid, int name, float& value) {
+    int baseSkillId = 0;
+    if (!BaseSkillIdOf(skillUid, baseSkillId)) return false;
+    for (const auto& use : uses) {
+        if (use.baseSkillId == baseSkillId && Read(use.onceData, name, value)) return true;
+    }
+    return false;
+}
 
 bool TurnBaseAnalyzeManager::KeepsRecords() {
     auto* data = DataManager::Instance();
@@ -77,28 +112,14 @@ void TurnBaseAnalyzeManager::CreateData4Once(int unitObjId, const std::string& i
     } else if (const auto card = CardManager::GetCardAtRuntime(unitObjId, itemUUid)) {
         use.itemId = card->Id;
     }
-    BaseSkillIdOf(skillUid, use.baseSkillId);
+    UseRecords::BaseSkillIdOf(skillUid, use.baseSkillId);
     CurrentRound(unitObjId)->roundData.push_back(std::move(use));
 }
 
 void TurnBaseAnalyzeManager::PutDataInThisRound(int unitId, const std::string& itemUUid, int skillUid, int name,
                                                 float value) {
     if (!KeepsRecords() || !IsHero(unitId)) return;
-    auto& uses = CurrentRound(unitId)->roundData;
-    if (!itemUUid.empty()) {
-        for (auto& use : uses | std::views::reverse) {
-            if (use.itemUuid != itemUUid) continue;
-            CommonUtil::AddValue(use.onceData, name, value, true);
-            return;
-        }
-    }
-    int baseSkillId = 0;
-    if (!BaseSkillIdOf(skillUid, baseSkillId)) return;
-    for (auto& use : uses | std::views::reverse) {
-        if (use.baseSkillId != baseSkillId) continue;
-        CommonUtil::AddValue(use.onceData, name, value, true);
-        return;
-    }
+    UseRecords::AddToNewest(CurrentRound(unitId)->roundData, itemUUid, skillUid, name, value);
 }
 
 void TurnBaseAnalyzeManager::PutDataInThisRound(int unitId, int name, float value) {
@@ -125,26 +146,15 @@ bool TurnBaseAnalyzeManager::GetAnalyzeDataInThisRound(int unitObjId, int dataNa
 bool TurnBaseAnalyzeManager::GetAnalyzeDataInThisRound(int unitObjId, const std::string& itemUuid, int dataName,
                                                        float& dataValue, float defalutDataValue) const {
     dataValue = defalutDataValue;
-    if (itemUuid.empty()) return false;
-    if (const auto* record = FindRound(unitObjId, round)) {
-        for (const auto& use : record->roundData) {
-            if (use.itemUuid == itemUuid && Read(use.onceData, dataName, dataValue)) return true;
-        }
-    }
-    return false;
+    const auto* record = FindRound(unitObjId, round);
+    return record && UseRecords::ReadOldestByItem(record->roundData, itemUuid, dataName, dataValue);
 }
 
 bool TurnBaseAnalyzeManager::GetAnalyzeDataInThisRound(int unitObjId, int skillUid, int dataName, float& dataValue,
                                                        float defalutDataValue) const {
     dataValue = defalutDataValue;
-    int baseSkillId = 0;
-    if (!BaseSkillIdOf(skillUid, baseSkillId)) return false;
-    if (const auto* record = FindRound(unitObjId, round)) {
-        for (const auto& use : record->roundData) {
-            if (use.baseSkillId == baseSkillId && Read(use.onceData, dataName, dataValue)) return true;
-        }
-    }
-    return false;
+    const auto* record = FindRound(unitObjId, round);
+    return record && UseRecords::ReadOldestBySkill(record->roundData, skillUid, dataName, dataValue);
 }
 
 bool TurnBaseAnalyzeManager::GetAnalyzeDataInBattle(int unitObjId, int dataName, float& dataValue,

@@ -134,9 +134,15 @@ bool UnitPathFinding::IsAllowMove(glm::ivec2 dir) const {
 }
 
 MapPath UnitPathFinding::GetAvailbeWlakNode(int range) {
+    return CollectWalkNodes(range, false);
+}
+
+// Held and blocked cells in range are listed at once, to be drawn as such; a free cell when a path of at most
+// `range` steps leads there. The enemy's variant searches from its first cell and leaves the scanned cell out.
+MapPath UnitPathFinding::CollectWalkNodes(int range, bool enemyVariant) {
     auto* data = DataManager::Instance();
     const auto unit = data ? data->GetUnitAtRuntime(UnitId()) : nullptr;
-    if (!unit || !aspf) return std::nullopt;
+    if (!unit || !aspf || positions.empty()) return std::nullopt;
     float notMove = 0;
     if (UnitGeneralCalculation::GetAttrValue(unit, AttrConstan::AllowNotMove, notMove, 0, ValueChannel::Stat) &&
         notMove > 0) {
@@ -148,6 +154,7 @@ MapPath UnitPathFinding::GetAvailbeWlakNode(int range) {
         for (int i = own.x - range; i <= own.x + range; ++i) {
             for (int j = own.y - range; j <= own.y + range; ++j) {
                 if (i < 0 || j < 0 || std::abs(i - own.x) + std::abs(j - own.y) > range) continue;
+                if (enemyVariant && i == own.x && j == own.y) continue;
                 MapNode* node = SqGrid::GetMapNode(i, j);
                 if (!node || std::find(nodes.begin(), nodes.end(), node) != nodes.end()) continue;
                 if (node->UnitId != MapNode::kFree) {
@@ -155,8 +162,8 @@ MapPath UnitPathFinding::GetAvailbeWlakNode(int range) {
                     continue;
                 }
                 MapPath path;
-                if (radius == 1) {
-                    Prepare(own);
+                if (enemyVariant || radius == 1) {
+                    Prepare(enemyVariant ? positions.front() : own);
                     aspf->EndNode = node;
                     path = aspf->GetPath(false);
                 } else {
@@ -176,35 +183,7 @@ MapPath UnitPathFinding::GetAvailbeWlakNode() {
 }
 
 MapPath UnitPathFinding::GetAvailbeWlakNodeForEnemy(int range) {
-    auto* data = DataManager::Instance();
-    const auto unit = data ? data->GetUnitAtRuntime(UnitId()) : nullptr;
-    if (!unit || !aspf || positions.empty()) return std::nullopt;
-    float notMove = 0;
-    if (UnitGeneralCalculation::GetAttrValue(unit, AttrConstan::AllowNotMove, notMove, 0, ValueChannel::Stat) &&
-        notMove > 0) {
-        return std::nullopt;
-    }
-    SqGrid::AllRenderToNoraml();
-    std::vector<MapNode*> nodes;
-    for (const auto own : positions) {
-        for (int i = own.x - range; i <= own.x + range; ++i) {
-            for (int j = own.y - range; j <= own.y + range; ++j) {
-                if (i < 0 || j < 0 || (i == own.x && j == own.y)) continue;
-                if (std::abs(i - own.x) + std::abs(j - own.y) > range) continue;
-                MapNode* node = SqGrid::GetMapNode(i, j);
-                if (!node || std::find(nodes.begin(), nodes.end(), node) != nodes.end()) continue;
-                if (node->UnitId != MapNode::kFree) {
-                    nodes.push_back(node);
-                    continue;
-                }
-                Prepare(positions.front());
-                aspf->EndNode = node;
-                const MapPath path = aspf->GetPath(false);
-                if (path && static_cast<int>(path->size()) <= range) nodes.push_back(node);
-            }
-        }
-    }
-    return nodes;
+    return CollectWalkNodes(range, true);
 }
 
 void UnitPathFinding::ShowAvailbeWlakNode() {

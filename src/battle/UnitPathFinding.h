@@ -89,6 +89,7 @@ public:
 
 private:
     void Prepare(glm::ivec2 start);
+    MapPath CollectWalkNodes(int range, bool enemyVariant);
     void EndWalk(const std::string& itemUuid);
     void EndMoveCard(int unitObjId, const std::string& itemUuid);
     void RestoreHighlight();
