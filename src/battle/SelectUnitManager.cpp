@@ -68,13 +68,21 @@ void SelectUnitManager::Detaching() {
 }
 
 void SelectUnitManager::Start() {
-    if (auto* rig = FllowCamera::Instance) {
+    FindSceneParts();
+}
+
+// The cameras, the card area and the arrow; looked for again while missing, since the battle scene may arrive after
+// the input.
+void SelectUnitManager::FindSceneParts() {
+    if (auto* rig = FllowCamera::Instance; rig && (!sceneCamera || !cardCamera)) {
         sceneCamera = rig->sceneCamrea;
         cardCamera = rig->cardCamera;
     }
     auto& world = gameObject().world();
-    if (auto* area = FindInScenes(world, kCardAreaName)) cardArea = area->GetComponent<engine::BoxCollider2D>();
-    targetingArrow = FindComponentInScenes<TargetingArrow>(world);
+    if (!cardArea) {
+        if (auto* area = FindInScenes(world, kCardAreaName)) cardArea = area->GetComponent<engine::BoxCollider2D>();
+    }
+    if (!targetingArrow) targetingArrow = FindComponentInScenes<TargetingArrow>(world);
 }
 
 MyControllerMono* SelectUnitManager::SelectedMono() const {

@@ -90,6 +90,7 @@ CardObject* CardOf(const engine::RaycastHit& hit) {
 
 void SelectUnitManager::Update() {
     if (!WindowsAction::Instance || !WindowsAction::Instance->IsOpen()) return;
+    if (TouchBegan() && (!sceneCamera || !cardCamera || !cardArea || !targetingArrow)) FindSceneParts();
     invalidTime -= engine::Time::deltaTime();
     if (invalidTime > 0) {
         engine::Log::Info("Unable to operate invalidTime : {0}", invalidTime);

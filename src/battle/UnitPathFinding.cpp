@@ -108,7 +108,9 @@ void UnitPathFinding::SetPositions(const std::vector<glm::ivec2>& newPositions) 
 void UnitPathFinding::SetDir() {
     glm::ivec2 anchor(0, 0);
     CommonUtil::GetLeftDown(positions, anchor);
-    const int step = anchor.x < xMaxRange / 2 ? 1 : -1;
+    const SqGrid* grid = SqGrid::Instance();
+    const int columns = grid ? grid->width : xMaxRange;
+    const int step = anchor.x < columns / 2 ? 1 : -1;
     std::vector<glm::ivec2> ahead = positions;
     for (auto& cell : ahead)
         cell.x += step * radius;
@@ -145,8 +147,7 @@ MapPath UnitPathFinding::GetAvailbeWlakNode(int range) {
     for (const auto own : positions) {
         for (int i = own.x - range; i <= own.x + range; ++i) {
             for (int j = own.y - range; j <= own.y + range; ++j) {
-                if (i < 0 || j < 0 || i > xMaxRange || j > yMaxRange) continue;
-                if (std::abs(i - own.x) + std::abs(j - own.y) > range) continue;
+                if (i < 0 || j < 0 || std::abs(i - own.x) + std::abs(j - own.y) > range) continue;
                 MapNode* node = SqGrid::GetMapNode(i, j);
                 if (!node || std::find(nodes.begin(), nodes.end(), node) != nodes.end()) continue;
                 if (node->UnitId != MapNode::kFree) {
@@ -188,7 +189,7 @@ MapPath UnitPathFinding::GetAvailbeWlakNodeForEnemy(int range) {
     for (const auto own : positions) {
         for (int i = own.x - range; i <= own.x + range; ++i) {
             for (int j = own.y - range; j <= own.y + range; ++j) {
-                if (i < 0 || j < 0 || i > xMaxRange || j > yMaxRange || (i == own.x && j == own.y)) continue;
+                if (i < 0 || j < 0 || (i == own.x && j == own.y)) continue;
                 if (std::abs(i - own.x) + std::abs(j - own.y) > range) continue;
                 MapNode* node = SqGrid::GetMapNode(i, j);
                 if (!node || std::find(nodes.begin(), nodes.end(), node) != nodes.end()) continue;
@@ -249,8 +250,8 @@ std::optional<std::vector<MapNode*>> UnitPathFinding::GetSkillRangeNodes(int ran
 bool UnitPathFinding::CheckItems(const std::vector<glm::ivec2>& targetPositions, int x, int y, int range) const {
     for (int i = x - range; i <= x + range; ++i) {
         for (int j = y - range; j <= y + range; ++j) {
-            if (i < 0 || j < 0 || i > xMaxRange || j > yMaxRange) continue;
-            if (std::abs(i - x) + std::abs(j - y) > range) continue;
+            if (i < 0 || j < 0 || std::abs(i - x) + std::abs(j - y) > range) continue;
+            if (!SqGrid::GetMapNode(i, j)) continue;
             if (Holds(targetPositions, glm::ivec2(i, j))) return true;
         }
     }

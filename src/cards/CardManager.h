@@ -203,6 +203,7 @@ private:
     // An event to the unit's event buffs, then to its cards.
     static void Raise(int unitObjId, int eventId, const AttackData& attackData);
     static void CountInThisRound(int unitObjId, int key);
+    static CardList* ChoiceSource(int unitObjId, int count, EventPosition from, bool isShow, bool withStaging);
     // A place from the top down to just above the bottom card (the top of an empty pile).
     static void InsertAtRandom(CardList& pile, std::shared_ptr<Card> card);
 };

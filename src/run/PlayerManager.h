@@ -12,6 +12,7 @@
 #include "run/RunRecords.h"
 
 class Card;
+class CardRelevance;
 class NewCharacterController;
 class SceneConfigure;
 
@@ -107,6 +108,9 @@ public:
     bool GetAttr(int occupation, int attrId, float& attrValue) const;
 
     // ---- Queries
+    // The relevance records of the hero's role whose key card is in its run deck, once per such card.
+    std::vector<std::shared_ptr<CardRelevance>> GetKeyListByRole(const RoleInfo& roleInfo) const;
+    bool IsHasRelicById(int relicId) const;
     const std::vector<int>* GetRelicIds(int occupation) const;
     // Every hero's relic ids in team order.
     std::vector<int> GetRelicIds() const;
@@ -126,6 +130,9 @@ public:
     int GetIndex(const GameWay& gameWay) const;
     // The first route node neither used nor shown; none when every node is.
     std::shared_ptr<GameWay> GetNextWay() const;
+    // A layout of the current scene with that maxSetp for an event's battle, preferring one the route has not
+    // used; 0 when the scene has none.
+    int GetBattleId(int maxSetp) const;
     SceneInfo& GetSceneInfo() { return sceneInfo; }
     void SetSceneInfo(SceneConfigure* configure) { sceneConfigure = configure; }
 

@@ -3,6 +3,7 @@
 
 #include "cards/Card.h"
 #include "cards/CardManager.h"
+#include "cards/CardRelevance.h"
 #include "combat/CalculationSupport.h"
 #include "data/AttrConstan.h"
 #include "data/CommonUtil.h"
@@ -10,6 +11,7 @@
 #include "data/UnitAttr.h"
 #include "run/PlayerManager.h"
 #include "run/Relic.h"
+#include "run/SceneConfigure.h"
 #include "ui/WindowsAnim.h"
 #include "ui/WindowsBattleTips.h"
 
@@ -306,4 +308,43 @@ std::shared_ptr<GameWay> PlayerManager::GetNextWay() const {
         if (way && !way->isUsed && way->index == -1) return way;
     }
     return nullptr;
+}
+
+int PlayerManager::GetBattleId(int maxSetp) const {
+    if (!sceneConfigure) return 0;
+    std::vector<int> ids;
+    for (const auto& layout : sceneConfigure->sceneConf.levelConfs) {
+        if (layout.maxSetp == maxSetp) ids.push_back(layout.id);
+    }
+    if (ids.empty()) return 0;
+    const int fallback = ids[static_cast<std::size_t>(CommonUtil::Random(static_cast<int>(ids.size())))];
+    std::erase_if(ids, [&](int id) {
+        return std::any_of(sceneInfo.gameWays.begin(), sceneInfo.gameWays.end(), [&](const auto& way) {
+            return way && way->id == id &&
+                   (way->type == WayType::Battle || way->type == WayType::EliteBattle ||
+                    way->type == WayType::BossBattle);
+        });
+    });
+    if (ids.empty()) return fallback;
+    return ids[static_cast<std::size_t>(CommonUtil::Random(static_cast<int>(ids.size())))];
+}
+
+std::vector<std::shared_ptr<CardRelevance>> PlayerManager::GetKeyListByRole(const RoleInfo& roleInfo) const {
+    std::vector<std::shared_ptr<CardRelevance>> own;
+    const auto* deck = GetDeckByOccupation(roleInfo.occupationId);
+    auto* data = DataManager::Instance();
+    if (!deck || !data) return own;
+    const auto& records = data->GetCardRelevanceConf(roleInfo.roleId);
+    for (const auto& card : *deck) {
+        if (!card) continue;
+        for (const auto& record : records) {
+            if (record && record->KeyCardId == card->Id) own.push_back(record);
+        }
+    }
+    return own;
+}
+
+bool PlayerManager::IsHasRelicById(int relicId) const {
+    const auto held = GetRelicIds();
+    return std::find(held.begin(), held.end(), relicId) != held.end();
 }

@@ -54,7 +54,11 @@ public:
         card->skill = skill;
         if (skill) card->SkillId = skill->SkillId;
         card->unitObjId = unitObjId;
-        if (!CardManager::GetHandCards(unitObjId)) CardManager::CreatePile(unitObjId);
+        if (!CardManager::GetHandCards(unitObjId)) {
+            // Piles are built from a deck; an empty one will do.
+            CardManager::AddPile(CardManager::Instance->unitDeckDic, unitObjId, {});
+            CardManager::CreatePile(unitObjId);
+        }
         if (auto* hand = CardManager::GetHandCards(unitObjId)) hand->push_back(card);
         cards.push_back(card);
         return card;

@@ -2,6 +2,7 @@
 // and what the combat rules read back from them.
 #include <gtest/gtest.h>
 
+#include "battle/ActionAnalyzeManager.h"
 #include "battle/TurnBaseAnalyzeManager.h"
 #include "data/AttrConstan.h"
 #include "support/SmallBattle.h"
@@ -105,6 +106,31 @@ TEST(RoundStatisticsGameType, TheRealTimeModeRecordsNothingButReadsWhatIsStored)
     battle.turnLoop.Clean();
     EXPECT_FALSE(battle.turnLoop.GetAnalyzeDataInBattle(kHero, kDamage, value, 0));
     EXPECT_EQ(battle.turnLoop.round, 0);
+}
+
+TEST(RealTimeStatistics, UsesAreOnlyRecordedWhereARecordWasOpenedAndOnlyInTheRealTimeMode) {
+    SmallBattle battle(GameType::Action);
+    battle.Hero(kHero);
+    auto& store = battle.world.CreateObject("actions").AddComponent<ActionAnalyzeManager>();
+    const std::string card = "card-uuid";
+    // Opening does nothing here, so nothing is ever found.
+    ActionAnalyzeManager::CreateData4Once(kHero, card, 0);
+    ActionAnalyzeManager::PutDataInThisRound(kHero, card, 0, kHits, 1);
+    float value = 0;
+    EXPECT_FALSE(ActionAnalyzeManager::GetAnalyzeData(card, kHits, value, 4));
+    EXPECT_EQ(value, 4);
+    // With two records of the card, the newer is written and the older, holding the key, is read.
+    store.datas.push_back(Data4Once{7, card, 0, 0, {}});
+    store.datas.push_back(Data4Once{7, card, 0, 0, {}});
+    ActionAnalyzeManager::PutDataInThisRound(kHero, card, 0, kHits, 2);
+    EXPECT_TRUE(store.datas.front().onceData.empty());
+    store.datas.front().onceData[kHits] = 5;
+    EXPECT_TRUE(ActionAnalyzeManager::GetAnalyzeData(card, kHits, value, 0));
+    EXPECT_EQ(value, 5);
+    // The card game leaves the real-time records alone: still 2, not 4.
+    battle.data.gameType = GameType::T_Card;
+    ActionAnalyzeManager::PutDataInThisRound(kHero, card, 0, kHits, 2);
+    EXPECT_EQ(store.datas.back().onceData[kHits], 2);
 }
 
 }  // namespace

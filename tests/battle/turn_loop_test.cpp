@@ -241,6 +241,36 @@ TEST_F(TurnLoopTest, ANewlySelectedEnemyWaitsLongerThanOneAlreadySelected) {
     EXPECT_EQ(Live(enemy, A::ActionPoint), 0);
 }
 
+TEST_F(TurnLoopTest, TwoHandBacksInARowStartOneDecisionAndALateOneInTheHeroesTurnNone) {
+    Enemy(kOtherEnemy, {6, 6});
+    StartBattle();
+    loop().PlayEndThisRound();
+    // A hit just after the card brings the acting enemy to rest twice.
+    loop().EnemyAction();
+    loop().EnemyAction();
+    // One decision for each enemy, each after its own selection wait: the round closes after 3 s, not sooner.
+    Run(2.9f);
+    EXPECT_EQ(loop().round, 1);
+    EXPECT_EQ(select->selectInstanceID, kOtherEnemy);
+    Run(0.35f);
+    EXPECT_EQ(loop().et, EventTime::YourRoundStart);
+    EXPECT_EQ(loop().round, 2);
+    loop().EnemyAction();
+    Run(2.0f);
+    EXPECT_EQ(loop().et, EventTime::YourRoundStart);
+    EXPECT_EQ(select->selectInstanceID, kHero);
+}
+
+TEST_F(TurnLoopTest, AnEnemyThatDiesDuringItsWaitIsPassedOver) {
+    Enemy(kOtherEnemy, {6, 6});
+    StartBattle();
+    loop().PlayEndThisRound();
+    ASSERT_EQ(select->selectInstanceID, kEnemy);
+    scene.data.RemoveUnitAtRuntimeById(kEnemy);
+    Run(1.55f);
+    EXPECT_EQ(select->selectInstanceID, kOtherEnemy);
+}
+
 TEST_F(TurnLoopTest, AnEnemyWithASecondStartComesBackWithLessLifeEachTime) {
     enemy->ReplaceStatAttr(A::DoubleStart, 1);
     enemy->ReplaceStatAttr(A::MaxHP, 30);

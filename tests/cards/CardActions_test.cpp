@@ -2,6 +2,8 @@
 // and moves between piles that the tables rarely pair.
 #include <gtest/gtest.h>
 
+#include "battle/SelectUnitManager.h"
+#include "battle/TurnBaseAnalyzeManager.h"
 #include "cards/CardAction.h"
 #include "cards/CardAddAttr.h"
 #include "cards/CardScene.h"
@@ -274,4 +276,25 @@ TEST_F(CardActionsTest, AdditionsChangeTheCardTheEventNames) {
     unchecked.Check = false;
     unchecked.Execute(exhausted, 1);
     EXPECT_EQ(card->cardAttrForRoundDict.at(9504), 2) << "without Check the filters do not apply";
+}
+
+TEST_F(CardActionsTest, AModeStartsForTheShownHandOnceTheCardsHaveLanded) {
+    auto& input = scene.world.CreateObject("input").AddComponent<SelectUnitManager>();
+    input.selectInstanceID = kHero;
+    scene.turnLoop.et = EventTime::YourRoundStart;
+    scene.Put(kHand, {kStrike, kGuard});
+    auto action = Action(CardActionType::DrawCard, kDraw, kHand);
+    action.SelectCount = 100;
+    action.Execute(kHero, 1, true);
+    scene.world.Tick(0.1f);
+    EXPECT_EQ(scene.Pile(kHand).size(), 2u) << "a SelectCount of 100 starts nothing";
+
+    action.SelectCount = 203;
+    action.Execute(kHero, 1, true);
+    EXPECT_EQ(scene.Pile(kHand).size(), 2u) << "not inside the call";
+    scene.world.Tick(0.1f);
+    EXPECT_TRUE(scene.Pile(kHand).empty()) << "the exhaust mode for three cards takes the whole hand of two";
+    EXPECT_EQ(scene.Pile(EventPosition::StagingPile).size(), 2u);
+    for (const auto& card : scene.Pile(EventPosition::StagingPile))
+        EXPECT_EQ(card->EP, kAshes);
 }

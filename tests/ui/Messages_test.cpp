@@ -113,7 +113,8 @@ TEST_F(MessagesTest, ACallbackMayOpenTheDialogAgain) {
 TEST_F(MessagesTest, LanguageRenewsATextBodyButNotAReadyOne) {
     dialog->Open(kBodyId);
     EXPECT_EQ(dialog->desc->text(), "en first\r\nsecond");
-    EXPECT_EQ(dialog->title->text(), "en title");
+    Run(kFrame);
+    EXPECT_EQ(dialog->title->text(), "en title") << "the labels are filled when the dialog first starts";
     data.SwitchLanguage(LanguageType::German);
     EXPECT_EQ(dialog->desc->text(), "de first\r\nsecond");
     EXPECT_EQ(dialog->confirm->text(), "de yes");

@@ -9,7 +9,9 @@
 #include "actors/controllers/PlayerController.h"
 #include "actors/controllers/UnitStage.h"
 #include "combat/BaseUnit.h"
+#include "combat/UnitGeneralCalculation.h"
 #include "data/ActionData.h"
+#include "data/AttrConstan.h"
 #include "engine/physics/character_motor.h"
 
 namespace {
@@ -187,6 +189,37 @@ TEST(PlanningSteps, RatesScaleOnlyTimedStepsAndZeroSpeedsNeverMakeEndlessSteps) 
     EXPECT_NEAR(total, 5.8f, kTolerance);
 }
 
+TEST(PlanningSteps, ArcsThroughTheAirAreCutByKindAndOnlyHalfArcsPauseAfterwards) {
+    struct ArcCase {
+        AxisDir axis;
+        std::size_t arcSteps;
+        bool pause;
+    };
+    for (const ArcCase& c : {ArcCase{AxisDir::BoT, 10, false}, ArcCase{AxisDir::BoP, 10, false},
+                             ArcCase{AxisDir::BoH, 5, true}, ArcCase{AxisDir::BoD, 6, true}}) {
+        SCOPED_TRACE(static_cast<int>(c.axis));
+        UnitStage stage;
+        auto& hero = stage.Place<NewCharacterController>("ShieldBearer", {1, 2});
+        auto& enemy = stage.Place<EnemyCharacterController>("GoblinRaider", {6, 2});
+        stage.Frames(0.1f);
+        ActionSetting action;
+        action.speedRate = 1;
+        AnimSetting anim;
+        anim.dir = Dir::Target;
+        anim.actionList = {{c.axis, 0, 6, 1.0f}};
+        std::vector<VelocitySet> steps;
+        EXPECT_NEAR(enemy.CalculationVelocitySets(action, &hero, anim, steps), 1.0f, kTolerance);
+        ASSERT_EQ(steps.size(), c.arcSteps + (c.pause ? 1 : 0));
+        for (std::size_t i = 0; i < c.arcSteps; ++i)
+            EXPECT_NEAR(steps[i].duration, 0.1f, kTolerance);
+        if (c.pause) {
+            EXPECT_EQ(steps.back().velocity, glm::vec3(0.0f));
+        }
+        // Every arc begins by rising.
+        EXPECT_GT(steps.front().velocity.y, 0);
+    }
+}
+
 TEST(WalkingSteps, TheHeroFollowsItsStepsTurnedToItsFacingThenStops) {
     UnitStage stage;
     auto& hero = stage.Place<NewCharacterController>("ShieldBearer", {8, 2});
@@ -215,6 +248,62 @@ TEST(WalkingSteps, ASpecialStepActsOnceTheStepsBeforeItRanOutAndIsThenDropped) {
     stage.Frames(0.4f);
     EXPECT_NEAR(enemy.GetMotor()->CharacterForward().x, -facing, kTolerance);
     EXPECT_TRUE(enemy.velocityList.empty());
+}
+
+// ---- The hand-back to the turn loop
+
+struct HandBack {
+    UnitStage stage;
+    EnemyCharacterController* enemy = nullptr;
+
+    HandBack() {
+        enemy = &stage.Place<EnemyCharacterController>("GoblinRaider", {6, 2});
+        stage.Frames(0.1f);
+        // Out of action points, so that the turn loop, once resumed, ends the enemies' turn and lets go of the
+        // selection: that is how the resumption shows.
+        AttackData spent;
+        spent.victimerId = enemy->instanceID;
+        spent.skillEffectAttrs = {AttrConstan::ActionPoint};
+        spent.skillEffectValues = {-UnitStage::Live(enemy->GetBaseUnit(), AttrConstan::ActionPoint)};
+        UnitGeneralCalculation::ComputeAttrData(spent, 0, true, true, true);
+        stage.turnLoop.et = EventTime::EnemyRoundStart;
+        stage.selection->selectInstanceID = enemy->instanceID;
+    }
+    bool Resumed() const { return stage.selection->selectInstanceID == 0; }
+};
+
+TEST(EnemyHandBack, TheActingEnemyAtRestResumesTheTurnLoopHalfASecondLater) {
+    HandBack scene;
+    scene.enemy->ToIdleState(CharacterState::Idle, false);
+    scene.stage.Frames(0.4f);
+    EXPECT_FALSE(scene.Resumed());
+    scene.stage.Frames(0.2f);
+    EXPECT_TRUE(scene.Resumed());
+}
+
+TEST(EnemyHandBack, ALaterRestReplacesThePendingOneAndAnEndedPhaseResumesNothing) {
+    HandBack scene;
+    scene.enemy->ToIdleState(CharacterState::Idle, false);
+    scene.stage.Frames(0.3f);
+    scene.enemy->TransitionToState(CharacterState::Die, "", true);
+    scene.stage.Frames(0.3f);
+    EXPECT_FALSE(scene.Resumed());
+    scene.stage.Frames(0.3f);
+    EXPECT_TRUE(scene.Resumed());
+
+    HandBack late;
+    late.enemy->ToIdleState(CharacterState::Idle, false);
+    late.stage.turnLoop.et = EventTime::YourRoundStart;
+    late.stage.Frames(1.0f);
+    EXPECT_FALSE(late.Resumed());
+}
+
+TEST(EnemyHandBack, AnEnemyThatIsNotTheSelectedOneNeverResumesTheTurnLoop) {
+    HandBack scene;
+    scene.stage.selection->selectInstanceID = scene.enemy->instanceID + 1;
+    scene.enemy->ToIdleState(CharacterState::Idle, false);
+    scene.stage.Frames(1.0f);
+    EXPECT_EQ(scene.stage.selection->selectInstanceID, scene.enemy->instanceID + 1);
 }
 
 }  // namespace

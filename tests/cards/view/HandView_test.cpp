@@ -181,9 +181,10 @@ TEST_F(HandViewTest, FlightsGoToTheirPilePointsAndOtherPilesToTheDiscardPoint) {
         EXPECT_EQ(scene.hand->MoveCardToDiscardPile(kHero, &card, c.to), 0.5f);
         EXPECT_EQ(log.Contains("MoveCardToDiscardPile Error By To Is[PowerCardGrave]"), c.logged);
         EXPECT_FALSE(card.interactable);
-        scene.Run(0.45f);
-        EXPECT_NEAR(glm::distance(card.transform().position(), c.point), 0.0f, 0.05f);
-        scene.Run(0.2f);
+        scene.Run(0.5f + kFrame);
+        EXPECT_NEAR(glm::distance(card.transform().position(), c.point), 0.0f, 1e-3f);
+        EXPECT_EQ(card.transform().localScale(), glm::vec3(0.0f));
+        scene.Run(0.15f);
         EXPECT_FALSE(scene.CardPool().IsSpawned(card.gameObject()));
     }
     EXPECT_TRUE(scene.hand->handCards.empty());

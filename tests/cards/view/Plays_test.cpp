@@ -43,9 +43,9 @@ TEST_F(PlaysTest, PowerCardGoesToTheGraveAndItsShownCardFliesToTheDiscardPoint) 
     EXPECT_TRUE(log.Contains("MoveCardToDiscardPile Error By To Is[PowerCardGrave]"));
     EXPECT_EQ(scene.Pile(EventPosition::PowerCardGrave).size(), 1u);
     EXPECT_TRUE(scene.hand->handCards.empty());
-    scene.Run(0.45f);
-    EXPECT_NEAR(glm::distance(card.transform().position(), scene.hand->discardPilePoint), 0.0f, 0.05f);
-    scene.Run(0.2f);
+    scene.Run(0.5f + kFrame);
+    EXPECT_NEAR(glm::distance(card.transform().position(), scene.hand->discardPilePoint), 0.0f, 1e-3f);
+    scene.Run(0.15f);
     EXPECT_EQ(scene.CardPool().liveCount(), 0);
 }
 
