@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <random>
 
 #include "app/ComponentTable.h"
 #include "app/GameBoot.h"
@@ -54,8 +55,11 @@ int RunGame(const LaunchOptions& options) {
     engine::World world;
     RegisterComponentTypes();
 
-    // The data store starts before the window opens, so that a missing bundle ends the program at once.
-    GameBoot boot(world, BootOptions{});
+    // A real start seeds from the system; the data store starts before the window opens, so that a missing
+    // bundle ends the program at once.
+    BootOptions bootOptions;
+    bootOptions.seed = std::random_device{}();
+    GameBoot boot(world, bootOptions);
     boot.Update();
     if (boot.Failed()) {
         std::fprintf(stderr, "Three Lanterns cannot start: %s\n", boot.error().c_str());
