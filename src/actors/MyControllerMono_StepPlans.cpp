@@ -118,11 +118,11 @@ glm::vec3 ArcEnd(const PlanContext& c, AxisDir axis) {
 void AppendArc(const PlanContext& c, AxisDir axis, float vy, float dur, std::vector<VelocitySet>& steps) {
     std::vector<glm::vec3> points;
     Tools::GetParabola(c.S, ArcEnd(c, axis), dur, kArcSegments, vy, points);
-    if (points.size() < static_cast<std::size_t>(kArcSegments + 1)) return;
-    const int first = axis == AxisDir::BoD ? 5 : 1;
-    const int last = axis == AxisDir::BoH ? 6 : kArcSegments + 1;
-    for (int i = first; i < last; ++i) {
-        const glm::vec3 delta = points[static_cast<std::size_t>(i)] - points[static_cast<std::size_t>(i - 1)];
+    if (points.size() < static_cast<std::size_t>(kArcSegments) + 1) return;
+    const std::size_t first = axis == AxisDir::BoD ? 5 : 1;
+    const std::size_t last = axis == AxisDir::BoH ? 6 : kArcSegments + 1;
+    for (std::size_t i = first; i < last; ++i) {
+        const glm::vec3 delta = points[i] - points[i - 1];
         steps.push_back(Sound({dur / kArcSegments, delta * static_cast<float>(kArcSegments) / dur}));
     }
 }

@@ -6,17 +6,20 @@
 #include "actors/anim/CollisionManager.h"
 #include "actors/anim/Controller.h"
 #include "actors/controllers/BaseTrigger.h"
+#include "actors/controllers/EffectTrigger.h"
 #include "actors/controllers/EnemyCharacterController.h"
 #include "actors/controllers/FllowCamera.h"
 #include "actors/controllers/FreeCameraController.h"
 #include "actors/controllers/NewCharacterController.h"
 #include "actors/controllers/PlayerController.h"
+#include "actors/controllers/QuorvelPlayer.h"
 #include "battle/AStarTest.h"
 #include "battle/ActionAnalyzeManager.h"
 #include "battle/SelectUnitManager.h"
 #include "battle/SqGrid.h"
 #include "battle/TurnBaseAnalyzeManager.h"
 #include "battle/UnitPathFinding.h"
+#include "cards/CardManager.h"
 #include "cards/view/BaseClick.h"
 #include "cards/view/CardObject.h"
 #include "cards/view/HandCardManager.h"
@@ -33,11 +36,15 @@
 #include "run/SceneConfigure.h"
 #include "scene/LineRendererConfig.h"
 #include "scene/MyAudioSource.h"
+#include "scene/MySceneManager.h"
+#include "scene/ObjBaseAttack.h"
+#include "scene/ObjBaseMove.h"
 #include "scene/ObjBullet.h"
 #include "scene/ObjPosition.h"
 #include "scene/PositionTipEffect.h"
 #include "ui/HealthBar.h"
 #include "ui/HudCounters.h"
+#include "ui/WindowsAnim.h"
 
 // One block a folder, so that the folders' additions never meet.
 void RegisterComponentTypes() {
@@ -76,16 +83,25 @@ void RegisterComponentTypes() {
     registry.Register<EnemyController>("EnemyController");
     registry.Register<ColliderTrigger>("ColliderTrigger");
     registry.Register<TriggerTrap>("TriggerTrap");
+    registry.Register<EffectTrigger>("EffectTrigger");
     registry.Register<FllowCamera>("FllowCamera");
     registry.Register<FreeCameraController>("FreeCameraController");
+    registry.Register<QuorvelPlayer>("QuorvelPlayer");
 
     // ---- scene
     registry.Register<ObjBullet>("ObjBullet");
     registry.Register<MyAudioSource>("MyAudioSource");
+    registry.Register<MySceneManager>("MySceneManager");
     registry.Register<ObjPosition>("ObjPosition");
     registry.Register<LightningBoltConfig>("LightningBoltConfig");
     registry.Register<LineRendererConfig>("LineRendererConfig");
     registry.Register<PositionTipEffect>("PositionTipEffect");
+    registry.Register<ObjBaseAttack>("ObjBaseAttack");
+    registry.Register<ObjExplosion>("ObjExplosion");
+    registry.Register<ObjBaseMove>("ObjBaseMove");
+    registry.Register<ObjSpawn>("ObjSpawn");
+    registry.Register<ObjWeaponMove>("ObjWeaponMove");
+    registry.Register<ObjMissile>("ObjMissile");
 
     // ---- combat
     registry.Register<ObjSummon>("ObjSummon");
@@ -94,6 +110,7 @@ void RegisterComponentTypes() {
     registry.Register<LocationSummon>("LocationSummon");
 
     // ---- cards
+    registry.Register<CardManager>("CardManager");
 
     // ---- cards/view
     registry.Register<HandCardManager>("HandCardManager");
@@ -117,6 +134,7 @@ void RegisterComponentTypes() {
     registry.Register<SceneConfigure>("SceneConfigure");
 
     // ---- ui
+    registry.Register<WindowsAnim>("WindowsAnim");
     registry.Register<HealthBar>("HealthBar");
     registry.Register<PlayerTitel>("PlayerTitel");
     registry.Register<ActionPointUpdate>("ActionPointUpdate");

@@ -102,6 +102,8 @@ protected:
     void Detaching() override;
 
 private:
+    void FindSceneParts();
+
     // ---- Per-frame steps (SelectUnitManager_Touch.cpp)
     bool TryDoubleClick();
     bool TryClickObject();

@@ -77,6 +77,8 @@ public:
     // The hand refused the card the enemy AI chose: the card is skipped for the rest of the enemies' turn
     // unless the refusal only asks to wait; then the enemy decides again.
     void EnemyPlayRefused(const std::string& itemUuid, bool needWait);
+    // The item uuids of the cards the hand refused in this enemies' turn, in the order they were refused.
+    const std::vector<std::string>& RefusedCards() const { return refusedCards; }
     void EnemyEndThisRound();
     void RoundEnd();
     // Ends the battle when one side is gone.

@@ -6,9 +6,12 @@
 #include "actors/MyControllerMono.h"
 #include "actors/PublicDataManager.h"
 #include "battle/AStarPathFinding.h"
+#include "battle/SelectUnitManager.h"
 #include "battle/TurnBaseAnalyzeManager.h"
 #include "cards/Card.h"
 #include "cards/CardManager.h"
+#include "cards/view/CardObject.h"
+#include "cards/view/HandCardManager.h"
 #include "combat/AttackData.h"
 #include "combat/BaseSkill.h"
 #include "combat/BaseUnit.h"
@@ -20,8 +23,11 @@
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/world/object.h"
+#include "ui/WindowsBattleTips.h"
 
 namespace {
+
+constexpr float kTipSeconds = 2.0f;
 
 int Sign(int value) {
     return (value > 0) - (value < 0);
@@ -102,7 +108,9 @@ void UnitPathFinding::SetPositions(const std::vector<glm::ivec2>& newPositions) 
 void UnitPathFinding::SetDir() {
     glm::ivec2 anchor(0, 0);
     CommonUtil::GetLeftDown(positions, anchor);
-    const int step = anchor.x < xMaxRange / 2 ? 1 : -1;
+    const SqGrid* grid = SqGrid::Instance();
+    const int columns = grid ? grid->width : xMaxRange;
+    const int step = anchor.x < columns / 2 ? 1 : -1;
     std::vector<glm::ivec2> ahead = positions;
     for (auto& cell : ahead)
         cell.x += step * radius;
@@ -139,8 +147,7 @@ MapPath UnitPathFinding::GetAvailbeWlakNode(int range) {
     for (const auto own : positions) {
         for (int i = own.x - range; i <= own.x + range; ++i) {
             for (int j = own.y - range; j <= own.y + range; ++j) {
-                if (i < 0 || j < 0 || i > xMaxRange || j > yMaxRange) continue;
-                if (std::abs(i - own.x) + std::abs(j - own.y) > range) continue;
+                if (i < 0 || j < 0 || std::abs(i - own.x) + std::abs(j - own.y) > range) continue;
                 MapNode* node = SqGrid::GetMapNode(i, j);
                 if (!node || std::find(nodes.begin(), nodes.end(), node) != nodes.end()) continue;
                 if (node->UnitId != MapNode::kFree) {
@@ -182,7 +189,7 @@ MapPath UnitPathFinding::GetAvailbeWlakNodeForEnemy(int range) {
     for (const auto own : positions) {
         for (int i = own.x - range; i <= own.x + range; ++i) {
             for (int j = own.y - range; j <= own.y + range; ++j) {
-                if (i < 0 || j < 0 || i > xMaxRange || j > yMaxRange || (i == own.x && j == own.y)) continue;
+                if (i < 0 || j < 0 || (i == own.x && j == own.y)) continue;
                 if (std::abs(i - own.x) + std::abs(j - own.y) > range) continue;
                 MapNode* node = SqGrid::GetMapNode(i, j);
                 if (!node || std::find(nodes.begin(), nodes.end(), node) != nodes.end()) continue;
@@ -243,8 +250,8 @@ std::optional<std::vector<MapNode*>> UnitPathFinding::GetSkillRangeNodes(int ran
 bool UnitPathFinding::CheckItems(const std::vector<glm::ivec2>& targetPositions, int x, int y, int range) const {
     for (int i = x - range; i <= x + range; ++i) {
         for (int j = y - range; j <= y + range; ++j) {
-            if (i < 0 || j < 0 || i > xMaxRange || j > yMaxRange) continue;
-            if (std::abs(i - x) + std::abs(j - y) > range) continue;
+            if (i < 0 || j < 0 || std::abs(i - x) + std::abs(j - y) > range) continue;
+            if (!SqGrid::GetMapNode(i, j)) continue;
             if (Holds(targetPositions, glm::ivec2(i, j))) return true;
         }
     }
@@ -255,7 +262,8 @@ bool UnitPathFinding::TargetIsInRange(const std::vector<glm::ivec2>& targetPosit
     for (const auto own : positions) {
         if (CheckItems(targetPositions, own.x, own.y, range)) return true;
     }
-    // TODO: the short tip "range too much" (tip 111, 2 s) once the battle tips window exists.
+    if (WindowsBattleTips::Instance)
+        WindowsBattleTips::Instance->Open(AttrConstan::Tip_RangeTooMuch, true, kTipSeconds);
     return false;
 }
 
@@ -384,11 +392,26 @@ void UnitPathFinding::EndMoveCard(int unitObjId, const std::string& itemUuid) {
     CardManager::TriggerCards(unitObjId, AttrConstan::Event_ActionEnd, record);
     UnitGeneralCalculation::TriggrEventBuff(unitObjId, AttrConstan::Event_ActionEnd, record);
     CardManager::UpdatePlayCardData(unitObjId, itemUuid);
-    // TODO: refresh the hand's card texts once the hand view is merged.
+    if (HandCardManager::Instance) HandCardManager::Instance->UpdateCardInfo();
 }
 
-// TODO: the selected card's range first, then an enlarged hand card's, once the hand view exists.
+// The highlighting goes back to what the player looks at: the selected card's range, else an enlarged card's,
+// else this unit's walk cells.
 void UnitPathFinding::RestoreHighlight() {
+    const int id = UnitId();
+    if (const auto* select = SelectUnitManager::Instance()) {
+        if (CardObject* card = select->selectedCard.get(); card && card->unitObjId == id && card->GetRuntimeCard()) {
+            card->ShowCardRange();
+            return;
+        }
+    }
+    if (auto* hand = HandCardManager::Instance) {
+        for (const auto& shown : hand->handCards) {
+            if (!shown || !shown->IsHighligh()) continue;
+            shown->ShowCardRange();
+            return;
+        }
+    }
     TryShowAvailbeWalkNode();
 }
 

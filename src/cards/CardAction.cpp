@@ -196,12 +196,11 @@ void CardAction::DrawCard(int unitObjId, int incomingCount, bool direct) const {
     ToPile(unitObjId, chosen, direct);
 }
 
-void CardAction::DiscardCard(int unitObjId, int incomingCount, bool direct) const {
-    CardList chosen;
+// Discarding and copying choose from the hand alone; the other piles and libraries are refused by name.
+CardList CardAction::FromHandOnly(int unitObjId, int incomingCount, const char* fromError) const {
     switch (From) {
         case EventPosition::YourHand:
-            chosen = GetCards(unitObjId, incomingCount, From);
-            break;
+            return GetCards(unitObjId, incomingCount, From);
         case EventPosition::All:
         case EventPosition::DrawPile:
         case EventPosition::DiscardPile:
@@ -209,33 +208,20 @@ void CardAction::DiscardCard(int unitObjId, int incomingCount, bool direct) cons
         case EventPosition::Deck:
         case EventPosition::ColorlessLib:
         case EventPosition::CurseLib:
-            engine::Log::Error("DiscardCard From Error By Id[{0}] And CAT[{1}] ", Id, CAT);
-            break;
+            engine::Log::Error(fromError, Id, CAT);
+            return {};
         default:
-            break;
+            return {};
     }
-    ToPile(unitObjId, chosen, direct);
+}
+
+void CardAction::DiscardCard(int unitObjId, int incomingCount, bool direct) const {
+    ToPile(unitObjId, FromHandOnly(unitObjId, incomingCount, "DiscardCard From Error By Id[{0}] And CAT[{1}] "),
+           direct);
 }
 
 void CardAction::CopyCard(int unitObjId, int incomingCount, bool direct) const {
-    CardList chosen;
-    switch (From) {
-        case EventPosition::YourHand:
-            chosen = GetCards(unitObjId, incomingCount, From);
-            break;
-        case EventPosition::All:
-        case EventPosition::DrawPile:
-        case EventPosition::DiscardPile:
-        case EventPosition::AshesPile:
-        case EventPosition::Deck:
-        case EventPosition::ColorlessLib:
-        case EventPosition::CurseLib:
-            engine::Log::Error("CopyCard From Error By Id[{0}] And CAT[{1}] ", Id, CAT);
-            break;
-        default:
-            break;
-    }
-    ToPile(unitObjId, chosen, direct);
+    ToPile(unitObjId, FromHandOnly(unitObjId, incomingCount, "CopyCard From Error By Id[{0}] And CAT[{1}] "), direct);
 }
 
 void CardAction::ExhaustCard(int unitObjId, int incomingCount, bool direct) const {

@@ -53,4 +53,5 @@ private:
     // Makes the hand usable again once the cards' flights, `seconds` long, are over.
     void CloseAfter(float seconds) const;
     CardList LibraryCards(int unitObjId, int incomingCount, EventPosition from, bool& stop) const;
+    CardList FromHandOnly(int unitObjId, int incomingCount, const char* fromError) const;
 };

@@ -29,6 +29,10 @@ int OccupationOf(const std::shared_ptr<BaseUnit>& unit) {
 }  // namespace
 
 void CardManager::Awake() {
+    // Seeded from the shared generator, so that the one seed a game starts with replays its shuffles and uuids.
+    constexpr int kSeedBound = 0x7FFFFFFF;
+    ShuffleSeeds().Seed(static_cast<std::uint32_t>(CommonUtil::Random(kSeedBound)));
+    UuidSource().Seed(static_cast<std::uint32_t>(CommonUtil::Random(kSeedBound)));
     CreateOccupationRare();
 }
 
@@ -68,7 +72,6 @@ CardList* CardManager::GetPile(int unitObjId, EventPosition position) {
 void CardManager::SetCardConfData(const OccupationConfData& cardConfData) {
     if (!Instance) return;
     Instance->cardConfData = cardConfData;
-    Instance->hasCardConfData = true;
 }
 
 void CardManager::CreateOccupationRare() {
@@ -314,7 +317,7 @@ bool CardManager::GetItemConfData(int itemId, CardConf& cardConf) {
 
 bool CardManager::GetMapEventConfData(int id, ImageType type, CardConf& cardConf) {
     cardConf = {};
-    if (!Instance || !Instance->hasCardConfData) return false;
+    if (!Instance) return false;
     return Instance->cardConfData.GetCardConf(id, cardConf, type);
 }
 

@@ -59,7 +59,7 @@ struct PlayCardResult {
 
 class CardManager : public engine::SingletonComponent<CardManager> {
 public:
-    // Builds the reward pools from the data store's libraries.
+    // Seeds the card generators from the shared one and builds the reward pools from the data store's libraries.
     void Awake() override;
 
     // ---- Reward pools
@@ -156,7 +156,8 @@ public:
     static int GetCardCountByRoundInHand(int unitObjId, int index, CardType ct);
 
     // ---- Randomness
-    // Each shuffle makes a generator of its own, seeded from here; seed this to replay a battle.
+    // Each shuffle makes a generator of its own, seeded from here. The manager seeds both sources from the shared
+    // generator when it wakes; tests may seed them again.
     static RandomSource& ShuffleSeeds();
     // Item uuids are drawn from here.
     static RandomSource& UuidSource();
@@ -174,8 +175,8 @@ public:
         }
     }
 
+    // The card pictures; an empty table answers no picture at all.
     OccupationConfData cardConfData;
-    bool hasCardConfData = false;
     // Occupation -> rarity -> pool of library templates.
     engine::OrderedMap<int, engine::OrderedMap<CardRarity, CardList>> occupationRareDic;
     UnitCardLists unitDeckDic;
@@ -202,6 +203,7 @@ private:
     // An event to the unit's event buffs, then to its cards.
     static void Raise(int unitObjId, int eventId, const AttackData& attackData);
     static void CountInThisRound(int unitObjId, int key);
+    static CardList* ChoiceSource(int unitObjId, int count, EventPosition from, bool isShow, bool withStaging);
     // A place from the top down to just above the bottom card (the top of an empty pile).
     static void InsertAtRandom(CardList& pile, std::shared_ptr<Card> card);
 };

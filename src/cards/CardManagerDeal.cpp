@@ -285,29 +285,42 @@ void CardManager::CardDirectToPile(int unitObjId, const CardPtr& card, EventPosi
 
 // ---- Choosing cards
 
-std::unique_ptr<CardList> CardManager::GetCards(int unitObjId, int count, CardType ct, EventPosition from, int cardId,
-                                                int cardCs, bool isShow) {
-    if (!HasPiles(unitObjId, {{EventPosition::YourHand, "Cannot find HandCard by occupation [{0}]"},
-                              {EventPosition::DrawPile, "Cannot find DrawPile by occupation [{0}]"},
-                              {EventPosition::DiscardPile, "Cannot find DiscardPile by occupation [{0}]"},
-                              {EventPosition::AshesPile, "Cannot find AshesPile by occupation [{0}]"},
-                              {EventPosition::StagingPile, "Cannot find Staging by occupation [{0}]"}})) {
-        return nullptr;
+namespace {
+
+// The piles every choice by type needs, and those a choice by feature needs (it never reads the staging pile).
+constexpr EventPosition kChoicePiles[] = {EventPosition::YourHand, EventPosition::DrawPile, EventPosition::DiscardPile,
+                                          EventPosition::AshesPile, EventPosition::StagingPile};
+constexpr const char* kChoiceMessages[] = {
+    "Cannot find HandCard by occupation [{0}]", "Cannot find DrawPile by occupation [{0}]",
+    "Cannot find DiscardPile by occupation [{0}]", "Cannot find AshesPile by occupation [{0}]",
+    "Cannot find Staging by occupation [{0}]"};
+
+}  // namespace
+
+// The pile a choice reads: the draw pile, refilled as the choice needs it, or the named pile; none for the others.
+CardList* CardManager::ChoiceSource(int unitObjId, int count, EventPosition from, bool isShow, bool withStaging) {
+    const std::size_t needed = withStaging ? std::size(kChoicePiles) : std::size(kChoicePiles) - 1;
+    for (std::size_t i = 0; i < needed; ++i) {
+        if (!HasPiles(unitObjId, {{kChoicePiles[i], kChoiceMessages[i]}})) return nullptr;
     }
-    CardList* source = nullptr;
     switch (from) {
         case EventPosition::DrawPile:
-            source = ReloadDrawPile(unitObjId, count, isShow);
-            break;
+            return ReloadDrawPile(unitObjId, count, isShow);
+        case EventPosition::StagingPile:
+            return withStaging ? GetPile(unitObjId, from) : nullptr;
         case EventPosition::YourHand:
         case EventPosition::DiscardPile:
         case EventPosition::AshesPile:
-        case EventPosition::StagingPile:
-            source = GetPile(unitObjId, from);
-            break;
+            return GetPile(unitObjId, from);
         default:
             return nullptr;
     }
+}
+
+std::unique_ptr<CardList> CardManager::GetCards(int unitObjId, int count, CardType ct, EventPosition from, int cardId,
+                                                int cardCs, bool isShow) {
+    auto* source = ChoiceSource(unitObjId, count, from, isShow, true);
+    if (!source) return nullptr;
     auto result = std::make_unique<CardList>(GetRandomListByCardTypeAndMax(*source, ct, count, cardId, cardCs));
     if (!isShow) RemoveCards(*source, *result);
     return result;
@@ -315,25 +328,8 @@ std::unique_ptr<CardList> CardManager::GetCards(int unitObjId, int count, CardTy
 
 std::unique_ptr<CardList> CardManager::GetCards(int unitObjId, int count, CardFeature feature, EventPosition from,
                                                 bool isShow) {
-    if (!HasPiles(unitObjId, {{EventPosition::YourHand, "Cannot find HandCard by occupation [{0}]"},
-                              {EventPosition::DrawPile, "Cannot find DrawPile by occupation [{0}]"},
-                              {EventPosition::DiscardPile, "Cannot find DiscardPile by occupation [{0}]"},
-                              {EventPosition::AshesPile, "Cannot find AshesPile by occupation [{0}]"}})) {
-        return nullptr;
-    }
-    CardList* source = nullptr;
-    switch (from) {
-        case EventPosition::DrawPile:
-            source = ReloadDrawPile(unitObjId, count, isShow);
-            break;
-        case EventPosition::YourHand:
-        case EventPosition::DiscardPile:
-        case EventPosition::AshesPile:
-            source = GetPile(unitObjId, from);
-            break;
-        default:
-            return nullptr;
-    }
+    auto* source = ChoiceSource(unitObjId, count, from, isShow, false);
+    if (!source) return nullptr;
     auto result = std::make_unique<CardList>(GetRandomListByFeature(*source, feature, count));
     if (!isShow) RemoveCards(*source, *result);
     return result;

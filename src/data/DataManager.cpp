@@ -10,6 +10,7 @@
 #include "cards/CardEvent.h"
 #include "cards/CardRelevance.h"
 #include "cards/CardUseRule.h"
+#include "cards/view/HandCardManager.h"
 #include "combat/BaseItem.h"
 #include "combat/BaseRole.h"
 #include "combat/BaseSkill.h"
@@ -252,7 +253,7 @@ void DataManager::SwitchLanguage(LanguageType language) {
             engine::Log::Error("SwitchLanguage:{0}", failure.what());
         }
     }
-    // TODO: refresh the texts of the cards in hand (HandCardManager::UpdateCardInfo); waits for the hand view.
+    if (auto* hand = HandCardManager::Instance) hand->UpdateCardInfo();
 }
 
 void DataManager::AddLocalization(const std::shared_ptr<ILanguageLocalization>& view) {

@@ -87,11 +87,11 @@ std::optional<AudioClipData> DecodeAudioClipData(const std::vector<std::uint8_t>
     return DecodeAsset<AudioClipData>(bytes, kAudioClipDataName, error);
 }
 
-std::vector<std::uint8_t> Encode(const MaterialSetData& materials) {
-    return EncodeAsset(materials);
+std::vector<std::uint8_t> Encode(const PaletteData& palette) {
+    return EncodeAsset(palette);
 }
-std::optional<MaterialSetData> DecodeMaterialSetData(const std::vector<std::uint8_t>& bytes, std::string* error) {
-    return DecodeAsset<MaterialSetData>(bytes, kMaterialSetDataName, error);
+std::optional<PaletteData> DecodePaletteData(const std::vector<std::uint8_t>& bytes, std::string* error) {
+    return DecodeAsset<PaletteData>(bytes, kPaletteDataName, error);
 }
 
 }  // namespace game_data

@@ -11,7 +11,7 @@
 #include "data/GoableData.h"
 #include "data/HeroConfData.h"
 #include "data/LanguageData.h"
-#include "data/MaterialSetData.h"
+#include "data/PaletteData.h"
 #include "data/SceneConfData.h"
 #include "data/UseAssetsData.h"
 
@@ -39,10 +39,10 @@ std::optional<HeroConfData> DecodeHeroConfData(const std::vector<std::uint8_t>& 
 std::optional<OccupationConfData> DecodeOccupationConfData(const std::vector<std::uint8_t>& bytes, std::string* error);
 std::optional<ItemUseAssetsData> DecodeItemUseAssetsData(const std::vector<std::uint8_t>& bytes, std::string* error);
 std::optional<AudioClipData> DecodeAudioClipData(const std::vector<std::uint8_t>& bytes, std::string* error);
-// The materials a bundle brings, as its entry "MaterialSetData".
-inline constexpr const char* kMaterialSetDataName = "MaterialSetData";
-std::vector<std::uint8_t> Encode(const MaterialSetData& materials);
-std::optional<MaterialSetData> DecodeMaterialSetData(const std::vector<std::uint8_t>& bytes, std::string* error);
+// The palette a bundle brings, as its entry "PaletteData".
+inline constexpr const char* kPaletteDataName = "PaletteData";
+std::vector<std::uint8_t> Encode(const PaletteData& palette);
+std::optional<PaletteData> DecodePaletteData(const std::vector<std::uint8_t>& bytes, std::string* error);
 
 // Nothing, with a message in `error`, when the bytes are not such an asset.
 std::optional<GoableData> DecodeGoableData(const std::vector<std::uint8_t>& bytes, std::string* error);

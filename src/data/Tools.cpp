@@ -9,10 +9,12 @@
 #include "combat/AttackData.h"
 #include "data/Constant.h"
 #include "engine/core/format.h"
+#include "engine/physics/character_motor.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/debug_draw.h"
 #include "engine/world/object.h"
+#include "scene/MySceneManager.h"
 
 namespace {
 
@@ -157,6 +159,52 @@ std::array<glm::vec3, 8> Tools::GetBoxColliderVertexPositions(const engine::BoxC
         corners[level * 4 + 3] = frame.TransformPoint({c.x + h.x, y, c.z - h.z});
     }
     return corners;
+}
+
+glm::vec3 Tools::GetBasePosition(const MyControllerMono& mono, float hightRate) {
+    glm::vec3 position = mono.transform().position();
+    if (const auto* motor = mono.GetMotor()) position.y += motor->capsuleHeight() * hightRate;
+    return position;
+}
+
+namespace {
+
+float WallX(const engine::Handle<engine::Object>& wall) {
+    return wall ? wall->transform().position().x : 0.0f;
+}
+
+}  // namespace
+
+bool Tools::DistanceWallPointX(glm::vec3 position, const ScenePosition& sp, float& value) {
+    value = 0;
+    if (!MySceneManager::Instance) return false;
+    value = std::min(std::abs(WallX(sp.leftCorner) - position.x), std::abs(WallX(sp.RightCorner) - position.x));
+    return true;
+}
+
+bool Tools::DistanceBackWall(const MyControllerMono& mono, const ScenePosition& sp, float& value) {
+    value = 0;
+    if (!MySceneManager::Instance) return false;
+    const auto* motor = mono.GetMotor();
+    const float facing = motor ? motor->CharacterForward().x : mono.transform().forward().x;
+    const auto& wall = facing > 0 ? sp.leftCorner : sp.RightCorner;
+    value = std::abs(WallX(wall) - mono.transform().position().x);
+    return true;
+}
+
+bool Tools::IntotheCorner(glm::vec3 position, const ScenePosition& sp, float range) {
+    if (!MySceneManager::Instance) return false;
+    return std::abs(WallX(sp.leftCorner) - position.x) < range || std::abs(WallX(sp.RightCorner) - position.x) < range;
+}
+
+bool Tools::InCornerType(glm::vec3 position, const ScenePosition& sp, float& value, float range) {
+    value = 0;
+    if (!MySceneManager::Instance) return false;
+    if (std::abs(WallX(sp.Center) - position.x) <= range) return true;
+    const float left = std::abs(WallX(sp.leftCorner) - position.x);
+    const float right = std::abs(WallX(sp.RightCorner) - position.x);
+    value = left > right ? 2.0f : 1.0f;
+    return true;
 }
 
 void Tools::DrawLine(glm::vec3 start, glm::vec3 end, glm::vec4 color, float dur) {

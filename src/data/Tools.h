@@ -15,6 +15,8 @@
 #include "data/CommonUtil.h"
 
 class AttackData;
+class MyControllerMono;
+struct ScenePosition;
 
 namespace engine {
 class BoxCollider;
@@ -117,6 +119,17 @@ public:
     static engine::Object* FindVictimerByCloseTo(glm::vec3 selfPoint, const std::vector<AttackData>& attackDatas);
     // The eight corners of the box in world space, the lower four first.
     static std::array<glm::vec3, 8> GetBoxColliderVertexPositions(const engine::BoxCollider& boxcollider);
+    // The unit's position raised by its motor's capsule height x hightRate.
+    static glm::vec3 GetBasePosition(const MyControllerMono& mono, float hightRate);
+    // ---- Walls and corners of a real-time arena; false and 0 when the scene has no arenas
+    // The distance to the nearer of the two walls.
+    static bool DistanceWallPointX(glm::vec3 position, const ScenePosition& sp, float& value);
+    // The distance to the wall behind the unit.
+    static bool DistanceBackWall(const MyControllerMono& mono, const ScenePosition& sp, float& value);
+    // Whether the point is within range of either wall.
+    static bool IntotheCorner(glm::vec3 position, const ScenePosition& sp, float range);
+    // 0 near the centre, else 1 on the left half (equal distances too) and 2 on the right.
+    static bool InCornerType(glm::vec3 position, const ScenePosition& sp, float& value, float range);
     // A development-time line in the debug drawing, for dur seconds.
     static void DrawLine(glm::vec3 start, glm::vec3 end, glm::vec4 color, float dur);
 

@@ -185,6 +185,3 @@ std::shared_ptr<Card> PlayerManager::GetCardByItemUuid(int occupation, const std
     }
     return nullptr;
 }
-
-// TODO: the run-wide player attributes and the gold rules; waits for the deck, relic and attribute edits.
-void PlayerManager::AddAttr4Player(int, float) {}

@@ -12,6 +12,7 @@
 #include "run/RunRecords.h"
 
 class Card;
+class CardRelevance;
 class NewCharacterController;
 class SceneConfigure;
 
@@ -27,6 +28,24 @@ struct RoleInfo {
     int attrsId = 0;
     int cardUnitId = 0;
     int occupationId = 0;
+
+    std::string GetName() const;
+    std::string GetDesc() const;
+};
+
+// A hero's figures as the windows show them.
+struct HeroInfo {
+    int occupationId = 0;
+    int roleId = 0;
+    int maxHp = 0;
+    int hp = 0;
+    int ap = 0;
+    int strength = 0;
+    int agility = 0;
+    int moveSpeed = 0;
+    int range = 0;
+    int summonMax = 0;
+    int trapMax = 0;
 
     std::string GetName() const;
     std::string GetDesc() const;
@@ -66,9 +85,56 @@ public:
     void Awake() override;
     void Update() override;
 
-    // ---- Attributes of the run
-    // Attribute 1 is gold: rounded to a whole number, refused while the player holds 90009, floored at 0.
+    // ---- Deck, relic and attribute edits; each is announced to the reward animations
+    // A new copy (new uuid) of the card at its skill level joins the hero's run deck.
+    void IntoDeck(int occupation, const std::shared_ptr<Card>& card);
+    // Removes the deck card with the card's uuid, searching from the end.
+    void DelInDeck(int occupation, const std::shared_ptr<Card>& card);
+    // Upgrades the deck card with the card's uuid by one level.
+    void UpdageInDeck(int occupation, const std::shared_ptr<Card>& card);
+    // A duplicate (new uuid, same level) of a deck card joins the deck.
+    void CopyInDeck(int occupation, const std::shared_ptr<Card>& card);
+    void HerosDelCurseCard();
+    void DelCurseCard(int occupation);
+    // A hero holds at most 18 relics.
+    bool AllowAddRelic(int occupation) const;
+    void AddRelic(int occupation, int relicId);
+    // Changes a hero attribute by the whole part of the value; HP stays within max HP, and max HP carries HP.
+    void AddAttr4Occupation(int occupation, int attrId, float attrValue);
+    // Changes a run attribute, never below 0. Gold is rounded half up, and its gains (not its payments) are
+    // refused while the run holds 90009.
     static void AddAttr4Player(int attrId, float value);
+    bool GetAttr(int attrId, float& attrValue) const;
+    bool GetAttr(int occupation, int attrId, float& attrValue) const;
+
+    // ---- Queries
+    // The relevance records of the hero's role whose key card is in its run deck, once per such card.
+    std::vector<std::shared_ptr<CardRelevance>> GetKeyListByRole(const RoleInfo& roleInfo) const;
+    bool IsHasRelicById(int relicId) const;
+    const std::vector<int>* GetRelicIds(int occupation) const;
+    // Every hero's relic ids in team order.
+    std::vector<int> GetRelicIds() const;
+    RoleInfo GetRoleInfoByOccupation(int occupation) const;
+    const std::vector<RoleInfo>& GetRoleInfos() const { return roleInfos; }
+    float GetGameTotleTime() const { return gameTotleTime; }
+    bool GetHeroInfo(int occupation, HeroInfo& heroInfo) const;
+    int GetCredit() const;
+    void AddCredit(int credit);
+    void AddUnlockRoleId(int roleId);
+    int GetUnlockRoleIdCount() const;
+    std::vector<int> GetUnlockRoleIds() const;
+    bool UnLockCard(int cardId) const { return true; }
+    bool UnLockRelic(int relicId) const { return true; }
+    void SetCurrentGameWay(const std::shared_ptr<GameWay>& gameWay);
+    // The place of the first route node of the same level, type and id; 0 when none.
+    int GetIndex(const GameWay& gameWay) const;
+    // The first route node neither used nor shown; none when every node is.
+    std::shared_ptr<GameWay> GetNextWay() const;
+    // A layout of the current scene with that maxSetp for an event's battle, preferring one the route has not
+    // used; 0 when the scene has none.
+    int GetBattleId(int maxSetp) const;
+    SceneInfo& GetSceneInfo() { return sceneInfo; }
+    void SetSceneInfo(SceneConfigure* configure) { sceneConfigure = configure; }
 
     std::vector<engine::Handle<NewCharacterController>> selectCharacters;
     std::vector<int> selects;

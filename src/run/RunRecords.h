@@ -44,7 +44,7 @@ BOOST_DESCRIBE_STRUCT(WindowsEventData, (), (cardIdDict, relicIdDict, battleIdDi
 
 // One node of a level's route. Nodes are shared by identity between the route, the run's current node and the
 // windows that show them; the content is rolled when the node is first entered.
-class GameWay {
+class GameWay : public std::enable_shared_from_this<GameWay> {
 public:
     int level = 0;
     WayType type = WayType::Battle;
@@ -59,6 +59,8 @@ public:
 
     // Rolls the node's content (rewards, stock or event rolls) unless it has some.
     void CreateData();
+    // "EliteBattle:31-->index:2-->used:False"
+    std::string ToString() const;
 
     BOOST_DESCRIBE_CLASS(GameWay, (), (level, type, id, seq, index, isDone, isUsed, winData, storeData, eventData), (),
                          ())

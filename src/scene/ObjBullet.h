@@ -42,6 +42,8 @@ public:
 
     void Awake() override;
     void Update() override;
+    // A shot taken back in flight lands nowhere.
+    void OnDisable() override { _isFiring = false; }
 
     // Launches the shot from `start` to `stop`. The record and the skill are the shot's own from here on.
     void Fire(glm::vec3 start, glm::vec3 stop, int animEventId, std::shared_ptr<BaseSkill> skill, AttackData attackData,

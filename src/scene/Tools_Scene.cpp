@@ -1,5 +1,7 @@
+#include "actors/PublicDataManager.h"
+#include "actors/controllers/NewCharacterController.h"
 #include "data/Tools.h"
-
+#include "engine/physics/collider.h"
 #include "engine/world/object.h"
 #include "engine/world/transform.h"
 
@@ -7,6 +9,7 @@ void Tools::SetActive(engine::Transform* trans, bool value) {
     if (trans) trans->gameObject().SetActive(value);
 }
 
-// TODO: find the hero behind the collider (PublicDataManager::FindMonoByColliderId) and hand it the operable
-// object (NewCharacterController::SetOperationalProp); waits for the hero controller's header to build.
-void Tools::SetOperationalObj(engine::Collider&, IOperableBase*, int) {}
+void Tools::SetOperationalObj(engine::Collider& other, IOperableBase* obj, int setMode) {
+    auto* hero = dynamic_cast<NewCharacterController*>(PublicDataManager::FindMonoByColliderId(other.GetInstanceID()));
+    if (hero) hero->SetOperationalProp(obj, setMode);
+}

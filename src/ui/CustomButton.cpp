@@ -1,5 +1,8 @@
 #include "ui/CustomButton.h"
 
+#include "actors/PublicDataManager.h"
+#include "combat/BaseUnit.h"
+#include "combat/UnitBlocks.h"
 #include "engine/canvas/layout_group.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/scroll_view.h"
@@ -84,7 +87,8 @@ void CustomButtonHelper::ScrollRedirect() {
 
 void CustomButtonHelper::Submit() {
     if (actionType != ActionType::ActionBar) return;
-    // TODO: the controlled hero uses the item of slot `index` once the registry hands out the player unit.
+    const std::shared_ptr<PlayerUnit> hero = PublicDataManager::GetPlayerUnit();
+    if (hero && hero->actions) hero->actions->UseItem(index);
 }
 
 void CustomButton::Start() {

@@ -106,7 +106,8 @@ void HealthBar::Start() {
 
 void HealthBar::Update() {
     ui::Canvas* widget = canvas.get();
-    if (const engine::Object* camera = mainCamera.get(); camera && widget) {
+    // A billboard canvas is turned to each camera by the renderer; only a fixed one is turned here.
+    if (const engine::Object* camera = mainCamera.get(); camera && widget && !widget->billboard) {
         engine::Transform& pose = widget->transform();
         const engine::Transform& view = camera->transform();
         pose.LookAt(pose.position() + view.forward(), view.up());
@@ -117,7 +118,9 @@ void HealthBar::Update() {
 
 void HealthBar::ShowValues() {
     const MyControllerMono* owner = mono.get();
-    const std::shared_ptr<BaseUnit> unit = owner ? owner->GetBaseUnit() : nullptr;
+    std::shared_ptr<BaseUnit> unit = owner ? owner->GetBaseUnit() : nullptr;
+    // A scene object whose unit was registered without it being handed over is read through the registry.
+    if (!unit && owner && DataManager::Instance()) unit = DataManager::Instance()->GetUnitAtRuntime(owner->instanceID);
     if (!unit) return;
     const float maxHp = Live(unit, AttrConstan::MaxHP);
     const float hp = Live(unit, AttrConstan::HP);

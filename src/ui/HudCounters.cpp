@@ -9,6 +9,7 @@
 #include "combat/UnitGeneralCalculation.h"
 #include "data/AttrConstan.h"
 #include "data/DataManager.h"
+#include "engine/canvas/theme.h"
 #include "engine/core/format.h"
 
 namespace {
@@ -80,4 +81,6 @@ void CharacterImageUpdate::Show(const engine::PictureRef& picture) {
     shown = picture.name;
     const engine::ImageRef texture = picture.Get();
     disc->sprite = texture ? std::make_shared<engine::Sprite>(engine::Sprite{texture}) : nullptr;
+    // Without a picture the disc stays a dark seat rather than a blank white one.
+    disc->colour = texture ? engine::Colour(1) : engine::ui::Theme::Default().panelRaised;
 }

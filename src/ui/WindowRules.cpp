@@ -1,11 +1,11 @@
 #include "ui/WindowRules.h"
 
+#include "actors/PublicDataManager.h"
 #include "data/DataManager.h"
 #include "engine/world/object.h"
 
 void PlayUiSound(int clipId) {
-    // TODO: play through the registry's effects channel once it offers interface sounds.
-    (void)clipId;
+    PublicDataManager::PlayAudioClip(clipId);
 }
 
 void ShowWindow(engine::Object& window, engine::Object* main) {

@@ -54,9 +54,12 @@ public:
         card->skill = skill;
         if (skill) card->SkillId = skill->SkillId;
         card->unitObjId = unitObjId;
-        if (!CardManager::GetHandCards(unitObjId))
-            CardManager::AddPile(CardManager::Instance->unitHandCardDic, unitObjId, {});
-        CardManager::GetHandCards(unitObjId)->push_back(card);
+        if (!CardManager::GetHandCards(unitObjId)) {
+            // Piles are built from a deck; an empty one will do.
+            CardManager::AddPile(CardManager::Instance->unitDeckDic, unitObjId, {});
+            CardManager::CreatePile(unitObjId);
+        }
+        if (auto* hand = CardManager::GetHandCards(unitObjId)) hand->push_back(card);
         cards.push_back(card);
         return card;
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cards/Card.h"
+#include "cards/CardScene.h"
 #include "engine/canvas/rich_text.h"
 #include "engine/core/log.h"
 #include "support/SmallBattle.h"
@@ -303,4 +304,15 @@ TEST_F(MarkupTest, FilledTextsReadAsStyledRunsOnScreen) {
     EXPECT_EQ(styleAt(19).colour, engine::NamedColour("yellow"));
     EXPECT_FALSE(styleAt(20).bold);
     EXPECT_EQ(styleAt(21).colour, engine::NamedColour("yellow"));
+}
+
+TEST(MarkupNextBlock, TheCardsLiveNextRoundBlockAgainstItsBase) {
+    card_scene::CardScene scene;
+    scene.RestingHero();
+    const auto guard = scene.Put(EventPosition::YourHand, {card_scene::kGuard})[0];
+    const std::string text = "Block !B!, then !NB!";
+    EXPECT_EQ(SDOU::GetSkillDesc4Block(*guard, text, 5, 5),
+              "Block <b><color=white>5</color></b>, then <b><color=white>2</color></b>");
+    guard->AddAttrValueForBattle(A::NextRoundDefensePhy, 1);
+    EXPECT_EQ(SDOU::GetSkillDesc4Block(*guard, text, 5, 5), "Block <b><color=white>5</color></b>, then " + Y("3"));
 }

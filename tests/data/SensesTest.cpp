@@ -14,6 +14,7 @@
 #include "engine/physics/nav_mesh.h"
 #include "engine/world/object.h"
 #include "engine/world/world.h"
+#include "scene/MySceneManager.h"
 #include "support/StandInMono.h"
 
 namespace {
@@ -157,6 +158,40 @@ TEST(BoxCorners, TheLowerFourComeFirstInWorldSpace) {
     EXPECT_EQ(corners[0], glm::vec3(11, -2, 3));
     EXPECT_EQ(corners[2], glm::vec3(9, -2, -3));
     EXPECT_EQ(corners[7], glm::vec3(11, 2, -3));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ArenaCorners, WallsAndCornersAreMeasuredOnXOnlyWhenTheSceneHasArenas) {
+    engine::World world;
+    const auto at = [](float x) {
+        engine::Object& object = engine::CreateObject("mark");
+        object.transform().SetPosition({x, 5, 3});
+        return engine::Handle<engine::Object>(object);
+    };
+    ScenePosition arena{1, at(-10), at(10), at(0)};
+    float value = -1;
+    EXPECT_FALSE(Tools::InCornerType({1, 0, 0}, arena, value, 2));
+    EXPECT_EQ(value, 0);
+
+    auto& scene = engine::CreateObject("scene").AddComponent<MySceneManager>();
+    scene.scenePositions = {arena, ScenePosition{1, at(-20), at(20), at(0)}};
+    ScenePosition found;
+    ASSERT_TRUE(scene.FindSpBySceneName(1, found));
+    EXPECT_EQ(found.leftCorner, arena.leftCorner);  // the first record of a scene id wins
+    EXPECT_FALSE(scene.FindSpBySceneName(0, found));
+    EXPECT_EQ(found.sceneId, 0);
+
+    for (const auto& [x, type] : std::vector<std::pair<float, float>>{{1, 0}, {-6, 1}, {6, 2}}) {
+        ASSERT_TRUE(Tools::InCornerType({x, 0, 0}, arena, value, 2));
+        EXPECT_EQ(value, type) << x;
+    }
+    ASSERT_TRUE(Tools::DistanceWallPointX({7, 0, 0}, arena, value));
+    EXPECT_EQ(value, 3);
+    EXPECT_TRUE(Tools::IntotheCorner({-8.5f, 0, 0}, arena, 2));
+    EXPECT_FALSE(Tools::IntotheCorner({-7.5f, 0, 0}, arena, 2));
 }
 
 }  // namespace

@@ -39,6 +39,7 @@ GoableData ShotTables() {
     area.LaunchType = LaunchType::Select;
     area.Type = TargetType::TileEnemy;
     area.RadiusByTarget = 1;
+    area.Count = 9;
     tables.skillRangeList.push_back(area);
     return tables;
 }
@@ -51,9 +52,11 @@ protected:
         skill = std::make_shared<FixedSkill>(std::vector<SkillData>{{AttrConstan::DmgPhysical, kDamage}});
     }
 
-    ObjBullet& Launch(glm::vec3 start, glm::vec3 stop, AttackData record, int animEventId = kThreeHits) {
-        engine::Object* copy = SpawnTools::Spawn(arrow)->Spawn();
+    ObjBullet& Launch(glm::vec3 start, glm::vec3 stop, AttackData record, int animEventId = kThreeHits,
+                      float speed = 10.0f, engine::Object* shotTemplate = nullptr) {
+        engine::Object* copy = SpawnTools::Spawn(shotTemplate ? *shotTemplate : arrow)->Spawn();
         auto* shot = copy->GetComponent<ObjBullet>();
+        shot->speed = speed;
         shot->Fire(start, stop, animEventId, skill, std::move(record), "");
         return *shot;
     }
@@ -104,9 +107,8 @@ TEST_F(ObjBulletTest, AFlightTakesItsLengthOverItsSpeedAndLongFlightsTakeOneSeco
         {8.0f, 4.0f, 1.0f / 60.0f, 1.0f, 2.0f},  {12.0f, 6.0f, 1.0f / 20.0f, 2.0f, 10.0f / 6.0f},
     };
     for (const auto& each : cases) {
-        arrow.GetComponent<ObjBullet>()->speed = each.speed;
         scene.world.clock().SetTimeScale(each.timeScale);
-        ObjBullet& shot = Launch({0.0f, 1.0f, 0.0f}, {0.0f, 1.0f, each.length}, Record(0, 0));
+        ObjBullet& shot = Launch({0.0f, 1.0f, 0.0f}, {0.0f, 1.0f, each.length}, Record(0, 0), kThreeHits, each.speed);
         const float gameFrame = each.frame * each.timeScale;
         const float took = FlightTime(shot, each.frame);
         EXPECT_GE(took, each.seconds - 1e-4f) << each.length << " at " << each.frame;
@@ -227,6 +229,7 @@ TEST_F(ObjBulletTest, AnAreaShotStrikesRoundItsOwnTileAndEveryTargetStartsFromTh
     slain->ReplaceStatAttr(AttrConstan::HP, 3);
     guarded->ReplaceStatAttr(AttrConstan::DefensePhy, 100);
     skill->RangId = kAreaRange;
+    auto listener = scene.Listen(scene.data.GetUnitAtRuntime(kHero));
     AttackData record = Record(kHero, 0);
     record.tile = {5, 5};
     // Nothing is selected while the shot flies: it needs no battle selection to find its targets.
@@ -237,6 +240,13 @@ TEST_F(ObjBulletTest, AnAreaShotStrikesRoundItsOwnTileAndEveryTargetStartsFromTh
     EXPECT_EQ(small_battle::SmallBattle::Live(guarded, AttrConstan::DefensePhy), 100.0f - kDamage);
     EXPECT_EQ(Hp(4), 100.0f);
     (void)far;
+    int heardOfGuarded = 0;
+    for (const AttackData& heard : listener->records) {
+        if (heard.victimerId != kBystander) continue;
+        ++heardOfGuarded;
+        EXPECT_FALSE(heard.kill) << "the blocked target's record knows nothing of the first target's death";
+    }
+    EXPECT_GE(heardOfGuarded, 1);
 }
 
 TEST_F(ObjBulletTest, AGoneVictimIsSkippedAndAGoneAttackersShotStillLands) {
@@ -269,20 +279,25 @@ class SoundShotTest : public ObjBulletTest {
 protected:
     SoundShotTest() {
         engine::Settings::UseFile(folder / "settings.json");
-        auto& source = arrow.AddComponent<engine::AudioSource>();
-        source.SetVolume(0.9f);
-        arrow.AddComponent<MyAudioSource>();
         scene.HeroAt(kHero, {1, 1});
         scene.EnemyAt(kEnemy, {1, 9});
     }
     ~SoundShotTest() override { engine::Settings::UseFile(""); }
 
-    void Clip(float seconds) {
-        arrow.GetComponent<engine::AudioSource>()->clip =
-            engine::AudioClip::FromBytes("twang", effect_scene::SilentWav(seconds));
+    // A shot template of its own for each clip: copies keep the clip they were made with.
+    engine::Object& Twang(float seconds) {
+        auto& shot = scene.world.CreateObject("Twang" + std::to_string(++templates));
+        shot.SetActive(false);
+        shot.AddComponent<ObjBullet>();
+        auto& source = shot.AddComponent<engine::AudioSource>();
+        source.clip = engine::AudioClip::FromBytes("twang", effect_scene::SilentWav(seconds));
+        source.SetVolume(0.9f);
+        shot.AddComponent<MyAudioSource>();
+        return shot;
     }
 
     engine::testing::TempFolder folder;
+    int templates = 0;
 };
 
 }  // namespace
@@ -296,15 +311,15 @@ TEST_F(SoundShotTest, AShotWithASoundLandsFirstAndGoesBackWhenBothFlightAndClipA
     } cases[] = {{1, 1.5f, 1.5f}, {1, 0.5f, 1.1f}, {0, 1.5f, 1.1f}};
     for (const auto& each : cases) {
         engine::Settings::SetInt(AttrConstan::Prefs_Setting_Afx, each.effects);
-        Clip(each.clip);
+        engine::Object& twang = Twang(each.clip);
         const float hpBefore = Hp(kEnemy);
-        ObjBullet& shot = Launch({1, 1, 1}, {1, 1, 11}, Record(kHero, kEnemy));
+        ObjBullet& shot = Launch({1, 1, 1}, {1, 1, 11}, Record(kHero, kEnemy), kThreeHits, 10.0f, &twang);
         auto* source = shot.GetComponent<engine::AudioSource>();
         EXPECT_EQ(source->isPlaying(), each.effects == 1);
         if (each.effects == 1) {
             EXPECT_FLOAT_EQ(source->volume(), 0.3f);
         }
-        engine::Pool* pool = SpawnTools::Spawn(arrow);
+        engine::Pool* pool = SpawnTools::Spawn(twang);
         scene.Run(0.95f);
         EXPECT_TRUE(pool->IsSpawned(shot.gameObject())) << "a short clip does not take the shot off mid-flight";
         EXPECT_EQ(Hp(kEnemy), hpBefore);

@@ -12,7 +12,10 @@ namespace {
 
 class SpawnToolsPoolTest : public ::testing::Test {
 protected:
-    SpawnToolsPoolTest() : arrow(scene.world.CreateObject("Arrow")) { arrow.AddComponent<RecordingObj>(); }
+    SpawnToolsPoolTest() : arrow(scene.world.CreateObject("Arrow")) {
+        arrow.SetActive(false);
+        arrow.AddComponent<RecordingObj>();
+    }
 
     engine::Object* Shoot() { return SpawnTools::Spawn(arrow)->Spawn(); }
 

@@ -133,6 +133,9 @@ TEST(PackerRules, CardsThatWouldHangOrDoNothingAreRefusedAtTheirRow) {
         {"a shot template without its projectile",
          [](std::string&, pack::ContentAssets& a) { a.files.back().json["components"] = Json::array(); },
          "the shot template Shot has no ObjBullet"},
+        {"a hero whose template is missing",
+         [](std::string&, pack::ContentAssets& a) { a.files.erase(a.files.begin()); },
+         "hero 101 names the template Hero, which does not exist"},
         {"hero occupations with a gap",
          [](std::string& t, pack::ContentAssets&) {
              Replace(t, "Occupation: 1, InitActionPoint", "Occupation: 2, InitActionPoint");
@@ -180,6 +183,7 @@ TEST(PackerAssets, IncludesAndTileGridsComposeIntoOneTree) {
     EXPECT_EQ(last["name"], "2_1");
     EXPECT_EQ(last["position"], Json::array({3.0f, 0.0f, 1.5f}));
     EXPECT_EQ(last["layer"], 15);
+    EXPECT_EQ(last["components"][0]["fields"], Json({{"x", 2}, {"y", 1}}));
     EXPECT_FALSE(grid.contains("tiles"));
     EXPECT_EQ(pack::BundleEntries(assets, "Scene1").size(), 1u);
     EXPECT_EQ(pack::BundleEntries(assets, "gameassets").size(), 3u);

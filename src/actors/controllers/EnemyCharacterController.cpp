@@ -28,7 +28,6 @@ constexpr float kHandBackDelay = 0.5f;
 constexpr float kLandingReach = 1.0f;
 constexpr int kBaseLayer = 0;
 constexpr int kAirLayer = 1;
-constexpr float kDieFade = 0.1f;
 
 bool IsCardMode() {
     const DataManager* data = DataManager::Instance();
@@ -199,6 +198,9 @@ std::string EnemyCharacterController::EnterState(CharacterState newState, const 
             engine::Log::Info("Enemy Enter --> Hit [{0}]", trigger);
             if (trigger == "Stun") {
                 if (Controller* wrapper = GetController()) wrapper->SetStun(StableOnGround() ? kBaseLayer : kAirLayer);
+                // A stun holds the unit until its buff ends; the acting enemy hands the turn on now, and the turn
+                // loop finds it with nothing to play.
+                TryHandBack();
             }
             AttckDone();
             return "";
@@ -212,7 +214,7 @@ std::string EnemyCharacterController::EnterState(CharacterState newState, const 
             return "BlockAttack";
         case CharacterState::Die:
             engine::Log::Info("{0} Enemy Enter --> Die, trigger : [{1}]", GetObjName(), trigger);
-            if (Controller* wrapper = GetController()) wrapper->ForceCrossFade("Die", kDieFade, kBaseLayer, 0);
+            if (Controller* wrapper = GetController()) wrapper->ToDie(kBaseLayer);
             TryHandBack();
             return "";
         default:

@@ -196,24 +196,28 @@ void BuildCardFace(CardObject& card) {
     parts.frame = &Picture(face, "Frame", {0, 0, w, h}, theme.fillSprite, FrameColour(CardType::All));
     Picture(face, "Body", {kFrameInset, kFrameInset, w - 2 * kFrameInset, h - 2 * kFrameInset}, theme.panelSprite,
             Colour(1));
-    parts.art = &Picture(face, "Art", {44, 150, w - 88, 290}, GradientSprite(), FrameColour(CardType::All));
+    parts.art = &Picture(face, "Art", {44, CardFaceLayout::ArtTop, w - 88, CardFaceLayout::ArtHeight}, GradientSprite(),
+                         FrameColour(CardType::All));
     Picture(face, "Banner", {120, 44, w - 170, 92}, theme.fillSprite, Darker(theme.slate, 1.0f));
     card.nameText = &Words(face, "Name", {132, 48, w - 194, 84}, CardFaceLayout::NameSize, 36.0f, false, theme.text);
-    parts.ribbon = &Picture(face, "Ribbon", {60, 452, w - 120, 58}, theme.fillSprite, FrameColour(CardType::All));
+    const float ribbonTop = CardFaceLayout::ArtTop + CardFaceLayout::ArtHeight + 6;
+    parts.ribbon = &Picture(face, "Ribbon", {60, ribbonTop, w - 120, 54}, theme.fillSprite, FrameColour(CardType::All));
     card.typeText =
-        &Words(face, "Type", {70, 452, w - 140, 58}, CardFaceLayout::TypeSize, 28.0f, false, theme.textOnGold);
-    card.descriptionText = &Words(face, "Description", {46, 520, w - 92, 200}, CardFaceLayout::BodySize,
-                                  CardFaceLayout::BodyMinSize, true, theme.text);
+        &Words(face, "Type", {70, ribbonTop, w - 140, 54}, CardFaceLayout::TypeSize, 28.0f, false, theme.textOnGold);
+    const float bodyTop = ribbonTop + 60;
+    card.descriptionText = &Words(face, "Description", {36, bodyTop, w - 72, h - 24 - bodyTop},
+                                  CardFaceLayout::BodySize, CardFaceLayout::BodyMinSize, true, theme.text);
     // The cost badge overlaps the top-left corner; the gem sits in the top-right one.
     Picture(face, "CostRim", {-14, -14, 150, 150}, theme.roundSprite, theme.gold);
     Picture(face, "CostDisc", {-1, -1, 124, 124}, theme.roundSprite, theme.slate);
     card.costText = &Words(face, "Cost", {-1, -1, 124, 124}, CardFaceLayout::CostSize, 48.0f, false, theme.text);
     Picture(face, "GemRim", {w - 98, 30, 68, 68}, theme.roundSprite, theme.goldDeep);
     parts.gem = &Picture(face, "Gem", {w - 88, 40, 48, 48}, theme.roundSprite, GemColour(CardRarity::All));
-    Picture(face, "RangeRim", {w / 2 - 46, h - 92, 92, 92}, theme.roundSprite, theme.gold);
-    Picture(face, "RangeDisc", {w / 2 - 36, h - 82, 72, 72}, theme.roundSprite, theme.slate);
+    // The range badge overlaps the bottom-right corner, across from the cost.
+    Picture(face, "RangeRim", {w - 82, h - 82, 104, 104}, theme.roundSprite, theme.gold);
+    Picture(face, "RangeDisc", {w - 72, h - 72, 84, 84}, theme.roundSprite, theme.slate);
     card.rangeText =
-        &Words(face, "Range", {w / 2 - 36, h - 82, 72, 72}, CardFaceLayout::RangeSize, 28.0f, false, theme.text);
+        &Words(face, "Range", {w - 72, h - 72, 84, 84}, CardFaceLayout::RangeSize, 28.0f, false, theme.text);
 
     const float pad = 2.0f * CardFaceLayout::GlowMargin;
     engine::SpriteRenderer& glow =
@@ -221,9 +225,14 @@ void BuildCardFace(CardObject& card) {
     glow.texture = GlowImage();
     glow.blend = engine::BlendMode::Alpha;
     card.glow = &glow;
-    engine::SpriteRenderer& emblem = Sprite(root, "Emblem", glm::vec3(0.0f, CardFaceLayout::EmblemY, 0.0f),
+    // The canvas's y runs down from its top edge; the card's own y runs up from its centre.
+    const float emblemY =
+        (h * 0.5f - (CardFaceLayout::ArtTop + CardFaceLayout::ArtHeight * 0.5f)) * CardFaceLayout::WorldUnitsPerUnit;
+    engine::SpriteRenderer& emblem = Sprite(root, "Emblem", glm::vec3(0.0f, emblemY, 0.0f),
                                             {CardFaceLayout::EmblemSize, CardFaceLayout::EmblemSize}, kEmblemOrder);
     emblem.colour = theme.text;
+    // Hidden until a card with a picture is bound: a sprite without one would draw a blank square.
+    emblem.SetEnabled(false);
     card.picture = &emblem;
 }
 
@@ -242,4 +251,5 @@ void ShowEmblem(CardObject& card, const engine::PictureRef& emblem) {
     if (!sprite) return;
     sprite->picture = emblem;
     sprite->texture = emblem.Get();
+    sprite->SetEnabled(sprite->texture != nullptr);
 }

@@ -17,22 +17,24 @@ enum class CardType : std::int32_t;
 enum class CardRarity : std::int32_t;
 
 struct CardFaceLayout {
-    // Canvas units of the face, and the world size of one unit: the card is 2.8 by 4 world units before its scale.
+    // Canvas units of the face, and the world size of one unit: the card is 3.08 by 4.4 world units before its
+    // scale, so that neighbours of the fan overlap by a third.
     static constexpr float Width = 560.0f;
     static constexpr float Height = 800.0f;
-    static constexpr float WorldUnitsPerUnit = 0.005f;
+    static constexpr float WorldUnitsPerUnit = 0.0055f;
     // Text rasterises finer than one pixel a unit, since a lifted card is seen up close.
     static constexpr float PixelsPerUnit = 0.6f;
     static constexpr float NameSize = 58.0f;
     static constexpr float CostSize = 84.0f;
     static constexpr float TypeSize = 40.0f;
-    // Read on a lifted card, the body is at least the interface's smallest text.
+    // Read on a lifted card in a view 14 world units high, the body is at least the interface's smallest text.
     static constexpr float BodySize = 70.0f;
-    static constexpr float BodyMinSize = 62.0f;
+    static constexpr float BodyMinSize = 64.0f;
     static constexpr float RangeSize = 44.0f;
-    // The emblem's side and centre in world units, on the painted art panel.
-    static constexpr float EmblemSize = 1.3f;
-    static constexpr float EmblemY = 0.42f;
+    // The painted art panel, and the emblem's side on it in world units.
+    static constexpr float ArtTop = 140.0f;
+    static constexpr float ArtHeight = 205.0f;
+    static constexpr float EmblemSize = 1.05f;
     // The glow around the card, in world units beyond its edges.
     static constexpr float GlowMargin = 0.35f;
 };

@@ -39,8 +39,8 @@ void CardObject::SetItemUuid(int ownerId, const std::string& uuid, const std::sh
         engine::Log::Error("Cannot Find Card By UnitObjId [{0}] And By ItemUuid [{1}]", ownerId, uuid);
     } else {
         CardConf conf;
-        if (CardManager::GetItemConfData(card->Id, conf) && !conf.sprite.empty())
-            ShowEmblem(*this, engine::PictureRef{conf.sprite});
+        CardManager::GetItemConfData(card->Id, conf);
+        ShowEmblem(*this, engine::PictureRef{conf.sprite});
         PaintCardFace(*this, *card);
     }
     SetState(CardState::InHand);

@@ -33,11 +33,20 @@ float Live(const std::shared_ptr<BaseUnit>& unit, int attrId) {
     return value;
 }
 
+// A scene object of neither controller kind (a stand-in, a prop) takes the side of its registered unit.
+bool HeroUnit(const MyControllerMono& mono) {
+    const std::shared_ptr<BaseUnit>& unit = mono.GetBaseUnit();
+    const DataManager* data = DataManager::Instance();
+    const std::shared_ptr<BaseUnit> registered = unit ? unit : data ? data->GetUnitAtRuntime(mono.instanceID) : nullptr;
+    return std::dynamic_pointer_cast<PlayerUnit>(registered) != nullptr;
+}
 bool IsHero(const MyControllerMono& mono) {
-    return dynamic_cast<const NewCharacterController*>(&mono) != nullptr;
+    if (dynamic_cast<const NewCharacterController*>(&mono)) return true;
+    return !dynamic_cast<const EnemyCharacterController*>(&mono) && HeroUnit(mono);
 }
 bool IsEnemy(const MyControllerMono& mono) {
-    return dynamic_cast<const EnemyCharacterController*>(&mono) != nullptr;
+    if (dynamic_cast<const EnemyCharacterController*>(&mono)) return true;
+    return !dynamic_cast<const NewCharacterController*>(&mono) && !HeroUnit(mono);
 }
 
 // Sides are told by the kind of scene object: a hero controller's side, else the enemy controller's.

@@ -53,7 +53,7 @@ public:
     // The template of a shown card; its name is also the name of the pool.
     engine::Handle<engine::Object> template_;
     // The centre of the fan's circle, and the points where cards appear and where leaving cards fly to.
-    glm::vec3 centerPoint{0.0f, -21.5f, 0.0f};
+    glm::vec3 centerPoint{0.0f, -20.9f, 0.0f};
     glm::vec3 drawPilePoint{-11.0f, -6.5f, -0.1f};
     glm::vec3 discardPilePoint{11.0f, -6.5f, -0.1f};
     glm::vec3 ashesPilePoint{11.0f, -3.5f, -0.1f};

@@ -1,5 +1,6 @@
 #include "cards/view/TargetingArrow.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "actors/controllers/FllowCamera.h"
@@ -9,9 +10,39 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/input.h"
+#include "engine/render/renderers.h"
 #include "engine/world/world.h"
 
 namespace {
+
+// A soft disc for the body parts and a pointed head, drawn once, for parts whose sprite names no picture.
+engine::ImageRef PartImage(bool head) {
+    auto draw = [](bool pointed) {
+        auto image = std::make_shared<engine::Image>();
+        constexpr int kSide = 64;
+        image->width = kSide;
+        image->height = kSide;
+        image->pixels.resize(static_cast<std::size_t>(kSide * kSide * 4));
+        for (int y = 0; y < kSide; ++y) {
+            for (int x = 0; x < kSide; ++x) {
+                const float u = (static_cast<float>(x) + 0.5f) / kSide * 2.0f - 1.0f;
+                const float v = 1.0f - (static_cast<float>(y) + 0.5f) / kSide * 2.0f;
+                // The head points up its own y axis, the way the parts are turned.
+                const float edge =
+                    pointed ? std::min((1.0f - v) * 0.5f - std::abs(u), v + 1.0f) : 1.0f - std::sqrt(u * u + v * v);
+                const float alpha = std::clamp(edge * 8.0f, 0.0f, 1.0f);
+                const std::size_t at = static_cast<std::size_t>((y * kSide + x) * 4);
+                image->pixels[at] = image->pixels[at + 1] = image->pixels[at + 2] = 255;
+                image->pixels[at + 3] = static_cast<std::uint8_t>(alpha * 255.0f);
+            }
+        }
+        image->version = 1;
+        return engine::ImageRef(image);
+    };
+    static const engine::ImageRef disc = draw(false);
+    static const engine::ImageRef arrowHead = draw(true);
+    return head ? arrowHead : disc;
+}
 
 glm::vec2 PointerPosition(engine::World& world) {
     const engine::Input& input = world.Service<engine::Input>();
@@ -35,6 +66,9 @@ void TargetingArrow::MakeParts() {
         const engine::Object* source = isHead ? headTemplate.get() : bodyTemplate.get();
         engine::Object& part = source ? engine::Instantiate(*source, &gameObject())
                                       : world.CreateObject(isHead ? "ArrowHead" : "ArrowBody", &gameObject());
+        if (auto* sprite = part.GetComponent<engine::SpriteRenderer>();
+            sprite && !sprite->texture && sprite->picture.empty())
+            sprite->texture = PartImage(isHead);
         part.SetActive(false);
         arrow.emplace_back(&part);
     }

@@ -25,7 +25,8 @@ namespace anim_scene {
 constexpr int kCardEvent = 1;
 constexpr int kCardAnim = 1;
 constexpr int kCardSkill = 500;
-// The card clip: two hits and the end of the action before the return to rest at 0.85.
+// The card clip: two hits (a best point, then a skill trigger) and the end of the action before the return to rest
+// at 0.85. Its animation has three events; the clip passes the first.
 constexpr float kCardLength = 2.0f;
 constexpr float kHitLength = 1.0f;
 constexpr float kDieLength = 1.0f;
@@ -87,7 +88,7 @@ public:
 inline engine::ClipPtr CardClip() {
     auto clip = std::make_shared<engine::AnimationClip>("card", kCardLength, engine::WrapMode::Once);
     clip->AddEvent({0.1f, "AttackStart", kCardEvent, 0.0f, {}});
-    clip->AddEvent({0.8f, "TriggerSkill", kCardEvent, 0.0f, {}});
+    clip->AddEvent({0.8f, "TriggerBest", kCardEvent, 0.0f, {}});
     clip->AddEvent({1.2f, "TriggerSkill", kCardEvent, 0.0f, {}});
     clip->AddEvent({1.5f, "AttackEnd", kCardEvent, 0.0f, {}});
     return clip;
@@ -128,15 +129,17 @@ inline engine::ControllerPtr FigureController() {
     return controller;
 }
 
-inline GoableData Tables() {
+inline GoableData Tables(int actionMaxHit) {
     GoableData tables = small_battle::TinyTables();
-    DataAttackAnimEvent event;
-    event.Id = kCardEvent;
-    event.AnimId = kCardAnim;
-    event.AnimName = "Slash";
-    event.ActionMaxHit = 2;
-    event.MaxHit = 1;
-    tables.attackAnimEventList.push_back(event);
+    for (int id : {kCardEvent, kCardEvent + 1, kCardEvent + 2}) {
+        DataAttackAnimEvent event;
+        event.Id = id;
+        event.AnimId = kCardAnim;
+        event.AnimName = "Slash";
+        event.ActionMaxHit = actionMaxHit;
+        event.MaxHit = 1;
+        tables.attackAnimEventList.push_back(event);
+    }
     DataDamgeSkill hit;
     hit.Id = 1;
     hit.SkillId = kCardSkill;
@@ -149,7 +152,8 @@ inline GoableData Tables() {
 
 class AnimScene : public small_battle::SmallBattle {
 public:
-    explicit AnimScene(GameType gameType = GameType::T_Card) : SmallBattle(gameType, Tables()) {
+    explicit AnimScene(GameType gameType = GameType::T_Card, int actionMaxHit = 2)
+        : SmallBattle(gameType, Tables(actionMaxHit)) {
         world.CreateObject("Managers").AddComponent<PublicDataManager>();
         skill = data.GetBaseSkillBySkillId(kCardSkill, 1, true);
     }

@@ -72,6 +72,46 @@ TEST(CardClip, EachTriggerClosesAHitPartAndTheEndClearsTheAction) {
     EXPECT_EQ(unit.collisionManager->GetStopTimes(), 0);
 }
 
+// The best point runs the card's skill in the card game; in the real-time mode it strikes with the weapons and
+// runs the skill only when the event sets no limit of hits for the action.
+TEST(CardClip, TheBestPointRunsTheSkillByGameType) {
+    struct Case {
+        GameType gameType;
+        int actionMaxHit;
+        int skillRuns;
+    };
+    for (const Case& c : {Case{GameType::T_Card, 2, 2}, Case{GameType::TurnBase, 2, 2}, Case{GameType::Action, 2, 1},
+                          Case{GameType::Action, 0, 2}}) {
+        AnimScene scene(c.gameType, c.actionMaxHit);
+        auto& unit = scene.Figure("Knight");
+        int runs = 0;
+        unit.onSkill = [&](StubUnit&) { ++runs; };
+        scene.PlayCard(unit, "card-1");
+        scene.Run(1.6f);
+        EXPECT_EQ(runs, c.skillRuns) << static_cast<int>(c.gameType) << " " << c.actionMaxHit;
+    }
+}
+
+// A skill that adds four hits hands them out over the animation's three events from the first.
+TEST(CardClip, ExtraHitsOfTheSkillGoRoundTheAnimationsEvents) {
+    AnimScene scene;
+    auto& unit = scene.Figure("Knight");
+    auto logical = scene.Enemy(unit.instanceID);
+    int hitAdd = 0;
+    ASSERT_TRUE(AttrConstan::ActionBySkill(SkillAction::HitAdd, anim_scene::kCardSkill, hitAdd));
+    ASSERT_TRUE(UnitGeneralCalculation::AddAttrValue(logical, hitAdd, 4.5f));
+    unit.onSkill = [](StubUnit& self) {
+        const CollisionManager& registry = *self.collisionManager;
+        EXPECT_EQ(registry.currentActionHitAdd, 4);
+        EXPECT_EQ(registry.GetCountByEventId(anim_scene::kCardEvent), 2);
+        EXPECT_EQ(registry.GetCountByEventId(anim_scene::kCardEvent + 1), 1);
+        EXPECT_EQ(registry.GetCountByEventId(anim_scene::kCardEvent + 2), 1);
+    };
+    scene.PlayCard(unit, "card-1");
+    scene.Run(1.0f);
+    EXPECT_EQ(scene.journal.size(), 1u);
+}
+
 TEST(CardClip, AStartWithoutTheCardFiledLogsBothAndRunsNothing) {
     AnimScene scene;
     auto& unit = scene.Figure("Knight");

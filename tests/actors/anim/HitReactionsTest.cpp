@@ -5,6 +5,7 @@
 
 #include "actors/anim/AnimScene.h"
 #include "actors/anim/GeneralCalculation.h"
+#include "data/ObjMoveVelocityData.h"
 
 namespace {
 
@@ -68,6 +69,40 @@ INSTANTIATE_TEST_SUITE_P(
                       Reaction{"Twinkle", HitType::Twinkle, 2, false, "", ""},
                       Reaction{"Stun", HitType::Stun, 2, false, "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A skill's own reaction picks its animation by the record's hit type and pushes with the record's steps as they are.
+TEST(HitReaction, ASkillsOwnReactionTakesItsStepsAsTheyAre) {
+    struct Case {
+        HitType recordType;
+        float attackY;
+        std::string animName;
+    };
+    for (const Case& c :
+         {Case{HitType::KnockFlyDirByY, 1.0f, "Hit Down KnockFly"},
+          Case{HitType::KnockFlyDirByY, -1.0f, "Hit Up KnockFly"},
+          Case{HitType::KnockFlyDirByX, 0.0f, "Hit Front KnockFly"}, Case{HitType::Flying, 0.0f, "Tap Front"}}) {
+        AnimScene scene;
+        auto& victim = scene.Figure("Victim");
+        auto& attacker = scene.Figure("Attacker", glm::vec3(2, c.attackY, 0));
+        auto reactions = std::make_shared<CustomBeHitData>();
+        reactions->beHitDatas.push_back({anim_scene::kCardSkill, c.recordType, {{0.5f, glm::vec3(1, 2, 0)}}});
+        PublicDataManager::Instance->CustomBeHitData = reactions;
+        scene.journal.clear();
+
+        MyControllerMono::HitInfo hit;
+        hit.attackerId = attacker.instanceID;
+        hit.victimerId = victim.instanceID;
+        hit.skillUniqueId = scene.skill->uniqueId;
+        hit.attackPoint = attacker.transform().position();
+        hit.hitType = HitType::Custom;
+        std::string animName;
+        std::vector<VelocitySet> steps;
+        ASSERT_TRUE(GeneralCalculation::RecalculationHitInfo(hit, animName, steps));
+        EXPECT_EQ(animName, c.animName) << static_cast<int>(c.recordType) << " " << c.attackY;
+        EXPECT_EQ(steps, (std::vector<VelocitySet>{{0.5f, glm::vec3(1, 2, 0)}}));
+        EXPECT_TRUE(scene.journal.empty()) << "nothing is looked up from the attacker";
+    }
+}
 
 TEST(HitReaction, NoReactionWhenParriedKnockedDownOrTheVictimIsGone) {
     AnimScene scene;

@@ -6,9 +6,14 @@
 #include <set>
 #include <sstream>
 
+#include "app/ComponentTable.h"
 #include "data/Constant.h"
 #include "engine/assets/bundle.h"
+#include "engine/assets/component_registry.h"
+#include "engine/assets/template.h"
 #include "engine/core/format.h"
+#include "engine/motion/motion_assets.h"
+#include "engine/motion/state_behaviour_registry.h"
 
 namespace pack {
 namespace {
@@ -200,12 +205,23 @@ private:
             for (int x = 0; x < width; ++x) {
                 Json cell = tile->json;
                 cell["name"] = engine::Format("{0}_{1}", x, y);
+                SetTileCoordinates(cell, x, y);
                 cell["position"] =
                     Json::array({static_cast<float>(x) * spacing, 0.0f, static_cast<float>(y) * spacing});
                 node["children"].push_back(std::move(cell));
             }
         }
         return true;
+    }
+
+    // A tile's own component knows its cell.
+    static void SetTileCoordinates(Json& cell, int x, int y) {
+        if (!cell.contains("components") || !cell["components"].is_array()) return;
+        for (auto& component : cell["components"]) {
+            if (!component.is_object() || component.value("type", "") != "GridTileMono") continue;
+            component["fields"]["x"] = x;
+            component["fields"]["y"] = y;
+        }
     }
 
     AssetFile* FindTemplate(const std::string& name) {
@@ -267,6 +283,40 @@ ContentAssets ReadAssets(const std::string& folder, Diagnostics& diagnostics) {
 
 bool ComposeTemplates(ContentAssets& assets, Diagnostics& diagnostics) {
     return Composer(assets, diagnostics).ComposeAll();
+}
+
+void CheckBuildable(const ContentAssets& assets, Diagnostics& diagnostics) {
+    static const bool registered = (RegisterComponentTypes(), true);
+    (void)registered;
+    std::map<std::string, engine::ClipPtr, std::less<>> clips;
+    for (const auto& file : assets.files) {
+        if (file.type != "clip") continue;
+        std::string error;
+        const auto bytes = Json::to_cbor(file.json);
+        clips[file.name] = engine::ParseClip(bytes, file.name, &error);
+        if (!clips[file.name]) diagnostics.Add({file.file, 1}, error);
+    }
+    const engine::ClipLookup lookup = [&](std::string_view name) -> engine::ClipPtr {
+        const auto found = clips.find(name);
+        return found == clips.end() ? nullptr : found->second;
+    };
+    for (const auto& file : assets.files) {
+        std::string error;
+        if (file.type == "animator") {
+            if (!engine::ParseController(Json::to_cbor(file.json), file.name, &error, lookup,
+                                         &engine::StateBehaviourRegistry::Main())) {
+                diagnostics.Add({file.file, 1}, error);
+            }
+        } else if (file.type == kTemplate || file.type == kScene) {
+            const auto made = engine::Template::Parse(Json::to_cbor(file.json), file.name, &error);
+            if (!made) {
+                diagnostics.Add({file.file, 1}, error);
+                continue;
+            }
+            for (const auto& problem : made->Check(engine::ComponentRegistry::Main()))
+                diagnostics.Add({file.file, 1}, problem);
+        }
+    }
 }
 
 std::vector<engine::BundleEntry> BundleEntries(const ContentAssets& assets, std::string_view bundle) {

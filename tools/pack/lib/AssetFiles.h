@@ -9,7 +9,8 @@
 // Templates are composed when packed. A node {"include": "shield_bearer", ...} stands for a copy of that
 // template's root, whose own keys (name, position, components...) the node's keys replace or extend; a node
 // with "tiles": {"template": "tile", "width": 9, "height": 5, "spacing": 1.2} gains one child "x_y" per cell,
-// each a copy of the tile template, cell (0, 0) at the node's origin and x, y along its x and z axes.
+// each a copy of the tile template, cell (0, 0) at the node's origin and x, y along its x and z axes; the
+// tile's GridTileMono gets its x and y.
 #include <map>
 #include <string>
 #include <vector>
@@ -44,6 +45,10 @@ ContentAssets ReadAssets(const std::string& folder, Diagnostics& diagnostics);
 // Expands includes and tile grids in every template and scene; an unknown template, an include that includes
 // itself or a malformed grid is a problem. Answers whether everything was expanded.
 bool ComposeTemplates(ContentAssets& assets, Diagnostics& diagnostics);
+
+// Every composed template and scene builds as the game builds it: each component type and field is known, and
+// every animator finds its clips and state behaviours. Problems name the file.
+void CheckBuildable(const ContentAssets& assets, Diagnostics& diagnostics);
 
 // The bundle entries of one bundle, in path order, as CBOR; the same content always gives the same bytes.
 std::vector<engine::BundleEntry> BundleEntries(const ContentAssets& assets, std::string_view bundle);

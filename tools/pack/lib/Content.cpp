@@ -16,7 +16,7 @@ constexpr const char* kTexts = "Texts";
 constexpr const char* kLevels = "Levels";
 constexpr const char* kUnlocks = "Unlocks";
 constexpr const char* kScenes = "Scenes";
-constexpr const char* kMaterials = "MaterialSet";
+constexpr const char* kPalette = "Palette";
 
 template <class Row>
 void ReadRows(const YAML::Node& node, YamlFields& fields, std::vector<Row>& rows, std::vector<Location>& places) {
@@ -173,18 +173,19 @@ void ReadContentText(const std::string& text, const std::string& file, Content& 
                 fields.Read(scene.second, content.scenes[name]);
                 content.scenePlaces[name] = Where(file, scene.first);
             }
-        } else if (section == kMaterials) {
+        } else if (section == kPalette) {
             if (!pair.second.IsMap()) {
-                fields.Fail(pair.second,
-                            "MaterialSet is a mapping from bundle (gameassets or a scene) to its materials");
+                fields.Fail(pair.second, "Palette is a mapping from bundle (gameassets or a scene) to its palette");
                 continue;
             }
             fields.UniqueKeys(pair.second);
             for (const auto& bundle : pair.second) {
-                std::vector<MaterialConf> materials;
-                fields.Read(bundle.second, materials);
-                auto& into = content.materials[bundle.first.as<std::string>()].materials;
-                into.insert(into.end(), materials.begin(), materials.end());
+                const auto name = bundle.first.as<std::string>();
+                if (content.palettes.contains(name)) {
+                    fields.Fail(bundle.first, "the palette of " + name + " is given twice");
+                    continue;
+                }
+                fields.Read(bundle.second, content.palettes[name]);
             }
         } else if (ReadAssetSection(section, pair, fields, content)) {
         } else if (section == kUnlocks) {

@@ -10,7 +10,7 @@
 #include "data/GoableData.h"
 #include "data/HeroConfData.h"
 #include "data/LanguageData.h"
-#include "data/MaterialSetData.h"
+#include "data/PaletteData.h"
 #include "data/SceneConfData.h"
 #include "data/UseAssetsData.h"
 #include "tools/pack/lib/Diagnostics.h"
@@ -34,8 +34,8 @@ struct Content {
     ItemUseAssetsData effects;
     AudioClipData sounds;
     std::map<std::string, Location, std::less<>> assetPlaces;
-    // Materials by the bundle that brings them: "gameassets" or a scene's name.
-    std::map<std::string, MaterialSetData, std::less<>> materials;
+    // Palettes by the bundle that brings them: "gameassets" or a scene's name.
+    std::map<std::string, PaletteData, std::less<>> palettes;
     // The folder the content was read from; pictures are named relative to it.
     std::string folder;
 

@@ -12,6 +12,7 @@
 #include "engine/platform/files.h"
 #include "tools/pack/lib/AssetFiles.h"
 #include "tools/pack/lib/ContentCheck.h"
+#include "tools/pack/lib/DescribedJson.h"
 #include "tools/pack/lib/TableRules.h"
 
 namespace pack {
@@ -29,24 +30,42 @@ bool WriteFile(const std::filesystem::path& path, const std::vector<std::uint8_t
 
 constexpr const char* kGameAssets = "gameassets";
 
-// A bundle's materials, when the content gives it any, come first so that its templates find them.
-void AddMaterials(const Content& content, const std::string& bundle, std::vector<engine::BundleEntry>& entries) {
-    const auto found = content.materials.find(bundle);
-    if (found == content.materials.end()) return;
-    entries.push_back(
-        {game_data::kMaterialSetDataName, game_data::kMaterialSetDataName, game_data::Encode(found->second)});
+// A bundle's palette, when the content gives it one, comes first so that its templates find their materials.
+void AddPalette(const Content& content, const std::string& bundle, std::vector<engine::BundleEntry>& entries) {
+    const auto found = content.palettes.find(bundle);
+    if (found == content.palettes.end()) return;
+    entries.push_back({game_data::kPaletteDataName, game_data::kPaletteDataName, game_data::Encode(found->second)});
+}
+
+// The picture files named by a bundle's records, each once, as "picture" entries named by their path.
+void AddPictures(const Content& content, const std::vector<std::string>& names,
+                 std::vector<engine::BundleEntry>& entries) {
+    std::vector<std::string> added;
+    for (const auto& name : names) {
+        if (name.empty() || std::find(added.begin(), added.end(), name) != added.end()) continue;
+        auto bytes = engine::ReadFileBytes((std::filesystem::path(content.folder) / name).string());
+        if (!bytes) continue;  // the checks have named the missing file already
+        added.push_back(name);
+        entries.push_back({name, "picture", std::move(*bytes)});
+    }
 }
 
 std::vector<engine::BundleEntry> SceneEntries(const Content& content, const ContentAssets& assets,
                                               const std::string& name) {
     std::vector<engine::BundleEntry> entries;
-    AddMaterials(content, name, entries);
+    AddPalette(content, name, entries);
     const auto conf = content.scenes.find(name);
     if (conf != content.scenes.end()) {
         entries.push_back({kSceneConfName, kSceneConfName, game_data::Encode(conf->second)});
     }
     for (auto& entry : BundleEntries(assets, name))
         entries.push_back(std::move(entry));
+    if (conf != content.scenes.end()) {
+        std::vector<std::string> layoutPictures;
+        for (const auto& layout : conf->second.levelConfs)
+            layoutPictures.push_back(layout.sprite);
+        AddPictures(content, layoutPictures, entries);
+    }
     return entries;
 }
 
@@ -77,11 +96,30 @@ std::vector<std::uint8_t> GameDataBundle(const GoableData& tables, const Languag
     return CommonUtil::XOREncryption(bytes, CipherKeys{}.bundleKey);
 }
 
+// A level scene's configuration component carries the scene's battle table, written from the content's tables.
+void FillSceneConfigurations(const Content& content, ContentAssets& assets) {
+    for (auto& file : assets.files) {
+        const auto conf = content.scenes.find(file.name);
+        if (file.type != "scene" || conf == content.scenes.end() || !file.json.contains("objects")) continue;
+        for (auto& object : file.json["objects"]) {
+            if (!object.contains("components")) continue;
+            for (auto& component : object["components"]) {
+                if (component.value("type", "") == "SceneConfigure")
+                    component["fields"]["sceneConf"] = ToJson(conf->second);
+            }
+        }
+    }
+}
+
 bool CheckAll(const std::string& contentFolder, Content& content, ContentAssets& assets, Diagnostics& diagnostics) {
     content = ReadContent(contentFolder, diagnostics);
     CheckContent(content, diagnostics);
     assets = ReadAssets(contentFolder, diagnostics);
-    if (ComposeTemplates(assets, diagnostics)) CheckTableRules(content, assets, diagnostics);
+    if (ComposeTemplates(assets, diagnostics)) {
+        CheckTableRules(content, assets, diagnostics);
+        CheckBuildable(assets, diagnostics);
+    }
+    FillSceneConfigurations(content, assets);
     return diagnostics.Empty();
 }
 
@@ -105,7 +143,13 @@ PackResult Pack(const std::string& contentFolder, const std::string& outFolder, 
         {game_data::kItemUseAssetsDataName, game_data::kItemUseAssetsDataName, game_data::Encode(content.effects)},
         {game_data::kAudioClipDataName, game_data::kAudioClipDataName, game_data::Encode(content.sounds)},
     };
-    AddMaterials(content, kGameAssets, gameAssets);
+    AddPalette(content, kGameAssets, gameAssets);
+    std::vector<std::string> pictures;
+    for (const auto& group : content.pictures.OccupationcardConfs) {
+        for (const auto& conf : group.confs)
+            pictures.push_back(conf.sprite);
+    }
+    AddPictures(content, pictures, gameAssets);
     for (auto& entry : BundleEntries(assets, kGameAssets))
         gameAssets.push_back(std::move(entry));
     if (!WriteFile(out / "streaming" / "gameassets", engine::Bundle::Write(gameAssets), error)) return {false, error};

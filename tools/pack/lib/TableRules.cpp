@@ -28,6 +28,7 @@ struct UnitPlays {
     std::string what;  // "hero 101", "enemy 901"
     std::string templateName;
     std::vector<int> cardIds;
+    Location where;  // where the unit's template is named
 };
 
 const Json* Member(const Json& json, const char* key) {
@@ -46,6 +47,7 @@ public:
         : content_(content), assets_(assets), d_(content.tables), out_(out) {}
 
     void Run() {
+        ObstacleTemplates();
         CardsOfTheirKind();
         Projectiles();
         Occupations();
@@ -86,6 +88,20 @@ private:
             if (range.Id == rangeId) return &range;
         }
         return nullptr;
+    }
+
+    // A layout's obstacles are placed from the scene's obstacle templates.
+    void ObstacleTemplates() {
+        for (const auto& [name, scene] : content_.scenes) {
+            const auto place = content_.scenePlaces.find(name);
+            const Location where = place != content_.scenePlaces.end() ? place->second : Location{name, 0};
+            for (const auto& conf : scene.obstacleConfs) {
+                if (!assets_.Find(conf.go, "template")) {
+                    out_.Add(where, engine::Format("obstacle {0} of {1} names the template {2}, which does not exist",
+                                                   conf.id, name, conf.go));
+                }
+            }
+        }
     }
 
     // Move cards walk from Idle, so they play no animation; curses act when drawn, with no animation and from
@@ -223,7 +239,11 @@ private:
     std::vector<UnitPlays> Units() const {
         std::vector<UnitPlays> units;
         for (const auto& hero : content_.heroes.selectCharacters) {
-            UnitPlays unit{engine::Format("hero {0}", hero.roleId), hero.template_, {}};
+            const auto place = content_.assetPlaces.find("HeroData");
+            UnitPlays unit{engine::Format("hero {0}", hero.roleId),
+                           hero.template_,
+                           {},
+                           place != content_.assetPlaces.end() ? place->second : Location{"HeroData", 0}};
             int occupation = -2;
             for (const auto& role : d_.playerRoleList) {
                 if (role.Id == hero.roleId) occupation = OccupationOf(role.CardUnitId);
@@ -238,7 +258,11 @@ private:
         for (const auto& [name, scene] : content_.scenes) {
             for (const auto& conf : scene.enemyConfs) {
                 if (!seen.insert(conf.go).second) continue;
-                UnitPlays unit{engine::Format("enemy {0}", conf.id), conf.go, {}};
+                const auto place = content_.scenePlaces.find(name);
+                UnitPlays unit{engine::Format("enemy {0}", conf.id),
+                               conf.go,
+                               {},
+                               place != content_.scenePlaces.end() ? place->second : Location{name, 0}};
                 for (const auto& role : d_.enemyRoleList) {
                     const DataCardUnitAttr* cards = role.Id == conf.id ? CardUnit(role.CardUnitId) : nullptr;
                     if (cards) unit.cardIds = cards->InitCardIds;
@@ -251,9 +275,12 @@ private:
 
     // The unit's template must exist and carry an animator whose states play each of its cards.
     void UnitPlaysItsCards(const UnitPlays& unit) {
-        // TODO: report a missing unit template here too, once every unit of the tables has its template.
         const AssetFile* file = assets_.Find(unit.templateName, "template");
-        if (!file) return;
+        if (!file) {
+            out_.Add(unit.where,
+                     engine::Format("{0} names the template {1}, which does not exist", unit.what, unit.templateName));
+            return;
+        }
         const Json* animator = nullptr;
         if (const Json* components = Member(file->json, "components"); components && components->is_array()) {
             for (const auto& component : *components) {

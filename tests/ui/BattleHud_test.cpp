@@ -1,0 +1,111 @@
+// The battle bar's game speed, the health bar over a unit, and the battle UI facade's pile lists.
+#include <gtest/gtest.h>
+
+#include "cards/view/HandScene.h"
+#include "engine/core/log.h"
+#include "engine/platform/settings.h"
+#include "engine/temp_folder.h"
+#include "ui/CardGameBattleUIManager.h"
+#include "ui/HealthBar.h"
+#include "ui/WindowsPile.h"
+
+using namespace hand_scene;
+
+namespace {
+
+class BattleHudTest : public ::testing::Test {
+protected:
+    BattleHudTest() {
+        engine::Settings::UseFile(folder / "settings.json");
+        hero = scene.RestingHero(kHero, {1, 1});
+        scene.Select(kHero);
+        facade = &BuildBattleUi(*scene.bar->gameObject().parent());
+    }
+    ~BattleHudTest() override {
+        engine::Time::SetTimeScale(1.0f);
+        engine::Settings::UseFile("");
+    }
+
+    engine::testing::TempFolder folder;
+    HandScene scene;
+    std::shared_ptr<PlayerUnit> hero;
+    CardGameBattleUIManager* facade = nullptr;
+};
+
+}  // namespace
+
+TEST_F(BattleHudTest, SpeedStartsAtTwoStepsWithinOneToThreeAndIsKept) {
+    WindowsAction& bar = *scene.bar;
+    bar.Open();
+    EXPECT_EQ(bar.speed->text(), "2x");
+    EXPECT_EQ(scene.world.clock().timeScale(), 2.0f);
+    bar.Next();
+    EXPECT_EQ(bar.speed->text(), "3x");
+    EXPECT_EQ(engine::Settings::GetInt(WindowsAction::SpeedKey), 3);
+    bar.Next();
+    EXPECT_EQ(bar.speedValue, 3);
+    bar.Previous();
+    bar.Previous();
+    bar.Previous();
+    EXPECT_EQ(bar.speedValue, 1);
+    bar.Close();
+    EXPECT_EQ(scene.world.clock().timeScale(), 1.0f) << "closing the bar restores normal speed";
+    EXPECT_EQ(engine::Settings::GetInt(WindowsAction::SpeedKey), 1) << "and keeps the choice";
+    bar.Open();
+    EXPECT_EQ(scene.world.clock().timeScale(), 1.0f);
+}
+
+TEST_F(BattleHudTest, HealthBarFillsByHitPointsAndHidesItsRingAtZero) {
+    auto* mono = PublicDataManager::FindController(kHero);
+    auto& bar = mono->gameObject().AddComponent<HealthBar>();
+    scene.Run(kFrame * 2);
+    hero->ReplaceStatAttr(A::DefensePhy, 4);
+    hero->ReplaceStatAttr(A::HP, 25);
+    scene.Run(kFrame);
+    EXPECT_FLOAT_EQ(bar.hpFiled->fillAmount, 0.25f);
+    EXPECT_EQ(bar.hpTmp->text(), "25/100");
+    EXPECT_EQ(bar.text->text(), "4");
+    EXPECT_TRUE(bar.healthBar->gameObject().activeSelf());
+    EXPECT_FLOAT_EQ(bar.healthBar->fill, 0.25f);
+    hero->ReplaceStatAttr(A::HP, 0);
+    scene.Run(kFrame);
+    EXPECT_FALSE(bar.healthBar->gameObject().activeSelf());
+    EXPECT_EQ(bar.hpTmp->text(), "0/100");
+}
+
+TEST_F(BattleHudTest, PileListsAreForTheSelectedUnitAndRefusedPositionsAreLogged) {
+    const CardList draw = scene.Put(EventPosition::DrawPile, {kStrike, kGuard, kStep});
+    WindowsPile& pile = *facade->windowsPile;
+    facade->ShowCard(EventPosition::DrawPile);
+    EXPECT_TRUE(pile.gameObject().activeSelf());
+    EXPECT_TRUE(pile.goBack->activeSelf());
+    EXPECT_EQ(pile.cards, draw) << "the whole pile in its order";
+    EXPECT_EQ(pile.occupation, 1);
+
+    pile.gameObject().SetActive(false);
+    facade->SelectCard(kOtherHero, EventPosition::DrawPile, CardType::All, IntoHandType::IntoHand, -1, false);
+    EXPECT_FALSE(pile.gameObject().activeSelf()) << "another unit than the selected one";
+
+    {
+        engine::LogCapture log;
+        facade->SelectCard(kHero, EventPosition::YourHand, CardType::All, IntoHandType::IntoHand, -1, false);
+        EXPECT_TRUE(log.Contains("SelectCard Error By From[YourHand]"));
+    }
+    {
+        engine::LogCapture log;
+        facade->SelectCard(kHero, EventPosition::PowerCardGrave, CardType::All, IntoHandType::IntoHand, -1, false);
+        EXPECT_FALSE(log.Contains("SelectCard Error"));
+    }
+    EXPECT_FALSE(pile.gameObject().activeSelf());
+
+    facade->SelectCard(kHero, EventPosition::DrawPile, CardType::All, IntoHandType::IntoHand, 0, false);
+    EXPECT_EQ(pile.cards, CardList{draw[2]}) << "only the free card";
+    facade->SelectCard(kHero, EventPosition::DrawPile, CardType::Attack, IntoHandType::IntoHand, -1, false);
+    EXPECT_FALSE(pile.goBack->activeSelf());
+    ASSERT_EQ(pile.cards.size(), 1u);
+    EXPECT_EQ(pile.cards[0], draw[0]);
+    EXPECT_EQ(pile.selectType, IntoHandType::IntoHand);
+
+    facade->ShowCard(EventPosition::Deck, IntoHandType::None, {}, 1, true);
+    EXPECT_TRUE(pile.gameObject().activeSelf()) << "a list the caller built opens even when empty";
+}
