@@ -22,6 +22,7 @@
 #include "data/DataManager.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
+#include "engine/physics/character_motor.h"
 #include "engine/world/object.h"
 #include "ui/WindowsBattleTips.h"
 
@@ -351,6 +352,8 @@ void UnitPathFinding::EndWalk(const std::string& itemUuid) {
     const int id = UnitId();
     if (!itemUuid.empty()) EndMoveCard(id, itemUuid);
     if (auto* mono = PublicDataManager::FindController(id)) {
+        // The walk moved the body, not its motor: it arrives standing, with nothing left to carry it on.
+        if (auto* motor = mono->GetMotor()) motor->baseVelocity = glm::vec3(0.0f);
         FireToUnit(id, AttrConstan::Event_Move_Done);
         // An enemy's return to Idle is what hands the enemies' turn on.
         mono->TransitionToState(CharacterState::Idle, "", false);

@@ -8,6 +8,7 @@
 #include "battle/TurnBaseAnalyzeManager.h"
 #include "battle/UnitPathFinding.h"
 #include "data/AttrConstan.h"
+#include "engine/physics/character_motor.h"
 #include "engine/world/transform.h"
 #include "support/GridScene.h"
 
@@ -189,3 +190,14 @@ TEST_F(UnitWalkTest, RoomForABiggerUnitInThisUnitsPlace) {
 }
 
 }  // namespace
+
+TEST_F(UnitWalkTest, AWalkEndsWithNothingLeftToCarryTheBodyOn) {
+    auto& motor = Mono(kHero).gameObject().AddComponent<engine::CharacterMotor>();
+    ASSERT_TRUE(Walker(kHero).MoveTo(*SqGrid::GetMapNode(0, 2), ""));
+    Run(0.3f);
+    // Whatever the motor picked up during the glide (a shooter's card starts right after its walk).
+    motor.baseVelocity = glm::vec3(5.0f, 0.0f, 0.0f);
+    Run(1.0f);
+    ASSERT_EQ(Mono(kHero).CurrentCharacterState, CharacterState::Idle);
+    EXPECT_EQ(motor.baseVelocity, glm::vec3(0.0f));
+}
