@@ -11,12 +11,6 @@
 
 namespace {
 
-float UnsignedAngle(glm::vec3 a, glm::vec3 b) {
-    const float lengths = std::sqrt(glm::dot(a, a) * glm::dot(b, b));
-    if (lengths < 1e-15f) return 0;
-    return std::acos(std::clamp(glm::dot(a, b) / lengths, -1.0f, 1.0f)) * 57.29578f;
-}
-
 glm::vec3 Normalised(glm::vec3 v) {
     const float length = glm::length(v);
     return length <= 0.00001f ? glm::vec3(0) : v / length;
@@ -38,6 +32,12 @@ bool DirTools::GetSamplePosition(glm::vec3 position, float maxDistance, glm::vec
 void DirTools::Teleport(engine::Transform& agent, glm::vec3 dir, float moveDistance, float maxDistance) {
     glm::vec3 point;
     if (GetSamplePosition(agent.position() + dir * moveDistance, maxDistance, point)) agent.SetPosition(point);
+}
+
+float DirTools::UnsignedAngle(glm::vec3 a, glm::vec3 b) {
+    const float lengths = std::sqrt(glm::dot(a, a) * glm::dot(b, b));
+    if (lengths < 1e-15f) return 0;
+    return std::acos(std::clamp(glm::dot(a, b) / lengths, -1.0f, 1.0f)) * 57.29578f;
 }
 
 float DirTools::GetAngleB2A(glm::vec3 a, glm::vec3 b) {

@@ -20,6 +20,8 @@ public:
     static float Dot(glm::vec3 a, glm::vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
     // The y component of a x b.
     static float Cross(glm::vec3 a, glm::vec3 b) { return a.z * b.x - a.x * b.z; }
+    // The unsigned angle between a and b in degrees; 0 when either is (nearly) of zero length.
+    static float UnsignedAngle(glm::vec3 a, glm::vec3 b);
     // The unsigned angle between a and b in degrees.
     static float GetAngleB2A(glm::vec3 a, glm::vec3 b);
     // The same angle, negated unless the vectors are parallel.

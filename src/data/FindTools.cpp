@@ -6,6 +6,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "data/DirTools.h"
 #include "engine/audio/audio_source.h"
 #include "engine/motion/animator.h"
 #include "engine/physics/collider.h"
@@ -14,12 +15,6 @@
 #include "engine/world/world.h"
 
 namespace {
-
-float UnsignedAngle(glm::vec3 a, glm::vec3 b) {
-    const float lengths = std::sqrt(glm::dot(a, a) * glm::dot(b, b));
-    if (lengths < 1e-15f) return 0;
-    return std::acos(std::clamp(glm::dot(a, b) / lengths, -1.0f, 1.0f)) * 57.29578f;
-}
 
 bool IsSelfOrBelow(const engine::Object* candidate, const engine::Object* ancestor) {
     for (const engine::Object* at = candidate; at != nullptr; at = at->parent()) {
@@ -90,10 +85,10 @@ engine::Object* FindTools::WithinSight(const engine::Transform& transform, glm::
         glm::vec3 euler = transform.eulerAngles();
         euler.z -= angleOffset2D;
         const glm::vec3 axis = engine::EulerToQuat(euler) * glm::vec3(0, 1, 0);
-        angle = UnsignedAngle(direction, axis);
+        angle = DirTools::UnsignedAngle(direction, axis);
         direction.z = 0;
     } else {
-        angle = UnsignedAngle(direction, transform.forward());
+        angle = DirTools::UnsignedAngle(direction, transform.forward());
         direction.y = 0;
     }
     if (glm::length(direction) >= viewDistance || angle >= fieldOfViewAngle * 0.5f) return nullptr;
@@ -121,6 +116,26 @@ engine::Object* FindTools::WithinSight2D(const engine::Transform& transform, glm
                        angleOffset2D, angle, ignoreLayerMask, useTargetBone, targetBone);
 }
 
+namespace {
+
+// The visible object with the smallest angle among those an overlap found; the first of equal angles stays.
+template <class Sees>
+engine::Object* BestSeen(std::span<engine::Collider*> overlapColliders, int count, Sees sees) {
+    engine::Object* best = nullptr;
+    float bestAngle = std::numeric_limits<float>::infinity();
+    for (int i = 0; i < count; ++i) {
+        float angle = 0;
+        engine::Object* seen = sees(&overlapColliders[i]->gameObject(), angle);
+        if (seen != nullptr && angle < bestAngle) {
+            best = seen;
+            bestAngle = angle;
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
 engine::Object* FindTools::WithinSight(const engine::Transform& transform, glm::vec3 positionOffset,
                                        float fieldOfViewAngle, float viewDistance,
                                        std::span<engine::Collider*> overlapColliders, int objectLayerMask,
@@ -129,19 +144,10 @@ engine::Object* FindTools::WithinSight(const engine::Transform& transform, glm::
     const glm::vec3 eye = transform.TransformPoint(positionOffset);
     const int count = engine::Physics::OverlapSphereNonAlloc(
         eye, viewDistance, overlapColliders, static_cast<std::uint32_t>(objectLayerMask), engine::Triggers::Ignore);
-    engine::Object* best = nullptr;
-    float bestAngle = std::numeric_limits<float>::infinity();
-    for (int i = 0; i < count; ++i) {
-        float angle = 0;
-        engine::Object* seen =
-            WithinSight(transform, positionOffset, fieldOfViewAngle, viewDistance, &overlapColliders[i]->gameObject(),
-                        targetOffset, false, 0, angle, ignoreLayerMask, useTargetBone, targetBone);
-        if (seen != nullptr && angle < bestAngle) {
-            best = seen;
-            bestAngle = angle;
-        }
-    }
-    return best;
+    return BestSeen(overlapColliders, count, [&](engine::Object* target, float& angle) {
+        return WithinSight(transform, positionOffset, fieldOfViewAngle, viewDistance, target, targetOffset, false, 0,
+                           angle, ignoreLayerMask, useTargetBone, targetBone);
+    });
 }
 
 engine::Object* FindTools::WithinSight2D(const engine::Transform& transform, glm::vec3 positionOffset,
@@ -151,19 +157,10 @@ engine::Object* FindTools::WithinSight2D(const engine::Transform& transform, glm
     const glm::vec3 at = transform.position();
     const int count = engine::Physics2D::OverlapCircleNonAlloc({at.x, at.y}, viewDistance, overlapColliders,
                                                                static_cast<std::uint32_t>(objectLayerMask));
-    engine::Object* best = nullptr;
-    float bestAngle = std::numeric_limits<float>::infinity();
-    for (int i = 0; i < count; ++i) {
-        float angle = 0;
-        engine::Object* seen =
-            WithinSight(transform, positionOffset, fieldOfViewAngle, viewDistance, &overlapColliders[i]->gameObject(),
-                        targetOffset, true, angleOffset2D, angle, ignoreLayerMask, false, {});
-        if (seen != nullptr && angle < bestAngle) {
-            best = seen;
-            bestAngle = angle;
-        }
-    }
-    return best;
+    return BestSeen(overlapColliders, count, [&](engine::Object* target, float& angle) {
+        return WithinSight(transform, positionOffset, fieldOfViewAngle, viewDistance, target, targetOffset, true,
+                           angleOffset2D, angle, ignoreLayerMask, false, {});
+    });
 }
 
 engine::Object* FindTools::LineOfSight(const engine::Transform& transform, glm::vec3 positionOffset,
