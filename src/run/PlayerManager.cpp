@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <utility>
 
 #include "cards/Card.h"
 #include "cards/CardManager.h"
@@ -157,8 +158,12 @@ void PlayerManager::SetSelectCharacters(std::vector<engine::Handle<NewCharacterC
 }
 
 OccupationData* PlayerManager::FindOccupationData(int occupation) {
+    return const_cast<OccupationData*>(std::as_const(*this).FindOccupationData(occupation));
+}
+
+const OccupationData* PlayerManager::FindOccupationData(int occupation) const {
     if (!playerData) return nullptr;
-    for (auto& hero : playerData->occupationsData) {
+    for (const auto& hero : playerData->occupationsData) {
         if (hero.occupationId == occupation) return &hero;
     }
     return nullptr;
@@ -170,11 +175,8 @@ const std::vector<std::shared_ptr<Card>>* PlayerManager::GetDeckByOccupation(int
 }
 
 const std::vector<std::string>* PlayerManager::GetShuffleCardIds(int occupation) const {
-    if (!playerData) return nullptr;
-    for (const auto& hero : playerData->occupationsData) {
-        if (hero.occupationId == occupation) return &hero.shuffleCardIds;
-    }
-    return nullptr;
+    const auto* hero = FindOccupationData(occupation);
+    return hero ? &hero->shuffleCardIds : nullptr;
 }
 
 std::shared_ptr<Card> PlayerManager::GetCardByItemUuid(int occupation, const std::string& itemUuid) const {

@@ -74,6 +74,7 @@ public:
     std::shared_ptr<Card> GetCardByItemUuid(int occupation, const std::string& itemUuid) const;
     // The run's saved record of a hero class; none when the run has no such hero.
     OccupationData* FindOccupationData(int occupation);
+    const OccupationData* FindOccupationData(int occupation) const;
 
     // Reads a save file into `out`: false when it is missing or unreadable. An unreadable file is moved aside
     // (renamed with ".bad") so that the next save cannot overwrite it unseen.

@@ -218,11 +218,8 @@ bool PlayerManager::GetAttr(int occupation, int attrId, float& attrValue) const 
 }
 
 const std::vector<int>* PlayerManager::GetRelicIds(int occupation) const {
-    if (!playerData) return nullptr;
-    for (const auto& hero : playerData->occupationsData) {
-        if (hero.occupationId == occupation) return &hero.relicIds;
-    }
-    return nullptr;
+    const auto* hero = FindOccupationData(occupation);
+    return hero ? &hero->relicIds : nullptr;
 }
 
 std::vector<int> PlayerManager::GetRelicIds() const {
