@@ -82,7 +82,7 @@ void AddKeyCard(int roleId, CardList& cards, Counts& counts, bool boss) {
     if (boss) {
         (card->CR == CardRarity::Rare ? counts.rare : counts.precious) -= 1;
     } else {
-        counts.Of(card->CR) -= 1;
+        counts.Take(card->CR);
     }
     cards.push_back(std::move(card));
 }
@@ -238,7 +238,7 @@ std::vector<SimpleCard> GetRewardCards(const RoleInfo& role, const GameWay& way)
     const auto relevanceIds = RelevanceIds(own);
     for (CardRarity rarity : {CardRarity::Normal, CardRarity::Rare, CardRarity::Precious}) {
         const bool first = UpgradesFirst(way.level, way.type, rarity);
-        AddBatch(role.occupationId, rarity, counts.Of(rarity), cards, relevanceIds,
+        AddBatch(role.occupationId, rarity, *counts.Of(rarity), cards, relevanceIds,
                  [&](std::size_t i) { return first && i == 0; });
     }
     return ToSimple(cards);
@@ -257,7 +257,7 @@ std::vector<SimpleCard> GetStoreCards(const RoleInfo& role, const GameWay& way) 
             if (auto card = CardCopy(ids[static_cast<std::size_t>(CommonUtil::Random(static_cast<int>(ids.size())))])) {
                 if (card->CR == CardRarity::Normal && way.level >= 2) card->Upgrade();
                 if (card->CR == CardRarity::Rare && way.level == 3) card->Upgrade();
-                counts.Of(card->CR) -= 1;
+                counts.Take(card->CR);
                 cards.push_back(std::move(card));
             }
         }
