@@ -25,19 +25,21 @@ struct Counts {
     int rare = 0;
     int precious = 0;
 
-    int& Of(CardRarity rarity) {
-        static int none = 0;
-        none = 0;
+    // The count of a rarity; none for a rarity that counts nowhere.
+    int* Of(CardRarity rarity) {
         switch (rarity) {
             case CardRarity::Normal:
-                return normal;
+                return &normal;
             case CardRarity::Rare:
-                return rare;
+                return &rare;
             case CardRarity::Precious:
-                return precious;
+                return &precious;
             default:
-                return none;
+                return nullptr;
         }
+    }
+    void Take(CardRarity rarity) {
+        if (int* count = Of(rarity)) --*count;
     }
 };
 
