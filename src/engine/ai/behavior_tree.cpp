@@ -286,6 +286,8 @@ bt::Task* BehaviorTree::FindTaskIf(const std::function<bool(bt::Task&)>& test) c
 
 void BehaviorTree::EnableBehavior() {
     if (!built_) Build();
+    // Enabling again starts the tree afresh, also one that finished and does not restart by itself.
+    if (root_ && !running_) root_->status_ = bt::TaskStatus::Inactive;
     running_ = root_ != nullptr;
 }
 

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include <boost/describe/class.hpp>
+#include <boost/describe/enum.hpp>
 #include <boost/describe/members.hpp>
 #include <boost/mp11/algorithm.hpp>
 
@@ -38,6 +39,7 @@ namespace bt {
 
 // What a tick of a task answers. Inactive is the state of a task that has not run since the tree (re)started.
 enum class TaskStatus : int { Inactive = 0, Failure = 1, Success = 2, Running = 3 };
+BOOST_DESCRIBE_ENUM(TaskStatus, Inactive, Failure, Success, Running)
 
 // The tree's variables: one typed value under each name, in the order they were declared.
 class Variables {
@@ -58,8 +60,8 @@ public:
     // The value when `name` holds a T; null otherwise.
     template <class T>
     T* Find(std::string_view name) {
-        const auto found = slots_.find(std::string(name));
-        return found == slots_.end() ? nullptr : std::any_cast<T>(&found->second.value);
+        auto found = slots_.find(std::string(name));
+        return found == slots_.end() ? nullptr : std::any_cast<T>(&found.value().value);
     }
     bool Has(std::string_view name) const { return slots_.contains(std::string(name)); }
     // The value as text; empty for an unknown name.
