@@ -183,6 +183,8 @@ public:
 class BaseConditionalByRT : public BaseConditional {
 public:
     engine::bt::TaskStatus OnUpdate() override { return engine::bt::TaskStatus::Success; }
+
+    BOOST_DESCRIBE_CLASS(BaseConditionalByRT, (BaseConditional), (), (), ())
 };
 
 // The three checks, each over either base.

@@ -23,8 +23,6 @@ class MyControllerMono;
 
 class BaseAI : public engine::Component {
 public:
-    void Start() override;
-
     // Keeps the enemy, writes its action interval as the unit's stat attribute and starts the tree.
     void BaseStart(MyControllerMono& self);
     void EnableBehavior();

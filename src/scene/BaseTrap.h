@@ -12,6 +12,7 @@
 #include "data/ActionWeaponData.h"
 #include "data/UseAssetsData.h"
 #include "engine/core/ordered_map.h"
+#include "engine/motion/animation.h"
 #include "engine/motion/clip.h"
 #include "scene/BaseOperation.h"
 
