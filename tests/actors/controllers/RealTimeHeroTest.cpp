@@ -327,3 +327,73 @@ TEST(RealTimeHero, BlocksWhileTheButtonIsHeldAndATrapHitsItBlocking) {
 }
 
 }  // namespace
+
+#include "actors/controllers/BaseTrigger.h"
+#include "actors/controllers/EnemyCharacterController.h"
+#include "engine/ai/behavior_tree.h"
+#include "scene/AITasks.h"
+#include "scene/BaseAI.h"
+
+namespace {
+
+// The goblin sees the hero, chooses a strike that carries it forward, hits with its contact weapon and, once the
+// strike is over, chooses again.
+TEST(RealTimeEnemy, ChoosesAnActionPerformsItHitsAndChoosesAgain) {
+    TrapArena arena;
+    ASSERT_NE(arena.skill, nullptr);
+    EnemyCharacterController& enemy = arena.stage.Place<EnemyCharacterController>("GoblinRaider", {4, 2});
+    enemy.transform().SetPosition(arena.At() + glm::vec3(1.5f, 0, 0));
+    enemy.lookVector = glm::vec3(0, -90, 0);
+
+    auto& weaponObject = arena.stage.world.CreateObject("weapon", &enemy.gameObject());
+    weaponObject.SetLayer(Layer(Constant::Layer_Enemy));
+    weaponObject.SetTag(std::string(Constant::Tag_Weapon));
+    weaponObject.transform().SetLocalPosition(glm::vec3(0, 1, 0));
+    auto& sphere = weaponObject.AddComponent<engine::SphereCollider>();
+    sphere.isTrigger = true;
+    sphere.radius = 1.2f;
+    auto& weapon = weaponObject.AddComponent<WeaponTrigger>();
+    weapon.actionController = engine::Handle<MyControllerMono>(&enemy);
+    weapon.hitSetting.hitCount = 1;
+    weapon.hitSetting.hitType = HitType::Tap;
+    weapon.hitSetting.skillUniqueId = arena.skill->uniqueId;
+
+    ActionData actions;
+    ActionSetting strike;
+    strike.actName = "strike";
+    AnimSetting step;
+    step.animName = "Strike";
+    step.state = CharacterState::Attack;
+    step.actionList = {ActionInfo{AxisDir::XF, 1, 0, 0.6f}};
+    strike.animSettings = {step};
+    actions.actSettings = {strike};
+    auto& ai = enemy.gameObject().AddComponent<BaseEnemyAI>();
+    ai.actionData = std::make_shared<ActionData>(actions);
+    ai.halfExtends = glm::vec3(6, 3, 3);
+    auto& tree = enemy.gameObject().AddComponent<engine::BehaviorTree>();
+    tree.tree.json = R"({"root": {"type": "Sequence", "children": [
+        {"type": "ScanAround", "fields": {"selfObjId": "selfObjId", "enemyIds": "enemies", "allianceIds": "allies",
+            "enemyLayer": )" +
+                     std::to_string(1 << Layer(Constant::Layer_Player)) + R"(}},
+        {"type": "SelectTarget", "fields": {"enemyIds": "enemies", "targetObjId": "target", "nodeName": "node",
+            "assembleActNames": "names", "tempNodeName": "strike", "actionNames": ["strike"]}},
+        {"type": "ExecuteActions", "fields": {"selfObjId": "selfObjId", "actionDoing": "actionDoing",
+            "targetObjId": "target", "nodeName": "node", "assembleActNames": "names",
+            "runTimeConditions": "conditions"}}]}})";
+    const float hp = arena.Hp();
+    arena.Hold(Inputs{}, 0.3f);
+    ASSERT_EQ(enemy.GetBaseAI(), &ai);
+    EXPECT_EQ(ai.targetObjId, arena.hero->instanceID);
+    EXPECT_EQ(ai.currentActionName, "strike");
+    EXPECT_EQ(enemy.CurrentCharacterState, CharacterState::Attack);
+    EXPECT_LT(arena.Hp(), hp) << "the contact weapon hit";
+    const float afterHit = arena.Hp();
+    arena.Hold(Inputs{}, 0.2f);
+    EXPECT_EQ(arena.Hp(), afterHit) << "one hit an action, though the weapon still touches the hero";
+    EXPECT_TRUE(ai.lastActionName.empty());
+    arena.Hold(Inputs{}, 1.0f);
+    EXPECT_EQ(ai.lastActionName, "strike") << "the strike ended";
+    EXPECT_LT(arena.Hp(), afterHit) << "a new strike, a new hit";
+}
+
+}  // namespace
