@@ -19,6 +19,7 @@
 #include "engine/world/object.h"
 #include "engine/world/routine.h"
 #include "engine/world/transform.h"
+#include "scene/BaseAI.h"
 
 namespace {
 
@@ -51,7 +52,13 @@ void EnemyCharacterController::DoAIAction(const ActionSetting& actSetting,
     tempActSetting = actSetting;
     tempAIConditionDatas = conditions;
     tempActSettingIndex = 0;
-    DoAnim(actSetting);
+    if (DoAnim(actSetting) < 0) {
+        // Nothing of the action could start (every step refused, or the target gone): it leaves nothing for the
+        // AI to wait on.
+        tempActSetting = ActionSetting{};
+        tempAIConditionDatas.clear();
+        tempActSettingIndex = 0;
+    }
 }
 
 float EnemyCharacterController::DoAnim(const ActionSetting& actSetting) {
@@ -90,12 +97,15 @@ bool EnemyCharacterController::CheckRuntimeCondition() {
 }
 
 void EnemyCharacterController::AttckDone() {
+    // An action that was playing ends here exactly once, also when a hit cuts it off.
+    const bool wasActing = !tempActSetting.animSettings.empty();
     tempActSetting = ActionSetting{};
     moveState = TempMoveState::End;
     timeSinceStartedMove = 0;
     tempActSettingIndex = 0;
     parryTimeDict.clear();
     CleanAsstes();
+    if (wasActing && baseAI) baseAI->ActionIsDone();
 }
 
 void EnemyCharacterController::AdvanceAIAction() {
@@ -292,6 +302,5 @@ void EnemyCharacterController::ProcessHitStability(engine::Collider&, const engi
 void EnemyCharacterController::OnOverlapDetected(engine::Collider&) {}
 
 int EnemyCharacterController::AITargetObjId() const {
-    // TODO: the behaviour-tree AI's target once the real-time AI exists.
-    return 0;
+    return baseAI ? baseAI->targetObjId : 0;
 }
