@@ -107,6 +107,7 @@ void UICard::Init(std::shared_ptr<Card> bound, EventPosition position, IntoHandT
     occupation = owner;
     unlock = true;
     if (card) card->InitSkill(card->SkLevel);
+    if (engine::Object* control = selectControl.get()) control->SetActive(selectType != IntoHandType::None);
     ShowDetails(true);
     UpdateInfo();
 }
