@@ -6,10 +6,12 @@
 #include "engine/canvas/theme.h"
 #include "ui/CardGameBattleUIManager.h"
 #include "ui/HudCounters.h"
+#include "ui/InfoWindows.h"
 #include "ui/WindowsAction.h"
 #include "ui/WindowsBattleTips.h"
 #include "ui/WindowsDialog.h"
 #include "ui/WindowsGuide.h"
+#include "ui/WindowsInofs.h"
 #include "ui/WindowsRelics.h"
 
 namespace {
@@ -313,15 +315,9 @@ WindowsRelics& BuildWindowsRelics(Object& canvas) {
 CardGameBattleUIManager& BuildBattleUi(Object& canvas) {
     Object& root = Group("CardGameBattleUIManager").Fill().IgnoreTouches().Build(canvas);
     auto& facade = root.AddComponent<CardGameBattleUIManager>();
-    Object& pileWindow = Group("WindowsPile").Fill().Build(canvas);
-    auto& pile = pileWindow.AddComponent<WindowsPile>();
-    pile.goBack = &Group("GoBack").Build(pileWindow);
-    pileWindow.SetActive(false);
-    Object& infoWindow = Group("WindowsCharacterInfo").Fill().Build(canvas);
-    auto& info = infoWindow.AddComponent<WindowsCharacterInfo>();
-    infoWindow.SetActive(false);
-    facade.windowsPile = &pile;
-    facade.windowsCharacterInfo = &info;
+    facade.windowsPile = &BuildWindowsPile(canvas);
+    // The character view lives inside the information popup.
+    facade.windowsCharacterInfo = BuildWindowsInofs(canvas).characterInfo;
     return facade;
 }
 
