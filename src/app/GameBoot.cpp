@@ -23,6 +23,7 @@
 #include "run/PlayerManager.h"
 #include "run/SceneConfigure.h"
 #include "ui/BattleWindows.h"
+#include "ui/InfoWindows.h"
 #include "ui/WindowsAction.h"
 
 namespace {
@@ -172,6 +173,8 @@ void GameBoot::BuildInterface() {
     canvas.AddComponent<engine::ui::RectTransform>();
     canvas.AddComponent<engine::ui::Canvas>();
     BuildBattleWindows(canvas);
+    // ---- Info windows
+    BuildInfoWindows(canvas);
 }
 
 void GameBoot::RequestLevelScene() {

@@ -40,6 +40,7 @@
 #include "engine/world/world.h"
 #include "playtest/Invariants.h"
 #include "ui/WindowsDialog.h"
+#include "ui/WindowsInofs.h"
 
 namespace {
 
@@ -108,6 +109,25 @@ public:
         input.TouchDown(kFinger, screen);
         Wait(kFrameSeconds);
         input.TouchUp(kFinger, screen);
+        Wait(kAfterTouch);
+        CloseInformation();
+    }
+
+    // ---- Info windows
+    // A double tap on a unit or a hand card opens the information popup over the battle; the player reads it and
+    // closes it, as its close control does.
+    void CloseInformation() {
+        WindowsInofs* popup = WindowsInofs::Instance;
+        if (!popup || !popup->gameObject().activeInHierarchy()) return;
+        const engine::Object* close = popup->main ? popup->main->FindChild("Close") : nullptr;
+        const auto* rect = close ? close->GetComponent<engine::ui::RectTransform>() : nullptr;
+        const auto* canvas = popup->gameObject().GetComponentInParent<engine::ui::Canvas>();
+        if (!rect || !canvas) return;
+        const glm::vec2 at = canvas->CanvasToScreen(rect->canvasRect().Centre());
+        engine::Input& input = engine::Input::Current();
+        input.TouchDown(kFinger, at);
+        Wait(kFrameSeconds);
+        input.TouchUp(kFinger, at);
         Wait(kAfterTouch);
     }
 
