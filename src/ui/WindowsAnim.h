@@ -4,6 +4,7 @@
 // appeared, a removed card flies off to the right. It changes nothing in the run, stays in front once shown and
 // takes no touches. Shown objects are pooled copies of three templates, given back 0.1 s after they end.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,13 @@ private:
     void FloatText(engine::Object& anchor, std::vector<engine::Handle<engine::Object>>& running,
                    const std::string& text);
     engine::Object* SpawnAtPoint(engine::Object& original, glm::vec2 offset);
+    // Where the hero of that class stands on the canvas; the canvas origin when the run has no such hero.
+    glm::vec2 HeroPoint(int occupation) const;
+    void FillCard(engine::Object& copy, const std::shared_ptr<Card>& card);
+    // Wait, shake along `shakeAxis`, then shrink, moving to `moveTo` when given; the copy goes back afterwards.
+    void CardTimeline(engine::Object& copy, glm::vec2 shakeAxis, std::optional<glm::vec2> moveTo);
+    // A further card of one batch lands at a random offset from the point, so the cards do not cover each other.
+    static glm::vec2 RandomOffset(bool random);
     // The canvas point of a marker's pivot; the canvas origin without one.
     static glm::vec2 CanvasPointOf(const engine::Object* marker);
 };

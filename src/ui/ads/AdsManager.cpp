@@ -60,67 +60,66 @@ std::string AdsManager::CallActivity(const char* method) {
 
 std::string AdsManager::RewardedAdIsLoadSuccess() {
     switch (type) {
-    case AdType::AndroidAds:
-        return CallActivity(kRewardedAdIsLoadSuccess);
-    case AdType::VendorAds:
-        if (BaseAdController* controller = rewardedAdController.get()) return controller->AdIsLoadSuccess();
-        return {};
-    case AdType::IosAds:
-        break;
+        case AdType::AndroidAds:
+            return CallActivity(kRewardedAdIsLoadSuccess);
+        case AdType::VendorAds:
+            if (BaseAdController* controller = rewardedAdController.get()) return controller->AdIsLoadSuccess();
+            return {};
+        case AdType::IosAds:
+            break;
     }
     return {};
 }
 
-void AdsManager::RewardedAdLoad(AdDelegate loadAdFailedCallback, AdDelegate showAdCompleteCallback,
-                                bool showDirectly) {
+void AdsManager::RewardedAdLoad(AdDelegate loadAdFailedCallback, AdDelegate showAdCompleteCallback, bool showDirectly) {
     switch (type) {
-    case AdType::AndroidAds:
-        rewardedAdLoadAdFailedCallback = std::move(loadAdFailedCallback);
-        rewardedAdShowAdCompleteCallback = std::move(showAdCompleteCallback);
-        CallActivity(kRewardedAdLoad);
-        break;
-    case AdType::VendorAds:
-        if (BaseAdController* controller = rewardedAdController.get())
-            controller->TryLoadAd(std::move(loadAdFailedCallback), std::move(showAdCompleteCallback), showDirectly);
-        break;
-    case AdType::IosAds:
-        break;
+        case AdType::AndroidAds:
+            rewardedAdLoadAdFailedCallback = std::move(loadAdFailedCallback);
+            rewardedAdShowAdCompleteCallback = std::move(showAdCompleteCallback);
+            CallActivity(kRewardedAdLoad);
+            break;
+        case AdType::VendorAds:
+            if (BaseAdController* controller = rewardedAdController.get())
+                controller->TryLoadAd(std::move(loadAdFailedCallback), std::move(showAdCompleteCallback), showDirectly);
+            break;
+        case AdType::IosAds:
+            break;
     }
 }
 
 void AdsManager::RewardedAdTryShow(AdDelegate loadAdFailedCallback, AdDelegate showAdCompleteCallback) {
     switch (type) {
-    case AdType::AndroidAds: {
-        rewardedAdLoadAdFailedCallback = loadAdFailedCallback;
-        rewardedAdShowAdCompleteCallback = showAdCompleteCallback;
-        const std::string state = RewardedAdIsLoadSuccess();
-        if (state == AdLoadState::kSuccess)
-            CallActivity(kRewardedAdTryShow);
-        else if (state != AdLoadState::kLoading)
-            CallActivity(kRewardedAdLoad);
-        break;
-    }
-    case AdType::VendorAds: {
-        BaseAdController* controller = rewardedAdController.get();
-        if (!controller) break;
-        if (!controller->TryShowAd(showAdCompleteCallback))
-            RewardedAdLoad(std::move(loadAdFailedCallback), std::move(showAdCompleteCallback), true);
-        break;
-    }
-    case AdType::IosAds:
-        break;
+        case AdType::AndroidAds: {
+            rewardedAdLoadAdFailedCallback = loadAdFailedCallback;
+            rewardedAdShowAdCompleteCallback = showAdCompleteCallback;
+            const std::string state = RewardedAdIsLoadSuccess();
+            if (state == AdLoadState::kSuccess)
+                CallActivity(kRewardedAdTryShow);
+            else if (state != AdLoadState::kLoading)
+                CallActivity(kRewardedAdLoad);
+            break;
+        }
+        case AdType::VendorAds: {
+            BaseAdController* controller = rewardedAdController.get();
+            if (!controller) break;
+            if (!controller->TryShowAd(showAdCompleteCallback))
+                RewardedAdLoad(std::move(loadAdFailedCallback), std::move(showAdCompleteCallback), true);
+            break;
+        }
+        case AdType::IosAds:
+            break;
     }
 }
 
 std::string AdsManager::InterstitialAdIsLoadSuccess() {
     switch (type) {
-    case AdType::AndroidAds:
-        return CallActivity(kInterstitialAdIsLoadSuccess);
-    case AdType::VendorAds:
-        if (BaseAdController* controller = interstitialAdController.get()) return controller->AdIsLoadSuccess();
-        return {};
-    case AdType::IosAds:
-        break;
+        case AdType::AndroidAds:
+            return CallActivity(kInterstitialAdIsLoadSuccess);
+        case AdType::VendorAds:
+            if (BaseAdController* controller = interstitialAdController.get()) return controller->AdIsLoadSuccess();
+            return {};
+        case AdType::IosAds:
+            break;
     }
     return {};
 }
@@ -128,36 +127,36 @@ std::string AdsManager::InterstitialAdIsLoadSuccess() {
 void AdsManager::InterstitialAdLoad(AdDelegate loadAdFailedCallback, AdDelegate showAdCompleteCallback,
                                     bool showDirectly) {
     switch (type) {
-    case AdType::AndroidAds:
-        interstitialAdLoadAdFailedCallback = std::move(loadAdFailedCallback);
-        interstitialAdAdShowAdCompleteCallback = std::move(showAdCompleteCallback);
-        CallActivity(kInterstitialAdLoad);
-        break;
-    case AdType::VendorAds:
-        if (BaseAdController* controller = interstitialAdController.get())
-            controller->TryLoadAd(std::move(loadAdFailedCallback), std::move(showAdCompleteCallback), showDirectly);
-        break;
-    case AdType::IosAds:
-        break;
+        case AdType::AndroidAds:
+            interstitialAdLoadAdFailedCallback = std::move(loadAdFailedCallback);
+            interstitialAdAdShowAdCompleteCallback = std::move(showAdCompleteCallback);
+            CallActivity(kInterstitialAdLoad);
+            break;
+        case AdType::VendorAds:
+            if (BaseAdController* controller = interstitialAdController.get())
+                controller->TryLoadAd(std::move(loadAdFailedCallback), std::move(showAdCompleteCallback), showDirectly);
+            break;
+        case AdType::IosAds:
+            break;
     }
 }
 
 void AdsManager::InterstitialAdTryShow(AdDelegate loadAdFailedCallback, AdDelegate showAdCompleteCallback) {
     switch (type) {
-    case AdType::AndroidAds:
-        interstitialAdLoadAdFailedCallback = std::move(loadAdFailedCallback);
-        interstitialAdAdShowAdCompleteCallback = std::move(showAdCompleteCallback);
-        CallActivity(kInterstitialAdTryShow);
-        break;
-    case AdType::VendorAds: {
-        BaseAdController* controller = interstitialAdController.get();
-        if (!controller) break;
-        if (!controller->TryShowAd(showAdCompleteCallback))
-            InterstitialAdLoad(std::move(loadAdFailedCallback), std::move(showAdCompleteCallback), true);
-        break;
-    }
-    case AdType::IosAds:
-        break;
+        case AdType::AndroidAds:
+            interstitialAdLoadAdFailedCallback = std::move(loadAdFailedCallback);
+            interstitialAdAdShowAdCompleteCallback = std::move(showAdCompleteCallback);
+            CallActivity(kInterstitialAdTryShow);
+            break;
+        case AdType::VendorAds: {
+            BaseAdController* controller = interstitialAdController.get();
+            if (!controller) break;
+            if (!controller->TryShowAd(showAdCompleteCallback))
+                InterstitialAdLoad(std::move(loadAdFailedCallback), std::move(showAdCompleteCallback), true);
+            break;
+        }
+        case AdType::IosAds:
+            break;
     }
 }
 

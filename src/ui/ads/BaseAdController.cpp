@@ -48,13 +48,14 @@ void VendorAdController::LoadAd() {
     // The service may outlive this controller: its answers go through a handle.
     const engine::Handle<VendorAdController> self(this);
     engine::AdService::Current().Load(
-        _adUnitId, engine::AdLoadCallbacks{
-                       [self](const std::string& unit) {
-                           if (VendorAdController* controller = self.get()) controller->OnAdLoaded(unit);
-                       },
-                       [self](const std::string& unit, const std::string& message) {
-                           if (VendorAdController* controller = self.get()) controller->OnAdFailedToLoad(unit, message);
-                       }});
+        _adUnitId, engine::AdLoadCallbacks{[self](const std::string& unit) {
+                                               if (VendorAdController* controller = self.get())
+                                                   controller->OnAdLoaded(unit);
+                                           },
+                                           [self](const std::string& unit, const std::string& message) {
+                                               if (VendorAdController* controller = self.get())
+                                                   controller->OnAdFailedToLoad(unit, message);
+                                           }});
 }
 
 bool VendorAdController::ShowAd() {
@@ -62,20 +63,22 @@ bool VendorAdController::ShowAd() {
     if (adLoadType != AdLoadState::kSuccess) return false;
     const engine::Handle<VendorAdController> self(this);
     engine::AdService::Current().Show(
-        _adUnitId,
-        engine::AdShowCallbacks{
-            [self](const std::string& unit, const std::string& message) {
-                if (VendorAdController* controller = self.get()) controller->OnShowFailure(unit, message);
-            },
-            [self](const std::string& unit) {
-                if (VendorAdController* controller = self.get()) controller->OnShowStart(unit);
-            },
-            [self](const std::string& unit) {
-                if (VendorAdController* controller = self.get()) controller->OnShowClick(unit);
-            },
-            [self](const std::string& unit, engine::AdCompletion completion) {
-                if (VendorAdController* controller = self.get()) controller->OnShowComplete(unit, completion);
-            }});
+        _adUnitId, engine::AdShowCallbacks{[self](const std::string& unit, const std::string& message) {
+                                               if (VendorAdController* controller = self.get())
+                                                   controller->OnShowFailure(unit, message);
+                                           },
+                                           [self](const std::string& unit) {
+                                               if (VendorAdController* controller = self.get())
+                                                   controller->OnShowStart(unit);
+                                           },
+                                           [self](const std::string& unit) {
+                                               if (VendorAdController* controller = self.get())
+                                                   controller->OnShowClick(unit);
+                                           },
+                                           [self](const std::string& unit, engine::AdCompletion completion) {
+                                               if (VendorAdController* controller = self.get())
+                                                   controller->OnShowComplete(unit, completion);
+                                           }});
     return true;
 }
 
