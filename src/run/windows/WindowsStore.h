@@ -24,8 +24,6 @@ class Relic;
 
 // A price as the store shows it: the gold icon and the amount, yellow when the run's gold covers it, else red.
 std::string StorePriceText(int price);
-// The run's gold; 0 without a run.
-int RunGold();
 
 class UICard4Store : public engine::ComponentBase<UICard4Store, UIItem4Action> {
 public:
