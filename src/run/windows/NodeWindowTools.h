@@ -1,7 +1,11 @@
 #pragma once
 // Small steps the node windows share: run attributes, toasts, item pictures and labelled values.
+#include <memory>
 #include <string>
 
+namespace engine {
+struct SpriteSheet;
+}
 namespace engine::ui {
 class Image;
 class Text;
@@ -19,3 +23,5 @@ void ShowItemPicture(engine::ui::Image* image, int itemId);
 void SetText(engine::ui::Text* text, const std::string& value);
 // "{label}  {value}" with the label the attribute's name.
 std::string AttrLine(int attrId, int value);
+// The pictures of the price mark-up: sprite 0 is the gold coin.
+const std::shared_ptr<const engine::SpriteSheet>& CoinSprites();
