@@ -215,6 +215,7 @@ Node HeroRow(Object& root) {
         row.Child(HeroPanel(i, Call<Window>(root, [i](Window& w) { w.OnSelectHero(i); }),
                             Call<Window>(root, [i](Window& w) { w.OpenDeck(i); })));
     }
+    row.With([](Object& o) { o.GetComponent<ui::LayoutGroup>()->mainAlign = ui::LayoutAlign::Centre; });
     return row.Name("Heroes").Size(kHeroSlots * kHeroWidth + (kHeroSlots - 1) * kHeroGap, kHeroHeight);
 }
 
@@ -396,6 +397,8 @@ WindowsCampfire& BuildWindowsCampfire(Object& canvas) {
         Node action = Button("", nullptr, ButtonRole::Quiet)
                           .Name("Action" + std::to_string(i))
                           .Size(kCampfireAction, kCampfireActionHeight)
+                          .Width(kCampfireAction)
+                          .Height(kCampfireActionHeight)
                           .With([setting = kCampfireActions[i]](Object& o) {
                               auto& widget = o.AddComponent<UICampfireAction>();
                               widget.actionId = setting.actionId;
