@@ -124,7 +124,7 @@ void WindowsMain::AddGold(int attrId, float value) {
     const std::string content = value > 0
                                     ? SkillDescOverwriteUnit::GetYellowText(engine::Format("{0} {1}", label, value))
                                     : SkillDescOverwriteUnit::GetRedText(engine::Format("{0} {1}", label, value));
-    FloatText(*anchor, "<b>" + content + "</b>", -1);
+    FloatText(*anchor, content, -1);
 }
 
 void WindowsMain::OccupationAddAttr(int index, int attrId, float value) {
@@ -136,7 +136,7 @@ void WindowsMain::OccupationAddAttr(int index, int attrId, float value) {
     const std::string content = value > 0
                                     ? SkillDescOverwriteUnit::GetGreenText(engine::Format("{0} +{1}", label, value))
                                     : SkillDescOverwriteUnit::GetRedText(engine::Format("{0} {1}", label, value));
-    FloatText(heroNames[static_cast<std::size_t>(index)]->gameObject(), "<b>" + content + "</b>", index);
+    FloatText(heroNames[static_cast<std::size_t>(index)]->gameObject(), content, index);
 }
 
 void WindowsMain::FloatText(engine::Object& anchor, const std::string& content, int heroIndex) {
