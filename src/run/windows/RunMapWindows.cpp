@@ -27,14 +27,14 @@ constexpr float kEdge = 28.0f;
 // Map buttons.
 constexpr int kMapButtons = 4;
 constexpr float kWayWidth = 360.0f;
-constexpr float kWayHeight = 470.0f;
+constexpr float kWayHeight = 430.0f;
 constexpr float kWayGap = 60.0f;
-constexpr float kWayPicture = 300.0f;
+constexpr float kWayPicture = 280.0f;
 constexpr float kSkipSize = 92.0f;
-constexpr float kWayRowTop = 340.0f;
+constexpr float kWayRowTop = 290.0f;
 
 // Top bar.
-constexpr float kPortrait = 96.0f;
+constexpr float kPortrait = 84.0f;
 constexpr float kHeroSlotWidth = 380.0f;
 constexpr int kHeroSlots = 3;
 
@@ -78,7 +78,7 @@ Node Avatar(const char* name, float size) {
     return Picture(theme.roundSprite, theme.gold)
         .Name(std::string(name) + "Rim")
         .Size(size + 10, size + 10)
-        .Children(Picture(nullptr, theme.panelRaised).Name(name).Anchor({0.5f, 0.5f}).Size(size, size));
+        .Children(Picture(theme.roundSprite, theme.panelRaised).Name(name).Anchor({0.5f, 0.5f}).Size(size, size));
 }
 
 // A map button: the node's picture and label on a face that enters the node, and a skip control at its corner.
@@ -100,7 +100,7 @@ Node WayButton(int slot) {
                                     .Size(kWayPicture, kWayPicture)
                                     .At(0, 36)
                                     .IgnoreTouches(),
-                                Label("", TextRole::Heading).Name("Text").Fill({16, 350, 16, 24}).IgnoreTouches()),
+                                Label("", TextRole::Heading).Name("Text").Fill({16, 326, 16, 16}).IgnoreTouches()),
                   Button("", nullptr, ButtonRole::Quiet)
                       .Name("Skip")
                       .Anchor({1.0f, 0.0f})
@@ -138,16 +138,16 @@ WindowsGaming& BuildWindowsGaming(Object& canvas) {
     // The map covers everything but the top bar's strip and takes every touch on it.
     Object& root = Group("WindowsGaming").Fill({0, kBarHeight, 0, 0}).BlockTouches().Build(canvas);
     Node map = Picture(nullptr, theme.slate).Name("Main").Fill();
-    map.Children(Label("", TextRole::Title).Name("Title").Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).At(0, 40),
-                 Label("", TextRole::Body).Name("Boss").Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).At(0, 130),
-                 Label("", TextRole::Body).Name("Count").Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).At(0, 210));
+    map.Children(Label("", TextRole::Title).Name("Title").Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).At(0, 30),
+                 Label("", TextRole::Body).Name("Boss").Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).At(0, 112),
+                 Label("", TextRole::Body).Name("Count").Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).At(0, 180));
     for (int slot = 0; slot < kMapButtons; ++slot)
         map.Child(WayButton(slot));
     map.Child(Panel()
                   .Name("Tip")
                   .Anchor({0.5f, 1.0f})
-                  .Size(1400, 150)
-                  .At(0, -30)
+                  .Size(1400, 160)
+                  .At(0, -40)
                   .IgnoreTouches()
                   .Children(Label("", TextRole::Body).Name("Text").Fill({36, 12, 36, 12})));
     map.Build(root);
@@ -218,8 +218,8 @@ WindowsMain& BuildWindowsMain(Object& canvas) {
                       .Pivot({0, 0.5f})
                       .Size(kHeroSlotWidth - 20, 108)
                       .At(-slotsWidth * 0.5f + i * kHeroSlotWidth, 0)
-                      .Children(Avatar("Portrait", kPortrait).Anchor({0, 0.5f}).At(2, 0).IgnoreTouches(),
-                                Label("", TextRole::Body).Name("Name").Fill({kPortrait + 28, 4, 12, 4})));
+                      .Children(Avatar("Portrait", kPortrait).Anchor({0, 0.5f}).At(10, 0).IgnoreTouches(),
+                                Label("", TextRole::Body).Name("Name").Fill({kPortrait + 32, 4, 12, 4})));
     bar.Build(root);
     Align(root, "Main/StepBadge/Step", engine::TextAlign::Centre, engine::TextVerticalAlign::Middle);
     Align(root, "Main/Gold", engine::TextAlign::Left, engine::TextVerticalAlign::Middle);
@@ -257,18 +257,20 @@ WindowsDeathPenalty& BuildWindowsDeathPenalty(Object& canvas) {
     Backdrop().Build(root);
     Node main = Panel().Name("Main").Anchor({0.5f, 0.5f}).Size(kPenaltyWidth, kPenaltyHeight);
     main.Child(Label("", TextRole::Title).Name("Title").Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).At(0, 36));
-    const float rowWidth = kHeroPanels * kPenaltyPanelWidth + (kHeroPanels - 1) * 30.0f;
+    // The row centres the panels shown: two fallen heroes stand in the middle, not to one side.
+    Node row = Row(30).Name("Row").Fill({40, 120, 40, 140}).With([](Object& o) {
+        if (auto* layout = o.GetComponent<ui::LayoutGroup>()) layout->mainAlign = ui::LayoutAlign::Centre;
+    });
     for (int i = 0; i < kHeroPanels; ++i)
-        main.Child(Picture(theme.panelSprite, theme.panelRaised)
-                       .Name("Penalty" + std::to_string(i))
-                       .Anchor({0.5f, 0})
-                       .Pivot({0, 0})
-                       .Size(kPenaltyPanelWidth, kPenaltyPanelHeight)
-                       .At(-rowWidth * 0.5f + i * (kPenaltyPanelWidth + 30.0f), 120)
-                       .Children(Avatar("Avatar", 110).Anchor({0, 0}).At(24, 24),
-                                 Label("", TextRole::Heading).Name("Name").Fill({150, 24, 20, 546}),
-                                 Label("", TextRole::Small).Name("Tip").Fill({150, 84, 20, 486}),
-                                 Group("Card").Anchor({0.5f, 1}).Size(300, 440).At(0, -24)));
+        row.Child(Picture(theme.fillSprite, theme.slate)
+                      .Name("Penalty" + std::to_string(i))
+                      .Width(kPenaltyPanelWidth)
+                      .Height(kPenaltyPanelHeight)
+                      .Children(Avatar("Avatar", 110).Anchor({0, 0}).At(24, 24),
+                                Label("", TextRole::Heading).Name("Name").Fill({150, 24, 20, 546}),
+                                Label("", TextRole::Small).Name("Tip").Fill({150, 84, 20, 486}),
+                                Group("Card").Anchor({0.5f, 1}).Size(300, 440).At(0, -24)));
+    main.Child(std::move(row));
     main.Child(Button("", Call(root, &WindowsDeathPenalty::Confirm)).Name("Confirm").Anchor({0.5f, 1}).At(0, -36));
     main.Build(root);
     if (auto* title = Find<ui::RectTransform>(root, "Main/Title")) title->SetSizeDelta({-80, 72});
@@ -280,7 +282,7 @@ WindowsDeathPenalty& BuildWindowsDeathPenalty(Object& canvas) {
     if (Object* button = root.FindChild("Main/Confirm"); button && button->FindChild("Label"))
         window.confirm = button->FindChild("Label")->GetComponent<ui::Text>();
     for (int i = 0; i < kHeroPanels; ++i) {
-        const std::string panel = "Main/Penalty" + std::to_string(i);
+        const std::string panel = "Main/Row/Penalty" + std::to_string(i);
         window.penaltys.push_back(root.FindChild(panel));
         window.images.push_back(Find<ui::Image>(root, panel + "/AvatarRim/Avatar"));
         window.names.push_back(Find<ui::Text>(root, panel + "/Name"));
@@ -309,7 +311,7 @@ WindowsClearance& BuildWindowsClearance(Object& canvas) {
                             .Anchor({0, 0})
                             .Size(kRelicIcon - 4, kRelicIcon - 4)
                             .At((j % kRelicIconsPerRow) * kRelicIcon, (j / kRelicIconsPerRow) * kRelicIcon));
-        main.Child(Picture(theme.panelSprite, theme.panelRaised)
+        main.Child(Picture(theme.fillSprite, theme.slate)
                        .Name("Hero" + std::to_string(i))
                        .Anchor({0.5f, 0})
                        .Pivot({0, 0})

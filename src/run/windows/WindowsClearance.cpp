@@ -7,6 +7,7 @@
 #include "data/DataManager.h"
 #include "data/Tools.h"
 #include "engine/assets/asset_catalog.h"
+#include "engine/canvas/theme.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/core/ordered_map.h"
@@ -40,6 +41,13 @@ struct DeckGroup {
     int count = 0;
 };
 
+// Without a picture the avatar keeps a dim round seat.
+void ShowAvatar(engine::ui::Image& avatar, const engine::SpriteRef& picture) {
+    const engine::ui::Theme& theme = engine::ui::Theme::Default();
+    avatar.SetSprite(picture ? picture : theme.roundSprite);
+    avatar.colour = picture ? engine::Colour(1) : theme.panelRaised;
+}
+
 }  // namespace
 
 // ---- A hero's panel
@@ -50,8 +58,7 @@ void UIHeroClearanceInfo::Awake() {
 
 void UIHeroClearanceInfo::Init(const OccupationData& data) {
     if (engine::ui::Image* avatar = image.get()) {
-        avatar->SetSprite(AvatarOf(data.roleId));
-        avatar->colour = avatar->sprite ? engine::Colour(1) : engine::Colour(0.16f, 0.18f, 0.22f, 1.0f);
+        ShowAvatar(*avatar, AvatarOf(data.roleId));
     }
     if (engine::ui::Text* name = tvName.get()) name->SetText(TextName(data.roleId, kRoleTextType));
     ShowRelics(data.relicIds);

@@ -3,6 +3,7 @@
 #include "cards/CardManager.h"
 #include "data/AttrConstan.h"
 #include "engine/assets/asset_catalog.h"
+#include "engine/canvas/theme.h"
 #include "engine/core/log.h"
 #include "run/PlayerManager.h"
 #include "ui/WindowRules.h"
@@ -19,6 +20,13 @@ engine::SpriteRef AvatarOf(int roleId) {
     if (!CardManager::GetMapEventConfData(roleId, ImageType::Avatar, conf) || conf.sprite.empty()) return nullptr;
     const engine::ImageRef picture = engine::PictureRef{conf.sprite}.Get();
     return picture ? std::make_shared<engine::Sprite>(engine::Sprite{picture}) : nullptr;
+}
+
+// Without a picture the avatar keeps a dim round seat.
+void ShowAvatar(engine::ui::Image& avatar, const engine::SpriteRef& picture) {
+    const engine::ui::Theme& theme = engine::ui::Theme::Default();
+    avatar.SetSprite(picture ? picture : theme.roundSprite);
+    avatar.colour = picture ? engine::Colour(1) : theme.panelRaised;
 }
 
 }  // namespace
@@ -57,8 +65,7 @@ void WindowsDeathPenalty::SetTextContent() {
 
 void WindowsDeathPenalty::ShowPenalty(std::size_t slot, const DeathPenaltyInfo& penalty) {
     if (engine::ui::Image* avatar = At(images, slot)) {
-        avatar->SetSprite(AvatarOf(penalty.roleId));
-        avatar->colour = avatar->sprite ? engine::Colour(1) : engine::Colour(0.16f, 0.18f, 0.22f, 1.0f);
+        ShowAvatar(*avatar, AvatarOf(penalty.roleId));
     }
     if (engine::ui::Text* name = At(names, slot)) {
         const RoleInfo role = PlayerManager::Instance

@@ -8,6 +8,7 @@
 #include "data/AttrConstan.h"
 #include "engine/assets/asset_catalog.h"
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/theme.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
@@ -84,7 +85,10 @@ void WindowsMain::ShowRoles() {
         if (conf.sprite == shownPortraits_[i]) continue;
         shownPortraits_[i] = conf.sprite;
         const engine::ImageRef picture = conf.sprite.empty() ? nullptr : engine::PictureRef{conf.sprite}.Get();
-        portrait->SetSprite(picture ? std::make_shared<engine::Sprite>(engine::Sprite{picture}) : nullptr);
+        // Without a picture the portrait keeps a dim round seat.
+        const engine::ui::Theme& theme = engine::ui::Theme::Default();
+        portrait->SetSprite(picture ? std::make_shared<engine::Sprite>(engine::Sprite{picture}) : theme.roundSprite);
+        portrait->colour = picture ? engine::Colour(1) : theme.panelRaised;
     }
 }
 
