@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "actors/controllers/FllowCamera.h"
 #include "cards/SkillDescOverwriteUnit.h"
 #include "data/AttrConstan.h"
 #include "data/DataManager.h"
@@ -13,6 +14,7 @@
 #include "engine/canvas/rect_transform.h"
 #include "engine/core/format.h"
 #include "engine/platform/paths.h"
+#include "engine/render/camera.h"
 #include "engine/temp_folder.h"
 #include "engine/world/object.h"
 #include "engine/world/world.h"
@@ -327,6 +329,61 @@ TEST_F(RunMapTest, TheTopBarReadsTheRunEveryFrame) {
     run->playerData->playerAttrDict.insert_or_assign(AttrConstan::GoldCoin, 37.5f);
     world.Tick(kFrame);
     EXPECT_EQ(bar->gold->text(), "37") << "the next frame shows the change";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RunMapTest, FloatingTextsStackPerHeroAndGoBackToTheirPool) {
+    bar->Open();
+    auto running = [this](int hero) { return bar->textNumberDict[hero].size(); };
+    const int children = bar->main->childCount();
+    bar->AddGold(AttrConstan::Step, 5);
+    EXPECT_EQ(bar->main->childCount(), children) << "only gold floats over the gold";
+    bar->AddGold(AttrConstan::GoldCoin, 5);
+    EXPECT_EQ(bar->main->childCount(), children + 1);
+    EXPECT_EQ(running(-1), 0u) << "gold texts do not stack";
+    bar->OccupationAddAttr(1, AttrConstan::Strength, 2);
+    bar->OccupationAddAttr(1, AttrConstan::Strength, -1);
+    bar->OccupationAddAttr(0, AttrConstan::Strength, 3);
+    bar->OccupationAddAttr(7, AttrConstan::Strength, 3);  // no such slot: logged, nothing floats
+    ASSERT_EQ(running(1), 2u);
+    EXPECT_EQ(running(0), 1u);
+    EXPECT_FALSE(bar->textNumberDict.contains(7));
+    engine::Object& first = *bar->textNumberDict[1][0];
+    engine::Object& second = *bar->textNumberDict[1][1];
+    auto centre = [](engine::Object& o) { return o.GetComponent<engine::ui::RectTransform>()->canvasRect().Centre(); };
+    world.Tick(kFrame);
+    EXPECT_EQ(centre(second), centre(*first.GetChild(0))) << "the second text starts at the first one's marker";
+    EXPECT_NE(first.GetComponent<engine::ui::Text>()->text().find("+2"), std::string::npos);
+    EXPECT_EQ(first.GetComponent<engine::ui::Text>()->text(),
+              SkillDescOverwriteUnit::GetGreenText(engine::Format("{0} +{1}", "", 2)));
+    EXPECT_EQ(second.GetComponent<engine::ui::Text>()->text(),
+              SkillDescOverwriteUnit::GetRedText(engine::Format("{0} {1}", "", -1)));
+    Run(1.8f);
+    EXPECT_EQ(running(1), 0u);
+    EXPECT_EQ(running(0), 0u);
+    EXPECT_FALSE(first.activeSelf()) << "back in its pool";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RunMapTest, CardCameraPointsOfThePortraits) {
+    engine::Object& lens = world.CreateObject("CardCamera");
+    auto& camera = lens.AddComponent<engine::Camera>();
+    auto& cameras = world.CreateObject("Cameras").AddComponent<FllowCamera>();
+    cameras.cardCamera = &camera;
+    bar->Open();
+    run->roleInfos = {RoleInfo{101, 0, 0, 1}, RoleInfo{102, 0, 0, 2}};
+    world.Tick(kFrame);
+    const glm::vec3 first = bar->GetWorldPosition4CardCamera(bar->heroImgs[0]->gameObject(), 1.0f);
+    const glm::vec3 second = bar->GetWorldPosition4CardCamera(bar->heroImgs[1]->gameObject(), 1.0f);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(bar->GetHeroPosition4CardCamera(2), second);
+    EXPECT_EQ(bar->GetHeroPosition4CardCamera(99), first) << "an occupation not in the run takes the first portrait";
 }
 
 }  // namespace
