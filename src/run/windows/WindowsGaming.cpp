@@ -298,6 +298,7 @@ void WindowsGaming::DealFresh(const std::vector<std::shared_ptr<GameWay>>& remai
     for (std::size_t slot = 0; slot < selectWays.size(); ++slot) {
         UISelectGameWay* button = selectWays[slot].get();
         if (!button) continue;
+        button->StopSliding();
         if (slot < remaining.size()) {
             remaining[slot]->index = static_cast<int>(slot);
             button->Open(remaining[slot]);
@@ -310,6 +311,8 @@ void WindowsGaming::DealFresh(const std::vector<std::shared_ptr<GameWay>>& remai
 void WindowsGaming::DealSaved(const std::vector<std::shared_ptr<GameWay>>& remaining) {
     const int slots = static_cast<int>(selectWays.size());
     std::vector<bool> taken(selectWays.size(), false);
+    for (const auto& button : selectWays)
+        if (button) button->StopSliding();
     for (const auto& way : remaining) {
         if (way->index < 0 || way->index >= slots) continue;
         const auto slot = static_cast<std::size_t>(way->index);

@@ -60,6 +60,9 @@ public:
     // answer is true.
     bool DoNextWay(const std::shared_ptr<GameWay>& way);
     std::shared_ptr<GameWay> GetGameWay() const { return gameWay; }
+    // Ends a running slide and puts the button back at rest; a fresh deal must not be overwritten by the end
+    // of a slide from the route before.
+    void StopSliding();
 
     void OnPointerEnter(const engine::ui::PointerEventData& event) override;
     void OnPointerExit(const engine::ui::PointerEventData& event) override;
@@ -70,7 +73,6 @@ public:
 
 private:
     void SetLocalPosition(glm::vec3 position);
-    void StopSliding();
     void ArriveFromAbove(const std::shared_ptr<GameWay>& nextWay);
     static void OpenRoom(const std::shared_ptr<GameWay>& way);
 

@@ -387,3 +387,19 @@ TEST_F(RunMapTest, CardCameraPointsOfThePortraits) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RunMapTest, ANewDealEndsASlideFromTheRouteBefore) {
+    NewLevel(Battles(6));
+    Finish(0);
+    run->sceneInfo.level = 2;
+    NewLevel({WayType::Store, WayType::Battle});
+    Run(kSlideSeconds);
+    EXPECT_EQ(Button(0).GetGameWay(), run->sceneInfo.gameWays[0]) << "the old slide must not bring back its node";
+    EXPECT_TRUE(Button(0).clickable);
+    EXPECT_EQ(Button(0).rectTransform->anchoredPosition(), glm::vec2(Button(0).cache));
+    EXPECT_EQ(map->title->text(), "Act two");
+}
+
+}  // namespace
