@@ -20,8 +20,7 @@ using engine::ui::TextRole;
 using engine::ui::Theme;
 namespace ui = engine::ui;
 
-// The top bar's strip: the run map leaves it free, since the bar never comes to the front.
-constexpr float kBarHeight = 128.0f;
+constexpr float kBarHeight = RunTopBarHeight;
 constexpr float kEdge = 28.0f;
 
 // Map buttons.

@@ -10,6 +10,10 @@ class WindowsDeathPenalty;
 class WindowsGaming;
 class WindowsMain;
 
+// The height of the top bar's strip across the top of the canvas. The bar never comes to the front, so a window
+// that should leave it in sight (the run map) leaves this strip free.
+inline constexpr float RunTopBarHeight = 128.0f;
+
 WindowsGaming& BuildWindowsGaming(engine::Object& canvas);
 WindowsMain& BuildWindowsMain(engine::Object& canvas);
 WindowsDeathPenalty& BuildWindowsDeathPenalty(engine::Object& canvas);
