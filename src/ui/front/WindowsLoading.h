@@ -58,6 +58,7 @@ public:
 
 private:
     engine::Routine StartUpRoutine();
+    void MountWithPalette(const std::shared_ptr<engine::Bundle>& bundle);
     void FinishStartUp(bool ok);
 
     bool started = false;
