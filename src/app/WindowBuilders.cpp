@@ -1,0 +1,11 @@
+#include "app/WindowBuilders.h"
+
+#include "run/windows/WindowsStartBattle.h"
+#include "ui/BattleWindows.h"
+
+// One line a window, in drawing order: later windows are drawn above earlier ones. Every builder runs at boot,
+// so each window's creation step has run before anyone reaches it by its instance.
+void BuildAllWindows(engine::Object& canvas) {
+    BuildBattleWindows(canvas);
+    BuildWindowsStartBattle(canvas);
+}
