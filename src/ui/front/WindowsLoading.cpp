@@ -106,7 +106,8 @@ bool WindowsLoading::HandOverRecords(const engine::Bundle& bundle) {
         ReadRecord<OccupationConfData>(bundle, game_data::kCardInfoDataName, game_data::DecodeOccupationConfData);
     const auto effects =
         ReadRecord<ItemUseAssetsData>(bundle, game_data::kItemUseAssetsDataName, game_data::DecodeItemUseAssetsData);
-    const auto sounds = ReadRecord<AudioClipData>(bundle, game_data::kAudioClipDataName, game_data::DecodeAudioClipData);
+    const auto sounds =
+        ReadRecord<AudioClipData>(bundle, game_data::kAudioClipDataName, game_data::DecodeAudioClipData);
     if (!heroes || !pictures || !effects || !sounds) return false;
     heroConfData = heroes;
     CardManager::SetCardConfData(*pictures);

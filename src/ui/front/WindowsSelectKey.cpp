@@ -8,7 +8,9 @@
 #include "engine/canvas/ui_text.h"
 #include "engine/core/format.h"
 #include "run/PlayerManager.h"
+#include "ui/UICard.h"
 #include "ui/WindowsBattleTips.h"
+#include "ui/WindowsInofs.h"
 #include "ui/front/WindowsSelectTeam.h"
 
 namespace {
@@ -26,6 +28,11 @@ std::shared_ptr<Card> CardTemplate(int cardId) {
     return data ? data->GetCardById(cardId, false) : nullptr;
 }
 
+template <class Widget>
+void ShowWidget(const engine::Handle<Widget>& widget, bool shown) {
+    if (Widget* live = widget.get()) live->gameObject().SetActive(shown);
+}
+
 }  // namespace
 
 // ---- A hero's panel
@@ -35,16 +42,24 @@ void UISelectKey::Open(int role) {
     cardReleDict.clear();
     selectCardRelevance = nullptr;
     ShowObject(keyGroup, true);
-    // TODO: hide the chosen-card widget once the card widget exists.
+    ShowWidget(keyCard, false);
     if (engine::ui::Image* avatar = heroImg.get()) UIBaseHero::ShowAvatar(*avatar, roleId);
     SetText(heroName, TextName(roleId, RoleTextType));
     const DataManager* data = DataManager::Instance();
     if (!data) return;
     const auto& records = data->GetCardRelevanceConf(roleId);
-    // Records beyond the widgets are not offered.
-    for (std::size_t i = 0; i < uICards.size() && i < records.size(); ++i) {
-        if (records[i]) cardReleDict.insert_or_assign(records[i]->KeyCardId, records[i]);
-        // TODO: show the key card's template on widget i as a key-card pick, and hide the spare widgets.
+    // Records beyond the widgets are not offered; widgets beyond the records hide.
+    for (std::size_t i = 0; i < uICards.size(); ++i) {
+        const std::shared_ptr<CardRelevance> record = i < records.size() ? records[i] : nullptr;
+        const std::shared_ptr<Card> card = record ? CardTemplate(record->KeyCardId) : nullptr;
+        UICard* widget = uICards[i].get();
+        if (!card || !widget) {
+            ShowWidget(uICards[i], false);
+            continue;
+        }
+        cardReleDict.insert_or_assign(record->KeyCardId, record);
+        widget->Init(card, EventPosition::SelectKey, IntoHandType::IntoDeck4SelectKey, card->Occupation);
+        ShowWidget(uICards[i], true);
     }
 }
 
@@ -53,7 +68,8 @@ void UISelectKey::SelectCard(const std::shared_ptr<Card>& card) {
     const auto found = cardReleDict.find(card->Id);
     if (found == cardReleDict.end()) return;
     ShowObject(keyGroup, false);
-    // TODO: show the chosen card on the chosen-card widget once the card widget exists.
+    if (UICard* widget = keyCard.get()) widget->Init(card, EventPosition::None, IntoHandType::None, card->Occupation);
+    ShowWidget(keyCard, true);
     selectCardRelevance = found->second;
 }
 
@@ -80,7 +96,10 @@ std::string UISelectKey::StyleTip(const CardRelevance& relevance) {
 void UISelectKey::SetTextContent() {
     if (roleId == 0) return;
     SetText(heroName, TextName(roleId, RoleTextType));
-    // TODO: refresh the chosen card's and the candidates' faces once the card widget exists.
+    if (UICard* widget = keyCard.get()) widget->UpdateInfo();
+    for (const auto& candidate : uICards) {
+        if (UICard* widget = candidate.get()) widget->UpdateInfo();
+    }
 }
 
 // ---- The window
@@ -111,8 +130,9 @@ void WindowsSelectKey::SelectCard(const std::shared_ptr<Card>& card) {
 }
 
 void WindowsSelectKey::Update() {
-    // TODO: follow the card shown in the information window once it exists.
-    ShowPartnerOf(nullptr);
+    const WindowsInofs* info = WindowsInofs::Instance;
+    const bool showsCard = info && info->gameObject().activeSelf() && info->selectCard;
+    ShowPartnerOf(showsCard ? info->selectCard : nullptr);
 }
 
 void WindowsSelectKey::ShowPartnerOf(const std::shared_ptr<Card>& shown) {
@@ -136,7 +156,11 @@ void WindowsSelectKey::ShowPartnerOf(const std::shared_ptr<Card>& shown) {
     // A card kept in view is drawn once.
     if (shownPartnerOf == relevance->Id) return;
     shownPartnerOf = relevance->Id;
-    // TODO: show the partner card and the key relic on their widgets once they exist.
+    if (UICard* widget = partnerCard.get()) {
+        if (const std::shared_ptr<Card> partner = CardTemplate(relevance->PartnerCardId))
+            widget->Init(partner, EventPosition::None, IntoHandType::None, partner->Occupation);
+    }
+    if (UIRelic* icon = partnerRelic.get()) icon->SetRelicInfo(relevance->KeyRelicId);
     SetText(relicText, SkillDescOverwriteUnit::ParseText4ItemDesc(relevance->KeyRelicId,
                                                                   TextDesc(relevance->KeyRelicId, RelicTextType)));
 }
@@ -145,12 +169,13 @@ void WindowsSelectKey::Confirm() {
     for (const auto& key : uISelectKeys) {
         const UISelectKey* panel = key.get();
         if (panel && !panel->GetSelectCardRelevance()) {
-            if (WindowsBattleTips* tips = WindowsBattleTips::Instance) tips->Open(NeedSelectKeyTipId, true, ToastSeconds);
+            if (WindowsBattleTips* tips = WindowsBattleTips::Instance)
+                tips->Open(NeedSelectKeyTipId, true, ToastSeconds);
             return;
         }
     }
     gameObject().SetActive(false);
-    // TODO: start the run with PlayerManager::NewGame once the run flow has it.
+    if (PlayerManager* run = PlayerManager::Instance) run->NewGame();
     GrantKeyCards();
     // The run was saved as it started; the key cards and bonuses join that save, or leaving before the first
     // node would lose them.

@@ -199,8 +199,8 @@ void WindowsSelectTeam::StartGame() {
     if (DataManager* data = DataManager::Instance()) data->SetLevelConf(level.id);
     if (level.selectKey) {
         if (WindowsSelectKey* keys = WindowsSelectKey::Instance) keys->Open();
-    } else {
-        // TODO: start the run with PlayerManager::NewGame once the run flow has it.
+    } else if (run) {
+        run->NewGame();
     }
     IClose();
 }
@@ -233,7 +233,7 @@ void WindowsSelectTeam::FillTexts() {
     if (credit >= UIHero::UnlockCredit) {
         SetText(unLockText, engine::Format(TextDesc(AllowUnlockTipId, UiTextType::Tips), credit));
     } else {
-        SetText(unLockText, engine::Format(TextDesc(NeedCreditTipId, UiTextType::Tips), credit,
-                                           UIHero::UnlockCredit - credit));
+        SetText(unLockText,
+                engine::Format(TextDesc(NeedCreditTipId, UiTextType::Tips), credit, UIHero::UnlockCredit - credit));
     }
 }

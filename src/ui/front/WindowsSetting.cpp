@@ -4,6 +4,7 @@
 #include "data/DataManager.h"
 #include "engine/audio/audio_source.h"
 #include "engine/canvas/controls.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/canvas/ui_text.h"
 #include "engine/core/log.h"
 #include "engine/platform/locale.h"

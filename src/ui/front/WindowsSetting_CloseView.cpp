@@ -1,5 +1,6 @@
 // The way back from a run to the title, shared by the settings' Back and the win window's return.
 #include "engine/world/object.h"
+#include "run/PlayerManager.h"
 #include "ui/CardGameBattleUIManager.h"
 #include "ui/WindowsDialog.h"
 #include "ui/WindowsGuide.h"
@@ -26,7 +27,7 @@ void WindowsSetting::Back() {
 }
 
 void WindowsSetting::CloseView() {
-    // TODO: tear the battle down first (PlayerManager::BattleOverByFrist) once the run flow has it.
+    if (PlayerManager* run = PlayerManager::Instance) run->BattleOverByFrist();
     if (CardGameBattleUIManager* battleUi = CardGameBattleUIManager::Instance) battleUi->CloseWindowsPile();
     if (WindowsDialog* dialog = WindowsDialog::Instance) dialog->Close();
     if (WindowsGuide* guide = WindowsGuide::Instance) guide->Close();

@@ -11,6 +11,7 @@
 #include "engine/platform/application.h"
 #include "engine/platform/settings.h"
 #include "engine/services/url_opener.h"
+#include "run/GameSceneManager.h"
 #include "run/PlayerManager.h"
 #include "ui/WindowRules.h"
 #include "ui/WindowsDialog.h"
@@ -76,11 +77,15 @@ void WindowsStart::UpdateLoadButton() {
 
 void WindowsStart::NewGame() {
     gameObject().SetActive(false);
-    // TODO: load the first level through the run's scene loader with SceneLoad as its completion.
+    if (GameSceneManager* scenes = GameSceneManager::Instance) {
+        scenes->LoadScene(FirstScene, [](const SceneLoadOperation* ao) {
+            if (WindowsStart* title = WindowsStart::Instance) title->SceneLoad(ao);
+        });
+    }
     PlayUiSound(UiSounds::Click);
 }
 
-void WindowsStart::SceneLoad() {
+void WindowsStart::SceneLoad(const SceneLoadOperation* ao) {
     if (WindowsLoading* loading = WindowsLoading::Instance) loading->Close();
     if (WindowsSelectTeam* team = WindowsSelectTeam::Instance) team->Open();
 }
@@ -95,7 +100,7 @@ engine::Routine WindowsStart::LoadAfterFrame() {
     co_await engine::NextFrame();
     // Deactivating stops this routine after the step, so the run is continued in the same step.
     gameObject().SetActive(false);
-    // TODO: continue the saved run through PlayerManager::LoadGame once the run flow has it.
+    if (PlayerManager* run = PlayerManager::Instance) run->LoadGame();
 }
 
 void WindowsStart::Wiki() {

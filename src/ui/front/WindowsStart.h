@@ -17,6 +17,8 @@ class Button;
 class Text;
 }  // namespace engine::ui
 
+struct SceneLoadOperation;
+
 class WindowsStart : public engine::SingletonComponent<WindowsStart> {
 public:
     static constexpr int NewGameTextId = 201;
@@ -53,7 +55,7 @@ public:
 
     void NewGame();
     // The first level's scene is ready: the loading screen goes and team selection opens.
-    void SceneLoad();
+    void SceneLoad(const SceneLoadOperation* ao);
     void Load();
     void Wiki();
     void Setting();

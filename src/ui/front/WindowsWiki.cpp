@@ -9,6 +9,7 @@
 #include "run/PlayerManager.h"
 #include "run/Relic.h"
 #include "ui/CardGameBattleUIManager.h"
+#include "ui/UICard.h"
 #include "ui/WindowRules.h"
 #include "ui/front/WindowsSelectTeam.h"
 
@@ -53,8 +54,7 @@ void WindowsWiki::Click(int roleId) {
     const DataManager* data = DataManager::Instance();
     const auto* library = occupation != 0 && data ? data->GetLibrary(occupation) : nullptr;
     CardGameBattleUIManager* battleUi = CardGameBattleUIManager::Instance;
-    if (library && battleUi)
-        battleUi->ShowCard(EventPosition::Collect, IntoHandType::None, *library, occupation, true);
+    if (library && battleUi) battleUi->ShowCard(EventPosition::Collect, IntoHandType::None, *library, occupation, true);
     PlayUiSound(UiSounds::LittleClick);
 }
 
@@ -111,8 +111,14 @@ void WindowsWIkiRelics::Open() {
     ShowWindow(gameObject(), main.get());
     SetText(title, TextName(TitleTextId, UiTextType::Words));
     for (std::size_t i = 0; i < uIRelics.size(); ++i) {
-        // TODO: show relic i on icon i (with its lock state) once the relic icon exists.
-        (void)i;
+        UIRelic* icon = uIRelics[i].get();
+        if (!icon) continue;
+        const bool shown = i < relics.size() && relics[i];
+        if (shown) {
+            icon->SetRelicInfo(relics[i]->Id);
+            icon->SetLockInfo();
+        }
+        icon->gameObject().SetActive(shown);
     }
 }
 
