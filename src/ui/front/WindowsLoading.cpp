@@ -74,7 +74,8 @@ void WindowsLoading::Close() {
 engine::Routine WindowsLoading::StartUpRoutine() {
     Open();
     const auto request = engine::BundleLoader::Main().LoadAsync(engine::Paths::StreamingAddress(GameAssetsBundle));
-    co_await engine::WaitUntil([request] { return request->isDone; });
+    while (!request->isDone)
+        co_await engine::NextFrame();
     co_await engine::NextFrame();
     const std::shared_ptr<engine::Bundle> bundle = request->bundle;
     if (!bundle) engine::Log::Error("The start-up assets cannot be loaded: {0}", request->error);
