@@ -54,10 +54,10 @@ constexpr float kChosenScale = 0.9f;
 constexpr float kWikiHeroSize = 200.0f;
 constexpr float kRelicCell = 120.0f;
 constexpr int kRelicColumns = 10;
-// Loading tips are tip texts from this id on; the loading screen draws one of them.
-constexpr int kFirstLoadingTipId = 301;
-constexpr int kLoadingTipCount = 6;
-// Loading pictures are the pictures "loading_1", "loading_2"... of the start-up assets.
+// The loading screen draws one of these tips and one of these interface pictures.
+constexpr int kFirstLoadingTipId = 501;
+constexpr int kLoadingTipCount = 8;
+constexpr int kFirstLoadingPicture = 41;
 constexpr int kLoadingPictureCount = 3;
 
 // Language buttons name each language in itself, whatever the language shown.
@@ -866,8 +866,8 @@ WindowsLoading& BuildWindowsLoading(Object& canvas) {
     const Theme& theme = Theme::Default();
     Object& root = WindowRoot(canvas, "WindowsLoading");
     auto& window = root.AddComponent<WindowsLoading>();
-    for (int i = 1; i <= kLoadingPictureCount; ++i)
-        window.sprites.push_back(engine::PictureRef{"loading_" + std::to_string(i)});
+    for (int i = 0; i < kLoadingPictureCount; ++i)
+        window.sprites.push_back(kFirstLoadingPicture + i);
     for (int i = 0; i < kLoadingTipCount; ++i)
         window.tipIds.push_back(kFirstLoadingTipId + i);
     // The loading screen takes every touch: nothing behind it may be pressed while a scene loads.

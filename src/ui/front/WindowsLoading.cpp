@@ -57,7 +57,9 @@ void WindowsLoading::Open() {
     ShowWindow(gameObject(), main.get());
     if (engine::ui::Text* label = loading.get()) label->SetText(TextName(LoadingTextId, UiTextType::Words));
     if (engine::ui::Image* picture = image.get(); picture && !sprites.empty()) {
-        const engine::ImageRef texture = Pick(sprites).Get();
+        CardConf conf;
+        CardManager::GetMapEventConfData(Pick(sprites), ImageType::UI, conf);
+        const engine::ImageRef texture = conf.sprite.empty() ? nullptr : engine::PictureRef{conf.sprite}.Get();
         picture->SetSprite(texture ? std::make_shared<engine::Sprite>(engine::Sprite{texture}) : nullptr);
     }
     if (engine::ui::Text* line = tip.get(); line && !tipIds.empty()) {

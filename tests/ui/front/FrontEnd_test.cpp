@@ -74,7 +74,7 @@ Languages Texts(LanguageType type, const std::string& word) {
                        Text(1, 1, word + " gold"),
                        Text(101, 1, word + " hp"),
                        Text(WindowsLoading::TipTextId, 100, word + " tip"),
-                       Text(301, 99, "", word + " rest at campfires")};
+                       Text(501, 99, "", word + " rest at campfires")};
     return texts;
 }
 
@@ -532,7 +532,7 @@ TEST_F(FrontEnd, ALaterCnStartCallsTheActivityAfterTheSplash) {
 TEST_F(FrontEnd, TheLoadingScreenShowsAYellowTipLine) {
     Build();
     WindowsLoading& loading = *WindowsLoading::Instance;
-    loading.tipIds = {301};
+    loading.tipIds = {501};
     loading.Open();
     EXPECT_TRUE(Shown(&loading));
     EXPECT_EQ(loading.tip->text(), "<b><color=yellow>en tip : en rest at campfires</color></b>");
