@@ -2,6 +2,7 @@
 
 #include "actors/PublicDataManager.h"
 #include "app/BattleSetup.h"
+#include "app/WindowBuilders.h"
 #include "battle/TurnBaseAnalyzeManager.h"
 #include "cards/CardManager.h"
 #include "data/AttrConstan.h"
@@ -22,8 +23,6 @@
 #include "engine/world/world.h"
 #include "run/PlayerManager.h"
 #include "run/SceneConfigure.h"
-#include "ui/BattleWindows.h"
-#include "ui/InfoWindows.h"
 #include "ui/WindowsAction.h"
 
 namespace {
@@ -172,9 +171,7 @@ void GameBoot::BuildInterface() {
     world_.MakePersistent(canvas);
     canvas.AddComponent<engine::ui::RectTransform>();
     canvas.AddComponent<engine::ui::Canvas>();
-    BuildBattleWindows(canvas);
-    // ---- Info windows
-    BuildInfoWindows(canvas);
+    BuildAllWindows(canvas);
 }
 
 void GameBoot::RequestLevelScene() {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 #include "engine/core/ordered_map.h"
 #include "engine/world/handle.h"
 #include "engine/world/singleton.h"
@@ -15,6 +17,7 @@ class Card;
 class CardRelevance;
 class NewCharacterController;
 class SceneConfigure;
+struct SceneLoadOperation;
 
 // The level number and the route of the current level, in route order (each node's seq is its place).
 struct SceneInfo {
@@ -31,6 +34,13 @@ struct RoleInfo {
 
     std::string GetName() const;
     std::string GetDesc() const;
+};
+
+// A hero who fell in a won battle and the curse card the fall cost.
+struct DeathPenaltyInfo {
+    int occupationId = 0;
+    int roleId = 0;
+    std::shared_ptr<Card> card;
 };
 
 // A hero's figures as the windows show them.
@@ -152,8 +162,46 @@ public:
     engine::OrderedMap<int, std::vector<std::shared_ptr<Card>>> occupationDeckDict;
 
     static constexpr const char* kPlayerDataName = "playerData";
-    // ---- End of a battle
-    // The turn loop's verdict: every enemy is gone, or every hero.
+
+    // ---- Run flow
+    // A new run of the heroes in `selects` at the difficulty chosen: decks, route, save, then the run map.
+    void NewGame();
+    // The current level's route, rolled by the level scene's configuration.
+    void CreateGameWay();
+    // The heroes' figures, the run's top bar and the run map.
+    void OpenMainView(bool isLoad);
+    // Makes each run hero's figure once per hero class and shows only the run's heroes.
+    void InstantiateHeros();
+    // The next level, once its scene stands: full HP, a fresh route, a save, the run map.
+    void NewSceneLevel();
+    // Continues the saved run. A save that cannot be read or checked, or a level that cannot be loaded, puts
+    // the title back and keeps the file.
+    void LoadGame();
+    void LoadGameWay(const SceneLoadOperation* ao);
+    // Sets a node's battle up and plays the battle entry banner. A layout that is not in the scene is logged
+    // and the node handed back to the run map.
+    void StartBattle(const std::shared_ptr<GameWay>& gameWay);
+    // Tears the battle down: the turn loop ends at once and every pending step of the battle is cancelled.
+    void BattleOverByFrist();
+    // A random curse card joins the hero's run deck; none when the curse library is empty.
+    std::shared_ptr<Card> CurseCardIntoDeck(int occupationId);
+    // Every enemy and obstacle of the level scene back to its pool.
+    void ScenePoolClean();
+    // The enemies of a node's battle for the run map: "name x2    name" style, in brackets with counts.
+    std::string GetEnemyNames(const GameWay& gameWay, bool addSymbol) const;
+    bool GetSprite(int id, std::string& sprite) const;
+    // Whether a run is in progress (started or continued, and neither won nor lost).
+    bool HasRun() const { return playerData != nullptr; }
+
+    // The turn loop's verdict: every enemy is gone, or every hero. They reach the one run manager.
     static void BattleOver();
     static void BattleOverByFail();
+
+private:
+    void WinBattle();
+    void LoseBattle();
+    // Puts the title back after a continue that could not go on; the save file stays as it is.
+    void AbandonLoad(const std::string& reason);
+    // The hero objects stand on their cells with their run attributes, relic buffs and draw order.
+    void PlaceHero(std::size_t teamIndex, const RoleInfo& role, const glm::ivec2& cell);
 };

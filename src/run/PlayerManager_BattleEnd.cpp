@@ -1,13 +1,22 @@
-// The end of a battle as the run hears it from the turn loop.
+// The end of a battle as the run hears it from the turn loop, and the teardown of a battle.
 #include "engine/core/log.h"
 #include "run/PlayerManager.h"
 
-// TODO: the run's victory handling (rewards, saving, the way on); the run between battles is not built yet.
 void PlayerManager::BattleOver() {
     engine::Log::Info("BattleOver");
+    if (Instance) Instance->WinBattle();
 }
 
-// TODO: the run's defeat handling (the run summary); the run between battles is not built yet.
 void PlayerManager::BattleOverByFail() {
     engine::Log::Info("BattleOverByFail");
+    if (Instance) Instance->LoseBattle();
 }
+
+// TODO: the teardown of a battle.
+void PlayerManager::BattleOverByFrist() {}
+
+// TODO: a won battle: hit points, curse cards, save, rewards or the summary.
+void PlayerManager::WinBattle() {}
+
+// TODO: a lost battle: the run summary.
+void PlayerManager::LoseBattle() {}

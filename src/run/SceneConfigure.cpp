@@ -122,3 +122,21 @@ Route SceneConfigure::Create() const {
         route[i]->seq = static_cast<int>(i);
     return route;
 }
+
+// TODO: the layout on the board.
+std::optional<std::vector<glm::ivec2>> SceneConfigure::StartBattle(const GameWay& gameWay) {
+    return std::nullopt;
+}
+
+// TODO: the enemy names.
+bool SceneConfigure::GetEnemyNames(const GameWay& gameWay, std::string& enemysName, bool addSymbol) const {
+    return false;
+}
+
+// TODO: the layout's picture.
+bool SceneConfigure::GetSpriteById(int id, std::string& sprite) const {
+    return false;
+}
+
+// TODO: the pools' copies back.
+void SceneConfigure::PoolClean() {}
