@@ -56,7 +56,9 @@ float Add(const std::shared_ptr<BaseUnit>& unit, int attrId) {
     return LiveOr0(unit, ActionId(AttrAction::Add, attrId));
 }
 
+// A unit's name for the damage lines; nothing to build when those lines are dropped.
 std::string NameOf(const std::shared_ptr<BaseUnit>& unit, int id) {
+    if (engine::Log::MinimumLevel() > engine::LogLevel::Info) return {};
     return unit ? unit->GetRoleName() : std::to_string(id);
 }
 
