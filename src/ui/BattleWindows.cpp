@@ -6,10 +6,13 @@
 #include "engine/canvas/theme.h"
 #include "ui/CardGameBattleUIManager.h"
 #include "ui/HudCounters.h"
+#include "ui/InfoWindows.h"
+#include "ui/UICard.h"
 #include "ui/WindowsAction.h"
 #include "ui/WindowsBattleTips.h"
 #include "ui/WindowsDialog.h"
 #include "ui/WindowsGuide.h"
+#include "ui/WindowsInofs.h"
 #include "ui/WindowsRelics.h"
 
 namespace {
@@ -35,6 +38,10 @@ constexpr float kEndTurnWidth = 300.0f;
 constexpr float kPortraitSize = 150.0f;
 constexpr float kPointsSize = 150.0f;
 constexpr float kSpeedButton = 96.0f;
+// The relic bar: two rows of icons.
+constexpr int kRelicIcons = 18;
+constexpr float kRelicIcon = 88.0f;
+constexpr float kRelicSpacing = 8.0f;
 
 template <class T>
 T* Find(Object& root, const char* path) {
@@ -300,12 +307,17 @@ WindowsAction& BuildWindowsAction(Object& canvas) {
 WindowsRelics& BuildWindowsRelics(Object& canvas) {
     Object& root = Group("WindowsRelics")
                        .Anchor({0, 0})
-                       .Size(900, 100)
+                       .Size(900, 2 * kRelicIcon + kRelicSpacing)
                        .At(kEdge * 3 + kPortraitSize + 470, kEdge + 20)
                        .Build(canvas);
-    Group("Main").Fill().Build(root);
+    Node icons = Grid({kRelicIcon, kRelicIcon}, {kRelicSpacing, kRelicSpacing}).Name("Main").Fill();
+    for (int i = 0; i < kRelicIcons; ++i)
+        icons.Child(RelicWidget("Relic" + std::to_string(i), kRelicIcon));
+    icons.Build(root);
     auto& relics = root.AddComponent<WindowsRelics>();
     relics.main = root.FindChild("Main");
+    for (Object* icon : relics.main->children())
+        if (auto* relic = icon->GetComponent<UIRelic>()) relics.relics.emplace_back(relic);
     root.SetActive(false);
     return relics;
 }
@@ -313,15 +325,9 @@ WindowsRelics& BuildWindowsRelics(Object& canvas) {
 CardGameBattleUIManager& BuildBattleUi(Object& canvas) {
     Object& root = Group("CardGameBattleUIManager").Fill().IgnoreTouches().Build(canvas);
     auto& facade = root.AddComponent<CardGameBattleUIManager>();
-    Object& pileWindow = Group("WindowsPile").Fill().Build(canvas);
-    auto& pile = pileWindow.AddComponent<WindowsPile>();
-    pile.goBack = &Group("GoBack").Build(pileWindow);
-    pileWindow.SetActive(false);
-    Object& infoWindow = Group("WindowsCharacterInfo").Fill().Build(canvas);
-    auto& info = infoWindow.AddComponent<WindowsCharacterInfo>();
-    infoWindow.SetActive(false);
-    facade.windowsPile = &pile;
-    facade.windowsCharacterInfo = &info;
+    facade.windowsPile = &BuildWindowsPile(canvas);
+    // The character view lives inside the information popup.
+    facade.windowsCharacterInfo = BuildWindowsInofs(canvas).characterInfo;
     return facade;
 }
 
