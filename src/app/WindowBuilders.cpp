@@ -3,26 +3,20 @@
 #include "run/windows/NodeWindowsLayout.h"
 #include "run/windows/RunMapWindows.h"
 #include "run/windows/WindowsStartBattle.h"
-#include "run/windows/WindowsWinLayout.h"
 #include "ui/BattleWindows.h"
 #include "ui/InfoWindows.h"
 #include "ui/WindowsAnimLayout.h"
 #include "ui/ads/AdsSetup.h"
-#include "ui/front/FrontWindows.h"
-#include "ui/front/WindowsWarning.h"
 
 // One line a window, in drawing order: later windows are drawn above earlier ones, and a window that opens
 // moves in front of them all. Every builder runs at boot, so each window's creation step has run before anyone
 // reaches it by its instance.
 void BuildAllWindows(engine::Object& canvas) {
-    // The front end first: its warning splash files the release area, which the ad manager reads when created.
-    BuildFrontWindows(canvas, ReleaseArea::International);
     BuildAds(canvas);
     // The top bar never comes to the front; the windows of the run are drawn over it.
     BuildWindowsMain(canvas);
     BuildWindowsGaming(canvas);
     BuildNodeWindows(canvas);
-    BuildWindowsWin(canvas);
     BuildWindowsDeathPenalty(canvas);
     BuildWindowsClearance(canvas);
     BuildBattleWindows(canvas);

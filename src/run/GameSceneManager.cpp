@@ -63,12 +63,12 @@ engine::Routine GameSceneManager::LoadSceneRoutine(std::string sceneName, Loaded
     operation->sceneName = sceneName;
     auto bundleDone = std::make_shared<bool>(false);
     auto bundle = std::make_shared<std::shared_ptr<engine::Bundle>>();
-    engine::BundleLoader::Main().LoadAsync(GetScenePath(sceneName),
-                                           [bundleDone, bundle, operation](const auto& loaded, const std::string& error) {
-                                               *bundle = loaded;
-                                               operation->error = error;
-                                               *bundleDone = true;
-                                           });
+    engine::BundleLoader::Main().LoadAsync(
+        GetScenePath(sceneName), [bundleDone, bundle, operation](const auto& loaded, const std::string& error) {
+            *bundle = loaded;
+            operation->error = error;
+            *bundleDone = true;
+        });
     co_await engine::WaitUntil([bundleDone] { return *bundleDone; });
     if (!*bundle) {
         engine::Log::Error("The scene [{0}] cannot be loaded: {1}", sceneName, operation->error);
@@ -95,12 +95,5 @@ engine::Routine GameSceneManager::LoadSceneRoutine(std::string sceneName, Loaded
 }
 
 void AssetsManager::Start() {
-    if (!regenerate) return;
-    auto& categories = assetsData.categoryList;
-    std::stable_sort(categories.begin(), categories.end(),
-                     [](const AssetsCategory& a, const AssetsCategory& b) { return a.startId < b.startId; });
-    for (auto& category : categories) {
-        std::stable_sort(category.datas.begin(), category.datas.end(),
-                         [](const AssetsEntry& a, const AssetsEntry& b) { return a.assetId < b.assetId; });
-    }
+    if (regenerate) assetsData.Regenerate();
 }

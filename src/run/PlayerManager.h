@@ -8,9 +8,9 @@
 
 #include <glm/vec2.hpp>
 
+#include "data/HeroConfData.h"
 #include "engine/core/ordered_map.h"
 #include "engine/world/handle.h"
-#include "data/HeroConfData.h"
 #include "engine/world/singleton.h"
 #include "run/RunRecords.h"
 

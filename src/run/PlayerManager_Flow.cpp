@@ -9,6 +9,7 @@
 #include "battle/UnitPathFinding.h"
 #include "cards/Card.h"
 #include "cards/CardManager.h"
+#include "combat/BaseRole.h"
 #include "combat/BaseUnit.h"
 #include "combat/UnitGeneralCalculation.h"
 #include "combat/buffs/BaseBuff.h"
@@ -96,7 +97,8 @@ std::string CheckSave(const DataManager& data, const GameData& save) {
     for (const auto& hero : save.playerData.occupationsData) {
         if (!data.GetBaseRole(hero.roleId)) return engine::Format("it names the unknown hero {0}", hero.roleId);
         for (const auto& card : hero.cards) {
-            if (!data.GetCardById(card.cardId, false)) return engine::Format("it names the unknown card {0}", card.cardId);
+            if (!data.GetCardById(card.cardId, false))
+                return engine::Format("it names the unknown card {0}", card.cardId);
         }
     }
     return {};
@@ -393,7 +395,7 @@ std::shared_ptr<Card> PlayerManager::CurseCardIntoDeck(int occupationId) {
         return nullptr;
     }
     auto card = CardManager::NewCard(0, curses.front());
-    if (card) deck->second.push_back(card);
+    if (card) occupationDeckDict[occupationId].push_back(card);
     return card;
 }
 

@@ -42,8 +42,8 @@ struct SceneLoading : ::testing::Test {
                 {{name, "scene", Bytes(R"({"objects": [{"name": "Board"}, {"name": "Camera"}]})")}});
             const auto file = folder.path() / "streaming" / "Scenes" / name;
             std::filesystem::create_directories(file.parent_path());
-            std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                        static_cast<std::streamsize>(bytes.size()));
+            std::ofstream(file, std::ios::binary)
+                .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         }
         scenes = &engine::CreateObject("GameSceneManager").AddComponent<GameSceneManager>();
     }
