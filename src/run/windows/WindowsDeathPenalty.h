@@ -12,18 +12,12 @@
 #include "engine/world/handle.h"
 #include "engine/world/object.h"
 #include "engine/world/singleton.h"
+#include "run/PlayerManager.h"
 
 class Card;
 class GameWay;
 class ILanguageLocalization;
 class UICard;
-
-// A fallen hero of a won battle and the curse card it received, in hero order.
-struct DeathPenaltyInfo {
-    int occupationId = 0;
-    int roleId = 0;
-    std::shared_ptr<Card> card;
-};
 
 class WindowsDeathPenalty : public engine::SingletonComponent<WindowsDeathPenalty> {
 public:
