@@ -230,6 +230,10 @@ void EnemyCharacterController::UpdateVelocity(glm::vec3& velocity, float deltaTi
         }
         velocity = glm::vec3(0, sink, 0);
         engine::Log::Error("({0}, {1}, {2})", velocity.x, velocity.y, velocity.z);
+    } else if (StableOnGround()) {
+        // Nothing of its own carries a standing body on: a sideways remainder (gravity met on a tile's rim)
+        // would otherwise never wear off and slide it off the board.
+        velocity = glm::vec3(0.0f);
     } else {
         velocity += Gravity * deltaTime;
     }
