@@ -55,10 +55,12 @@ void CollectBuffInfos(const DataManager& data, const std::vector<int>& buffIds, 
     }
 }
 
-// Places a panel on a point of the screen canvas, as an anchored position inside `parent`.
+// Places a panel anchored at the top-left corner of `parent` (an upright area of the screen canvas) on a point
+// of the canvas.
 void PlaceAt(engine::ui::RectTransform& panel, const engine::ui::RectTransform& parent, glm::vec2 canvasPoint,
              glm::vec2 offset) {
-    panel.SetAnchoredPosition(parent.CanvasToLocal(canvasPoint) + offset);
+    const engine::Rect area = parent.canvasRect();
+    panel.SetAnchoredPosition(canvasPoint - glm::vec2(area.x, area.y) + offset);
 }
 
 // The centre of an interface object on the canvas; false for an object that is not on the interface.
@@ -257,8 +259,10 @@ void CardInfo::Update() {
         return;
     }
     lastShowCard = shown;
-    if (engine::ui::RectTransform* target = targetRT.get())
+    if (engine::ui::RectTransform* target = targetRT.get()) {
         WorldToUI(shown->gameObject().transform().position(), *target);
+        KeepOnScreen(*target);
+    }
 
     smallCardIds.clear();
     buffIds.clear();
@@ -296,6 +300,22 @@ void CardInfo::WorldToUI(glm::vec3 wpos, engine::ui::RectTransform& uiTarget) {
     const glm::vec3 screen = camera->WorldToScreenPoint(wpos);
     uiTarget.gameObject().transform().SetLocalScale(glm::vec3(1.0f));
     PlaceAt(uiTarget, *area, canvas->ScreenToCanvas(glm::vec2(screen)), glm::vec2(0.0f));
+}
+
+void CardInfo::KeepOnScreen(engine::ui::RectTransform& target) {
+    const engine::ui::RectTransform* area = parentRT.get();
+    if (!area) return;
+    // A card right of the middle has its panes on its left, mirrored.
+    const bool left = target.anchoredPosition().x > area->canvasRect().width * 0.5f;
+    if (left == panesOnLeft) return;
+    panesOnLeft = left;
+    for (engine::Object* pane : target.gameObject().children()) {
+        auto* rect = pane->GetComponent<engine::ui::RectTransform>();
+        if (!rect) continue;
+        const glm::vec2 at = rect->anchoredPosition();
+        rect->SetPivot({1.0f - rect->pivot().x, rect->pivot().y});
+        rect->SetAnchoredPosition({-at.x, at.y});
+    }
 }
 
 void UIRelicInfo::Awake() {

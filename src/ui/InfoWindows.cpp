@@ -52,7 +52,8 @@ constexpr int kHeroRelics = 24;
 constexpr float kHeroRelicSize = 112.0f;
 // The follow panels: the list's width, and how far beside a hand card the tooltip's panes sit.
 constexpr float kFollowListWidth = 560.0f;
-constexpr float kTooltipBeside = 230.0f;
+constexpr float kTooltipBeside = 180.0f;
+constexpr float kTooltipRise = -300.0f;
 constexpr float kCloseSize = 96.0f;
 
 template <class T>
@@ -495,6 +496,8 @@ UICardInfo& BuildUICardInfo(Object& canvas) {
     BindPane(*root.FindChild("SmallCard"), panel);
     panel.buffInfo = root.FindChild("BuffInfo");
     panel.buffDescs = LineTexts(*root.FindChild("BuffInfo"));
+    panel.smallCard->SetActive(false);
+    panel.buffInfo->SetActive(false);
     panel.rectTransform = root.GetComponent<ui::RectTransform>();
     panel.parent = area.GetComponent<ui::RectTransform>();
     return panel;
@@ -514,6 +517,8 @@ UIRelicInfo& BuildUIRelicInfo(Object& canvas) {
     BindPane(*root.FindChild("SmallCard"), panel);
     panel.relicInfo = root.FindChild("RelicInfo");
     panel.relicDescs = LineTexts(*root.FindChild("RelicInfo"));
+    panel.smallCard->SetActive(false);
+    panel.relicInfo->SetActive(false);
     panel.rectTransform = root.GetComponent<ui::RectTransform>();
     panel.parent = area.GetComponent<ui::RectTransform>();
     return panel;
@@ -542,25 +547,29 @@ EventSelectInfo& BuildEventSelectInfo(Object& canvas) {
     panel.relicImg = Find<ui::Image>(root, "RelicInfo/Relic");
     if (ui::Image* relic = panel.relicImg.get()) relic->preserveAspect = true;
     panel.relicDescs = LineTexts(*root.FindChild("RelicInfo/Lines"));
+    // Nothing shows until an option is under the pointer.
+    panel.smallCard->SetActive(false);
+    panel.relicInfo->SetActive(false);
     return panel;
 }
 
 CardInfo& BuildCardInfo(Object& canvas) {
     Object& area = FollowArea(canvas, "CardInfoArea");
-    // The tooltip's own point sits on the hand card; its panes stand beside the card, not over it.
+    // The tooltip's own point sits on the hand card; its panes stand beside the card, not over it, rising from
+    // the card's middle (the hand is at the bottom of the screen).
     Group("CardInfo")
         .Anchors({0, 0}, {0, 0})
         .Pivot({0.5f, 0.5f})
         .Size(0, 0)
         .Children(CardFace("SmallCard", kSmallCardWidth)
                       .Anchors({0.5f, 0.5f}, {0.5f, 0.5f})
-                      .Pivot({1, 0.5f})
-                      .At(-kTooltipBeside, 0),
+                      .Pivot({0, 1})
+                      .At(kTooltipBeside, kTooltipRise),
                   LineList("BuffInfo", kDescriptionLines)
                       .Anchors({0.5f, 0.5f}, {0.5f, 0.5f})
-                      .Pivot({0, 0.5f})
-                      .Size(kFollowListWidth - 80, 520)
-                      .At(kTooltipBeside, 0))
+                      .Pivot({0, 1})
+                      .Size(kFollowListWidth - 80, 420)
+                      .At(kTooltipBeside + kSmallCardWidth + 16, kTooltipRise))
         .Build(area);
     Object& root = *area.FindChild("CardInfo");
     auto& tooltip = root.AddComponent<CardInfo>();
