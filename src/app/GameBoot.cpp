@@ -2,6 +2,7 @@
 
 #include "actors/PublicDataManager.h"
 #include "app/BattleSetup.h"
+#include "app/WindowBuilders.h"
 #include "battle/TurnBaseAnalyzeManager.h"
 #include "cards/CardManager.h"
 #include "data/AttrConstan.h"
@@ -20,10 +21,9 @@
 #include "engine/world/object.h"
 #include "engine/world/scene.h"
 #include "engine/world/world.h"
+#include "run/GameSceneManager.h"
 #include "run/PlayerManager.h"
 #include "run/SceneConfigure.h"
-#include "ui/BattleWindows.h"
-#include "ui/InfoWindows.h"
 #include "ui/WindowsAction.h"
 
 namespace {
@@ -168,13 +168,15 @@ bool GameBoot::LoadGameAssets() {
 
 // The screen canvas with the battle's windows, in the persistent scene like the managers.
 void GameBoot::BuildInterface() {
+    engine::Object& loader = world_.CreateObject("GameSceneManager");
+    world_.MakePersistent(loader);
+    loader.AddComponent<GameSceneManager>();
+
     engine::Object& canvas = world_.CreateObject("Interface");
     world_.MakePersistent(canvas);
     canvas.AddComponent<engine::ui::RectTransform>();
     canvas.AddComponent<engine::ui::Canvas>();
-    BuildBattleWindows(canvas);
-    // ---- Info windows
-    BuildInfoWindows(canvas);
+    BuildAllWindows(canvas);
 }
 
 void GameBoot::RequestLevelScene() {

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec2.hpp>
+
+#include "data/HeroConfData.h"
 #include "engine/core/ordered_map.h"
 #include "engine/world/handle.h"
 #include "engine/world/singleton.h"
@@ -15,6 +18,7 @@ class Card;
 class CardRelevance;
 class NewCharacterController;
 class SceneConfigure;
+struct SceneLoadOperation;
 
 // The level number and the route of the current level, in route order (each node's seq is its place).
 struct SceneInfo {
@@ -31,6 +35,13 @@ struct RoleInfo {
 
     std::string GetName() const;
     std::string GetDesc() const;
+};
+
+// A hero who fell in a won battle and the curse card the fall cost.
+struct DeathPenaltyInfo {
+    int occupationId = 0;
+    int roleId = 0;
+    std::shared_ptr<Card> card;
 };
 
 // A hero's figures as the windows show them.
@@ -63,7 +74,8 @@ public:
     bool SaveWinData();
     // Keeps a hero's draw order: unchanged while it still names exactly the run deck, else a fresh shuffle.
     void ShuffleCard(OccupationData& occupationData);
-    void SetSelectCharacters(std::vector<engine::Handle<NewCharacterController>> characters);
+    // The hero templates by role, as the start-up records give them; set once by the loading window.
+    void SetSelectCharacters(std::vector<SelectCharacter> characters);
     // The won runs; none when there is none.
     const std::vector<PlayerData>* GetWinDatas() const { return winDatas ? winDatas.get() : nullptr; }
     // The run deck of a hero class (the run's own cards, not copies); none when the run holds none for it.
@@ -82,6 +94,8 @@ public:
     static bool ReadSave(const std::string& name, UserCollect& out);
     static bool ReadSave(const std::string& name, std::vector<PlayerData>& out);
     static std::string SavePath(const std::string& name);
+    // Keeps a save file that cannot be used as "<name>.bad", out of the way of the next save.
+    static void MoveAside(const std::string& name);
 
     void Awake() override;
     void Update() override;
@@ -137,7 +151,7 @@ public:
     SceneInfo& GetSceneInfo() { return sceneInfo; }
     void SetSceneInfo(SceneConfigure* configure) { sceneConfigure = configure; }
 
-    std::vector<engine::Handle<NewCharacterController>> selectCharacters;
+    std::vector<SelectCharacter> selectCharacters;
     std::vector<int> selects;
     engine::OrderedMap<int, engine::Handle<NewCharacterController>> heroDcit;
     std::string userCollectPath = "collectData";
@@ -152,8 +166,54 @@ public:
     engine::OrderedMap<int, std::vector<std::shared_ptr<Card>>> occupationDeckDict;
 
     static constexpr const char* kPlayerDataName = "playerData";
-    // ---- End of a battle
-    // The turn loop's verdict: every enemy is gone, or every hero.
+
+    // ---- Run flow
+    // A new run of the heroes in `selects` at the difficulty chosen: decks, route, save, then the run map.
+    void NewGame();
+    // The current level's route, rolled by the level scene's configuration.
+    void CreateGameWay();
+    // The heroes' figures, the run's top bar and the run map.
+    void OpenMainView(bool isLoad);
+    // Makes each run hero's figure once per hero class and shows only the run's heroes.
+    void InstantiateHeros();
+    // The next level, once its scene stands: full HP, a fresh route, a save, the run map.
+    void NewSceneLevel();
+    // Continues the saved run. A save that cannot be read or checked, or a level that cannot be loaded, puts
+    // the title back and keeps the file.
+    void LoadGame();
+    void LoadGameWay(const SceneLoadOperation* ao);
+    // Sets a node's battle up and plays the battle entry banner. A layout that is not in the scene is logged
+    // and the node handed back to the run map.
+    void StartBattle(const std::shared_ptr<GameWay>& gameWay);
+    // Tears the battle down: the turn loop ends at once and every pending step of the battle is cancelled.
+    void BattleOverByFrist();
+    // A random curse card joins the hero's run deck; none when the curse library is empty.
+    std::shared_ptr<Card> CurseCardIntoDeck(int occupationId);
+    // Every enemy and obstacle of the level scene back to its pool.
+    void ScenePoolClean();
+    // The enemies of a node's battle for the run map: "name x2    name" style, in brackets with counts.
+    std::string GetEnemyNames(const GameWay& gameWay, bool addSymbol) const;
+    bool GetSprite(int id, std::string& sprite) const;
+    // Whether a run is in progress (started or continued, and neither won nor lost).
+    bool HasRun() const { return playerData != nullptr; }
+
+    // The turn loop's verdict: every enemy is gone, or every hero. They reach the one run manager.
     static void BattleOver();
     static void BattleOverByFail();
+
+private:
+    void WinBattle();
+    void LoseBattle();
+    void StopHeroes();
+    void FinishWonRun(const std::shared_ptr<GameWay>& way);
+    void SettleHero(const RoleInfo& role, std::vector<DeathPenaltyInfo>& fallen);
+    // Puts the title back after a continue that could not go on; the save file is kept.
+    void AbandonLoad(const std::string& reason);
+    // A new run's hero of that role: its rows, starting deck and full hit points.
+    void AddNewHero(RoleInfo& roleInfo);
+    // A battle node that cannot be fought here goes back to the run map.
+    void HandBackUnplayable(const std::shared_ptr<GameWay>& gameWay);
+
+    // The hero objects stand on their cells with their run attributes, relic buffs and draw order.
+    void PlaceHero(std::size_t teamIndex, const RoleInfo& role, const glm::ivec2& cell);
 };

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/core/log.h"
+#include "engine/platform/application.h"
 #include "engine/platform/input.h"
 
 namespace engine {
@@ -244,6 +245,7 @@ bool Window::PumpEvents(Input& input) {
                 break;
         }
     }
+    if (Application::QuitRequested()) closeRequested_ = true;
     return !closeRequested_;
 }
 
