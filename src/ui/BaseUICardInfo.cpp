@@ -19,14 +19,17 @@
 #include "engine/render/camera.h"
 #include "engine/world/object.h"
 #include "engine/world/world.h"
+#include "run/MapEvent.h"
+#include "run/windows/WindowsEvents.h"
 #include "ui/CardGameBattleUIManager.h"
 #include "ui/CardTexts.h"
 #include "ui/WindowsRelics.h"
 
 namespace {
 
-// The text type of items and relics.
+// The text types of items and relics, and of map-event options.
 constexpr int kItemTextType = 2;
+constexpr int kOptionTextType = 4;
 
 void SetText(engine::ui::Text* box, const std::string& text) {
     if (box) box->SetText(text);
@@ -140,11 +143,10 @@ void FillRelicLines(int relicId, const SmallCardPane& pane, bool everyKind, engi
     const std::string name = text ? text->Name : std::string();
     const std::string desc =
         SkillDescOverwriteUnit::ParseText4ItemDesc(relicId, text ? text->Desc : std::string(), &cardIds, &buffIds);
-    if (cardIds.empty()) {
-        SetShown(pane.smallCard, false);
-    } else {
-        SetShown(pane.smallCard, true);
-        FillSmallCard(pane, cardIds.front(), everyKind);
+    // Without a pane of its own the caller shows its own card.
+    if (pane.smallCard) {
+        SetShown(pane.smallCard, !cardIds.empty());
+        if (!cardIds.empty()) FillSmallCard(pane, cardIds.front(), everyKind);
     }
     SetShown(list, true);
     std::vector<std::string> entries{Entry(SkillDescOverwriteUnit::GetYellowText(name), desc)};
@@ -345,5 +347,36 @@ void UIRelicInfo::SetPosition(const engine::Object& target, glm::vec2 offset) {
 }
 
 void EventSelectInfo::Update() {
-    // TODO: the option under the pointer, once the map-event option window exists.
+    const int id = WindowsEventSelect::selectId;
+    DataManager* data = DataManager::Instance();
+    const std::shared_ptr<MapEventSelect> option = id != 0 && data ? data->GetMapEventSelectById(id) : nullptr;
+    if (!option) {
+        SetShown(smallCard.get(), false);
+        SetShown(relicInfo.get(), false);
+        return;
+    }
+    relicIds.clear();
+    cardIds.clear();
+    buffIds.clear();
+    const TextInfo* text = nullptr;
+    data->GetTextInfo(id, kOptionTextType, text);
+    SkillDescOverwriteUnit::ParseText4MapEventSelectDesc(id, text ? text->Desc : std::string(), &relicIds, &cardIds);
+
+    const int cardId = cardIds.empty() ? option->GetCardId() : cardIds.front();
+    const SmallCardPane pane{smallCard.get(), image.get(), tvName.get(), tvType.get(),
+                             tvDesc.get(),    tvCs.get(),  tvRange.get()};
+    if (cardId == 0) {
+        SetShown(pane.smallCard, false);
+    } else {
+        SetShown(pane.smallCard, true);
+        card_info::FillSmallCard(pane, cardId, false);
+    }
+    const int relicId = relicIds.empty() ? option->GetRelicId() : relicIds.front();
+    if (relicId == 0) {
+        SetShown(relicInfo.get(), false);
+        return;
+    }
+    card_text::ShowItemPicture(relicImg.get(), relicId);
+    // The relic's own card references are collected but not shown: the card pane shows the option's card.
+    card_info::FillRelicLines(relicId, SmallCardPane{}, false, relicInfo.get(), relicDescs, cardIds, buffIds);
 }

@@ -45,6 +45,8 @@ TextInfo Text(int id, int type, std::string name, std::string desc = "") {
 struct Wording {
     const char* code;
     std::vector<std::string> words;
+
+    friend void PrintTo(const Wording& wording, std::ostream* out) { *out << wording.code; }
 };
 
 // The texts a player meets in these windows, in one language.
