@@ -290,7 +290,8 @@ Node CardAnimWidget(std::string name) {
 }
 
 Node RelicWidget(std::string name, float size) {
-    return Picture(nullptr).Name(std::move(name)).Size(size, size).With([](Object& o) {
+    // Clear until its relic's picture is shown.
+    return Picture(nullptr, Colour(1, 1, 1, 0)).Name(std::move(name)).Size(size, size).With([](Object& o) {
         auto* image = o.GetComponent<ui::Image>();
         image->preserveAspect = true;
         // The icon takes its own taps.
@@ -381,7 +382,6 @@ WindowsPile& BuildWindowsPile(Object& canvas) {
 }
 
 WindowsInofs& BuildWindowsInofs(Object& canvas) {
-    const Theme& theme = Theme::Default();
     Object& root = Group("WindowsInofs").Fill().Build(canvas);
     ClosingBackdrop(Call(root, &WindowsInofs::Close)).Build(root);
     const float paneLeft = 560.0f;
@@ -395,25 +395,17 @@ WindowsInofs& BuildWindowsInofs(Object& canvas) {
         .Name("Main")
         .Anchor({0.5f, 0.5f})
         .Size(kPopupWidth, kPopupHeight)
-        .Children(Group("ItemPanel")
-                      .Fill()
-                      .Children(CardWidgetOf("Card", kPopupCardWidth, false).Anchor({0, 0}).At(80, 110),
-                                Picture(theme.roundSprite, theme.panelRaised)
-                                    .Name("RelicSeat")
-                                    .Anchor({0, 0})
-                                    .Size(380, 380)
-                                    .At(100, 200),
-                                Picture(nullptr).Name("Relic").Anchor({0, 0}).Size(300, 300).At(140, 240),
-                                std::move(description)),
-                  CharacterView(),
-                  Button("", Call(root, &WindowsInofs::Confirm)).Name("Confirm").Anchor({0.5f, 1}).At(0, -36),
-                  CloseButton(Call(root, &WindowsInofs::Close)))
+        .Children(
+            Group("ItemPanel")
+                .Fill()
+                .Children(CardWidgetOf("Card", kPopupCardWidth, false).Anchor({0, 0}).At(80, 110),
+                          Picture(nullptr, Colour(1, 1, 1, 0)).Name("Relic").Anchor({0, 0}).Size(340, 340).At(120, 230),
+                          std::move(description)),
+            CharacterView(),
+            Button("", Call(root, &WindowsInofs::Confirm)).Name("Confirm").Anchor({0.5f, 1}).At(0, -36),
+            CloseButton(Call(root, &WindowsInofs::Close)))
         .Build(root);
     if (auto* relic = Find<ui::Image>(root, "Main/ItemPanel/Relic")) relic->preserveAspect = true;
-    // The relic's seat comes and goes with the relic picture.
-    if (Object* seat = root.FindChild("Main/ItemPanel/RelicSeat"))
-        if (Object* relic = root.FindChild("Main/ItemPanel/Relic")) seat->SetParent(relic, true);
-
     Object& panelObject = *root.FindChild("Main/ItemPanel/Description");
     auto& panel = panelObject.AddComponent<BaseUICardInfo>();
     BindPane(*panelObject.FindChild("SmallCard"), panel);
@@ -537,7 +529,7 @@ EventSelectInfo& BuildEventSelectInfo(Object& canvas) {
                 .Anchor({1, 0})
                 .Size(kFollowListWidth, 640)
                 .Children(Picture(theme.roundSprite, theme.panelRaised).Name("Seat").Anchor({0.5f, 0}).Size(140, 140),
-                          Picture(nullptr).Name("Relic").Anchor({0.5f, 0}).Size(112, 112).At(0, 14),
+                          Picture(nullptr, Colour(1, 1, 1, 0)).Name("Relic").Anchor({0.5f, 0}).Size(112, 112).At(0, 14),
                           LineList("Lines", kDescriptionLines).Fill({0, 160, 0, 0})))
         .Build(area);
     Object& root = *area.FindChild("EventSelectInfo");
