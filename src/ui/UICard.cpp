@@ -170,9 +170,10 @@ void UICard::CallBack() {
     // The pick may rebind this widget (a window that reopens the list), so it works on its own copy.
     const std::shared_ptr<Card> picked = card;
     const int owner = occupation;
+    const IntoHandType type = selectType;
     PlayerManager* run = PlayerManager::Instance;
     bool closes = true;
-    switch (selectType) {
+    switch (type) {
         case IntoHandType::None:
             return;
         case IntoHandType::IntoHand:
@@ -189,7 +190,7 @@ void UICard::CallBack() {
         case IntoHandType::IntoDeck:
         case IntoHandType::IntoDeck4Reward:
             if (run && picked) run->IntoDeck(owner, picked);
-            if (selectType == IntoHandType::IntoDeck)
+            if (type == IntoHandType::IntoDeck)
                 ReportToEvent();
             else if (WindowsWin* win = WindowsWin::Instance)
                 win->SelectCard(picked);
@@ -198,7 +199,7 @@ void UICard::CallBack() {
         case IntoHandType::DelInDeck4Store:
         case IntoHandType::DelInDeck4Campfire:
             if (run && picked) run->DelInDeck(owner, picked);
-            if (selectType == IntoHandType::DelInDeck)
+            if (type == IntoHandType::DelInDeck)
                 ReportToEvent();
             else
                 ReportToHeroPicker();
