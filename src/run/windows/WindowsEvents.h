@@ -31,6 +31,10 @@ public:
 
     void SetEventSelectId(int selectId, bool allowed);
     void SetTextContent();
+
+    // ---- Info windows
+    // The option whose follow panel is shown; 0 for none.
+    static inline int selectId = 0;
 };
 
 class WindowsEvents : public engine::SingletonComponent<WindowsEvents, PageWindows> {
