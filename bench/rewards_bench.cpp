@@ -34,7 +34,14 @@ struct WinScene {
             service->SetDefaults(engine::LocalAdService::LoadOutcome::Fail,
                                  engine::LocalAdService::ShowOutcome::Complete);
         engine::AdService::Install(std::move(service));
-        data.StartUp(GoableData{}, fixtures::SmallTexts(), fixtures::SmallLevels());
+        LanguageData texts = fixtures::SmallTexts();
+        for (Languages& language : texts.languages) {
+            TextInfo tip("", "The ad could not be loaded. Try again in a moment.");
+            tip.Id = WindowsWin::TipAdLoadFail;
+            tip.Type = 99;
+            language.textInfos.push_back(tip);
+        }
+        data.StartUp(GoableData{}, std::move(texts), fixtures::SmallLevels());
         auto& run = world.CreateObject("Run").AddComponent<PlayerManager>();
         run.playerData = std::make_shared<PlayerData>();
         engine::Object& canvas = world.CreateObject("Canvas");
