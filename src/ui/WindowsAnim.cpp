@@ -19,6 +19,7 @@
 #include "engine/world/tween.h"
 #include "run/PlayerManager.h"
 #include "scene/SpawnTools.h"
+#include "ui/UICard.h"
 #include "ui/WindowRules.h"
 
 namespace {
@@ -148,7 +149,7 @@ void WindowsAnim::Bring() {
 
 glm::vec2 WindowsAnim::CanvasPointOf(const engine::Object* marker) {
     const engine::ui::RectTransform* rect = RectOf(marker);
-    return rect ? engine::Apply(rect->localToCanvas(), glm::vec2(0.0f)) : glm::vec2(0.0f);
+    return rect ? rect->canvasRect().Centre() : glm::vec2(0.0f);
 }
 
 void WindowsAnim::AddGold(int attrId, float value) {
@@ -234,9 +235,7 @@ glm::vec2 WindowsAnim::HeroPoint(int occupation) const {
 }
 
 void WindowsAnim::FillCard(engine::Object& copy, const std::shared_ptr<Card>& card) {
-    // TODO: fill the face with the card once the card widgets are built (UICard4Anim::Init).
-    (void)copy;
-    (void)card;
+    if (auto* face = copy.GetComponent<UICard4Anim>()) face->Init(card);
 }
 
 void WindowsAnim::CardTimeline(engine::Object& copy, glm::vec2 shakeAxis, std::optional<glm::vec2> moveTo) {

@@ -86,6 +86,6 @@ private:
     void CardTimeline(engine::Object& copy, glm::vec2 shakeAxis, std::optional<glm::vec2> moveTo);
     // A further card of one batch lands at a random offset from the point, so the cards do not cover each other.
     static glm::vec2 RandomOffset(bool random);
-    // The canvas point of a marker's pivot; the canvas origin without one.
+    // The canvas point of a marker's centre; the canvas origin without one.
     static glm::vec2 CanvasPointOf(const engine::Object* marker);
 };

@@ -31,11 +31,11 @@ constexpr int kHeroPanels = 3;
 constexpr int kCardsPerHero = 3;
 constexpr float kHeroTop = 104.0f;
 constexpr float kHeroWidth = 580.0f;
-constexpr float kHeroHeight = 560.0f;
+constexpr float kHeroHeight = 532.0f;
 constexpr float kHeroGap = 16.0f;
 constexpr float kAvatarSize = 96.0f;
-constexpr float kHeaderHeight = 104.0f;
-constexpr float kTipHeight = 76.0f;
+constexpr float kHeaderHeight = 100.0f;
+constexpr float kTipHeight = 72.0f;
 // Three faces side by side in a panel: the widgets are drawn at a reduced scale, with a full-size take control
 // below each, so the touch target stays large.
 constexpr float kCardScale = 0.6f;
@@ -45,8 +45,10 @@ constexpr float kTakeGap = 10.0f;
 constexpr int kRelicsPerGroup = 4;
 constexpr float kRelicTop = kHeroTop + kHeroHeight + 14.0f;
 constexpr float kRelicGroupWidth = 880.0f;
-constexpr float kRelicGroupHeight = 200.0f;
+constexpr float kRelicGroupHeight = 184.0f;
 constexpr float kRelicGap = 20.0f;
+constexpr float kRelicTipHeight = 56.0f;
+constexpr float kRelicIcon = 104.0f;
 constexpr float kGoldTop = kRelicTop + kRelicGroupHeight + 6.0f;
 constexpr float kGoldHeight = 56.0f;
 constexpr float kBottom = 28.0f;
@@ -91,7 +93,6 @@ Object& BuildHeroPanel(Object& main, int index) {
                         .Anchor({0.5f, 0})
                         .Size(kHeroWidth, kHeroHeight)
                         .At(x, kHeroTop)
-                        .Tint(theme.panelRaised)
                         .Build(main);
     Button("", nullptr, ButtonRole::Quiet)
         .Name("Avatar")
@@ -123,6 +124,7 @@ Object& BuildHeroPanel(Object& main, int index) {
             .Pivot({0.5f, 1})
             .Size(CardWidth(), theme.touchTarget)
             .At(0, 0)
+            .Children(Picture(theme.tickSprite, theme.textOnGold).Anchor({0.5f, 0.5f}).Size(56, 56))
             .Build(slot);
     }
     Object& taken = CardWidget("Taken", false).Anchor({0.5f, 0}).Pivot({0.5f, 0}).At(0, kCardsTop).Build(panel);
@@ -161,20 +163,19 @@ Object& BuildRelicGroup(Object& parent, int group) {
             .Anchor({0.5f, 0})
             .Size(kRelicGroupWidth, kRelicGroupHeight)
             .At(x, 0)
-            .Tint(theme.panelRaised)
-            .Children(Label("", TextRole::Body).Name("Tip").Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).At(0, 8),
-                      Row(24).Name("Icons").Anchor({0.5f, 1}).Size(kRelicGroupWidth - 40, 120).At(0, -16))
+            .Children(Label("", TextRole::Body).Name("Tip").Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).At(0, 6),
+                      Row(24).Name("Icons").Anchor({0.5f, 1}).Size(kRelicGroupWidth - 40, kRelicIcon).At(0, -14))
             .Build(parent);
-    if (auto* rect = Find<ui::RectTransform>(panel, "Tip")) rect->SetSizeDelta({-32, 60});
+    if (auto* rect = Find<ui::RectTransform>(panel, "Tip")) rect->SetSizeDelta({-32, kRelicTipHeight});
     Centre(Find<ui::Text>(panel, "Tip"), theme.smallSize, theme.bodySize);
     if (auto* row = Find<ui::LayoutGroup>(panel, "Icons")) row->mainAlign = ui::LayoutAlign::Centre;
     Object& icons = *panel.FindChild("Icons");
     for (int j = 0; j < kRelicsPerGroup; ++j) {
         Object& icon = Button("", nullptr, ButtonRole::Quiet)
                            .Name("Relic" + std::to_string(j))
-                           .Size(120, 120)
-                           .Width(120)
-                           .Height(120)
+                           .Size(kRelicIcon, kRelicIcon)
+                           .Width(kRelicIcon)
+                           .Height(kRelicIcon)
                            .Children(Picture(nullptr).Name("Image").Fill({10, 10, 10, 10}))
                            .Build(icons);
         auto& relic = icon.AddComponent<UIRelic4Reward>();
