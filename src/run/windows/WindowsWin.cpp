@@ -27,6 +27,7 @@
 #include "ui/ads/AdsManager.h"
 #include "ui/ads/BaseAdController.h"
 #include "ui/front/WindowsLoading.h"
+#include "ui/front/WindowsStart.h"
 
 namespace {
 
@@ -338,8 +339,8 @@ void WindowsWin::NextWay() {
     PlayerManager::AddAttr4Player(AttrConstan::Scene, 1);
     const std::string next = engine::Format("Scene{0}", level + 1);
     if (GameSceneManager* scenes = GameSceneManager::Instance)
-        scenes->LoadScene(next, [](const SceneLoadOperation*) {
-            if (WindowsWin* window = WindowsWin::Instance) window->NewSceneLevel();
+        scenes->LoadScene(next, [](const SceneLoadOperation* ao) {
+            if (WindowsWin* window = WindowsWin::Instance) window->NewSceneLevel(ao);
         });
 }
 
@@ -348,7 +349,14 @@ void WindowsWin::SelectCard(const std::shared_ptr<Card>& card) {
         if (UIRewardCard* hero = panel.get()) hero->SelectCard(card);
 }
 
-void WindowsWin::NewSceneLevel() {
+void WindowsWin::NewSceneLevel(const SceneLoadOperation* ao) {
+    if (ao && ao->Failed()) {
+        engine::Log::Error("WindowsWin: the level {0} cannot be loaded: {1}; the title is back", ao->sceneName,
+                           ao->error);
+        if (WindowsLoading* loading = WindowsLoading::Instance) loading->Close();
+        if (WindowsStart* start = WindowsStart::Instance) start->Open();
+        return;
+    }
     if (PlayerManager* run = PlayerManager::Instance) run->NewSceneLevel();
 }
 

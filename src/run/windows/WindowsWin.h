@@ -27,6 +27,7 @@ class Card;
 class GameWay;
 class ILanguageLocalization;
 class Relic;
+struct SceneLoadOperation;
 class UIRewardRelic;
 
 // One hero's reward cards: the choices until one is taken, then the taken card alone.
@@ -138,8 +139,9 @@ public:
     void Skip();
     void NextWay();
     void SelectCard(const std::shared_ptr<Card>& card);
-    // The next level's scene has loaded.
-    void NewSceneLevel();
+    // The next level's scene load has ended: the new level starts; a level that could not be loaded puts the
+    // title back, and the saved run (from the boss's entry) stays for Load.
+    void NewSceneLevel(const SceneLoadOperation* ao);
     void Close();
     void PlayAd();
     void CloseAdPanel();

@@ -14,9 +14,12 @@
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/ui_text.h"
 #include "engine/core/log.h"
+#include "engine/platform/paths.h"
 #include "engine/services/ad_service.h"
+#include "engine/temp_folder.h"
 #include "engine/world/object.h"
 #include "engine/world/world.h"
+#include "run/GameSceneManager.h"
 #include "run/PlayerManager.h"
 #include "run/windows/WindowsWin.h"
 #include "run/windows/WindowsWinLayout.h"
@@ -26,6 +29,9 @@
 #include "ui/ads/AdsManager.h"
 #include "ui/ads/AdsSetup.h"
 #include "ui/ads/BaseAdController.h"
+#include "ui/front/FrontWindows.h"
+#include "ui/front/WindowsLoading.h"
+#include "ui/front/WindowsStart.h"
 
 namespace {
 
@@ -313,4 +319,33 @@ TEST_F(WindowsWinTest, ANodeWithoutRolledRewardsOpensEmptyAndCanBeLeft) {
     EXPECT_FALSE(window->rewardCards[0]->rewardUICards[0]->gameObject().activeSelf());
     window->Confirm();
     EXPECT_TRUE(way->isUsed);
+}
+
+TEST_F(WindowsWinTest, LeavingAFirstLevelBossClearsCursesAndLoadsTheNextLevelOrPutsTheTitleBack) {
+    // A data folder without level bundles: the next level cannot be loaded.
+    engine::testing::TempFolder empty;
+    const std::string dataPath = engine::Paths::DataPath();
+    engine::Paths::SetDataPath(empty.path().string());
+    engine::CreateObject("scenes").AddComponent<GameSceneManager>();
+    WindowsLoading& loading = BuildWindowsLoading(*canvas);
+    WindowsStart& title = BuildWindowsStart(*canvas);
+    title.gameObject().SetActive(false);
+    auto curse = data.GetCardById(kCurse, true);
+    auto kept = data.GetCardById(kMageCard, true);
+    run->occupationDeckDict[kMage] = {kept, curse};
+    run->occupationDeckDict[kRogue] = {data.GetCardById(kCurse, true)};
+    engine::LogCapture log;
+    window->Open(Way(WayType::BossBattle, 10));
+    window->Skip();
+    EXPECT_EQ(run->occupationDeckDict[kMage].size(), 1u);
+    EXPECT_EQ(run->occupationDeckDict[kMage][0], kept);
+    EXPECT_TRUE(run->occupationDeckDict[kRogue].empty());
+    EXPECT_EQ(RunAttr(AttrConstan::Scene), 2);
+    EXPECT_TRUE(loading.gameObject().activeSelf()) << "the loading window covers the scene load";
+    Run(30);
+    // The player is not left on the loading screen.
+    EXPECT_TRUE(log.Contains("Scene2"));
+    EXPECT_FALSE(loading.gameObject().activeSelf());
+    EXPECT_TRUE(title.gameObject().activeSelf());
+    engine::Paths::SetDataPath(dataPath);
 }
