@@ -15,6 +15,8 @@
 #include "run/windows/WindowsEvents.h"
 #include "run/windows/WindowsSelectHeros.h"
 #include "run/windows/WindowsStore.h"
+#include "ui/InfoWindows.h"
+#include "ui/UICard.h"
 
 namespace {
 
@@ -60,8 +62,8 @@ constexpr float kEventHeight = 980.0f;
 constexpr float kEventPicture = 760.0f;
 constexpr float kOptionWidth = 900.0f;
 constexpr float kOptionHeight = 92.0f;
-constexpr float kPreviewCardWidth = 280.0f;
-constexpr float kPreviewCardHeight = 400.0f;
+constexpr float kPreviewCardWidth = CardWidgetLayout::Width;
+constexpr float kPreviewCardHeight = CardWidgetLayout::Height;
 
 // A campfire's actions as this table sets them: a rest that heals 30 % of max HP, a point of strength, and the
 // two deck edits.
@@ -164,7 +166,7 @@ Node HeroPanel(int index, std::function<void()> onSelect, std::function<void()> 
         stats.Child(Label("", TextRole::Body).Name(name).Height(kStatLine));
     Node relics = Grid({kRelicIcon, kRelicIcon}, {kRelicGap, kRelicGap});
     for (int j = 0; j < kRelicIcons; ++j)
-        relics.Child(Picture(nullptr).Name("Relic" + std::to_string(j)).Size(kRelicIcon, kRelicIcon).IgnoreTouches());
+        relics.Child(RelicWidget("Relic" + std::to_string(j), kRelicIcon).IgnoreTouches());
     return Button("", std::move(onSelect), ButtonRole::Quiet)
         .Name("Hero" + std::to_string(index))
         .Size(kHeroWidth, kHeroHeight)
@@ -202,7 +204,7 @@ UIHeroInfo BindHeroPanel(Object& panel) {
         if (ui::Text* text = lines[i]->get()) text->colour = theme.text;
     }
     for (int j = 0; j < kRelicIcons; ++j)
-        info.relics.push_back(panel.FindChild("Relics/Relic" + std::to_string(j)));
+        info.relics.push_back(Find<UIRelic>(panel, "Relics/Relic" + std::to_string(j)));
     info.showDeck = panel.FindChild("ShowDeck");
     info.showTMP = LabelOf(panel, "ShowDeck");
     return info;
@@ -366,7 +368,7 @@ Node RelicPreview(const std::string& name, float width, float height) {
     return Panel()
         .Name(name)
         .Size(width, height)
-        .Children(Picture(nullptr).Name("Icon").Anchor({0.5f, 0}).Size(140, 140).At(0, 24),
+        .Children(RelicWidget("Icon", 140).Anchor({0.5f, 0}).At(0, 24).IgnoreTouches(),
                   Label("", TextRole::Heading).Name("Name").Anchor({0.5f, 0}).Size(width - 32, 64).At(0, 176));
 }
 
@@ -553,10 +555,7 @@ WindowsEvents& BuildWindowsEvents(Object& canvas) {
     for (int i = 0; i < WindowsEvents::PreviewSlots; ++i) {
         previews.Child(Group("Slot" + std::to_string(i))
                            .Size(kPreviewCardWidth + 60, kPreviewCardHeight)
-                           .Children(Picture(theme.panelSprite, theme.panelRaised)
-                                         .Name("Card")
-                                         .Anchor({0.5f, 0.5f})
-                                         .Size(kPreviewCardWidth, kPreviewCardHeight),
+                           .Children(CardWidget("Card", false).Anchor({0.5f, 0.5f}),
                                      RelicPreview("RelicBg", kPreviewCardWidth + 60, 260).Anchor({0.5f, 0.5f})));
     }
     const float right = 40 + kEventPicture + 60;
@@ -615,9 +614,9 @@ WindowsEvents& BuildWindowsEvents(Object& canvas) {
     events.showPanel = root.FindChild("Main/ShowPanel");
     for (int i = 0; i < WindowsEvents::PreviewSlots; ++i) {
         const std::string slot = "Main/ShowPanel/Slot" + std::to_string(i);
-        events.uICards.push_back(root.FindChild(slot + "/Card"));
+        events.uICards.push_back(Find<UICard>(root, slot + "/Card"));
         events.uIRelicBgs.push_back(root.FindChild(slot + "/RelicBg"));
-        events.uIRelics.push_back(root.FindChild(slot + "/RelicBg/Icon"));
+        events.uIRelics.push_back(Find<UIRelic>(root, slot + "/RelicBg/Icon"));
         ui::Text* name = Find<ui::Text>(root, slot + "/RelicBg/Name");
         Align(name, engine::TextAlign::Centre, engine::TextVerticalAlign::Middle);
         Fit(name, theme.headingSize);
@@ -645,14 +644,12 @@ WindowsEventSelectHeros& BuildWindowsEventSelectHeros(Object& canvas) {
                 .Size(previewWidth, kHeroHeight)
                 .At(heroes + 100, 170)
                 .Children(
-                    Picture(nullptr).Name("Icon").Anchor({0.5f, 0}).Size(150, 150).At(0, 40),
+                    RelicWidget("Icon", 150).Anchor({0.5f, 0}).At(0, 40),
                     Label("", TextRole::Heading).Name("Name").Anchor({0.5f, 0}).Size(previewWidth - 48, 64).At(0, 210),
                     Label("", TextRole::Body).Name("Desc").Fill({24, 290, 24, 24})),
-            Picture(theme.panelSprite, theme.panelRaised)
-                .Name("Card")
+            CardWidget("Card", false)
                 .Anchor({0, 0})
-                .Size(kPreviewCardWidth, kPreviewCardHeight)
-                .At(heroes + 100 + (previewWidth - kPreviewCardWidth) / 2, 170 + 200))
+                .At(heroes + 100 + (previewWidth - CardWidgetLayout::Width) / 2, 170 + 200))
         .Build(root);
     auto& picker = root.AddComponent<WindowsEventSelectHeros>();
     picker.main = root.FindChild("Main");
@@ -661,7 +658,7 @@ WindowsEventSelectHeros& BuildWindowsEventSelectHeros(Object& canvas) {
     Fit(picker.title.get(), theme.headingSize);
     if (Object* row = root.FindChild("Main/Heroes")) picker.uiHeroInfos = BindHeroRow(*row);
     picker.curRelic = root.FindChild("Main/CurRelic");
-    picker.uiRelic = root.FindChild("Main/CurRelic/Icon");
+    picker.uiRelic = Find<UIRelic>(root, "Main/CurRelic/Icon");
     picker.curRelicImg = Find<ui::Image>(root, "Main/CurRelic/Icon");
     picker.curRelicName = Find<ui::Text>(root, "Main/CurRelic/Name");
     Align(picker.curRelicName.get(), engine::TextAlign::Centre, engine::TextVerticalAlign::Middle);
@@ -670,7 +667,7 @@ WindowsEventSelectHeros& BuildWindowsEventSelectHeros(Object& canvas) {
     Align(picker.curRelicDesc.get(), engine::TextAlign::Centre, engine::TextVerticalAlign::Top);
     Fit(picker.curRelicDesc.get(), theme.bodySize);
     if (ui::Text* desc = picker.curRelicDesc.get()) desc->colour = theme.text;
-    picker.uiCard = root.FindChild("Main/Card");
+    picker.uiCard = Find<UICard>(root, "Main/Card");
     root.SetActive(false);
     return picker;
 }
