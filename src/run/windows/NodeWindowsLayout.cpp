@@ -240,23 +240,25 @@ Node Badge(const char* name, float size) {
 
 Node StoreCard(int index) {
     const Theme& theme = Theme::Default();
-    Node card = Button("", nullptr, ButtonRole::Quiet)
-                    .Name("Card" + std::to_string(index))
-                    .Size(kStoreCardWidth, kStoreCardHeight)
-                    .With([](Object& o) { o.AddComponent<UICard4Store>(); })
-                    .Children(Picture(theme.panelSprite, theme.panelRaised)
-                                  .Name("Art")
-                                  .Anchor({0.5f, 0})
-                                  .Size(kStoreCardWidth - 40, 170)
-                                  .At(0, 84)
-                                  .Children(Picture(nullptr).Name("Image").Fill({6, 6, 6, 6})),
-                              Badge("Cost", 64).Anchor({0, 0}).At(12, 12),
-                              Label("", TextRole::Heading).Name("Name").Fill({84, 14, 16, 0}),
-                              Badge("Range", 56).Anchor({1, 0}).At(-26, 214),
-                              Label("", TextRole::Small).Name("Type").Fill({16, 258, 16, 0}),
-                              Label("", TextRole::Body).Name("Desc").Fill({18, 300, 18, 92}),
-                              Label("", TextRole::Small).Name("Occupation").Fill({16, 0, 16, 50}),
-                              Label("", TextRole::Heading).Name("Price").Fill({16, 0, 16, 8}));
+    Node card =
+        Button("", nullptr, ButtonRole::Quiet)
+            .Name("Card" + std::to_string(index))
+            .Size(kStoreCardWidth, kStoreCardHeight)
+            .With([](Object& o) { o.AddComponent<UICard4Store>(); })
+            .Children(
+                Picture(theme.panelSprite, theme.panelRaised)
+                    .Name("Art")
+                    .Anchor({0.5f, 0})
+                    .Size(kStoreCardWidth - 40, 170)
+                    .At(0, 84)
+                    .Children(Picture(nullptr).Name("Image").Fill({6, 6, 6, 6})),
+                Badge("Cost", 64).Anchor({0, 0}).At(12, 12),
+                Label("", TextRole::Heading).Name("Name").Anchor({0.5f, 0}).Size(kStoreCardWidth - 100, 60).At(34, 16),
+                Badge("Range", 56).Anchor({1, 0}).At(-26, 214),
+                Label("", TextRole::Small).Name("Type").Anchor({0.5f, 0}).Size(kStoreCardWidth - 32, 36).At(0, 258),
+                Label("", TextRole::Body).Name("Desc").Fill({18, 300, 18, 92}),
+                Label("", TextRole::Small).Name("Occupation").Fill({16, 0, 16, 50}),
+                Label("", TextRole::Heading).Name("Price").Fill({16, 0, 16, 8}));
     return OnOwnClick(card, &UICard4Store::Click);
 }
 
@@ -264,8 +266,6 @@ void BindStoreCard(Object& o) {
     const Theme& theme = Theme::Default();
     auto* widget = o.GetComponent<UICard4Store>();
     if (!widget) return;
-    if (auto* rect = Find<ui::RectTransform>(o, "Name")) rect->SetSizeDelta({-100, 60});
-    if (auto* rect = Find<ui::RectTransform>(o, "Type")) rect->SetSizeDelta({-32, 36});
     if (auto* rect = Find<ui::RectTransform>(o, "Occupation")) {
         rect->SetAnchors({0, 1}, {1, 1});
         rect->SetPivot({0.5f, 1});

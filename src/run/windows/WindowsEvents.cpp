@@ -136,11 +136,10 @@ void WindowsEvents::Open(std::shared_ptr<GameWay> way) {
 
     SetTextContent();
     CardConf conf;
-    if (engine::ui::Image* image = eventImg.get();
-        image && CardManager::GetMapEventConfData(mapEvent->Id, ImageType::MapEvent, conf)) {
-        if (engine::ImageRef picture = engine::PictureRef{conf.sprite}.Get())
-            image->SetSprite(std::make_shared<engine::Sprite>(engine::Sprite{picture}));
-    }
+    engine::ImageRef picture;
+    if (CardManager::GetMapEventConfData(mapEvent->Id, ImageType::MapEvent, conf))
+        picture = engine::PictureRef{conf.sprite}.Get();
+    ShowPicture(eventImg.get(), picture);
 
     const int gold = RunGold();
     allowSelects.assign(mapEvent->SelectIds.size(), false);
