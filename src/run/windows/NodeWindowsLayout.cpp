@@ -135,6 +135,11 @@ Node& OnOwnClick(Node& node, void (Widget::*click)()) {
     });
 }
 
+// A row that is as wide as its children.
+void FitWidth(Object& o) {
+    if (auto* group = o.GetComponent<ui::LayoutGroup>()) group->fitWidth = true;
+}
+
 Node CloseButton(std::function<void()> onClick) {
     return Button("\xC3\x97", std::move(onClick), ButtonRole::Quiet)
         .Name("Close")
@@ -333,10 +338,12 @@ void BindStoreRelic(Object& o) {
 // An attribute offer or a service: one control with a two-line label (the offer, then its price).
 template <class Widget>
 Node StoreOffer(const std::string& name) {
-    Node offer =
-        Button("", nullptr, ButtonRole::Quiet).Name(name).Size(kStoreOfferWidth, kStoreOfferHeight).With([](Object& o) {
-            o.AddComponent<Widget>();
-        });
+    Node offer = Button("", nullptr, ButtonRole::Quiet)
+                     .Name(name)
+                     .Size(kStoreOfferWidth, kStoreOfferHeight)
+                     .Width(kStoreOfferWidth)
+                     .Height(kStoreOfferHeight)
+                     .With([](Object& o) { o.AddComponent<Widget>(); });
     return OnOwnClick(offer, &Widget::Click);
 }
 
@@ -476,8 +483,8 @@ WindowsStore& BuildWindowsStore(Object& canvas) {
     Node offers = Row(44, {})
                       .Name("Offers")
                       .Height(kStoreOfferHeight)
-                      .Children(attrs.Name("Attrs").Height(kStoreOfferHeight),
-                                services.Name("Actions").Height(kStoreOfferHeight));
+                      .Children(attrs.Name("Attrs").Height(kStoreOfferHeight).With(FitWidth),
+                                services.Name("Actions").Height(kStoreOfferHeight).With(FitWidth));
     Panel()
         .Name("Main")
         .Fill({20, 20, 20, 20})
