@@ -251,7 +251,7 @@ Node StoreCard(int index) {
             .Size(kStoreCardWidth, kStoreCardHeight)
             .With([](Object& o) { o.AddComponent<UICard4Store>(); })
             .Children(
-                Picture(theme.panelSprite, theme.panelRaised)
+                Picture(theme.fillSprite, theme.panelRaised)
                     .Name("Art")
                     .Anchor({0.5f, 0})
                     .Size(kStoreCardWidth - 40, 170)

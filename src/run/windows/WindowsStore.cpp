@@ -4,6 +4,7 @@
 
 #include "cards/Card.h"
 #include "cards/SkillDescOverwriteUnit.h"
+#include "cards/view/CardFace.h"
 #include "combat/AttackData.h"
 #include "combat/BaseSkill.h"
 #include "data/AttrConstan.h"
@@ -83,6 +84,10 @@ void UICard4Store::Init(std::shared_ptr<Card> shown) {
 void UICard4Store::UpdateInfo() {
     if (!card) return;
     ShowItemPicture(image.get(), card->Id);
+    // The art sits in a frame of the card type's colour, as on every other card of the game.
+    if (engine::ui::Image* picture = image.get(); picture && picture->gameObject().parent())
+        if (auto* frame = picture->gameObject().parent()->GetComponent<engine::ui::Image>())
+            frame->colour = FrameColour(card->CT);
     const DataManager* data = DataManager::Instance();
     std::string desc;
     if (const SkillInfo* info = data ? data->GetSkillInfo(card->SkillId, card->SkLevel) : nullptr) {
