@@ -13,6 +13,8 @@
 #include "engine/canvas/ui_text.h"
 #include "engine/core/format.h"
 #include "engine/world/object.h"
+#include "engine/world/time.h"
+#include "engine/world/transform.h"
 #include "run/PlayerManager.h"
 #include "run/windows/WindowsGaming.h"
 #include "ui/CardTexts.h"
@@ -25,6 +27,7 @@ namespace {
 
 constexpr int kAttrTextType = 1;
 constexpr int kCoinPixels = 48;
+constexpr float kSpinnerDegreesPerSecond = 180.0f;
 
 // A gold coin with a darker rim and a lighter face, drawn once.
 engine::ImageRef DrawCoin() {
@@ -115,7 +118,11 @@ void FollowRewardedAd(engine::Object* spinner, const std::function<void()>& onFa
     if (state == AdLoadState::kFail) {
         if (onFail) onFail();
     } else if (state == AdLoadState::kLoading) {
-        if (spinner) spinner->SetActive(true);
+        if (!spinner) return;
+        spinner->SetActive(true);
+        // The waiting mark turns, one round in two seconds of unscaled time.
+        const float degrees = std::fmod(engine::Time::unscaledTime() * kSpinnerDegreesPerSecond, 360.0f);
+        spinner->transform().SetLocalEulerAngles({0, 0, -degrees});
     } else if (state == AdLoadState::kSuccess) {
         if (spinner) spinner->SetActive(false);
     }

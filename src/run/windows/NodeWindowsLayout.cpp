@@ -150,7 +150,12 @@ Node CloseButton(std::function<void()> onClick) {
 
 // The waiting mark of an ad offer.
 Node Spinner() {
-    return Ring(12, Theme::Default().gold).Name("Spinner").Anchor({0, 0.5f}).Size(kSpinner, kSpinner).At(24, 0);
+    return Ring(12, Theme::Default().gold)
+        .Name("Spinner")
+        .Anchor({0, 0.5f})
+        .Pivot({0.5f, 0.5f})
+        .Size(kSpinner, kSpinner)
+        .At(24 + kSpinner / 2, 0);
 }
 
 // The ad offer: one wide control with its tip and the waiting mark.
