@@ -12,8 +12,11 @@
 #include "engine/core/log.h"
 #include "engine/core/ordered_map.h"
 #include "run/PlayerManager.h"
+#include "ui/UICard.h"
 #include "ui/WindowRules.h"
 #include "ui/WindowsDialog.h"
+#include "ui/front/WindowsStart.h"
+#include "ui/front/WindowsWiki.h"
 
 namespace {
 
@@ -66,8 +69,13 @@ void UIHeroClearanceInfo::Init(const OccupationData& data) {
 }
 
 void UIHeroClearanceInfo::ShowRelics(const std::vector<int>& relicIds) {
-    // TODO: show relic j on icon j once the relic icons stand.
-    static_cast<void>(relicIds);
+    for (std::size_t j = 0; j < uiRelics.size(); ++j) {
+        UIRelic* icon = uiRelics[j].get();
+        if (!icon) continue;
+        const bool shown = j < relicIds.size();
+        icon->gameObject().SetActive(shown);
+        if (shown) icon->SetRelicInfo(relicIds[j]);
+    }
 }
 
 std::string UIHeroClearanceInfo::DeckText(const std::vector<SimpleCard>& cards) {
@@ -206,10 +214,11 @@ void WindowsClearance::Close() {
 }
 
 void WindowsClearance::HideCollection() {
-    // TODO: hide the collection windows once they stand.
+    // Hidden, not closed: the summary's own close sound is the one heard.
+    if (WindowsWiki::Instance) HideWindow(WindowsWiki::Instance->gameObject(), false);
+    if (WindowsWIkiRelics::Instance) HideWindow(WindowsWIkiRelics::Instance->gameObject(), false);
 }
 
 void WindowsClearance::OpenTitle() {
-    // TODO: open the title once it stands.
-    engine::Log::Info("The title window is not built yet");
+    if (WindowsStart::Instance) WindowsStart::Instance->Open();
 }

@@ -6,6 +6,8 @@
 #include "engine/canvas/theme.h"
 #include "engine/core/log.h"
 #include "run/PlayerManager.h"
+#include "run/windows/WindowsWin.h"
+#include "ui/UICard.h"
 #include "ui/WindowRules.h"
 
 namespace {
@@ -77,8 +79,15 @@ void WindowsDeathPenalty::ShowPenalty(std::size_t slot, const DeathPenaltyInfo& 
 }
 
 void WindowsDeathPenalty::ShowCard(std::size_t slot, const std::shared_ptr<Card>& card) {
-    // TODO: show the curse card on the panel's card widget once card widgets stand.
-    if (!card) engine::Log::Error("The death penalty of panel {0} names no card", slot);
+    UICard* widget = At(cards, slot);
+    if (!widget) return;
+    // An empty curse library gives no card: the panel then shows the hero alone.
+    widget->gameObject().SetActive(card != nullptr);
+    if (!card) {
+        engine::Log::Error("The death penalty of panel {0} names no card", slot);
+        return;
+    }
+    widget->Init(card, EventPosition::None, IntoHandType::None, 0);
 }
 
 void WindowsDeathPenalty::Confirm() {
@@ -88,8 +97,7 @@ void WindowsDeathPenalty::Confirm() {
 }
 
 void WindowsDeathPenalty::OpenRewards(const std::shared_ptr<GameWay>& way) {
-    // TODO: open the battle's rewards once the reward window stands.
-    engine::Log::Error("No reward window for {0} yet", way ? way->ToString() : std::string("no node"));
+    if (WindowsWin::Instance) WindowsWin::Instance->Open(way);
 }
 
 void WindowsDeathPenalty::Close() {
@@ -102,5 +110,6 @@ void WindowsDeathPenalty::SetLanguage() {
 }
 
 void WindowsDeathPenalty::RefreshCards() {
-    // TODO: refresh the card widgets' texts once card widgets stand.
+    for (const auto& card : cards)
+        if (card) card->UpdateInfo();
 }

@@ -10,7 +10,10 @@
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "run/PlayerManager.h"
+#include "run/windows/WindowsCampfire.h"
+#include "run/windows/WindowsEvents.h"
 #include "run/windows/WindowsMain.h"
+#include "run/windows/WindowsStore.h"
 #include "ui/WindowRules.h"
 #include "ui/WindowsBattleTips.h"
 
@@ -71,17 +74,7 @@ float RunAttr(int attrId) {
 }
 
 std::string EnemyNames(const GameWay& way, bool withCounts) {
-    // TODO: the run manager's enemy names of the node's battle.
-    return {};
-}
-
-void StartBattle(PlayerManager& run, const std::shared_ptr<GameWay>& way) {
-    // TODO: the run manager starts the node's battle.
-}
-
-bool BattlePicture(int wayId, std::string& picture) {
-    // TODO: the run manager's picture of a battle layout.
-    return false;
+    return PlayerManager::Instance ? PlayerManager::Instance->GetEnemyNames(way, withCounts) : std::string();
 }
 
 // The nodes-left line: a format of the words with the count in yellow.
@@ -147,7 +140,7 @@ void UISelectGameWay::Click() {
         return;
     }
     if (IsBattle(way->type)) {
-        StartBattle(*run, way);
+        run->StartBattle(way);
         run->SavePlayerData(way);
     } else {
         run->SavePlayerData(way);
@@ -233,8 +226,19 @@ void UISelectGameWay::GetNextWay(const std::shared_ptr<GameWay>& nextWay) {
 }
 
 void UISelectGameWay::OpenRoom(const std::shared_ptr<GameWay>& way) {
-    // TODO: open the campfire, store or event window with the node once those windows stand.
-    engine::Log::Error("No window opens the node {0} yet", way->ToString());
+    switch (way->type) {
+        case WayType::Campfire:
+            if (WindowsCampfire::Instance) WindowsCampfire::Instance->Open(way);
+            return;
+        case WayType::Store:
+            if (WindowsStore::Instance) WindowsStore::Instance->Open(way);
+            return;
+        case WayType::MapEvent:
+            if (WindowsEvents::Instance) WindowsEvents::Instance->Open(way);
+            return;
+        default:
+            engine::Log::Error("The node {0} has no room window", way->ToString());
+    }
 }
 
 void UISelectGameWay::ArriveFromAbove(const std::shared_ptr<GameWay>& nextWay) {
@@ -381,7 +385,7 @@ engine::SpriteRef WindowsGaming::GetSprite(WayType type, int wayId) {
         if (CardManager::GetUIConfData(pictureId, conf) && !conf.sprite.empty()) return SpriteOf(conf.sprite);
     }
     std::string picture;
-    if (BattlePicture(wayId, picture)) return SpriteOf(picture);
+    if (PlayerManager::Instance && PlayerManager::Instance->GetSprite(wayId, picture)) return SpriteOf(picture);
     return nullptr;
 }
 

@@ -17,6 +17,8 @@
 #include "run/PlayerManager.h"
 #include "scene/SpawnTools.h"
 #include "ui/WindowRules.h"
+#include "ui/WindowsHero.h"
+#include "ui/front/WindowsSetting.h"
 
 namespace {
 
@@ -111,13 +113,11 @@ void WindowsMain::OnSelectHero(int index) {
 }
 
 void WindowsMain::OpenHeroPage(int occupation) {
-    // TODO: open the hero page of the occupation once it stands.
-    engine::Log::Info("The hero page of occupation {0} is not built yet", occupation);
+    if (WindowsHero::Instance) WindowsHero::Instance->Open(occupation);
 }
 
 void WindowsMain::OpenSetting() {
-    // TODO: open the settings once they stand.
-    engine::Log::Info("The settings window is not built yet");
+    if (WindowsSetting::Instance) WindowsSetting::Instance->TryOpen();
 }
 
 void WindowsMain::AddGold(int attrId, float value) {
