@@ -26,7 +26,9 @@
 #include "run/windows/WindowsGaming.h"
 #include "run/windows/WindowsMain.h"
 #include "ui/BattleWindows.h"
+#include "ui/InfoWindows.h"
 #include "ui/WindowsBattleTips.h"
+#include "ui/WindowsHero.h"
 
 namespace {
 
@@ -456,6 +458,22 @@ TEST_F(RunMapTest, EnteringARoomSavesItAndOpensItsWindow) {
     EXPECT_EQ(campfire.gameWay, node);
     EXPECT_FALSE(map->gameObject().activeSelf());
     EXPECT_FALSE(node->isUsed) << "only the room's window finishes it";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RunMapTest, APortraitOpensTheHeroPageOfItsRole) {
+    WindowsHero& page = BuildWindowsHero(*canvas);
+    run->roleInfos = {RoleInfo{101, 0, 0, 1}, RoleInfo{102, 0, 0, 2}};
+    bar->Open();
+    world.Tick(kFrame);
+    bar->OnSelectHero(1);
+    EXPECT_EQ(page.occupationId, 2);
+    page.occupationId = 0;
+    bar->OnSelectHero(2);  // a slot without a role: logged, nothing opens
+    EXPECT_EQ(page.occupationId, 0);
 }
 
 }  // namespace
