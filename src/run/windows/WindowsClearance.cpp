@@ -1,17 +1,15 @@
 #include "run/windows/WindowsClearance.h"
 
 #include "cards/Card.h"
-#include "cards/CardManager.h"
 #include "cards/SkillDescOverwriteUnit.h"
 #include "data/AttrConstan.h"
 #include "data/DataManager.h"
 #include "data/Tools.h"
-#include "engine/assets/asset_catalog.h"
-#include "engine/canvas/theme.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/core/ordered_map.h"
 #include "run/PlayerManager.h"
+#include "run/windows/RunWindowPictures.h"
 #include "ui/UICard.h"
 #include "ui/WindowRules.h"
 #include "ui/WindowsDialog.h"
@@ -30,26 +28,12 @@ float RecordAttr(const PlayerData& record, int attrId) {
     return found == record.playerAttrDict.end() ? 0.0f : found->second;
 }
 
-engine::SpriteRef AvatarOf(int roleId) {
-    CardConf conf;
-    if (!CardManager::GetMapEventConfData(roleId, ImageType::Avatar, conf) || conf.sprite.empty()) return nullptr;
-    const engine::ImageRef picture = engine::PictureRef{conf.sprite}.Get();
-    return picture ? std::make_shared<engine::Sprite>(engine::Sprite{picture}) : nullptr;
-}
-
 // One line of the deck: equal cards by skill and level, counted.
 struct DeckGroup {
     int skillId = 0;
     int level = 1;
     int count = 0;
 };
-
-// Without a picture the avatar keeps a dim round seat.
-void ShowAvatar(engine::ui::Image& avatar, const engine::SpriteRef& picture) {
-    const engine::ui::Theme& theme = engine::ui::Theme::Default();
-    avatar.SetSprite(picture ? picture : theme.roundSprite);
-    avatar.colour = picture ? engine::Colour(1) : theme.panelRaised;
-}
 
 }  // namespace
 
@@ -61,7 +45,7 @@ void UIHeroClearanceInfo::Awake() {
 
 void UIHeroClearanceInfo::Init(const OccupationData& data) {
     if (engine::ui::Image* avatar = image.get()) {
-        ShowAvatar(*avatar, AvatarOf(data.roleId));
+        run_pictures::ShowAvatar(*avatar, run_pictures::AvatarOf(data.roleId));
     }
     if (engine::ui::Text* name = tvName.get()) name->SetText(TextName(data.roleId, kRoleTextType));
     ShowRelics(data.relicIds);

@@ -1,11 +1,9 @@
 #include "run/windows/WindowsDeathPenalty.h"
 
-#include "cards/CardManager.h"
 #include "data/AttrConstan.h"
-#include "engine/assets/asset_catalog.h"
-#include "engine/canvas/theme.h"
 #include "engine/core/log.h"
 #include "run/PlayerManager.h"
+#include "run/windows/RunWindowPictures.h"
 #include "run/windows/WindowsWin.h"
 #include "ui/UICard.h"
 #include "ui/WindowRules.h"
@@ -15,20 +13,6 @@ namespace {
 template <class T>
 T* At(const std::vector<engine::Handle<T>>& list, std::size_t i) {
     return i < list.size() ? list[i].get() : nullptr;
-}
-
-engine::SpriteRef AvatarOf(int roleId) {
-    CardConf conf;
-    if (!CardManager::GetMapEventConfData(roleId, ImageType::Avatar, conf) || conf.sprite.empty()) return nullptr;
-    const engine::ImageRef picture = engine::PictureRef{conf.sprite}.Get();
-    return picture ? std::make_shared<engine::Sprite>(engine::Sprite{picture}) : nullptr;
-}
-
-// Without a picture the avatar keeps a dim round seat.
-void ShowAvatar(engine::ui::Image& avatar, const engine::SpriteRef& picture) {
-    const engine::ui::Theme& theme = engine::ui::Theme::Default();
-    avatar.SetSprite(picture ? picture : theme.roundSprite);
-    avatar.colour = picture ? engine::Colour(1) : theme.panelRaised;
 }
 
 }  // namespace
@@ -66,9 +50,8 @@ void WindowsDeathPenalty::SetTextContent() {
 }
 
 void WindowsDeathPenalty::ShowPenalty(std::size_t slot, const DeathPenaltyInfo& penalty) {
-    if (engine::ui::Image* avatar = At(images, slot)) {
-        ShowAvatar(*avatar, AvatarOf(penalty.roleId));
-    }
+    if (engine::ui::Image* avatar = At(images, slot))
+        run_pictures::ShowAvatar(*avatar, run_pictures::AvatarOf(penalty.roleId));
     if (engine::ui::Text* name = At(names, slot)) {
         const RoleInfo role = PlayerManager::Instance
                                   ? PlayerManager::Instance->GetRoleInfoByOccupation(penalty.occupationId)

@@ -6,10 +6,10 @@
 #include "cards/SkillDescOverwriteUnit.h"
 #include "data/AttrConstan.h"
 #include "data/DataManager.h"
-#include "engine/assets/asset_catalog.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "run/PlayerManager.h"
+#include "run/windows/RunWindowPictures.h"
 #include "run/windows/WindowsCampfire.h"
 #include "run/windows/WindowsEvents.h"
 #include "run/windows/WindowsMain.h"
@@ -61,12 +61,6 @@ int RoomPictureId(WayType type) {
     }
 }
 
-engine::SpriteRef SpriteOf(const std::string& pictureName) {
-    if (pictureName.empty()) return nullptr;
-    const engine::ImageRef image = engine::PictureRef{pictureName}.Get();
-    return image ? std::make_shared<engine::Sprite>(engine::Sprite{image}) : nullptr;
-}
-
 float RunAttr(int attrId) {
     float value = 0.0f;
     if (PlayerManager::Instance) PlayerManager::Instance->GetAttr(attrId, value);
@@ -81,16 +75,6 @@ std::string EnemyNames(const GameWay& way, bool withCounts) {
 std::string RemainingText(int count) {
     return engine::Format(TextName(AttrConstan::RemainingLevels, UiTextType::Words),
                           SkillDescOverwriteUnit::GetYellowText(static_cast<float>(count)));
-}
-
-// Dumb travel in x: a fading zig-zag of `vibrato` jolts about the resting place, ending exactly there.
-float ShakeOffset(float t, float strength, int vibrato) {
-    if (t <= 0.0f || t >= 1.0f) return 0.0f;
-    const float phase = t * static_cast<float>(vibrato);
-    const float within = phase - static_cast<float>(static_cast<int>(phase));
-    const float triangle = within < 0.5f ? within * 4.0f - 1.0f : 3.0f - within * 4.0f;
-    const float sign = (static_cast<int>(phase) % 2 == 0) ? 1.0f : -1.0f;
-    return strength * (1.0f - t) * triangle * sign;
 }
 
 }  // namespace
@@ -211,7 +195,7 @@ void UISelectGameWay::GetNextWay(const std::shared_ptr<GameWay>& nextWay) {
     slide.AppendInterval(0.3f)
         .Append(engine::TweenValue(
             0.0f, 1.0f, 0.5f,
-            [setter, resting](float t) { setter(resting + glm::vec2(ShakeOffset(t, 60.0f, 20), 0.0f)); }))
+            [setter, resting](float t) { setter(resting + glm::vec2(run_pictures::ShakeOffset(t, 60.0f, 20), 0.0f)); }))
         .AppendInterval(0.5f)
         .AppendCallback([self, getter, setter, nextWay] {
             UISelectGameWay* button = self.get();
@@ -382,10 +366,12 @@ std::vector<std::shared_ptr<GameWay>> WindowsGaming::SetTextContent() {
 engine::SpriteRef WindowsGaming::GetSprite(WayType type, int wayId) {
     if (const int pictureId = RoomPictureId(type); pictureId != 0) {
         CardConf conf;
-        if (CardManager::GetUIConfData(pictureId, conf) && !conf.sprite.empty()) return SpriteOf(conf.sprite);
+        if (CardManager::GetUIConfData(pictureId, conf) && !conf.sprite.empty())
+            return run_pictures::SpriteOf(conf.sprite);
     }
     std::string picture;
-    if (PlayerManager::Instance && PlayerManager::Instance->GetSprite(wayId, picture)) return SpriteOf(picture);
+    if (PlayerManager::Instance && PlayerManager::Instance->GetSprite(wayId, picture))
+        return run_pictures::SpriteOf(picture);
     return nullptr;
 }
 
