@@ -270,8 +270,19 @@ std::size_t WindowsGaming::BackgroundIndex() const {
     return static_cast<std::size_t>(std::clamp(level, 0, static_cast<int>(backgrounds.size()) - 1));
 }
 
+void WindowsGaming::LoadBackgrounds() {
+    for (const int pictureId : MapPictureIds) {
+        CardConf conf;
+        if (!CardManager::GetUIConfData(pictureId, conf)) break;
+        engine::SpriteRef picture = run_pictures::SpriteOf(conf.sprite);
+        if (!picture) break;
+        backgrounds.push_back(std::move(picture));
+    }
+}
+
 void WindowsGaming::Open(bool needInit, bool isLoad) {
     ShowFront();
+    if (backgrounds.empty()) LoadBackgrounds();
     if (engine::ui::Image* picture = main.get(); picture && !backgrounds.empty())
         picture->SetSprite(backgrounds[BackgroundIndex()]);
     const std::vector<std::shared_ptr<GameWay>> remaining = SetTextContent();
