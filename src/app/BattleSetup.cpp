@@ -121,7 +121,6 @@ bool PlaceHeroes(const HeroConfData& heroes, const std::vector<int>& heroRoles, 
         error = engine::Format("layout [{0}] has too few hero cells", layout.id);
         return false;
     }
-    std::vector<engine::Handle<NewCharacterController>> made;
     for (std::size_t i = 0; i < heroRoles.size(); ++i) {
         std::string templateName;
         for (const auto& hero : heroes.selectCharacters) {
@@ -129,9 +128,8 @@ bool PlaceHeroes(const HeroConfData& heroes, const std::vector<int>& heroRoles, 
         }
         engine::Object* object = Spawn(templateName, error);
         if (!object || !Stand(*object, {layout.heroPositions[i]}, error)) return false;
-        if (auto* hero = object->GetComponent<NewCharacterController>()) made.emplace_back(hero);
     }
-    if (PlayerManager* run = PlayerManager::Instance) run->SetSelectCharacters(std::move(made));
+    if (PlayerManager* run = PlayerManager::Instance) run->SetSelectCharacters(heroes.selectCharacters);
     return true;
 }
 

@@ -21,6 +21,7 @@
 #include "engine/world/object.h"
 #include "engine/world/scene.h"
 #include "engine/world/world.h"
+#include "run/GameSceneManager.h"
 #include "run/PlayerManager.h"
 #include "run/SceneConfigure.h"
 #include "ui/WindowsAction.h"
@@ -167,6 +168,10 @@ bool GameBoot::LoadGameAssets() {
 
 // The screen canvas with the battle's windows, in the persistent scene like the managers.
 void GameBoot::BuildInterface() {
+    engine::Object& loader = world_.CreateObject("GameSceneManager");
+    world_.MakePersistent(loader);
+    loader.AddComponent<GameSceneManager>();
+
     engine::Object& canvas = world_.CreateObject("Interface");
     world_.MakePersistent(canvas);
     canvas.AddComponent<engine::ui::RectTransform>();

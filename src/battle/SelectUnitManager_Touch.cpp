@@ -9,6 +9,7 @@
 #include "battle/SelectUnitManager.h"
 #include "battle/SqGrid.h"
 #include "battle/TurnBaseAnalyzeManager.h"
+#include "cards/Card.h"
 #include "cards/view/BaseClick.h"
 #include "cards/view/CardObject.h"
 #include "cards/view/HandCardManager.h"
@@ -25,6 +26,7 @@
 #include "engine/world/time.h"
 #include "engine/world/tween.h"
 #include "ui/WindowsAction.h"
+#include "ui/WindowsInofs.h"
 
 namespace {
 
@@ -153,11 +155,16 @@ bool SelectUnitManager::TryDoubleClick() {
     return false;
 }
 
-// TODO: the information window of a unit, once it is built.
-void SelectUnitManager::OpenUnitInfo(int) {}
+void SelectUnitManager::OpenUnitInfo(int objInstanceID) {
+    if (WindowsInofs* popup = WindowsInofs::Instance)
+        popup->Open(WindowsInofOpenType::Character, objInstanceID, nullptr);
+}
 
-// TODO: the information window of a card, once it is built.
-void SelectUnitManager::OpenCardInfo(CardObject&) {}
+void SelectUnitManager::OpenCardInfo(CardObject& cardObject) {
+    const std::shared_ptr<Card> card = cardObject.GetRuntimeCard();
+    WindowsInofs* popup = WindowsInofs::Instance;
+    if (card && popup) popup->Open(WindowsInofOpenType::Card, card->Id, card);
+}
 
 bool SelectUnitManager::TryClickObject() {
     if (!TouchBegan()) return false;

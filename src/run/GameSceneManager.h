@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/AudioClipData.h"
 #include "engine/world/routine.h"
 #include "engine/world/singleton.h"
 
@@ -43,21 +44,6 @@ private:
 };
 
 // A catalogue of asset ids by category; the game reads nothing from it.
-struct AssetsEntry {
-    int assetId = 0;
-    std::string desc;
-    std::string path;
-};
-struct AssetsCategory {
-    std::string name;
-    std::string desc;
-    int startId = 0;
-    std::vector<AssetsEntry> datas;
-};
-struct AssetsData {
-    std::vector<AssetsCategory> categoryList;
-};
-
 class AssetsManager : public engine::ComponentBase<AssetsManager> {
 public:
     // With `regenerate` set, orders the categories by start id and each category's entries by asset id.

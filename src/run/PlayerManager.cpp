@@ -45,9 +45,8 @@ bool ReadRecord(const std::string& name, Record& out) {
     if (!std::filesystem::exists(path, missing)) return false;
     std::string error = "it cannot be deciphered";
     if (const auto text = CommonUtil::FileReadByAES(path); text && save_json::Read(*text, out, error)) return true;
-    // Keep the unreadable file for whoever wants to look at it, out of the way of the next save.
-    engine::Log::Error("Save [{0}] is unreadable ({1}); it is kept as [{0}.bad]", name, error);
-    std::filesystem::rename(path, path + ".bad", missing);
+    engine::Log::Error("Save [{0}] is unreadable ({1})", name, error);
+    PlayerManager::MoveAside(name);
     return false;
 }
 
@@ -67,6 +66,18 @@ std::string RoleInfo::GetDesc() const {
 
 std::string PlayerManager::SavePath(const std::string& name) {
     return CommonUtil::GetPlayerDataPath(name);
+}
+
+// Keeps the file for whoever wants to look at it, out of the way of the next save.
+void PlayerManager::MoveAside(const std::string& name) {
+    const std::string path = SavePath(name);
+    std::error_code failed;
+    std::filesystem::rename(path, path + ".bad", failed);
+    if (failed) {
+        engine::Log::Error("Save [{0}] could not be moved aside: {1}", name, failed.message());
+    } else {
+        engine::Log::Error("Save [{0}] is kept as [{0}.bad]", name);
+    }
 }
 
 bool PlayerManager::ReadSave(const std::string& name, GameData& out) {
@@ -153,7 +164,7 @@ void PlayerManager::ShuffleCard(OccupationData& occupationData) {
     CardManager::Shuffle(order);
 }
 
-void PlayerManager::SetSelectCharacters(std::vector<engine::Handle<NewCharacterController>> characters) {
+void PlayerManager::SetSelectCharacters(std::vector<SelectCharacter> characters) {
     selectCharacters = std::move(characters);
 }
 

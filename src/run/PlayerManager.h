@@ -8,6 +8,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "data/HeroConfData.h"
 #include "engine/core/ordered_map.h"
 #include "engine/world/handle.h"
 #include "engine/world/singleton.h"
@@ -73,7 +74,8 @@ public:
     bool SaveWinData();
     // Keeps a hero's draw order: unchanged while it still names exactly the run deck, else a fresh shuffle.
     void ShuffleCard(OccupationData& occupationData);
-    void SetSelectCharacters(std::vector<engine::Handle<NewCharacterController>> characters);
+    // The hero templates by role, as the start-up records give them; set once by the loading window.
+    void SetSelectCharacters(std::vector<SelectCharacter> characters);
     // The won runs; none when there is none.
     const std::vector<PlayerData>* GetWinDatas() const { return winDatas ? winDatas.get() : nullptr; }
     // The run deck of a hero class (the run's own cards, not copies); none when the run holds none for it.
@@ -92,6 +94,8 @@ public:
     static bool ReadSave(const std::string& name, UserCollect& out);
     static bool ReadSave(const std::string& name, std::vector<PlayerData>& out);
     static std::string SavePath(const std::string& name);
+    // Keeps a save file that cannot be used as "<name>.bad", out of the way of the next save.
+    static void MoveAside(const std::string& name);
 
     void Awake() override;
     void Update() override;
@@ -147,7 +151,7 @@ public:
     SceneInfo& GetSceneInfo() { return sceneInfo; }
     void SetSceneInfo(SceneConfigure* configure) { sceneConfigure = configure; }
 
-    std::vector<engine::Handle<NewCharacterController>> selectCharacters;
+    std::vector<SelectCharacter> selectCharacters;
     std::vector<int> selects;
     engine::OrderedMap<int, engine::Handle<NewCharacterController>> heroDcit;
     std::string userCollectPath = "collectData";
@@ -200,8 +204,16 @@ public:
 private:
     void WinBattle();
     void LoseBattle();
-    // Puts the title back after a continue that could not go on; the save file stays as it is.
+    void StopHeroes();
+    void FinishWonRun(const std::shared_ptr<GameWay>& way);
+    void SettleHero(const RoleInfo& role, std::vector<DeathPenaltyInfo>& fallen);
+    // Puts the title back after a continue that could not go on; the save file is kept.
     void AbandonLoad(const std::string& reason);
+    // A new run's hero of that role: its rows, starting deck and full hit points.
+    void AddNewHero(RoleInfo& roleInfo);
+    // A battle node that cannot be fought here goes back to the run map.
+    void HandBackUnplayable(const std::shared_ptr<GameWay>& gameWay);
+
     // The hero objects stand on their cells with their run attributes, relic buffs and draw order.
     void PlaceHero(std::size_t teamIndex, const RoleInfo& role, const glm::ivec2& cell);
 };

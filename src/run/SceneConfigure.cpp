@@ -1,6 +1,17 @@
 #include "run/SceneConfigure.h"
 
 #include <algorithm>
+#include <string>
+
+#include "actors/MyControllerMono.h"
+#include "battle/SqGrid.h"
+#include "battle/UnitPathFinding.h"
+#include "combat/BaseUnit.h"
+#include "engine/core/format.h"
+#include "engine/world/object.h"
+#include "engine/world/pool.h"
+#include "engine/world/transform.h"
+#include "scene/SpawnTools.h"
 
 #include "data/DataManager.h"
 #include "data/Tools.h"
@@ -10,6 +21,17 @@
 namespace {
 
 using Route = std::vector<std::shared_ptr<GameWay>>;
+
+constexpr int kEnemyTextType = 0;
+constexpr const char* kNameGap = "    ";
+
+std::vector<int> DistinctInOrder(const std::vector<int>& ids) {
+    std::vector<int> distinct;
+    for (int id : ids) {
+        if (std::find(distinct.begin(), distinct.end(), id) == distinct.end()) distinct.push_back(id);
+    }
+    return distinct;
+}
 
 std::shared_ptr<GameWay> NewWay(int level, WayType type, int id) {
     auto way = std::make_shared<GameWay>();
@@ -123,20 +145,87 @@ Route SceneConfigure::Create() const {
     return route;
 }
 
-// TODO: the layout on the board.
+const LevelConfData* SceneConfigure::FindLayout(int id) const {
+    for (const auto& layout : sceneConf.levelConfs) {
+        if (layout.id == id) return &layout;
+    }
+    return nullptr;
+}
+
+engine::Object* SceneConfigure::SpawnFromPool(engine::OrderedMap<int, engine::Pool*>& pools, int id,
+                                              const std::string& templateName) {
+    engine::Pool* pool = nullptr;
+    if (const auto found = pools.find(id); found != pools.end() && found->second && found->second->original()) {
+        pool = found->second;
+    } else {
+        engine::Object* original = SpawnTools::FindTemplate(templateName);
+        pool = original ? SpawnTools::Spawn(*original) : nullptr;
+        if (!pool) return nullptr;
+        pools.insert_or_assign(id, pool);
+    }
+    return pool->Spawn();
+}
+
 std::optional<std::vector<glm::ivec2>> SceneConfigure::StartBattle(const GameWay& gameWay) {
-    return std::nullopt;
+    const LevelConfData* layout = FindLayout(gameWay.id);
+    if (!layout) return std::nullopt;
+    for (const auto& obstacle : layout->obstacleConfs) {
+        const auto conf = std::find_if(sceneConf.obstacleConfs.begin(), sceneConf.obstacleConfs.end(),
+                                       [&](const ObstacleConf& c) { return c.id == obstacle.id; });
+        if (conf == sceneConf.obstacleConfs.end()) continue;
+        engine::Object* copy = SpawnFromPool(obstaclePoolDcit, obstacle.id, conf->go);
+        if (!copy) continue;
+        copy->transform().SetPosition(SqGrid::GetPhyPosition(obstacle.postions));
+        SqGrid::SetObstacle(obstacle.postions);
+    }
+    for (const auto& enemy : layout->npcConfs) {
+        const auto conf = std::find_if(sceneConf.enemyConfs.begin(), sceneConf.enemyConfs.end(),
+                                       [&](const EnemyConf& c) { return c.id == enemy.id; });
+        if (conf == sceneConf.enemyConfs.end()) continue;
+        engine::Object* copy = SpawnFromPool(poolDcit, enemy.id, conf->go);
+        auto* mono = copy ? copy->GetComponent<MyControllerMono>() : nullptr;
+        if (!mono) continue;
+        mono->InitUnit();
+        if (auto* path = copy->GetComponent<UnitPathFinding>()) path->SetPositions(enemy.postions);
+        copy->transform().SetPosition(SqGrid::GetPhyPosition(enemy.postions));
+        if (auto* path = copy->GetComponent<UnitPathFinding>()) path->SetDir();
+        if (const auto& unit = mono->GetBaseUnit()) mono->SpawnAfx(DistinctInOrder(unit->GetInitCardIds()));
+    }
+    return layout->heroPositions;
 }
 
-// TODO: the enemy names.
 bool SceneConfigure::GetEnemyNames(const GameWay& gameWay, std::string& enemysName, bool addSymbol) const {
-    return false;
+    enemysName.clear();
+    const LevelConfData* layout = FindLayout(gameWay.id);
+    if (!layout) return false;
+    engine::OrderedMap<int, int> counts;
+    for (const auto& enemy : layout->npcConfs)
+        ++counts[enemy.id];
+    const auto* data = DataManager::Instance();
+    std::string joined;
+    for (const auto& [id, count] : counts) {
+        std::string name;
+        const TextInfo* text = nullptr;
+        if (data && data->GetTextInfo(id, kEnemyTextType, text)) name = text->Name;
+        if (!joined.empty()) joined += kNameGap;
+        joined += addSymbol ? engine::Format("{0} x{1}", name, count) : name;
+    }
+    enemysName = addSymbol ? "(" + joined + ")" : joined;
+    return true;
 }
 
-// TODO: the layout's picture.
 bool SceneConfigure::GetSpriteById(int id, std::string& sprite) const {
-    return false;
+    const LevelConfData* layout = FindLayout(id);
+    sprite = layout ? layout->sprite : std::string();
+    return layout != nullptr;
 }
 
-// TODO: the pools' copies back.
-void SceneConfigure::PoolClean() {}
+void SceneConfigure::PoolClean() {
+    for (auto* pools : {&poolDcit, &obstaclePoolDcit}) {
+        for (const auto& [id, pool] : *pools) {
+            if (!pool) continue;
+            for (engine::Object* copy : pool->live())
+                pool->Despawn(*copy);
+        }
+    }
+}

@@ -16,8 +16,9 @@
 #include "run/RunRecords.h"
 
 namespace engine {
+class Object;
 class Pool;
-}
+}  // namespace engine
 
 class SceneConfigure : public engine::ComponentBase<SceneConfigure> {
 public:
@@ -48,4 +49,12 @@ public:
     engine::OrderedMap<int, engine::Pool*> obstaclePoolDcit;
 
     BOOST_DESCRIBE_CLASS(SceneConfigure, (), (level, sceneConf), (), ())
+
+    // The battle layout of that id; none when the scene has none.
+    const LevelConfData* FindLayout(int id) const;
+
+private:
+    // A copy from the pool of that id, the pool made from the named template on first use.
+    static engine::Object* SpawnFromPool(engine::OrderedMap<int, engine::Pool*>& pools, int id,
+                                         const std::string& templateName);
 };

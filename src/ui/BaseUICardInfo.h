@@ -159,9 +159,11 @@ namespace card_info {
 // The small card for a card id, from the card's template and base values. `everyKind` rewrites move skills and
 // skills of no damage or recovery kind too (the popup's card panel); the other panels leave their plain text.
 void FillSmallCard(const SmallCardPane& pane, int cardId, bool everyKind);
-// The relic's lines: its yellow name over its expanded description, then one line per buff it names.
-void FillRelicLines(int relicId, engine::Object* list, const std::vector<engine::Handle<engine::ui::Text>>& lines,
-                    std::vector<int>& cardIds, std::vector<int>& buffIds);
+// The relic panel: the small card for the first card the relic's text names, and the relic's lines (its yellow
+// name over its expanded description, then one line per buff it names) in `list`.
+void FillRelicLines(int relicId, const SmallCardPane& pane, bool everyKind, engine::Object* list,
+                    const std::vector<engine::Handle<engine::ui::Text>>& lines, std::vector<int>& cardIds,
+                    std::vector<int>& buffIds);
 // Line i shows entry i; lines without an entry are hidden with their parent.
 void ShowLines(const std::vector<engine::Handle<engine::ui::Text>>& lines, const std::vector<std::string>& entries);
 }  // namespace card_info

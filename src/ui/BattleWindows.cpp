@@ -6,10 +6,13 @@
 #include "engine/canvas/theme.h"
 #include "ui/CardGameBattleUIManager.h"
 #include "ui/HudCounters.h"
+#include "ui/InfoWindows.h"
+#include "ui/UICard.h"
 #include "ui/WindowsAction.h"
 #include "ui/WindowsBattleTips.h"
 #include "ui/WindowsDialog.h"
 #include "ui/WindowsGuide.h"
+#include "ui/WindowsInofs.h"
 #include "ui/WindowsRelics.h"
 
 namespace {
@@ -35,6 +38,10 @@ constexpr float kEndTurnWidth = 300.0f;
 constexpr float kPortraitSize = 150.0f;
 constexpr float kPointsSize = 150.0f;
 constexpr float kSpeedButton = 96.0f;
+// The relic bar: two rows of icons.
+constexpr int kRelicIcons = 18;
+constexpr float kRelicIcon = 88.0f;
+constexpr float kRelicSpacing = 8.0f;
 
 template <class T>
 T* Find(Object& root, const char* path) {
@@ -67,11 +74,17 @@ Node PileButton(const char* name, glm::vec2 anchor, float x, float y) {
         .Anchor(anchor)
         .Size(kPileSize, kPileSize)
         .At(x, y)
-        .Children(Label("0", TextRole::Heading).Name("Count").With([&theme](Object& o) {
+        .Children(Label("0", TextRole::Heading).Name("Count").Fill({0, 8, 0, 44}).With([&theme](Object& o) {
             auto* text = o.GetComponent<ui::Text>();
             text->SetAlign(engine::TextAlign::Centre, engine::TextVerticalAlign::Middle);
             text->colour = theme.goldLight;
-        }));
+        }),
+                  // The pile's name, so that the three counters can be told apart.
+                  Label("", TextRole::Small).Name("Caption").Fill({6, 86, 6, 10}).With([&theme](Object& o) {
+                      auto* text = o.GetComponent<ui::Text>();
+                      text->SetAlign(engine::TextAlign::Centre, engine::TextVerticalAlign::Middle);
+                      text->colour = theme.textDim;
+                  }));
 }
 
 }  // namespace
@@ -203,9 +216,9 @@ WindowsAction& BuildWindowsAction(Object& canvas) {
             Panel()
                 .Name("RoundPanel")
                 .Anchor({0, 0})
-                .Size(470, 110)
+                .Size(540, 110)
                 .At(kEdge * 2 + kPortraitSize, kEdge + 20)
-                .Children(Label("", TextRole::Heading).Name("Turn").Fill({24, 0, 250, 0}),
+                .Children(Label("", TextRole::Heading).Name("Turn").Fill({24, 0, 300, 0}),
                           Button("<", Call(root, &WindowsAction::Previous), ButtonRole::Quiet)
                               .Name("Slower")
                               .Anchor({1, 0.5f})
@@ -272,9 +285,10 @@ WindowsAction& BuildWindowsAction(Object& canvas) {
     bar.main = root.FindChild("Main");
     bar.turn = Find<ui::Text>(root, "Main/RoundPanel/Turn");
     bar.speed = Find<ui::Text>(root, "Main/RoundPanel/Speed");
-    auto pile = [&root](const char* path, auto& pileButton) {
+    auto pile = [&root, &bar](const char* path, auto& pileButton) {
         Object& object = *root.FindChild(path);
         pileButton.countText = Find<ui::Text>(object, "Count");
+        bar.pileCaptions.push_back(Find<ui::Text>(object, "Caption"));
         if (auto* button = object.GetComponent<ui::Button>())
             button->AddListener([&pileButton] { pileButton.Click(); });
     };
@@ -300,12 +314,17 @@ WindowsAction& BuildWindowsAction(Object& canvas) {
 WindowsRelics& BuildWindowsRelics(Object& canvas) {
     Object& root = Group("WindowsRelics")
                        .Anchor({0, 0})
-                       .Size(900, 100)
+                       .Size(900, 2 * kRelicIcon + kRelicSpacing)
                        .At(kEdge * 3 + kPortraitSize + 470, kEdge + 20)
                        .Build(canvas);
-    Group("Main").Fill().Build(root);
+    Node icons = Grid({kRelicIcon, kRelicIcon}, {kRelicSpacing, kRelicSpacing}).Name("Main").Fill();
+    for (int i = 0; i < kRelicIcons; ++i)
+        icons.Child(RelicWidget("Relic" + std::to_string(i), kRelicIcon));
+    icons.Build(root);
     auto& relics = root.AddComponent<WindowsRelics>();
     relics.main = root.FindChild("Main");
+    for (Object* icon : relics.main->children())
+        if (auto* relic = icon->GetComponent<UIRelic>()) relics.relics.emplace_back(relic);
     root.SetActive(false);
     return relics;
 }
@@ -313,15 +332,9 @@ WindowsRelics& BuildWindowsRelics(Object& canvas) {
 CardGameBattleUIManager& BuildBattleUi(Object& canvas) {
     Object& root = Group("CardGameBattleUIManager").Fill().IgnoreTouches().Build(canvas);
     auto& facade = root.AddComponent<CardGameBattleUIManager>();
-    Object& pileWindow = Group("WindowsPile").Fill().Build(canvas);
-    auto& pile = pileWindow.AddComponent<WindowsPile>();
-    pile.goBack = &Group("GoBack").Build(pileWindow);
-    pileWindow.SetActive(false);
-    Object& infoWindow = Group("WindowsCharacterInfo").Fill().Build(canvas);
-    auto& info = infoWindow.AddComponent<WindowsCharacterInfo>();
-    infoWindow.SetActive(false);
-    facade.windowsPile = &pile;
-    facade.windowsCharacterInfo = &info;
+    facade.windowsPile = &BuildWindowsPile(canvas);
+    // The character view lives inside the information popup.
+    facade.windowsCharacterInfo = BuildWindowsInofs(canvas).characterInfo;
     return facade;
 }
 

@@ -11,6 +11,7 @@
 #include "data/DataManager.h"
 #include "engine/canvas/theme.h"
 #include "engine/core/format.h"
+#include "ui/WindowsInofs.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ void CharacterImageUpdate::Update() {
 void CharacterImageUpdate::Click() {
     const int selected = SelectedUnitId();
     if (selected == 0 || !PublicDataManager::FindController(selected)) return;
-    // TODO: open the information popup of the unit once the info windows exist.
+    if (WindowsInofs* popup = WindowsInofs::Instance) popup->Open(WindowsInofOpenType::Character, selected, nullptr);
 }
 
 void CharacterImageUpdate::Show(const engine::PictureRef& picture) {

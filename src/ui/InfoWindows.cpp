@@ -1,69 +1,589 @@
 #include "ui/InfoWindows.h"
 
+#include <algorithm>
+
+#include "cards/view/CardFace.h"
+#include "data/DataEnums.h"
+#include "engine/canvas/controls.h"
+#include "engine/canvas/layout_group.h"
+#include "engine/canvas/pointer.h"
+#include "engine/canvas/rect_transform.h"
+#include "engine/canvas/scroll_view.h"
+#include "engine/canvas/theme.h"
+#include "engine/canvas/ui_text.h"
+#include "engine/world/object.h"
 #include "ui/BaseUICardInfo.h"
 #include "ui/UICard.h"
+#include "ui/UIUpgrade.h"
+#include "ui/WindowsCharacterInfo.h"
 #include "ui/WindowsHero.h"
 #include "ui/WindowsInofs.h"
 #include "ui/WindowsPile.h"
 
-using namespace engine::ui::build;
+namespace {
 
-engine::ui::Node CardWidget(std::string name, bool) {
-    // TODO: the face.
-    return Group(std::move(name))
-        .Size(CardWidgetLayout::Width, CardWidgetLayout::TotalHeight)
-        .With([](engine::Object& o) { o.AddComponent<UICard>(); });
+using namespace engine::ui::build;
+using engine::Colour;
+using engine::Object;
+using engine::ui::ButtonRole;
+using engine::ui::Node;
+using engine::ui::Padding;
+using engine::ui::TextRole;
+using engine::ui::Theme;
+namespace ui = engine::ui;
+
+// The face is laid out on a card 300 units wide and scaled to the width asked for.
+constexpr float kFaceBaseWidth = 300.0f;
+constexpr float kFaceAspect = CardWidgetLayout::Height / CardWidgetLayout::Width;
+// The pile window's list: the most cards it shows, and the grid's spacing.
+constexpr int kPileWidgets = 120;
+constexpr float kPileSpacingX = 36.0f;
+constexpr float kPileSpacingY = 28.0f;
+// The information popup and the hero page.
+constexpr float kPopupWidth = 1560.0f;
+constexpr float kPopupHeight = 900.0f;
+constexpr float kPopupCardWidth = 420.0f;
+constexpr float kSmallCardWidth = 260.0f;
+constexpr int kDescriptionLines = 8;
+constexpr int kCharacterBuffLines = 12;
+constexpr float kHeroWidth = 1400.0f;
+constexpr float kHeroHeight = 860.0f;
+constexpr int kHeroRelics = 24;
+constexpr float kHeroRelicSize = 112.0f;
+// The follow panels: the list's width, and how far beside a hand card the tooltip's panes sit.
+constexpr float kFollowListWidth = 560.0f;
+constexpr float kTooltipBeside = 230.0f;
+constexpr float kCloseSize = 96.0f;
+
+template <class T>
+T* Find(Object& root, const char* path) {
+    Object* object = root.FindChild(path);
+    return object ? object->GetComponent<T>() : nullptr;
 }
 
-engine::ui::Node CardAnimWidget(std::string name) {
-    // TODO: the face.
-    return Group(std::move(name)).Size(CardWidgetLayout::Width, CardWidgetLayout::Height).With([](engine::Object& o) {
-        o.AddComponent<UICard4Anim>();
+Node Place(Node node, float s, float x, float y, float w, float h) {
+    node.Anchor({0, 0}).At(x * s, y * s).Size(w * s, h * s);
+    return node;
+}
+
+// A one-look text of the face: bold, centred, shrinking down to `minSize` to fit.
+Node Words(const char* name, float size, float minSize, bool wrap, const Colour& colour) {
+    return Label("", TextRole::Body).Name(name).With([size, minSize, wrap, colour](Object& o) {
+        auto* text = o.GetComponent<ui::Text>();
+        engine::TextSettings settings;
+        settings.size = size;
+        settings.maxSize = size;
+        settings.minSize = minSize;
+        settings.bestFit = minSize < size;
+        settings.bold = true;
+        settings.wrap = wrap;
+        settings.align = engine::TextAlign::Centre;
+        settings.verticalAlign = engine::TextVerticalAlign::Middle;
+        settings.lineSpacing = Theme::Default().lineSpacing;
+        text->SetSettings(settings);
+        text->colour = colour;
+        text->raycastTarget = false;
     });
 }
 
-engine::ui::Node RelicWidget(std::string name, float size) {
-    return Picture(nullptr).Name(std::move(name)).Size(size, size).With([](engine::Object& o) {
+Node Tinted(const char* name, engine::SpriteRef sprite, const Colour& colour) {
+    return Picture(std::move(sprite), colour).Name(name);
+}
+
+// A card face of `width` units, drawn as the battle's card is: a frame coloured by type around slate, the name
+// on a banner with the rarity gem, the picture on the art panel, the type ribbon, the description, and the cost
+// and range badges overlapping the corners.
+Node CardFace(const char* name, float width) {
+    const Theme& theme = Theme::Default();
+    const float s = width / kFaceBaseWidth;
+    const Colour neutral = FrameColour(CardType::All);
+    return Group(name)
+        .Anchor({0, 0})
+        .Size(width, width * kFaceAspect)
+        .Children(Place(Tinted("Frame", theme.fillSprite, neutral), s, 0, 0, 300, 428).With([](Object& o) {
+            // The frame takes the face's touches for the widget above it.
+            o.GetComponent<ui::Image>()->raycastTarget = true;
+        }),
+                  Place(Tinted("Body", theme.panelSprite, Colour(1)), s, 8, 8, 284, 412),
+                  Place(Tinted("Art", theme.fillSprite, neutral), s, 22, 80, 256, 84),
+                  // Clear until a picture is shown: an image without one would draw a blank square.
+                  Place(Tinted("Picture", nullptr, Colour(1, 1, 1, 0)), s, 110, 82, 80, 80).With([](Object& o) {
+                      o.GetComponent<ui::Image>()->preserveAspect = true;
+                  }),
+                  Place(Tinted("Banner", theme.fillSprite, theme.slate), s, 64, 22, 180, 52),
+                  Place(Words("Name", 30 * s, 20 * s, false, theme.text), s, 70, 24, 168, 48),
+                  Place(Tinted("GemRim", theme.roundSprite, theme.goldDeep), s, 250, 28, 40, 40),
+                  Place(Tinted("Gem", theme.roundSprite, GemColour(CardRarity::All)), s, 256, 34, 28, 28),
+                  Place(Tinted("Ribbon", theme.fillSprite, neutral), s, 30, 170, 240, 38),
+                  Place(Words("Type", 28 * s, 20 * s, false, theme.textOnGold), s, 36, 170, 228, 38),
+                  // The body never shrinks below the interface's smallest text.
+                  Place(Words("Desc", 30 * s, std::min(28.0f, 30 * s), true, theme.text), s, 16, 212, 268, 168),
+                  Place(Tinted("CostRim", theme.roundSprite, theme.gold), s, -10, -10, 82, 82),
+                  Place(Tinted("CostDisc", theme.roundSprite, theme.slate), s, -3, -3, 68, 68),
+                  Place(Words("Cost", 44 * s, 30 * s, false, theme.text), s, -3, -3, 68, 68),
+                  Place(Tinted("RangeRim", theme.roundSprite, theme.gold), s, 248, 376, 60, 60),
+                  Place(Tinted("RangeDisc", theme.roundSprite, theme.slate), s, 254, 382, 48, 48),
+                  Place(Words("Range", 28 * s, 20 * s, false, theme.text), s, 254, 382, 48, 48));
+}
+
+// Binds a face's parts to a widget with the face fields.
+template <class Widget>
+void BindFace(Object& root, const char* face, Widget& widget) {
+    Object* f = root.FindChild(face);
+    if (!f) return;
+    widget.image = Find<ui::Image>(*f, "Picture");
+    widget.tvName = Find<ui::Text>(*f, "Name");
+    widget.tvType = Find<ui::Text>(*f, "Type");
+    widget.tvDesc = Find<ui::Text>(*f, "Desc");
+    widget.tvCs = Find<ui::Text>(*f, "Cost");
+    widget.tvRange = Find<ui::Text>(*f, "Range");
+    widget.frame = Find<ui::Image>(*f, "Frame");
+    widget.gem = Find<ui::Image>(*f, "Gem");
+    widget.art = Find<ui::Image>(*f, "Art");
+    widget.ribbon = Find<ui::Image>(*f, "Ribbon");
+}
+
+// Binds a face's texts to a panel's referenced-card pane.
+template <class Panel>
+void BindPane(Object& face, Panel& panel) {
+    panel.smallCard = &face;
+    panel.image = Find<ui::Image>(face, "Picture");
+    panel.tvName = Find<ui::Text>(face, "Name");
+    panel.tvType = Find<ui::Text>(face, "Type");
+    panel.tvDesc = Find<ui::Text>(face, "Desc");
+    panel.tvCs = Find<ui::Text>(face, "Cost");
+    panel.tvRange = Find<ui::Text>(face, "Range");
+}
+
+// A card widget whose face is `width` units wide.
+Node CardWidgetOf(std::string name, float width, bool withSelect) {
+    const Theme& theme = Theme::Default();
+    const float height = width * kFaceAspect;
+    Node node =
+        Group(std::move(name))
+            .Size(width, withSelect ? height + CardWidgetLayout::SelectGap + CardWidgetLayout::SelectHeight : height);
+    node.With([](Object& o) { o.AddComponent<UICard>(); });
+    node.Child(CardFace("Face", width));
+    if (withSelect) {
+        node.Child(Button("", nullptr)
+                       .Name("Select")
+                       .Anchor({0.5f, 1})
+                       .Size(width, CardWidgetLayout::SelectHeight)
+                       .Children(Picture(theme.tickSprite, theme.textOnGold).Anchor({0.5f, 0.5f}).Size(56, 56)));
+    }
+    node.Then([](Object& o) {
+        auto* widget = o.GetComponent<UICard>();
+        BindFace(o, "Face", *widget);
+        if (Object* select = o.FindChild("Select")) {
+            widget->selectControl = select;
+            engine::Handle<UICard> handle(widget);
+            select->GetComponent<ui::Button>()->AddListener([handle] {
+                if (UICard* card = handle.get()) card->Click();
+            });
+        }
+    });
+    return node;
+}
+
+// One line of a list pane: a raised panel behind a wrapping text that sizes it.
+Node ListLine(int index) {
+    const Theme& theme = Theme::Default();
+    return Column(0, Padding{20, 14, 20, 14})
+        .Name("Line" + std::to_string(index))
+        .Children(Picture(theme.panelSprite, theme.panelRaised).Name("Back").IgnoreLayout().Fill(),
+                  Label("", TextRole::Body).Name("Text"));
+}
+
+// A scrolling column of `count` lines; the lines' texts go to `out` in order.
+Node LineList(const char* name, int count) {
+    Node column = Column(12);
+    for (int i = 0; i < count; ++i)
+        column.Child(ListLine(i));
+    return ScrollList(std::move(column)).Name(name);
+}
+
+std::vector<engine::Handle<ui::Text>> LineTexts(Object& list) {
+    std::vector<engine::Handle<ui::Text>> texts;
+    Object* content = list.FindChild("Content");
+    if (!content) return texts;
+    for (Object* line : content->children())
+        if (auto* text = Find<ui::Text>(*line, "Text")) texts.emplace_back(text);
+    return texts;
+}
+
+// A close control in the top-right corner of a panel.
+Node CloseButton(std::function<void()> onClose) {
+    return Button("X", std::move(onClose), ButtonRole::Quiet)
+        .Name("Close")
+        .Anchor({1, 0})
+        .Size(kCloseSize, kCloseSize)
+        .At(-24, 24);
+}
+
+// A full-window dimming layer that closes the window it lies under when tapped.
+Node ClosingBackdrop(std::function<void()> onClose) {
+    return Backdrop().With([onClose = std::move(onClose)](Object& o) {
+        o.AddComponent<ui::PointerEvents>().onClick.push_back([onClose](const ui::PointerEventData&) { onClose(); });
+    });
+}
+
+template <class Window>
+std::function<void()> Call(Object& root, void (Window::*action)()) {
+    engine::Handle<Object> handle(&root);
+    return [handle, action] {
+        Object* object = handle.get();
+        if (Window* window = object ? object->GetComponent<Window>() : nullptr) (window->*action)();
+    };
+}
+
+Node AttrLine(const char* name) {
+    return Label("", TextRole::Body).Name(name).Height(48);
+}
+
+// The character view: the unit's name and attributes on the left, its buffs on the right.
+Node CharacterView() {
+    return Group("CharacterInfo")
+        .Fill()
+        .Children(Label("", TextRole::Title).Name("Name").Anchor({0, 0}).Size(620, 80).At(70, 40),
+                  Column(6).Name("Attrs").Anchor({0, 0}).Size(620, 520).At(70, 140).Children(
+                      AttrLine("HP"), AttrLine("AP"), AttrLine("Defense"), AttrLine("Strength"), AttrLine("Agility"),
+                      AttrLine("MoveSpeed"), AttrLine("Range"), AttrLine("Summon"), AttrLine("Trap")),
+                  Group("Buffs").Anchor({0, 0}).Size(760, 700).At(730, 140).Children(
+                      LineList("List", kCharacterBuffLines).Fill()));
+}
+
+void BindCharacterView(Object& view, WindowsCharacterInfo& info) {
+    info.nameTMP = Find<ui::Text>(view, "Name");
+    info.hpTMP = Find<ui::Text>(view, "Attrs/HP");
+    info.apTMP = Find<ui::Text>(view, "Attrs/AP");
+    info.defenseTMP = Find<ui::Text>(view, "Attrs/Defense");
+    info.strengthTMP = Find<ui::Text>(view, "Attrs/Strength");
+    info.agilityTMP = Find<ui::Text>(view, "Attrs/Agility");
+    info.moveSpeedTMP = Find<ui::Text>(view, "Attrs/MoveSpeed");
+    info.rangeTMP = Find<ui::Text>(view, "Attrs/Range");
+    info.summonTMP = Find<ui::Text>(view, "Attrs/Summon");
+    info.trapTMP = Find<ui::Text>(view, "Attrs/Trap");
+    info.buffDescGroup = view.FindChild("Buffs");
+    if (Object* list = view.FindChild("Buffs/List")) info.buffDescs = LineTexts(*list);
+}
+
+// A follow panel: an area over the whole screen that takes no touch, with the panel inside it placed by code.
+Object& FollowArea(Object& canvas, const char* name) {
+    return Group(name).Fill().IgnoreTouches().Build(canvas);
+}
+
+}  // namespace
+
+// ---- Widgets
+
+Node CardWidget(std::string name, bool withSelect) {
+    return CardWidgetOf(std::move(name), CardWidgetLayout::Width, withSelect);
+}
+
+Node CardAnimWidget(std::string name) {
+    Node node = Group(std::move(name)).Size(CardWidgetLayout::Width, CardWidgetLayout::Height);
+    node.With([](Object& o) { o.AddComponent<UICard4Anim>(); })
+        .Child(CardFace("Face", CardWidgetLayout::Width))
+        .Then([](Object& o) { BindFace(o, "Face", *o.GetComponent<UICard4Anim>()); });
+    return node;
+}
+
+Node RelicWidget(std::string name, float size) {
+    return Picture(nullptr).Name(std::move(name)).Size(size, size).With([](Object& o) {
+        auto* image = o.GetComponent<ui::Image>();
+        image->preserveAspect = true;
+        // The icon takes its own taps.
+        image->raycastTarget = true;
         o.AddComponent<UIRelic>();
     });
 }
 
-namespace {
-template <class T>
-T& Window(engine::Object& canvas, const char* name) {
-    engine::Object& root = Group(name).Fill().Build(canvas);
-    auto& window = root.AddComponent<T>();
+// ---- Windows
+
+WindowsPile& BuildWindowsPile(Object& canvas) {
+    const Theme& theme = Theme::Default();
+    Object& root = Group("WindowsPile").Fill().Build(canvas);
+    Backdrop().Build(root);
+    const float cellHeight = CardWidgetLayout::TotalHeight;
+    Node grid = Grid({CardWidgetLayout::Width, cellHeight}, {kPileSpacingX, kPileSpacingY}).With([](Object& o) {
+        auto* group = o.GetComponent<ui::LayoutGroup>();
+        group->crossAlign = ui::LayoutAlign::Centre;
+        group->padding = Padding{0, 24, 0, 40};
+    });
+    for (int i = 0; i < kPileWidgets; ++i)
+        grid.Child(CardWidget("Card" + std::to_string(i)));
+    Panel()
+        .Name("Main")
+        .Fill({48, 32, 48, 32})
+        .Children(Label("", TextRole::Title).Name("Title").Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).At(0, 28),
+                  Button("<", Call(root, &WindowsPile::Close), ButtonRole::Quiet)
+                      .Name("GoBack")
+                      .Anchor({0, 0})
+                      .Size(theme.buttonHeight, theme.buttonHeight)
+                      .At(24, 16),
+                  ScrollList(std::move(grid)).Name("List").Fill({32, 124, 32, 24}))
+        .Build(root);
+    if (auto* title = Find<ui::RectTransform>(root, "Main/Title")) title->SetSizeDelta({-360, 80});
+    if (auto* title = Find<ui::Text>(root, "Main/Title"))
+        title->SetAlign(engine::TextAlign::Centre, engine::TextVerticalAlign::Middle);
+
+    // The upgrade preview lies over the list: the card and its upgraded copy, a confirm and a close.
+    Object& previewRoot = Group("UIUpgrade").Fill().Build(root);
+    Backdrop().Build(previewRoot);
+    const float previewCard = 380.0f;
+    Panel()
+        .Name("Main")
+        .Anchor({0.5f, 0.5f})
+        .Size(1200, 860)
+        .Children(
+            Label("", TextRole::Title).Name("Title").Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).At(0, 32),
+            CardWidgetOf("Origin", previewCard, false).Anchor({0.5f, 0}).At(-300, 130),
+            Label(">", TextRole::Title).Name("Arrow").Anchor({0.5f, 0}).Size(120, 120).At(0, 330).With([](Object& o) {
+                o.GetComponent<ui::Text>()->SetAlign(engine::TextAlign::Centre, engine::TextVerticalAlign::Middle);
+            }),
+            CardWidgetOf("Upgrade", previewCard, false).Anchor({0.5f, 0}).At(300, 130),
+            Button("", nullptr).Name("Confirm").Anchor({0.5f, 1}).At(0, -36), CloseButton(nullptr))
+        .Build(previewRoot);
+    if (auto* title = Find<ui::RectTransform>(previewRoot, "Main/Title")) title->SetSizeDelta({-240, 72});
+    if (auto* title = Find<ui::Text>(previewRoot, "Main/Title"))
+        title->SetAlign(engine::TextAlign::Centre, engine::TextVerticalAlign::Middle);
+    auto& preview = previewRoot.AddComponent<UIUpgrade>();
+    preview.title = Find<ui::Text>(previewRoot, "Main/Title");
+    preview.confirm = Find<ui::Text>(previewRoot, "Main/Confirm/Label");
+    preview.origin = Find<UICard>(previewRoot, "Main/Origin");
+    preview.upgrade = Find<UICard>(previewRoot, "Main/Upgrade");
+    engine::Handle<UIUpgrade> previewHandle(&preview);
+    Find<ui::Button>(previewRoot, "Main/Confirm")->AddListener([previewHandle] {
+        if (UIUpgrade* p = previewHandle.get()) p->Confirm();
+    });
+    Find<ui::Button>(previewRoot, "Main/Close")->AddListener([previewHandle] {
+        if (UIUpgrade* p = previewHandle.get()) p->Close();
+    });
+    previewRoot.SetActive(false);
+
+    auto& pile = root.AddComponent<WindowsPile>();
+    pile.main = root.FindChild("Main");
+    pile.title = Find<ui::Text>(root, "Main/Title");
+    pile.scrollbar = Find<ui::ScrollView>(root, "Main/List");
+    pile.gridLayout = Find<ui::LayoutGroup>(root, "Main/List/Content");
+    pile.goBack = root.FindChild("Main/GoBack");
+    pile.uIUpgrade = &preview;
+    if (Object* content = root.FindChild("Main/List/Content")) {
+        for (Object* child : content->children())
+            if (auto* widget = child->GetComponent<UICard>()) pile.childs.emplace_back(widget);
+    }
+    if (!pile.childs.empty()) pile.cardTemplate = pile.childs.front();
+    for (const auto& child : pile.childs)
+        child->gameObject().SetActive(false);
     root.SetActive(false);
-    return window;
-}
-}  // namespace
-
-WindowsInofs& BuildWindowsInofs(engine::Object& canvas) {
-    // TODO: the layout.
-    return Window<WindowsInofs>(canvas, "WindowsInofs");
-}
-WindowsHero& BuildWindowsHero(engine::Object& canvas) {
-    // TODO: the layout.
-    return Window<WindowsHero>(canvas, "WindowsHero");
-}
-WindowsPile& BuildWindowsPile(engine::Object& canvas) {
-    // TODO: the layout.
-    return Window<WindowsPile>(canvas, "WindowsPile");
-}
-UICardInfo& BuildUICardInfo(engine::Object& canvas) {
-    return Window<UICardInfo>(canvas, "UICardInfo");
-}
-UIRelicInfo& BuildUIRelicInfo(engine::Object& canvas) {
-    return Window<UIRelicInfo>(canvas, "UIRelicInfo");
-}
-EventSelectInfo& BuildEventSelectInfo(engine::Object& canvas) {
-    return Window<EventSelectInfo>(canvas, "EventSelectInfo");
-}
-CardInfo& BuildCardInfo(engine::Object& canvas) {
-    return Window<CardInfo>(canvas, "CardInfo");
+    return pile;
 }
 
-void BuildInfoWindows(engine::Object& canvas) {
-    // TODO: the windows.
-    (void)canvas;
+WindowsInofs& BuildWindowsInofs(Object& canvas) {
+    const Theme& theme = Theme::Default();
+    Object& root = Group("WindowsInofs").Fill().Build(canvas);
+    ClosingBackdrop(Call(root, &WindowsInofs::Close)).Build(root);
+    const float paneLeft = 560.0f;
+    Node description = Group("Description")
+                           .Anchor({0, 0})
+                           .Size(kPopupWidth - paneLeft - 60, 680)
+                           .At(paneLeft, 110)
+                           .Children(LineList("BuffInfo", kDescriptionLines).Anchor({0, 0}).Size(620, 680),
+                                     CardFace("SmallCard", kSmallCardWidth).Anchor({1, 0}).At(0, 0));
+    Panel()
+        .Name("Main")
+        .Anchor({0.5f, 0.5f})
+        .Size(kPopupWidth, kPopupHeight)
+        .Children(Group("ItemPanel")
+                      .Fill()
+                      .Children(CardWidgetOf("Card", kPopupCardWidth, false).Anchor({0, 0}).At(80, 110),
+                                Picture(theme.roundSprite, theme.panelRaised)
+                                    .Name("RelicSeat")
+                                    .Anchor({0, 0})
+                                    .Size(380, 380)
+                                    .At(100, 200),
+                                Picture(nullptr).Name("Relic").Anchor({0, 0}).Size(300, 300).At(140, 240),
+                                std::move(description)),
+                  CharacterView(),
+                  Button("", Call(root, &WindowsInofs::Confirm)).Name("Confirm").Anchor({0.5f, 1}).At(0, -36),
+                  CloseButton(Call(root, &WindowsInofs::Close)))
+        .Build(root);
+    if (auto* relic = Find<ui::Image>(root, "Main/ItemPanel/Relic")) relic->preserveAspect = true;
+    // The relic's seat comes and goes with the relic picture.
+    if (Object* seat = root.FindChild("Main/ItemPanel/RelicSeat"))
+        if (Object* relic = root.FindChild("Main/ItemPanel/Relic")) seat->SetParent(relic, true);
+
+    Object& panelObject = *root.FindChild("Main/ItemPanel/Description");
+    auto& panel = panelObject.AddComponent<BaseUICardInfo>();
+    BindPane(*panelObject.FindChild("SmallCard"), panel);
+    panel.buffInfo = panelObject.FindChild("BuffInfo");
+    panel.buffDescs = LineTexts(*panelObject.FindChild("BuffInfo"));
+
+    Object& view = *root.FindChild("Main/CharacterInfo");
+    auto& character = view.AddComponent<WindowsCharacterInfo>();
+    BindCharacterView(view, character);
+
+    auto& popup = root.AddComponent<WindowsInofs>();
+    popup.main = root.FindChild("Main");
+    popup.itemPanel = root.FindChild("Main/ItemPanel");
+    popup.characterInfo = &character;
+    popup.uiCard = Find<UICard>(root, "Main/ItemPanel/Card");
+    popup.relicImage = Find<ui::Image>(root, "Main/ItemPanel/Relic");
+    popup.uiCardInfo = &panel;
+    popup.confirm = root.FindChild("Main/Confirm");
+    popup.confirmTv = Find<ui::Text>(root, "Main/Confirm/Label");
+    popup.mainRect = Find<ui::RectTransform>(root, "Main");
+    if (ui::RectTransform* rect = popup.mainRect.get()) popup.cacheAnchoredPosition = rect->anchoredPosition();
+    root.SetActive(false);
+    return popup;
+}
+
+WindowsHero& BuildWindowsHero(Object& canvas) {
+    const Theme& theme = Theme::Default();
+    Object& root = Group("WindowsHero").Fill().Build(canvas);
+    ClosingBackdrop(Call(root, &WindowsHero::Close)).Build(root);
+    Node relics = Grid({kHeroRelicSize, kHeroRelicSize}, {18, 18});
+    for (int i = 0; i < kHeroRelics; ++i)
+        relics.Child(RelicWidget("Relic" + std::to_string(i), kHeroRelicSize));
+    Panel()
+        .Name("Main")
+        .Anchor({0.5f, 0.5f})
+        .Size(kHeroWidth, kHeroHeight)
+        .Children(
+            Label("", TextRole::Title).Name("Name").Anchor({0, 0}).Size(kHeroWidth - 300, 80).At(70, 40),
+            Column(6).Name("Attrs").Anchor({0, 0}).Size(560, 560).At(70, 150).Children(
+                AttrLine("HP"), AttrLine("AP"), AttrLine("Defense"), AttrLine("Strength"), AttrLine("Agility"),
+                AttrLine("MoveSpeed"), AttrLine("Range"), AttrLine("Summon"), AttrLine("Trap")),
+            Picture(theme.panelSprite, theme.panelRaised).Name("RelicBack").Anchor({0, 0}).Size(720, 540).At(630, 150),
+            std::move(relics).Name("Relics").Anchor({0, 0}).Size(680, 500).At(650, 170),
+            Button("", Call(root, &WindowsHero::OpenDeck)).Name("Deck").Anchor({1, 1}).At(-48, -40),
+            CloseButton(Call(root, &WindowsHero::Close)))
+        .Build(root);
+    auto& hero = root.AddComponent<WindowsHero>();
+    hero.main = root.FindChild("Main");
+    hero.nameTMP = Find<ui::Text>(root, "Main/Name");
+    hero.hpTMP = Find<ui::Text>(root, "Main/Attrs/HP");
+    hero.apTMP = Find<ui::Text>(root, "Main/Attrs/AP");
+    hero.defenseTMP = Find<ui::Text>(root, "Main/Attrs/Defense");
+    hero.strengthTMP = Find<ui::Text>(root, "Main/Attrs/Strength");
+    hero.agilityTMP = Find<ui::Text>(root, "Main/Attrs/Agility");
+    hero.moveSpeedTMP = Find<ui::Text>(root, "Main/Attrs/MoveSpeed");
+    hero.rangeTMP = Find<ui::Text>(root, "Main/Attrs/Range");
+    hero.SummonTMP = Find<ui::Text>(root, "Main/Attrs/Summon");
+    hero.TrapTMP = Find<ui::Text>(root, "Main/Attrs/Trap");
+    hero.relicGroup = root.FindChild("Main/Relics");
+    if (Object* group = root.FindChild("Main/Relics")) {
+        for (Object* icon : group->children())
+            if (auto* relic = icon->GetComponent<UIRelic>()) hero.uIRelics.emplace_back(relic);
+    }
+    hero.deckTMP = Find<ui::Text>(root, "Main/Deck/Label");
+    root.SetActive(false);
+    return hero;
+}
+
+UICardInfo& BuildUICardInfo(Object& canvas) {
+    Object& area = FollowArea(canvas, "UICardInfoArea");
+    Group("UICardInfo")
+        .Anchors({0, 0}, {0, 0})
+        .Pivot({0.5f, 0.5f})
+        .Size(kSmallCardWidth + kFollowListWidth + 24, 600)
+        .Children(CardFace("SmallCard", kSmallCardWidth).Anchor({0, 0}),
+                  LineList("BuffInfo", kDescriptionLines).Anchor({1, 0}).Size(kFollowListWidth, 600))
+        .Build(area);
+    Object& root = *area.FindChild("UICardInfo");
+    auto& panel = root.AddComponent<UICardInfo>();
+    BindPane(*root.FindChild("SmallCard"), panel);
+    panel.buffInfo = root.FindChild("BuffInfo");
+    panel.buffDescs = LineTexts(*root.FindChild("BuffInfo"));
+    panel.rectTransform = root.GetComponent<ui::RectTransform>();
+    panel.parent = area.GetComponent<ui::RectTransform>();
+    return panel;
+}
+
+UIRelicInfo& BuildUIRelicInfo(Object& canvas) {
+    Object& area = FollowArea(canvas, "UIRelicInfoArea");
+    Group("UIRelicInfo")
+        .Anchors({0, 0}, {0, 0})
+        .Pivot({0.5f, 0.5f})
+        .Size(kSmallCardWidth + kFollowListWidth + 24, 600)
+        .Children(CardFace("SmallCard", kSmallCardWidth).Anchor({0, 0}),
+                  LineList("RelicInfo", kDescriptionLines).Anchor({1, 0}).Size(kFollowListWidth, 600))
+        .Build(area);
+    Object& root = *area.FindChild("UIRelicInfo");
+    auto& panel = root.AddComponent<UIRelicInfo>();
+    BindPane(*root.FindChild("SmallCard"), panel);
+    panel.relicInfo = root.FindChild("RelicInfo");
+    panel.relicDescs = LineTexts(*root.FindChild("RelicInfo"));
+    panel.rectTransform = root.GetComponent<ui::RectTransform>();
+    panel.parent = area.GetComponent<ui::RectTransform>();
+    return panel;
+}
+
+EventSelectInfo& BuildEventSelectInfo(Object& canvas) {
+    const Theme& theme = Theme::Default();
+    Object& area = FollowArea(canvas, "EventSelectInfoArea");
+    Group("EventSelectInfo")
+        .Anchor({1, 0.5f})
+        .Size(kSmallCardWidth + kFollowListWidth + 24, 640)
+        .At(-40, 0)
+        .Children(
+            CardFace("SmallCard", kSmallCardWidth).Anchor({0, 0}),
+            Group("RelicInfo")
+                .Anchor({1, 0})
+                .Size(kFollowListWidth, 640)
+                .Children(Picture(theme.roundSprite, theme.panelRaised).Name("Seat").Anchor({0.5f, 0}).Size(140, 140),
+                          Picture(nullptr).Name("Relic").Anchor({0.5f, 0}).Size(112, 112).At(0, 14),
+                          LineList("Lines", kDescriptionLines).Fill({0, 160, 0, 0})))
+        .Build(area);
+    Object& root = *area.FindChild("EventSelectInfo");
+    auto& panel = root.AddComponent<EventSelectInfo>();
+    BindPane(*root.FindChild("SmallCard"), panel);
+    panel.relicInfo = root.FindChild("RelicInfo");
+    panel.relicImg = Find<ui::Image>(root, "RelicInfo/Relic");
+    if (ui::Image* relic = panel.relicImg.get()) relic->preserveAspect = true;
+    panel.relicDescs = LineTexts(*root.FindChild("RelicInfo/Lines"));
+    return panel;
+}
+
+CardInfo& BuildCardInfo(Object& canvas) {
+    Object& area = FollowArea(canvas, "CardInfoArea");
+    // The tooltip's own point sits on the hand card; its panes stand beside the card, not over it.
+    Group("CardInfo")
+        .Anchors({0, 0}, {0, 0})
+        .Pivot({0.5f, 0.5f})
+        .Size(0, 0)
+        .Children(CardFace("SmallCard", kSmallCardWidth)
+                      .Anchors({0.5f, 0.5f}, {0.5f, 0.5f})
+                      .Pivot({1, 0.5f})
+                      .At(-kTooltipBeside, 0),
+                  LineList("BuffInfo", kDescriptionLines)
+                      .Anchors({0.5f, 0.5f}, {0.5f, 0.5f})
+                      .Pivot({0, 0.5f})
+                      .Size(kFollowListWidth - 80, 520)
+                      .At(kTooltipBeside, 0))
+        .Build(area);
+    Object& root = *area.FindChild("CardInfo");
+    auto& tooltip = root.AddComponent<CardInfo>();
+    tooltip.smallCard = root.FindChild("SmallCard");
+    tooltip.image = Find<ui::Image>(root, "SmallCard/Picture");
+    tooltip.tvName = Find<ui::Text>(root, "SmallCard/Name");
+    tooltip.tvType = Find<ui::Text>(root, "SmallCard/Type");
+    tooltip.tvDesc = Find<ui::Text>(root, "SmallCard/Desc");
+    tooltip.tvCs = Find<ui::Text>(root, "SmallCard/Cost");
+    tooltip.tvRange = Find<ui::Text>(root, "SmallCard/Range");
+    tooltip.buffInfo = root.FindChild("BuffInfo");
+    tooltip.buffDescs = LineTexts(*root.FindChild("BuffInfo"));
+    tooltip.targetRT = root.GetComponent<ui::RectTransform>();
+    tooltip.parentRT = area.GetComponent<ui::RectTransform>();
+    tooltip.smallCard->SetActive(false);
+    tooltip.buffInfo->SetActive(false);
+    return tooltip;
+}
+
+void BuildInfoWindows(Object& canvas) {
+    BuildCardInfo(canvas);
+    BuildUICardInfo(canvas);
+    BuildUIRelicInfo(canvas);
+    BuildEventSelectInfo(canvas);
+    BuildWindowsHero(canvas);
 }

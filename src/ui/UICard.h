@@ -14,6 +14,7 @@
 #include "engine/canvas/ui_text.h"
 #include "engine/world/component.h"
 #include "engine/world/handle.h"
+#include "engine/world/object.h"
 #include "ui/IntoHandType.h"
 
 class Card;
@@ -40,9 +41,11 @@ public:
     engine::Handle<engine::ui::Image> gem;
     engine::Handle<engine::ui::Image> art;
     engine::Handle<engine::ui::Image> ribbon;
+    // The select control, apart from the face; shown while the list has a pick.
+    engine::Handle<engine::Object> selectControl;
     BOOST_DESCRIBE_CLASS(UICard, (),
                          (image, tvName, tvType, tvDesc, tvCs, tvRange, from, selectType, occupation, unlock, frame,
-                          gem, art, ribbon),
+                          gem, art, ribbon, selectControl),
                          (), ())
 
     void Init(std::shared_ptr<Card> card, EventPosition from, IntoHandType selectType, int occupation);

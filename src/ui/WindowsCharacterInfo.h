@@ -1,6 +1,7 @@
 #pragma once
 // The character view of a unit: its live attributes, one per line, and a list of its buffs with their stacks
 // and explained descriptions. It lives inside the information popup and is reached through the battle UI facade.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "engine/world/object.h"
 #include "engine/world/singleton.h"
 
+class BaseUnit;
 struct BuffInfo;
 
 // One line of the buff list: a buff of the unit, or a plain attribute shown as one (strength and agility).
@@ -56,7 +58,7 @@ public:
 
 private:
     void FillAttributes(int objInstanceID, int roleId);
-    void CollectBuffLines(int objInstanceID);
+    void CollectBuffLines(const std::shared_ptr<BaseUnit>& unit);
     void ShowBuffLines();
     std::string LineText(const SimpleBuffDesc& line) const;
 

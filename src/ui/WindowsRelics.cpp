@@ -5,6 +5,7 @@
 #include "data/AttrConstan.h"
 #include "data/DataManager.h"
 #include "run/PlayerManager.h"
+#include "ui/UICard.h"
 #include "ui/WindowRules.h"
 
 void WindowsRelics::Open(int objInstanceID) {
@@ -25,7 +26,13 @@ void WindowsRelics::Open(int objInstanceID) {
     }
     gameObject().SetActive(true);
     if (panel) panel->SetActive(true);
-    // TODO: icon i shows relic i, the rest hidden, once the relic icon widget of the card lists exists.
+    for (std::size_t i = 0; i < relics.size(); ++i) {
+        UIRelic* icon = relics[i].get();
+        if (!icon) continue;
+        const bool shown = i < relicIds->size();
+        if (shown) icon->SetRelicInfo((*relicIds)[i]);
+        icon->gameObject().SetActive(shown);
+    }
 }
 
 void WindowsRelics::Close() {

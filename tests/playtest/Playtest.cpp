@@ -40,6 +40,7 @@
 #include "engine/world/world.h"
 #include "playtest/Invariants.h"
 #include "ui/WindowsDialog.h"
+#include "ui/WindowsInofs.h"
 
 namespace {
 
@@ -83,6 +84,8 @@ public:
         for (float t = 0; t < seconds; t += kFrameSeconds) {
             world_.Tick(kFrameSeconds);
             report_.gameSeconds += kFrameSeconds;
+            // A unit flung off the board is caught on the frame it leaves, while the cause is still in view.
+            if (std::string fault = playtest::UnitsStayOnTheBoard(); !fault.empty()) return Finish("broken", fault);
             const std::string state = playtest::StateText();
             if (state != lastState_) {
                 lastState_ = state;
@@ -106,6 +109,25 @@ public:
         input.TouchDown(kFinger, screen);
         Wait(kFrameSeconds);
         input.TouchUp(kFinger, screen);
+        Wait(kAfterTouch);
+        CloseInformation();
+    }
+
+    // ---- Info windows
+    // A double tap on a unit or a hand card opens the information popup over the battle; the player reads it and
+    // closes it, as its close control does.
+    void CloseInformation() {
+        WindowsInofs* popup = WindowsInofs::Instance;
+        if (!popup || !popup->gameObject().activeInHierarchy()) return;
+        const engine::Object* close = popup->main ? popup->main->FindChild("Close") : nullptr;
+        const auto* rect = close ? close->GetComponent<engine::ui::RectTransform>() : nullptr;
+        const auto* canvas = popup->gameObject().GetComponentInParent<engine::ui::Canvas>();
+        if (!rect || !canvas) return;
+        const glm::vec2 at = canvas->CanvasToScreen(rect->canvasRect().Centre());
+        engine::Input& input = engine::Input::Current();
+        input.TouchDown(kFinger, at);
+        Wait(kFrameSeconds);
+        input.TouchUp(kFinger, at);
         Wait(kAfterTouch);
     }
 
@@ -521,7 +543,7 @@ RunReport PlayOneRun(const PlaytestOptions& options, std::uint32_t seed) {
                 break;
             }
         }
-        if (player.outcome().empty()) player.Finish("limit", "the battle took too long");
+        if (player.outcome().empty()) player.Finish("limit", "the battle took too long " + playtest::StateText());
         shots.Take(world, "battle_end");
     }
     report.outcome = player.outcome();

@@ -1,0 +1,215 @@
+#include "run/windows/WindowsClearance.h"
+
+#include "cards/Card.h"
+#include "cards/CardManager.h"
+#include "cards/SkillDescOverwriteUnit.h"
+#include "data/AttrConstan.h"
+#include "data/DataManager.h"
+#include "data/Tools.h"
+#include "engine/assets/asset_catalog.h"
+#include "engine/canvas/theme.h"
+#include "engine/core/format.h"
+#include "engine/core/log.h"
+#include "engine/core/ordered_map.h"
+#include "run/PlayerManager.h"
+#include "ui/WindowRules.h"
+#include "ui/WindowsDialog.h"
+
+namespace {
+
+// The text type of role names.
+constexpr int kRoleTextType = 0;
+// The credit above which a locked hero can be unlocked at once.
+constexpr int kUnlockThreshold = 9999;
+
+float RecordAttr(const PlayerData& record, int attrId) {
+    const auto found = record.playerAttrDict.find(attrId);
+    return found == record.playerAttrDict.end() ? 0.0f : found->second;
+}
+
+engine::SpriteRef AvatarOf(int roleId) {
+    CardConf conf;
+    if (!CardManager::GetMapEventConfData(roleId, ImageType::Avatar, conf) || conf.sprite.empty()) return nullptr;
+    const engine::ImageRef picture = engine::PictureRef{conf.sprite}.Get();
+    return picture ? std::make_shared<engine::Sprite>(engine::Sprite{picture}) : nullptr;
+}
+
+// One line of the deck: equal cards by skill and level, counted.
+struct DeckGroup {
+    int skillId = 0;
+    int level = 1;
+    int count = 0;
+};
+
+// Without a picture the avatar keeps a dim round seat.
+void ShowAvatar(engine::ui::Image& avatar, const engine::SpriteRef& picture) {
+    const engine::ui::Theme& theme = engine::ui::Theme::Default();
+    avatar.SetSprite(picture ? picture : theme.roundSprite);
+    avatar.colour = picture ? engine::Colour(1) : theme.panelRaised;
+}
+
+}  // namespace
+
+// ---- A hero's panel
+
+void UIHeroClearanceInfo::Awake() {
+    stringBuilder.reserve(DeckTextCapacity);
+}
+
+void UIHeroClearanceInfo::Init(const OccupationData& data) {
+    if (engine::ui::Image* avatar = image.get()) {
+        ShowAvatar(*avatar, AvatarOf(data.roleId));
+    }
+    if (engine::ui::Text* name = tvName.get()) name->SetText(TextName(data.roleId, kRoleTextType));
+    ShowRelics(data.relicIds);
+    if (engine::ui::Text* deck = tvCard.get()) deck->SetText(DeckText(data.cards));
+}
+
+void UIHeroClearanceInfo::ShowRelics(const std::vector<int>& relicIds) {
+    // TODO: show relic j on icon j once the relic icons stand.
+    static_cast<void>(relicIds);
+}
+
+std::string UIHeroClearanceInfo::DeckText(const std::vector<SimpleCard>& cards) {
+    engine::OrderedMap<std::string, DeckGroup> groups;
+    const DataManager* data = DataManager::Instance();
+    for (const SimpleCard& card : cards) {
+        const std::shared_ptr<Card> template_ = data ? data->GetCardById(card.cardId, false) : nullptr;
+        if (!template_) {
+            engine::Log::Error("The summary skips the unknown card {0}", card.cardId);
+            continue;
+        }
+        DeckGroup& group = groups[engine::Format("{0}_{1}", template_->SkillId, card.skLevel)];
+        group.skillId = template_->SkillId;
+        group.level = card.skLevel;
+        ++group.count;
+    }
+    stringBuilder.clear();
+    for (const auto& [key, group] : groups) {
+        const SkillInfo* skill = data ? data->GetSkillInfo(group.skillId, group.level) : nullptr;
+        const std::string name = skill ? skill->Name : std::string();
+        stringBuilder += group.level >= 2 ? engine::Format("{0}+", SkillDescOverwriteUnit::GetYellowText(name)) : name;
+        stringBuilder += " x ";
+        stringBuilder += std::to_string(group.count);
+        stringBuilder += "    ";
+    }
+    return stringBuilder;
+}
+
+// ---- The summary
+
+void WindowsClearance::Awake() {
+    languageLink = MakeLanguageLink(*this);
+    RegisterLanguageView(languageLink);
+}
+
+void WindowsClearance::Open(std::vector<PlayerData> records, bool isFail, bool formWiki) {
+    ShowWindow(gameObject(), main.get());
+    PlayUiSound(UiSounds::OpenWindows);
+    winDatas = std::move(records);
+    fail = isFail;
+    index = 0;
+    InitInfo();
+    if (formWiki || winDatas.empty()) return;
+    BankCredit(winDatas.front());
+    OfferUnlock();
+}
+
+void WindowsClearance::BankCredit(const PlayerData& record) {
+    PlayerManager* run = PlayerManager::Instance;
+    if (!run) {
+        engine::Log::Error("The run's credit cannot be kept: there is no run manager");
+        return;
+    }
+    run->AddCredit(static_cast<int>(RecordAttr(record, AttrConstan::Credit)));
+    run->SaveCollectData();
+}
+
+void WindowsClearance::OfferUnlock() {
+    const DataManager* data = DataManager::Instance();
+    if (!data || data->GetGameLevelConf().GetLockRoleIds().empty()) return;
+    WindowsDialog* dialog = WindowsDialog::Instance;
+    if (!dialog || !PlayerManager::Instance) return;
+    const int credit = PlayerManager::Instance->GetCredit();
+    if (credit > kUnlockThreshold) {
+        dialog->Open(AttrConstan::Tip_AllowUnlockHero);
+        return;
+    }
+    dialog->Open(engine::Format(TextDesc(AttrConstan::Tip_NeedCredit4UnlockHero, UiTextType::Tips), credit,
+                                UnlockCredit - credit));
+}
+
+void WindowsClearance::InitInfo() {
+    if (winDatas.empty()) return;
+    if (index < 0 || static_cast<std::size_t>(index) >= winDatas.size()) index = 0;
+    const PlayerData& record = winDatas[static_cast<std::size_t>(index)];
+    UpdateTitle(record);
+    UpdateWinData(record);
+    UpdateArrow();
+}
+
+void WindowsClearance::UpdateTitle(const PlayerData& record) {
+    const float seconds = fail ? (PlayerManager::Instance ? PlayerManager::Instance->GetGameTotleTime() : 0.0f)
+                               : RecordAttr(record, AttrConstan::GameTotleTime);
+    const int textId = fail ? AttrConstan::GameFail_Tip : AttrConstan::GameClearance_Tip;
+    if (engine::ui::Text* text = title.get())
+        text->SetText(engine::Format(TextName(textId, UiTextType::Words), Tools::SceToTime(seconds)));
+}
+
+void WindowsClearance::UpdateWinData(const PlayerData& record) {
+    for (std::size_t i = 0; i < clearanceInfos.size(); ++i) {
+        UIHeroClearanceInfo* panel = clearanceInfos[i].get();
+        if (!panel) continue;
+        if (i >= record.occupationsData.size()) {
+            // A record with fewer heroes than panels: the spare panels stay empty rather than show stale heroes.
+            panel->gameObject().SetActive(false);
+            continue;
+        }
+        panel->gameObject().SetActive(true);
+        panel->Init(record.occupationsData[i]);
+    }
+}
+
+void WindowsClearance::UpdateArrow() {
+    engine::Object* later = next.get();
+    engine::Object* earlier = previous.get();
+    if (winDatas.size() <= 1) {
+        if (later) later->SetActive(false);
+        if (earlier) earlier->SetActive(false);
+        return;
+    }
+    if (later) later->SetActive(static_cast<std::size_t>(index) + 1 < winDatas.size());
+    if (earlier) earlier->SetActive(index > 0);
+}
+
+void WindowsClearance::Next() {
+    if (static_cast<std::size_t>(index) + 1 < winDatas.size()) {
+        ++index;
+        InitInfo();
+    }
+    PlayUiSound(UiSounds::LittleClick);
+}
+
+void WindowsClearance::Previous() {
+    if (index > 0) {
+        --index;
+        InitInfo();
+    }
+    PlayUiSound(UiSounds::LittleClick);
+}
+
+void WindowsClearance::Close() {
+    PlayUiSound(UiSounds::CloseWindows);
+    HideCollection();
+    gameObject().SetActive(false);
+    OpenTitle();
+}
+
+void WindowsClearance::HideCollection() {
+    // TODO: hide the collection windows once they stand.
+}
+
+void WindowsClearance::OpenTitle() {
+    // TODO: open the title once it stands.
+    engine::Log::Info("The title window is not built yet");
+}

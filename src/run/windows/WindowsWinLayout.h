@@ -1,0 +1,9 @@
+#pragma once
+// The layout of the reward window: a title, three hero panels of reward cards, two relic groups, the gold line
+// and the confirm or ad controls, in the theme's look. Built hidden under the canvas, bound to the window.
+namespace engine {
+class Object;
+}
+class WindowsWin;
+
+WindowsWin& BuildWindowsWin(engine::Object& canvas);

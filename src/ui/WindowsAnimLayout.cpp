@@ -1,0 +1,80 @@
+#include "ui/WindowsAnimLayout.h"
+
+#include "engine/canvas/builder.h"
+#include "engine/canvas/theme.h"
+#include "engine/canvas/ui_text.h"
+#include "ui/WindowsAnim.h"
+
+namespace {
+
+using namespace engine::ui::build;
+using engine::Object;
+using engine::ui::Node;
+using engine::ui::TextRole;
+namespace ui = engine::ui;
+
+// Markers sit where the run's top bar shows the heroes and the gold; texts float up from below them.
+constexpr float kBarY = 60.0f;
+constexpr float kHeroX[] = {90.0f, 230.0f, 370.0f};
+constexpr float kGoldX = 560.0f;
+constexpr float kTextStartY = 300.0f;
+constexpr float kTextEndY = 150.0f;
+// Cards and relics appear a little above the middle; removed cards leave past the right edge.
+constexpr float kPointY = -60.0f;
+constexpr float kRightOut = 260.0f;
+constexpr float kCardWidth = 300.0f;
+constexpr float kCardHeight = 430.0f;
+constexpr float kRelicSize = 150.0f;
+constexpr float kTextWidth = 420.0f;
+constexpr float kTextHeight = 56.0f;
+// The marker child of a floating text: where the next text of the same counter starts.
+constexpr float kStackStep = 60.0f;
+
+Node Marker(const char* name, glm::vec2 anchor, float x, float y) {
+    return Group(name).Anchor(anchor).Size(1, 1).At(x, y);
+}
+
+}  // namespace
+
+WindowsAnim& BuildWindowsAnim(Object& canvas) {
+    // The overlay stays in front once shown; it must never take a touch meant for what lies below.
+    Object& root = Group("WindowsAnim").Fill().IgnoreTouches().Build(canvas);
+    Group("Main").Fill().Build(root);
+    Object& point = Marker("Point", {0.5f, 0.5f}, 0, kPointY).Build(root);
+    Object& right = Marker("RightPoint", {1.0f, 0.5f}, kRightOut, kPointY).Build(root);
+    Object& signUp = Marker("SignUp", {0, 0}, 0, kTextEndY).Build(root);
+    Object& signDown = Marker("SignDown", {0, 0}, 0, kTextStartY).Build(root);
+    Object& gold = Marker("Gold", {0, 0}, kGoldX, kBarY).Build(root);
+    std::vector<engine::Handle<Object>> heroes;
+    for (std::size_t i = 0; i < std::size(kHeroX); ++i)
+        heroes.emplace_back(&Marker("Hero", {0, 0}, kHeroX[i], kBarY).Name("Hero" + std::to_string(i)).Build(root));
+
+    // The templates stay hidden; the pools hand out copies of them.
+    Object& templates = Group("Templates").Fill().Active(false).Build(root);
+    Object& card = Panel().Name("UICard").Anchor({0.5f, 0.5f}).Size(kCardWidth, kCardHeight).Build(templates);
+    Object& relic = Picture(nullptr).Name("UIRelic").Anchor({0.5f, 0.5f}).Size(kRelicSize, kRelicSize).Build(templates);
+    Object& text = Label("", TextRole::Heading)
+                       .Name("UIAttr")
+                       .Anchor({0.5f, 0.5f})
+                       .Size(kTextWidth, kTextHeight)
+                       .Children(Marker("Next", {0.5f, 0.5f}, 0, kStackStep))
+                       .Build(templates);
+    if (auto* label = text.GetComponent<ui::Text>()) {
+        label->SetAlign(engine::TextAlign::Centre, engine::TextVerticalAlign::Middle);
+        label->raycastTarget = false;
+    }
+
+    auto& anim = root.AddComponent<WindowsAnim>();
+    anim.main = root.FindChild("Main");
+    anim.point = &point;
+    anim.rightPoint = &right;
+    anim.signUp = &signUp;
+    anim.signDown = &signDown;
+    anim.gold = &gold;
+    anim.heros = heroes;
+    anim.uiCard = &card;
+    anim.uiRelic = &relic;
+    anim.uiAttr = text.GetComponent<ui::Text>();
+    root.SetActive(false);
+    return anim;
+}

@@ -1,0 +1,217 @@
+// The windows at the ends of battles and runs: the death penalty's panels, and the run summary's title, deck
+// lines, paging and the credit it keeps in the collection.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cards/SkillDescOverwriteUnit.h"
+#include "data/AttrConstan.h"
+#include "data/DataManager.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/rect_transform.h"
+#include "engine/core/format.h"
+#include "engine/platform/paths.h"
+#include "engine/temp_folder.h"
+#include "engine/world/object.h"
+#include "engine/world/world.h"
+#include "run/PlayerManager.h"
+#include "run/windows/RunMapWindows.h"
+#include "run/windows/WindowsClearance.h"
+#include "run/windows/WindowsDeathPenalty.h"
+#include "ui/BattleWindows.h"
+#include "ui/WindowsDialog.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kStrike = 1001;
+constexpr int kGuard = 1002;
+constexpr int kCurse = 1090;
+constexpr int kStrikeSkill = 5001;
+constexpr int kGuardSkill = 5002;
+constexpr int kCurseSkill = 5090;
+
+TextInfo Text(int id, int type, std::string name, std::string desc = "") {
+    TextInfo text(std::move(name), std::move(desc));
+    text.Id = id;
+    text.Type = type;
+    return text;
+}
+
+SkillInfo Skill(int id, int level, std::string name) {
+    SkillInfo skill;
+    skill.SkillId = id;
+    skill.Level = level;
+    skill.Name = std::move(name);
+    return skill;
+}
+
+LanguageData Texts() {
+    Languages english;
+    english.type = LanguageType::English;
+    english.textInfos = {Text(AttrConstan::DeathPenalty, 100, "Fallen"),
+                         Text(AttrConstan::HeroGotCurse, 100, "took a curse"),
+                         Text(AttrConstan::Confirm, 100, "OK"),
+                         Text(AttrConstan::GameClearance_Tip, 100, "Won in {0}"),
+                         Text(AttrConstan::GameFail_Tip, 100, "Lost after {0}"),
+                         Text(101, 0, "Knight"),
+                         Text(102, 0, "Archer")};
+    english.skillInfos = {Skill(kStrikeSkill, 1, "Strike"), Skill(kStrikeSkill, 2, "Strike"),
+                          Skill(kGuardSkill, 1, "Guard"), Skill(kCurseSkill, 1, "Doubt")};
+    LanguageData texts;
+    texts.languages = {english};
+    return texts;
+}
+
+DataCard CardRow(int id, int skillId) {
+    DataCard row;
+    row.Id = id;
+    row.SkillId = skillId;
+    row.SkLevel = 1;
+    return row;
+}
+
+GoableData Tables() {
+    GoableData tables;
+    tables.cardList = {CardRow(kStrike, kStrikeSkill), CardRow(kGuard, kGuardSkill), CardRow(kCurse, kCurseSkill)};
+    return tables;
+}
+
+OccupationData Hero(int roleId, int occupation, std::vector<SimpleCard> cards) {
+    OccupationData hero;
+    hero.roleId = roleId;
+    hero.occupationId = occupation;
+    hero.cards = std::move(cards);
+    return hero;
+}
+
+PlayerData Record(float seconds, float credit) {
+    PlayerData record;
+    record.playerAttrDict = {{AttrConstan::GameTotleTime, seconds}, {AttrConstan::Credit, credit}};
+    record.occupationsData = {Hero(101, 1, {{"a", kStrike, 1, {}}}), Hero(102, 2, {}), Hero(101, 3, {})};
+    return record;
+}
+
+class RunEndWindowsTest : public ::testing::Test {
+protected:
+    RunEndWindowsTest() {
+        engine::Paths::SetPersistentDataPath(folder.path().string());
+        data.StartUp(Tables(), Texts(), GameLevelConf{});
+        canvas = &world.CreateObject("Canvas");
+        canvas->AddComponent<engine::ui::RectTransform>();
+        canvas->AddComponent<engine::ui::Canvas>();
+        penalty = &BuildWindowsDeathPenalty(*canvas);
+        summary = &BuildWindowsClearance(*canvas);
+        BuildWindowsDialog(*canvas);
+        run = &world.CreateObject("Run").AddComponent<PlayerManager>();
+        run->roleInfos = {RoleInfo{101, 0, 0, 1}, RoleInfo{102, 0, 0, 2}, RoleInfo{101, 0, 0, 3}};
+        world.Tick(kFrame);
+    }
+
+    int Collected() {
+        UserCollect collect;
+        return PlayerManager::ReadSave(run->userCollectPath, collect) ? collect.credit : -1;
+    }
+
+    engine::testing::TempFolder folder;
+    DataManager data;
+    engine::World world;
+    engine::Object* canvas = nullptr;
+    WindowsDeathPenalty* penalty = nullptr;
+    WindowsClearance* summary = nullptr;
+    PlayerManager* run = nullptr;
+};
+
+TEST_F(RunEndWindowsTest, TheFallenFillThePanelsInHeroOrder) {
+    penalty->Open(std::make_shared<GameWay>(), {DeathPenaltyInfo{1, 101, nullptr}, DeathPenaltyInfo{2, 102, nullptr}});
+    EXPECT_TRUE(penalty->gameObject().activeSelf());
+    EXPECT_EQ(penalty->title->text(), "Fallen");
+    EXPECT_EQ(penalty->confirm->text(), "OK");
+    EXPECT_TRUE(penalty->penaltys[0]->activeSelf());
+    EXPECT_TRUE(penalty->penaltys[1]->activeSelf());
+    EXPECT_FALSE(penalty->penaltys[2]->activeSelf());
+    EXPECT_EQ(penalty->names[0]->text(), "Knight");
+    EXPECT_EQ(penalty->names[1]->text(), "Archer");
+    EXPECT_EQ(penalty->tips[0]->text(), "took a curse");
+
+    penalty->Open(std::make_shared<GameWay>(), {DeathPenaltyInfo{2, 102, nullptr}});
+    EXPECT_EQ(penalty->names[0]->text(), "Archer") << "a second battle's penalty replaces the first";
+    EXPECT_FALSE(penalty->penaltys[1]->activeSelf());
+}
+
+TEST_F(RunEndWindowsTest, ALanguageSwitchBeforeAnyPenaltyFillsNothing) {
+    penalty->SetLanguage();
+    EXPECT_EQ(penalty->title->text(), "");
+    summary->SetLanguage();
+    EXPECT_EQ(summary->title->text(), "");
+}
+
+TEST_F(RunEndWindowsTest, AFailedRunKeepsItsCreditInTheCollection) {
+    run->userCollect = std::make_shared<UserCollect>();
+    run->userCollect->credit = 400;
+    run->gameTotleTime = 65;
+    summary->Open({Record(3725, 125)}, true, false);
+    EXPECT_EQ(run->GetCredit(), 525);
+    EXPECT_EQ(Collected(), 525) << "the collection is written";
+    EXPECT_EQ(summary->title->text(), "Lost after 1:5") << "a lost run shows the live play time";
+    EXPECT_FALSE(WindowsDialog::Instance->IsOpen()) << "no hero is locked, so no unlock offer";
+}
+
+TEST_F(RunEndWindowsTest, TheHistoryPagesWonRunsAndLeavesTheCreditAlone) {
+    run->userCollect = std::make_shared<UserCollect>();
+    run->userCollect->credit = 400;
+    summary->Open({Record(3725, 125)}, false, true);
+    EXPECT_EQ(summary->title->text(), "Won in 1:2:5");
+    EXPECT_FALSE(summary->next->activeSelf());
+    EXPECT_FALSE(summary->previous->activeSelf());
+    EXPECT_EQ(run->GetCredit(), 400);
+    EXPECT_EQ(Collected(), -1) << "nothing is written";
+
+    summary->Open({Record(10, 0), Record(70, 0), Record(3600, 0)}, false, true);
+    struct Page {
+        const char* title;
+        bool previous;
+        bool next;
+    };
+    auto expect = [this](const Page& page) {
+        EXPECT_EQ(summary->title->text(), page.title);
+        EXPECT_EQ(summary->previous->activeSelf(), page.previous) << page.title;
+        EXPECT_EQ(summary->next->activeSelf(), page.next) << page.title;
+    };
+    expect({"Won in 0:10", false, true});
+    summary->Previous();
+    expect({"Won in 0:10", false, true});
+    summary->Next();
+    expect({"Won in 1:10", true, true});
+    summary->Next();
+    expect({"Won in 1:0:0", true, false});
+    summary->Next();
+    expect({"Won in 1:0:0", true, false});
+}
+
+TEST_F(RunEndWindowsTest, TheDeckIsGroupedInTheOrderOfItsCards) {
+    UIHeroClearanceInfo& panel = *summary->clearanceInfos[0];
+    const std::vector<SimpleCard> deck = {{"1", kStrike, 1, {}},
+                                          {"2", kStrike, 2, {}},
+                                          {"3", kCurse, 1, {}},
+                                          {"4", kStrike, 1, {}},
+                                          {"5", 424242, 1, {}}};
+    const std::string expected =
+        engine::Format("Strike x 2    {0}+ x 1    Doubt x 1    ", SkillDescOverwriteUnit::GetYellowText("Strike"));
+    EXPECT_EQ(panel.DeckText(deck), expected) << "an unknown card is left out";
+    panel.Init(Hero(102, 2, deck));
+    EXPECT_EQ(panel.tvCard->text(), expected);
+    EXPECT_EQ(panel.tvName->text(), "Archer");
+}
+
+TEST_F(RunEndWindowsTest, ARecordWithFewerHeroesHidesTheSparePanels) {
+    PlayerData record = Record(5, 0);
+    record.occupationsData.resize(1);
+    summary->Open({record}, false, true);
+    EXPECT_TRUE(summary->clearanceInfos[0]->gameObject().activeSelf());
+    EXPECT_FALSE(summary->clearanceInfos[1]->gameObject().activeSelf());
+    EXPECT_FALSE(summary->clearanceInfos[2]->gameObject().activeSelf());
+}
+
+}  // namespace
