@@ -130,11 +130,18 @@ Node BackButton(std::function<void()> onClick) {
         .At(kEdge, kEdge);
 }
 
-// A full-window slate ground with a warm glow, for the screens that stand on their own.
-Node Ground(const char* name = "Ground") {
+// A full-window slate ground with a warm glow, for the screens that stand on their own. A window over another
+// blocks touches, so nothing behind it can be pressed through it; the title lies behind every other window.
+enum class Touches : int { Block = 0, Pass = 1 };
+
+Node Ground(Touches touches = Touches::Block) {
     const Theme& theme = Theme::Default();
-    // The ground takes every touch, so nothing behind the window can be pressed through it.
-    Node ground = Group(name).Fill().BlockTouches().Child(Picture(nullptr, theme.slate).Name("Slate").Fill());
+    Node ground = Group("Ground").Fill().Child(Picture(nullptr, theme.slate).Name("Slate").Fill());
+    if (touches == Touches::Block) {
+        ground.BlockTouches();
+    } else {
+        ground.IgnoreTouches();
+    }
     // Stacked faint discs make a soft pool of lantern light.
     for (int i = 0; i < kGlowLayers; ++i) {
         const float scale = 1.0f - static_cast<float>(i) / kGlowLayers;
@@ -818,7 +825,7 @@ WindowsStart& BuildWindowsStart(Object& canvas) {
     const Theme& theme = Theme::Default();
     Object& root = WindowRoot(canvas, "WindowsStart");
     auto& window = root.AddComponent<WindowsStart>();
-    Ground().Build(root);
+    Ground(Touches::Pass).Build(root);
     auto titleButton = [&root](const char* name, void (WindowsStart::*action)(), engine::Handle<ui::Text>& label,
                                ButtonRole role) {
         return Button("", Call(root, action), role)
