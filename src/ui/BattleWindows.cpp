@@ -83,6 +83,11 @@ Node PileButton(const char* name, glm::vec2 anchor, float x, float y) {
                   Label("", TextRole::Small).Name("Caption").Fill({6, 86, 6, 10}).With([&theme](Object& o) {
                       auto* text = o.GetComponent<ui::Text>();
                       text->SetAlign(engine::TextAlign::Centre, engine::TextVerticalAlign::Middle);
+                      // One line in every language: longer names shrink rather than wrap out of the button.
+                      engine::TextSettings settings = text->settings();
+                      settings.wrap = false;
+                      text->SetSettings(settings);
+                      text->SetBestFit(16.0f, settings.size);
                       text->colour = theme.textDim;
                   }));
 }
