@@ -50,13 +50,14 @@ constexpr float kAvatarSize = 160.0f;
 constexpr float kSlotWidth = 300.0f;
 constexpr float kSlotHeight = 300.0f;
 constexpr float kKeyPanelWidth = 540.0f;
-constexpr float kCandidateScale = 0.56f;
+constexpr float kCandidateScale = 0.72f;
 constexpr float kChosenScale = 0.9f;
 constexpr float kWikiHeroSize = 200.0f;
 constexpr int kGlowLayers = 8;
 constexpr float kGlowOpacity = 0.035f;
 constexpr float kRelicCell = 120.0f;
 constexpr int kRelicColumns = 9;
+constexpr float kRelicPageWidth = 1480.0f;
 // The loading screen draws one of these tips and one of these interface pictures.
 constexpr int kFirstLoadingTipId = 501;
 constexpr int kLoadingTipCount = 8;
@@ -486,11 +487,13 @@ WindowsWIkiRelics& BuildWindowsWIkiRelics(Object& canvas) {
     for (std::size_t i = 0; i < relicCount; ++i)
         grid.Child(RelicWidget("Relic" + std::to_string(i), kRelicCell));
     const auto rows = static_cast<float>((relicCount + kRelicColumns - 1) / kRelicColumns);
+    // The list is as wide as its columns, so they stand centred in the page.
+    constexpr float kRelicInset = (kRelicPageWidth - kRelicColumns * (kRelicCell + 16) + 16) / 2;
     grid.Size(kRelicColumns * (kRelicCell + 16), rows * (kRelicCell + 16));
     Panel()
         .Name("Main")
         .Anchor({0.5f, 0.5f})
-        .Size(1480, 920)
+        .Size(kRelicPageWidth, 920)
         .Bind(window.main)
         .Children(Label("", TextRole::Title)
                       .Name("Title")
@@ -503,7 +506,7 @@ WindowsWIkiRelics& BuildWindowsWIkiRelics(Object& canvas) {
                       .With(Aligned(engine::TextAlign::Centre, engine::TextVerticalAlign::Middle))
                       .Tint(theme.goldLight)
                       .Bind(window.title),
-                  ScrollList(std::move(grid)).Name("List").Fill({80, 150, 80, 60}),
+                  ScrollList(std::move(grid)).Name("List").Fill({kRelicInset, 150, kRelicInset, 60}),
                   BackButton(Call(root, &WindowsWIkiRelics::Close)))
         .Build(root);
     root.Awaken();
@@ -669,10 +672,11 @@ WindowsSelectKey& BuildWindowsSelectKey(Object& canvas) {
     const Theme& theme = Theme::Default();
     Object& root = WindowRoot(canvas, "WindowsSelectKey");
     auto& window = root.AddComponent<WindowsSelectKey>();
-    constexpr int kCandidates = 3;
+    // Each hero is offered two key cards, drawn large enough to read.
+    constexpr int kCandidates = 2;
     constexpr float kFaceWidth = CardWidgetLayout::Width * kCandidateScale;
-    constexpr float kCandidateGap = 14.0f;
-    constexpr float kPanelHeight = 520.0f;
+    constexpr float kCandidateGap = 24.0f;
+    constexpr float kPanelHeight = 548.0f;
     constexpr float kHeader = 124.0f;
     Ground().Build(root);
 

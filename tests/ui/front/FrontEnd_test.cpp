@@ -98,8 +98,9 @@ GoableData Tables() {
         unit.Occupation = occupation++;
         tables.cardUnitAttrList.push_back(unit);
     }
-    // Key cards 1001 and 1002 of the knight (class 1), 2001 of the archer and 3001 of the mage; 1003 a partner.
-    for (int id : {1001, 1002, 1003, 2001, 3001}) {
+    // Key cards 1001, 1002 and 1004 of the knight (class 1), 2001 of the archer and 3001 of the mage; 1003 the
+    // partner.
+    for (int id : {1001, 1002, 1003, 1004, 2001, 3001}) {
         DataCard card;
         card.Id = id;
         card.Occupation = id / 1000;
@@ -112,7 +113,7 @@ GoableData Tables() {
         std::vector<int> values;
     };
     for (const Key& key : {Key{kKnight, 1001, {1, 101}, {25, 4}}, Key{kKnight, 1002, {1, 101}, {25, 4}},
-                           Key{kArcher, 2001, {202}, {2}}, Key{kMage, 3001, {1}, {10}}}) {
+                           Key{kKnight, 1004, {1}, {5}}, Key{kArcher, 2001, {202}, {2}}, Key{kMage, 3001, {1}, {10}}}) {
         DataCardRelevance relevance;
         relevance.Id = key.card;
         relevance.RoleId = key.role;
@@ -415,12 +416,15 @@ protected:
 TEST_F(KeySelection, EachPanelOffersItsRolesKeyCardsAndTakesOnlyThose) {
     UISelectKey& knight = Panel(0);
     EXPECT_EQ(knight.roleId, kKnight);
-    ASSERT_EQ(knight.uICards.size(), 3u);
-    EXPECT_EQ(knight.cardReleDict.size(), 2u);
+    ASSERT_EQ(knight.uICards.size(), 2u);
+    EXPECT_EQ(knight.cardReleDict.size(), 2u) << "a record beyond the widgets is not offered";
     EXPECT_TRUE(knight.uICards[1]->gameObject().activeSelf());
-    EXPECT_FALSE(knight.uICards[2]->gameObject().activeSelf()) << "a spare widget hides";
     EXPECT_EQ(knight.uICards[0]->selectType, IntoHandType::IntoDeck4SelectKey);
+    EXPECT_EQ(knight.uICards[1]->card->Id, 1002);
     EXPECT_EQ(Panel(1).cardReleDict.size(), 1u);
+    EXPECT_FALSE(Panel(1).uICards[1]->gameObject().activeSelf()) << "a spare widget hides";
+    knight.SelectCard(CardOf(1004));
+    EXPECT_FALSE(knight.GetSelectCardRelevance());
 
     keys->SelectCard(CardOf(1001));
     EXPECT_EQ(knight.GetSelectCardRelevance()->KeyCardId, 1001);
