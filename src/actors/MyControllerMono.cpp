@@ -8,6 +8,7 @@
 #include "actors/anim/CollisionManager.h"
 #include "battle/TurnBaseAnalyzeManager.h"
 #include "battle/UnitPathFinding.h"
+#include "combat/BaseSkill.h"
 #include "combat/BaseUnit.h"
 #include "combat/UnitGeneralCalculation.h"
 #include "combat/summons/BaseSummon.h"
@@ -20,6 +21,11 @@
 #include "engine/world/object.h"
 #include "engine/world/time.h"
 #include "engine/world/transform.h"
+
+namespace {
+// Below this squared flat distance the hit came from straight above or below, and there is nothing to face.
+constexpr float kFacingEpsilon = 1e-6f;
+}  // namespace
 
 MyControllerMono::MyControllerMono() = default;
 
@@ -311,4 +317,36 @@ void MyControllerMono::Over(bool clean) {
     gameObject().SetActive(false);
     if (clean) return;
     if (auto* turnLoop = TurnBaseAnalyzeManager::Instance()) turnLoop->TryBattleOver();
+}
+
+// ---- Hit reactions shared by heroes and enemies
+
+void MyControllerMono::FaceTheHit(const HitInfo& hitInfo) {
+    const DataManager* data = DataManager::Instance();
+    if (!data || data->gameType == GameType::Action) return;
+    float attackerKeeps = 0;
+    float selfKeeps = 0;
+    UnitGeneralCalculation::GetAttrValue(hitInfo.attackerId, AttrConstan::AllowNotTurnRoundOnAttack, attackerKeeps, 0,
+                                         ValueChannel::Stat);
+    UnitGeneralCalculation::GetAttrValue(instanceID, AttrConstan::AllowNotTurnRoundOnHit, selfKeeps, 0,
+                                         ValueChannel::Stat);
+    if (attackerKeeps != 0 || selfKeeps != 0) return;
+    // A shot lands above the feet: looking at it as it is would tip the body over, and the motor, which takes the
+    // pose as the truth, would then lose its footing and slide off the tile.
+    const glm::vec3 at = transform().position();
+    const glm::vec3 level(hitInfo.attackPoint.x, at.y, hitInfo.attackPoint.z);
+    const glm::vec3 away = level - at;
+    if (away.x * away.x + away.z * away.z < kFacingEpsilon) return;
+    transform().LookAt(level);
+}
+
+bool MyControllerMono::HitAnimAllowed(const HitInfo& hitInfo) {
+    float noHitAnim = 0;
+    GetAttrValue(AttrConstan::AllowNotHitAnim, noHitAnim, 0);
+    if (noHitAnim != 0) return false;
+    if (!IsSuperArmor()) return true;
+    const DataManager* data = DataManager::Instance();
+    const auto skill = data ? data->GetBaseSkillByUniqueIdAtRuntime(hitInfo.skillUniqueId) : nullptr;
+    const auto damage = std::dynamic_pointer_cast<DamgeSkill>(skill);
+    return damage && damage->BreakType == DamgeBreakType::BreakSuperArmor;
 }

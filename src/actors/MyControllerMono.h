@@ -195,6 +195,14 @@ public:
     bool NotAllowBeAttactedByHitType() const;
     bool IsParry(float blockTime) const;
 
+    // ---- Hit reactions shared by heroes and enemies
+    // In the card game a struck unit turns about its upright axis to face where the hit came from, unless the
+    // attacker or the unit itself is marked to keep its facing.
+    void FaceTheHit(const HitInfo& hitInfo);
+    // Whether a hit plays a hit animation here: not on a unit marked to skip them, nor through super armour the
+    // hit's skill does not break.
+    bool HitAnimAllowed(const HitInfo& hitInfo);
+
     // ---- State changes outside the state machine
     void SwitchCollisionState(CollisionState toState) { CurrentCollisionState = toState; }
     void DoInvincible(float invincibleDur);

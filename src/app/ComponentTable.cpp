@@ -26,6 +26,7 @@
 #include "cards/view/TargetingArrow.h"
 #include "combat/summons/BaseSummon.h"
 #include "data/TestDB.h"
+#include "engine/ai/behavior_tree.h"
 #include "engine/assets/component_registry.h"
 #include "engine/motion/motion_components.h"
 #include "engine/motion/state_behaviour_registry.h"
@@ -34,6 +35,12 @@
 #include "engine/render/renderers.h"
 #include "run/PlayerManager.h"
 #include "run/SceneConfigure.h"
+#include "scene/AITasks.h"
+#include "scene/BaseAI.h"
+#include "scene/BaseOperation.h"
+#include "scene/BaseTrap.h"
+#include "scene/Elevator.h"
+#include "scene/Ladder.h"
 #include "scene/LineRendererConfig.h"
 #include "scene/MyAudioSource.h"
 #include "scene/MySceneManager.h"
@@ -42,6 +49,7 @@
 #include "scene/ObjBullet.h"
 #include "scene/ObjPosition.h"
 #include "scene/PositionTipEffect.h"
+#include "scene/SceneProp.h"
 #include "ui/HealthBar.h"
 #include "ui/HudCounters.h"
 #include "ui/WindowsAnim.h"
@@ -102,6 +110,24 @@ void RegisterComponentTypes() {
     registry.Register<ObjSpawn>("ObjSpawn");
     registry.Register<ObjWeaponMove>("ObjWeaponMove");
     registry.Register<ObjMissile>("ObjMissile");
+    registry.Register<engine::BehaviorTree>("BehaviorTree");
+    registry.Register<BaseEnemyAI>("BaseEnemyAI");
+    RegisterAITasks();
+    registry.Register<ItemOperation>("ItemOperation");
+    registry.Register<NpcOperation>("NpcOperation");
+    registry.Register<TriggerNpc>("TriggerNpc");
+    registry.Register<HiddenOperation>("HiddenOperation");
+    registry.Register<LeversOperation>("LeversOperation");
+    registry.Register<LeversParent>("LeversParent");
+    registry.Register<ActivateProp>("ActivateProp");
+    registry.Register<Elevator>("Elevator");
+    registry.Register<Fence>("Fence");
+    registry.Register<Ladder>("Ladder");
+    registry.Register<SceneProp>("SceneProp");
+    registry.Register<AutoCarpet>("AutoCarpet");
+    registry.Register<AnimTrap>("AnimTrap");
+    registry.Register<RotateTrap>("RotateTrap");
+    registry.Register<Spines>("Spines");
 
     // ---- combat
     registry.Register<ObjSummon>("ObjSummon");

@@ -7,6 +7,9 @@
 #include "ui/InfoWindows.h"
 #include "ui/WindowsAnimLayout.h"
 #include "ui/ads/AdsSetup.h"
+// ---- Front end
+#include "ui/front/FrontWindows.h"
+#include "ui/front/WindowsWarning.h"
 
 // One line a window, in drawing order: later windows are drawn above earlier ones, and a window that opens
 // moves in front of them all. Every builder runs at boot, so each window's creation step has run before anyone
@@ -21,6 +24,8 @@ void BuildAllWindows(engine::Object& canvas) {
     BuildWindowsClearance(canvas);
     BuildBattleWindows(canvas);
     BuildWindowsStartBattle(canvas);
+    // ---- Front end: the release area is International.
+    BuildFrontWindows(canvas, ReleaseArea::International);
     BuildInfoWindows(canvas);
     // The reward overlay floats above everything and takes no touches.
     BuildWindowsAnim(canvas);

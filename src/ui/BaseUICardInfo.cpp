@@ -90,11 +90,12 @@ void FillSmallCard(const SmallCardPane& pane, int cardId, bool everyKind) {
     SetText(pane.tvName, text ? text->Name : std::string());
 
     // Base values as both the current and the base value: the small card shows the card as the table has it.
+    // The template holds no skill of its own, so the values come from the shared record of its level.
     float damage = 0.0f, block = 0.0f, range = 0.0f, cost = 0.0f;
-    card->GetOriginAttrValue(AttrConstan::Card_Dmg, damage, false);
-    card->GetOriginAttrValue(AttrConstan::Card_Block, block, false);
-    card->GetOriginAttrValue(AttrConstan::Card_Range, range, false);
-    card->GetOriginAttrValue(AttrConstan::Card_CsValue, cost, false);
+    card->GetOriginAttrValue(AttrConstan::Card_Dmg, damage, true);
+    card->GetOriginAttrValue(AttrConstan::Card_Block, block, true);
+    card->GetOriginAttrValue(AttrConstan::Card_Range, range, true);
+    card->GetOriginAttrValue(AttrConstan::Card_CsValue, cost, true);
     if (dynamic_cast<DamgeSkill*>(kind.get())) {
         desc = SkillDescOverwriteUnit::GetSkillDesc4Damage(*card, desc, damage, damage, block, block);
     } else if (dynamic_cast<RecoverySkill*>(kind.get())) {

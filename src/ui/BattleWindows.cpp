@@ -74,11 +74,22 @@ Node PileButton(const char* name, glm::vec2 anchor, float x, float y) {
         .Anchor(anchor)
         .Size(kPileSize, kPileSize)
         .At(x, y)
-        .Children(Label("0", TextRole::Heading).Name("Count").With([&theme](Object& o) {
+        .Children(Label("0", TextRole::Heading).Name("Count").Fill({0, 8, 0, 44}).With([&theme](Object& o) {
             auto* text = o.GetComponent<ui::Text>();
             text->SetAlign(engine::TextAlign::Centre, engine::TextVerticalAlign::Middle);
             text->colour = theme.goldLight;
-        }));
+        }),
+                  // The pile's name, so that the three counters can be told apart.
+                  Label("", TextRole::Small).Name("Caption").Fill({6, 86, 6, 10}).With([&theme](Object& o) {
+                      auto* text = o.GetComponent<ui::Text>();
+                      text->SetAlign(engine::TextAlign::Centre, engine::TextVerticalAlign::Middle);
+                      // One line in every language: longer names shrink rather than wrap out of the button.
+                      engine::TextSettings settings = text->settings();
+                      settings.wrap = false;
+                      text->SetSettings(settings);
+                      text->SetBestFit(16.0f, settings.size);
+                      text->colour = theme.textDim;
+                  }));
 }
 
 }  // namespace
@@ -210,9 +221,9 @@ WindowsAction& BuildWindowsAction(Object& canvas) {
             Panel()
                 .Name("RoundPanel")
                 .Anchor({0, 0})
-                .Size(470, 110)
+                .Size(540, 110)
                 .At(kEdge * 2 + kPortraitSize, kEdge + 20)
-                .Children(Label("", TextRole::Heading).Name("Turn").Fill({24, 0, 250, 0}),
+                .Children(Label("", TextRole::Heading).Name("Turn").Fill({24, 0, 300, 0}),
                           Button("<", Call(root, &WindowsAction::Previous), ButtonRole::Quiet)
                               .Name("Slower")
                               .Anchor({1, 0.5f})
@@ -279,9 +290,10 @@ WindowsAction& BuildWindowsAction(Object& canvas) {
     bar.main = root.FindChild("Main");
     bar.turn = Find<ui::Text>(root, "Main/RoundPanel/Turn");
     bar.speed = Find<ui::Text>(root, "Main/RoundPanel/Speed");
-    auto pile = [&root](const char* path, auto& pileButton) {
+    auto pile = [&root, &bar](const char* path, auto& pileButton) {
         Object& object = *root.FindChild(path);
         pileButton.countText = Find<ui::Text>(object, "Count");
+        bar.pileCaptions.push_back(Find<ui::Text>(object, "Caption"));
         if (auto* button = object.GetComponent<ui::Button>())
             button->AddListener([&pileButton] { pileButton.Click(); });
     };

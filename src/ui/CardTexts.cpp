@@ -42,6 +42,8 @@ bool ShowItemPicture(engine::ui::Image* image, int itemId) {
     const engine::ImageRef texture = engine::PictureRef{conf.sprite}.Get();
     if (image->sprite && texture && image->sprite->image == texture) return true;
     image->sprite = texture ? std::make_shared<engine::Sprite>(engine::Sprite{texture}) : nullptr;
+    // Without its picture the image stays clear rather than a blank square.
+    image->colour.a = texture ? 1.0f : 0.0f;
     return true;
 }
 

@@ -20,7 +20,7 @@ namespace ui = engine::ui;
 // The widget's size in canvas units, the world size of a unit, and its height above the unit's feet.
 constexpr glm::vec2 kBarCanvas{260.0f, 90.0f};
 constexpr float kBarUnitSize = 0.004f;
-constexpr float kBarHeight = 2.3f;
+constexpr float kBarHeight = 1.6f;
 constexpr int kRingSegments = 10;
 
 float Live(const std::shared_ptr<BaseUnit>& unit, int attrId) {

@@ -1,5 +1,7 @@
 #include "ui/InfoWindows.h"
 
+#include <algorithm>
+
 #include "cards/view/CardFace.h"
 #include "data/DataEnums.h"
 #include "engine/canvas/controls.h"
@@ -103,23 +105,25 @@ Node CardFace(const char* name, float width) {
             o.GetComponent<ui::Image>()->raycastTarget = true;
         }),
                   Place(Tinted("Body", theme.panelSprite, Colour(1)), s, 8, 8, 284, 412),
-                  Place(Tinted("Art", theme.fillSprite, neutral), s, 22, 80, 256, 110),
-                  Place(Tinted("Picture", nullptr, Colour(1)), s, 95, 82, 110, 106).With([](Object& o) {
+                  Place(Tinted("Art", theme.fillSprite, neutral), s, 22, 80, 256, 84),
+                  // Clear until a picture is shown: an image without one would draw a blank square.
+                  Place(Tinted("Picture", nullptr, Colour(1, 1, 1, 0)), s, 110, 82, 80, 80).With([](Object& o) {
                       o.GetComponent<ui::Image>()->preserveAspect = true;
                   }),
-                  Place(Tinted("Banner", theme.fillSprite, theme.slate), s, 60, 22, 184, 52),
-                  Place(Words("Name", 30 * s, 24 * s, false, theme.text), s, 66, 24, 172, 48),
+                  Place(Tinted("Banner", theme.fillSprite, theme.slate), s, 64, 22, 180, 52),
+                  Place(Words("Name", 30 * s, 20 * s, false, theme.text), s, 70, 24, 168, 48),
                   Place(Tinted("GemRim", theme.roundSprite, theme.goldDeep), s, 250, 28, 40, 40),
                   Place(Tinted("Gem", theme.roundSprite, GemColour(CardRarity::All)), s, 256, 34, 28, 28),
-                  Place(Tinted("Ribbon", theme.fillSprite, neutral), s, 30, 196, 240, 40),
-                  Place(Words("Type", 28 * s, 22 * s, false, theme.textOnGold), s, 36, 196, 228, 40),
-                  Place(Words("Desc", 30 * s, 28 * s, true, theme.text), s, 18, 240, 264, 148),
+                  Place(Tinted("Ribbon", theme.fillSprite, neutral), s, 30, 170, 240, 38),
+                  Place(Words("Type", 28 * s, 20 * s, false, theme.textOnGold), s, 36, 170, 228, 38),
+                  // The body never shrinks below the interface's smallest text.
+                  Place(Words("Desc", 30 * s, std::min(28.0f, 30 * s), true, theme.text), s, 16, 212, 268, 168),
                   Place(Tinted("CostRim", theme.roundSprite, theme.gold), s, -10, -10, 82, 82),
                   Place(Tinted("CostDisc", theme.roundSprite, theme.slate), s, -3, -3, 68, 68),
                   Place(Words("Cost", 44 * s, 30 * s, false, theme.text), s, -3, -3, 68, 68),
                   Place(Tinted("RangeRim", theme.roundSprite, theme.gold), s, 248, 376, 60, 60),
                   Place(Tinted("RangeDisc", theme.roundSprite, theme.slate), s, 254, 382, 48, 48),
-                  Place(Words("Range", 28 * s, 22 * s, false, theme.text), s, 254, 382, 48, 48));
+                  Place(Words("Range", 28 * s, 20 * s, false, theme.text), s, 254, 382, 48, 48));
 }
 
 // Binds a face's parts to a widget with the face fields.
@@ -303,7 +307,7 @@ WindowsPile& BuildWindowsPile(Object& canvas) {
     const float cellHeight = CardWidgetLayout::TotalHeight;
     Node grid = Grid({CardWidgetLayout::Width, cellHeight}, {kPileSpacingX, kPileSpacingY}).With([](Object& o) {
         auto* group = o.GetComponent<ui::LayoutGroup>();
-        group->mainAlign = ui::LayoutAlign::Centre;
+        group->crossAlign = ui::LayoutAlign::Centre;
         group->padding = Padding{0, 24, 0, 40};
     });
     for (int i = 0; i < kPileWidgets; ++i)
@@ -331,12 +335,14 @@ WindowsPile& BuildWindowsPile(Object& canvas) {
         .Name("Main")
         .Anchor({0.5f, 0.5f})
         .Size(1200, 860)
-        .Children(Label("", TextRole::Title).Name("Title").Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).At(0, 32),
-                  CardWidgetOf("Origin", previewCard, false).Anchor({0.5f, 0}).At(-300, 130),
-                  Picture(theme.fillSprite, theme.gold).Name("Arrow").Anchor({0.5f, 0}).Size(120, 16).At(0, 390),
-                  Picture(theme.roundSprite, theme.gold).Name("ArrowHead").Anchor({0.5f, 0}).Size(40, 40).At(70, 378),
-                  CardWidgetOf("Upgrade", previewCard, false).Anchor({0.5f, 0}).At(300, 130),
-                  Button("", nullptr).Name("Confirm").Anchor({0.5f, 1}).At(0, -36), CloseButton(nullptr))
+        .Children(
+            Label("", TextRole::Title).Name("Title").Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).At(0, 32),
+            CardWidgetOf("Origin", previewCard, false).Anchor({0.5f, 0}).At(-300, 130),
+            Label(">", TextRole::Title).Name("Arrow").Anchor({0.5f, 0}).Size(120, 120).At(0, 330).With([](Object& o) {
+                o.GetComponent<ui::Text>()->SetAlign(engine::TextAlign::Centre, engine::TextVerticalAlign::Middle);
+            }),
+            CardWidgetOf("Upgrade", previewCard, false).Anchor({0.5f, 0}).At(300, 130),
+            Button("", nullptr).Name("Confirm").Anchor({0.5f, 1}).At(0, -36), CloseButton(nullptr))
         .Build(previewRoot);
     if (auto* title = Find<ui::RectTransform>(previewRoot, "Main/Title")) title->SetSizeDelta({-240, 72});
     if (auto* title = Find<ui::Text>(previewRoot, "Main/Title"))

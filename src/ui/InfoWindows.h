@@ -20,8 +20,8 @@ class WindowsPile;
 // Sizes of the card widgets, in reference canvas units.
 struct CardWidgetLayout {
     // The face, drawn as the battle's card is.
-    static constexpr float Width = 280.0f;
-    static constexpr float Height = 400.0f;
+    static constexpr float Width = 300.0f;
+    static constexpr float Height = 428.0f;
     // The select control below the face.
     static constexpr float SelectHeight = 88.0f;
     static constexpr float SelectGap = 12.0f;

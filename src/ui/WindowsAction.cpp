@@ -1,6 +1,7 @@
 #include "ui/WindowsAction.h"
 
 #include "battle/TurnBaseAnalyzeManager.h"
+#include "data/DataManager.h"
 #include "engine/canvas/ui_text.h"
 #include "engine/core/format.h"
 #include "engine/platform/settings.h"
@@ -12,6 +13,13 @@ void WindowsAction::Update() {
     engine::ui::Text* label = turn.get();
     const TurnBaseAnalyzeManager* loop = TurnBaseAnalyzeManager::Instance();
     if (label && loop) label->SetText(engine::Format(TextName(TurnTextId, UiTextType::Words), loop->round));
+    static constexpr const char* kPileNames[] = {"DrawPile", "DiscardPile", "AshesPile"};
+    const DataManager* data = DataManager::Instance();
+    for (std::size_t i = 0; i < pileCaptions.size() && i < std::size(kPileNames); ++i) {
+        engine::ui::Text* caption = pileCaptions[i].get();
+        const EnumInfo* info = nullptr;
+        if (caption && data && data->GetEnumInfo(kPileNames[i], info) && info) caption->SetText(info->Name);
+    }
 }
 
 void WindowsAction::ApplySpeed(bool store) {

@@ -1,6 +1,8 @@
 #pragma once
 // The battle bar: the round counter, the game speed (1x to 3x, kept in the stored setting "Speed"), the
 // settings button and the three pile buttons of the selected hero. Battle input runs only while it is shown.
+#include <vector>
+
 #include <boost/describe/class.hpp>
 
 #include "cards/view/BaseClick.h"
@@ -27,6 +29,8 @@ public:
     engine::Handle<engine::ui::Text> turn;
     engine::Handle<engine::ui::Text> speed;
     int speedValue = DefaultSpeed;
+    // The names under the draw, discard and ashes counters, by the piles' value names.
+    std::vector<engine::Handle<engine::ui::Text>> pileCaptions;
     BOOST_DESCRIBE_CLASS(WindowsAction, (), (main, drawPile, discardPile, ashesPile, turn, speed), (), ())
 
     void Update() override;

@@ -1,6 +1,7 @@
 // The boot order with the packed data of the build: data, managers, "gameassets" handed to them, the level scene
 // with its battle table; and a data folder without bundles fails with a reason rather than hanging.
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include <filesystem>
 
@@ -59,7 +60,9 @@ TEST_F(GameBootTest, ThePackedGameBootsIntoTheFirstLevelWithItsManagers) {
     // The level scene filed its battle table with the run.
     ASSERT_TRUE(world.FindScene("Scene1"));
     ASSERT_TRUE(PlayerManager::Instance && PlayerManager::Instance->sceneConfigure);
-    EXPECT_EQ(PlayerManager::Instance->sceneConfigure->sceneConf.levelConfs.size(), 5u);
+    const auto& layouts = PlayerManager::Instance->sceneConfigure->sceneConf.levelConfs;
+    EXPECT_TRUE(std::any_of(layouts.begin(), layouts.end(),
+                            [](const LevelConfData& l) { return l.minSetp == LevelConfData::kBoss; }));
     EXPECT_TRUE(world.Service<engine::MaterialLibrary>().Find("tile walk"));
 }
 

@@ -42,6 +42,9 @@ std::map<int, std::shared_ptr<BaseUnit>> Units() {
     return units;
 }
 
+// How far a unit may stray past the outer tiles, in any direction (a knock-back, a hop), before it counts as lost.
+constexpr float kBoardMargin = 2.0f;
+
 }  // namespace
 
 std::string CardsInOnePile() {
@@ -111,8 +114,26 @@ std::string NoValueIsNaN() {
     return {};
 }
 
+std::string UnitsStayOnTheBoard() {
+    const SqGrid* grid = SqGrid::Instance();
+    if (!grid || grid->width <= 0 || grid->height <= 0) return {};
+    const glm::vec3 first = SqGrid::GetPhyPosition(0, 0);
+    const glm::vec3 last = SqGrid::GetPhyPosition(grid->width - 1, grid->height - 1);
+    const glm::vec3 low = glm::min(first, last) - glm::vec3(kBoardMargin);
+    const glm::vec3 high = glm::max(first, last) + glm::vec3(kBoardMargin);
+    for (const auto& [id, unit] : Units()) {
+        const MyControllerMono* mono = PublicDataManager::FindController(id);
+        if (!mono || unit->IsDying()) continue;
+        const glm::vec3 at = mono->transform().position();
+        if (glm::any(glm::lessThan(at, low)) || glm::any(glm::greaterThan(at, high))) {
+            return engine::Format("unit {0} left the board: it is at ({1}, {2}, {3})", id, at.x, at.y, at.z);
+        }
+    }
+    return {};
+}
+
 std::string CheckInvariants() {
-    for (auto check : {CardsInOnePile, GridAgreesWithUnits, NoValueIsNaN}) {
+    for (auto check : {CardsInOnePile, GridAgreesWithUnits, NoValueIsNaN, UnitsStayOnTheBoard}) {
         if (std::string fault = check(); !fault.empty()) return fault;
     }
     return {};

@@ -1,7 +1,7 @@
 #pragma once
 // What must hold after every action of a played game: each card lies in exactly one pile, the grid and the
-// units agree on who stands where, and no unit's value is not a number. Each check answers the first fault it
-// finds, or an empty text.
+// units agree on who stands where, no unit's value is not a number, and no unit leaves the board. Each check answers
+// the first fault it finds, or an empty text.
 #include <string>
 
 namespace playtest {
@@ -9,7 +9,8 @@ namespace playtest {
 std::string CardsInOnePile();
 std::string GridAgreesWithUnits();
 std::string NoValueIsNaN();
-// The three above, the first fault found.
+std::string UnitsStayOnTheBoard();
+// All of the above, the first fault found.
 std::string CheckInvariants();
 
 // A short text of the battle's state (round, phase, values, piles, cells); a change in it is progress.

@@ -84,6 +84,8 @@ public:
         for (float t = 0; t < seconds; t += kFrameSeconds) {
             world_.Tick(kFrameSeconds);
             report_.gameSeconds += kFrameSeconds;
+            // A unit flung off the board is caught on the frame it leaves, while the cause is still in view.
+            if (std::string fault = playtest::UnitsStayOnTheBoard(); !fault.empty()) return Finish("broken", fault);
             const std::string state = playtest::StateText();
             if (state != lastState_) {
                 lastState_ = state;
@@ -541,7 +543,7 @@ RunReport PlayOneRun(const PlaytestOptions& options, std::uint32_t seed) {
                 break;
             }
         }
-        if (player.outcome().empty()) player.Finish("limit", "the battle took too long");
+        if (player.outcome().empty()) player.Finish("limit", "the battle took too long " + playtest::StateText());
         shots.Take(world, "battle_end");
     }
     report.outcome = player.outcome();

@@ -150,7 +150,7 @@ TEST(Packer, AContentFolderBuildsTheSameBytesEveryTime) {
     pack::Diagnostics diagnostics;
     const pack::Content content = pack::ReadContent(SupportContent(), diagnostics);
     EXPECT_EQ(pack::SummaryJson(content, content.LayoutCount()),
-              "{\"heroes\": 1, \"cards\": 2, \"relics\": 1, \"enemies\": 1, \"events\": 1, \"layouts\": 3, "
+              "{\"heroes\": 1, \"cards\": 3, \"relics\": 1, \"enemies\": 1, \"events\": 1, \"layouts\": 5, "
               "\"difficulties\": 1, \"languages\": 1}");
 }
 
@@ -175,7 +175,7 @@ TEST(PackerCommand, CheckAndSummaryAsTheBuildCallsThem) {
     EXPECT_EQ(run("--check " + SupportContent()).first, 0);
     const auto [summaryStatus, summary] = run("--summary " + SupportContent());
     EXPECT_EQ(summaryStatus, 0);
-    EXPECT_NE(summary.find("\"heroes\": 1, \"cards\": 2"), std::string::npos) << summary;
+    EXPECT_NE(summary.find("\"heroes\": 1, \"cards\": 3"), std::string::npos) << summary;
     std::filesystem::create_directories(folder.Path("bad"));
     engine::WriteFileAtomic(folder.Path("bad/cards.yaml"), std::string_view("Card:\n  - {Id: 1, Colour: red}\n"));
     const auto [status, problems] = run("--check " + folder.Path("bad"));

@@ -19,6 +19,7 @@
 #include "engine/world/object.h"
 #include "engine/world/time.h"
 #include "engine/world/transform.h"
+#include "scene/BaseAI.h"
 
 namespace {
 
@@ -73,8 +74,9 @@ void EnemyCharacterController::Start() {
     CurrentCollisionState = CollisionState::None;
     TransitionToState(CharacterState::Idle);
     CleanAsstes();
-    // The behaviour-tree AI of the real-time mode is not part of the card game; an enemy here has none.
-    baseAI = nullptr;
+    // Only the real-time mode drives an enemy by its behaviour tree; the unit is registered by now.
+    baseAI = IsActionMode() ? gameObject().GetComponent<BaseAI>() : nullptr;
+    if (baseAI) baseAI->BaseStart(*this);
 }
 
 // ---- The controller contract
@@ -313,24 +315,8 @@ void EnemyCharacterController::OnHit(const HitInfo& hitInfo) {
         TransitionToState(CharacterState::BlockAttack);
         return;
     }
-    if (IsCardMode()) {
-        float attackerKeeps = 0;
-        float selfKeeps = 0;
-        UnitGeneralCalculation::GetAttrValue(hitInfo.attackerId, AttrConstan::AllowNotTurnRoundOnAttack, attackerKeeps,
-                                             0, ValueChannel::Stat);
-        UnitGeneralCalculation::GetAttrValue(instanceID, AttrConstan::AllowNotTurnRoundOnHit, selfKeeps, 0,
-                                             ValueChannel::Stat);
-        if (attackerKeeps == 0 && selfKeeps == 0) transform().LookAt(hitInfo.attackPoint);
-    }
-    float noHitAnim = 0;
-    GetAttrValue(AttrConstan::AllowNotHitAnim, noHitAnim, 0);
-    if (noHitAnim != 0) return;
-    if (IsSuperArmor()) {
-        const DataManager* data = DataManager::Instance();
-        auto skill = data ? data->GetBaseSkillByUniqueIdAtRuntime(hitInfo.skillUniqueId) : nullptr;
-        auto damage = std::dynamic_pointer_cast<DamgeSkill>(skill);
-        if (!damage || damage->BreakType != DamgeBreakType::BreakSuperArmor) return;
-    }
+    FaceTheHit(hitInfo);
+    if (!HitAnimAllowed(hitInfo)) return;
     std::string hitAnim;
     std::vector<VelocitySet> steps;
     GeneralCalculation::RecalculationHitInfo(hitInfo, hitAnim, steps);
@@ -373,16 +359,36 @@ float EnemyCharacterController::GetHitTime(const std::string& hitAnim) {
 }
 
 std::shared_ptr<BaseSkill> EnemyCharacterController::FindBaseSkillBySkillId(int skillId) {
-    // TODO: ask the real-time AI (by skill id, or by the playing attack's name) once the behaviour-tree AI
-    // exists; until then an enemy has no skills of its own outside its cards.
-    engine::Log::Error("[{0}]的动作[{1}]没有找到匹配的技能", GetObjName(), currentAtkAnim);
-    return nullptr;
+    std::shared_ptr<BaseSkill> skill;
+    if (baseAI) {
+        if (skillId > 0) {
+            baseAI->FindSkillBySkillId(skillId, skill);
+        } else {
+            baseAI->FindSkillByActName(currentAtkAnim, skill);
+        }
+    }
+    if (!skill) engine::Log::Error("[{0}]的动作[{1}]没有找到匹配的技能", GetObjName(), currentAtkAnim);
+    return skill;
 }
 
 int EnemyCharacterController::FindNativeSkillUniqueIdByAnimName(const std::string& animName, std::string& itemUuid) {
     itemUuid.clear();
-    // TODO: the real-time mode asks the behaviour-tree AI for the playing attack's skill once it exists.
-    if (IsCardMode()) {
+    if (IsActionMode()) {
+        // The playing attack names the skill, whatever animation asks.
+        std::shared_ptr<BaseSkill> skill;
+        if (baseAI && baseAI->FindSkillByActName(currentAtkAnim, skill) && skill) {
+            glm::vec3 position;
+            glm::vec3 dir;
+            GetPositionAndDir(position, dir);
+            const bool grounded = StableOnGround();
+            float groundDistance = 0;
+            engine::RaycastHit hit;
+            if (!grounded && RaycastGroundAndPlatformFromTop(hit)) groundDistance = hit.distance;
+            skill->CreateActionInfo(instanceID, position, dir, grounded, groundDistance);
+            UnitGeneralCalculation::AddAnalyzeDataData(skill.get(), AttrConstan::An_Total_Used, 1);
+            return skill->uniqueId;
+        }
+    } else if (IsCardMode()) {
         if (auto found = useableItemInfoDict.find(animName); found != useableItemInfoDict.end()) {
             itemUuid = found->second.uuid;
             return found->second.skillUniqueId;
@@ -421,8 +427,9 @@ void EnemyCharacterController::AddHitTime(const std::string& hitAnim) {
 }
 
 void EnemyCharacterController::AiSetHitTime() {
-    if (!baseAI || !lastHitTimeDict.contains("Hit Down")) return;
-    // TODO: push the real-time AI's timers back (BaseAI::SetHitTime) once the behaviour-tree AI exists.
+    const auto found = lastHitTimeDict.find("Hit Down");
+    if (!baseAI || found == lastHitTimeDict.end()) return;
+    baseAI->SetHitTime("Hit Down", engine::Time::time() - found->second);
 }
 
 void EnemyCharacterController::RestPosition() {

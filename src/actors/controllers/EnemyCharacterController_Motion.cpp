@@ -19,6 +19,7 @@
 #include "engine/world/object.h"
 #include "engine/world/routine.h"
 #include "engine/world/transform.h"
+#include "scene/BaseAI.h"
 
 namespace {
 
@@ -51,7 +52,13 @@ void EnemyCharacterController::DoAIAction(const ActionSetting& actSetting,
     tempActSetting = actSetting;
     tempAIConditionDatas = conditions;
     tempActSettingIndex = 0;
-    DoAnim(actSetting);
+    if (DoAnim(actSetting) < 0) {
+        // Nothing of the action could start (every step refused, or the target gone): it leaves nothing for the
+        // AI to wait on.
+        tempActSetting = ActionSetting{};
+        tempAIConditionDatas.clear();
+        tempActSettingIndex = 0;
+    }
 }
 
 float EnemyCharacterController::DoAnim(const ActionSetting& actSetting) {
@@ -90,12 +97,15 @@ bool EnemyCharacterController::CheckRuntimeCondition() {
 }
 
 void EnemyCharacterController::AttckDone() {
+    // An action that was playing ends here exactly once, also when a hit cuts it off.
+    const bool wasActing = !tempActSetting.animSettings.empty();
     tempActSetting = ActionSetting{};
     moveState = TempMoveState::End;
     timeSinceStartedMove = 0;
     tempActSettingIndex = 0;
     parryTimeDict.clear();
     CleanAsstes();
+    if (wasActing && baseAI) baseAI->ActionIsDone();
 }
 
 void EnemyCharacterController::AdvanceAIAction() {
@@ -220,6 +230,10 @@ void EnemyCharacterController::UpdateVelocity(glm::vec3& velocity, float deltaTi
         }
         velocity = glm::vec3(0, sink, 0);
         engine::Log::Error("({0}, {1}, {2})", velocity.x, velocity.y, velocity.z);
+    } else if (StableOnGround()) {
+        // Nothing of its own carries a standing body on: a sideways remainder (gravity met on a tile's rim)
+        // would otherwise never wear off and slide it off the board.
+        velocity = glm::vec3(0.0f);
     } else {
         velocity += Gravity * deltaTime;
     }
@@ -288,6 +302,5 @@ void EnemyCharacterController::ProcessHitStability(engine::Collider&, const engi
 void EnemyCharacterController::OnOverlapDetected(engine::Collider&) {}
 
 int EnemyCharacterController::AITargetObjId() const {
-    // TODO: the behaviour-tree AI's target once the real-time AI exists.
-    return 0;
+    return baseAI ? baseAI->targetObjId : 0;
 }

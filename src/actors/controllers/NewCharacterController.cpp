@@ -342,24 +342,8 @@ void NewCharacterController::OnHit(const HitInfo& hitInfo) {
         TransitionToState(CharacterState::BlockAttack, false);
         return;
     }
-    if (IsCardMode()) {
-        float attackerKeeps = 0;
-        float selfKeeps = 0;
-        UnitGeneralCalculation::GetAttrValue(hitInfo.attackerId, AttrConstan::AllowNotTurnRoundOnAttack, attackerKeeps,
-                                             0, ValueChannel::Stat);
-        UnitGeneralCalculation::GetAttrValue(instanceID, AttrConstan::AllowNotTurnRoundOnHit, selfKeeps, 0,
-                                             ValueChannel::Stat);
-        if (attackerKeeps == 0 && selfKeeps == 0) transform().LookAt(hitInfo.attackPoint);
-    }
-    float noHitAnim = 0;
-    GetAttrValue(AttrConstan::AllowNotHitAnim, noHitAnim, 0);
-    if (noHitAnim != 0) return;
-    if (IsSuperArmor()) {
-        const DataManager* data = DataManager::Instance();
-        auto skill = data ? data->GetBaseSkillByUniqueIdAtRuntime(hitInfo.skillUniqueId) : nullptr;
-        auto damage = std::dynamic_pointer_cast<DamgeSkill>(skill);
-        if (!damage || damage->BreakType != DamgeBreakType::BreakSuperArmor) return;
-    }
+    FaceTheHit(hitInfo);
+    if (!HitAnimAllowed(hitInfo)) return;
     std::string hitAnim;
     std::vector<VelocitySet> steps;
     GeneralCalculation::RecalculationHitInfo(hitInfo, hitAnim, steps);

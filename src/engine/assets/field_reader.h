@@ -266,6 +266,9 @@ bool ReadField(const Json& json, T& out, std::string_view field, FieldReadContex
                 *slot = T(component);
             }
         });
+    } else if constexpr (requires { out.ReadFromJson(json, field, context); }) {
+        // A type that reads itself (tree variables and trees keep their own form).
+        return out.ReadFromJson(json, field, context);
     } else if constexpr (boost::describe::has_describe_members<T>::value) {
         return ReadDescribed(json, out, field, context);
     } else {

@@ -1,6 +1,7 @@
 #include "engine/motion/animation.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/log.h"
 #include "engine/motion/animation_system.h"
@@ -43,6 +44,23 @@ ClipPtr Animation::Find(std::string_view name) const {
     return nullptr;
 }
 
+bool Animation::Play(std::string_view name, WrapMode wrap) {
+    if (!Play(name)) return false;
+    wrap_ = wrap;
+    return true;
+}
+
+bool Animation::Loops() const {
+    return wrap_ ? *wrap_ == WrapMode::Loop : current_->loops();
+}
+
+float Animation::LocalTime() const {
+    if (!wrap_ || *wrap_ == current_->wrap()) return current_->LocalTime(time_);
+    const float length = current_->length();
+    if (*wrap_ == WrapMode::Once || length <= 0.0f) return std::min(time_, length);
+    return std::fmod(time_, length);
+}
+
 bool Animation::Play(std::string_view name) {
     ClipPtr clip = Find(name);
     if (!clip) {
@@ -52,6 +70,7 @@ bool Animation::Play(std::string_view name) {
     // Bound at each play: the clip list may have changed since the last.
     rig_.Bind(gameObject(), JointNamesOf(clips));
     current_ = std::move(clip);
+    wrap_.reset();
     time_ = 0.0f;
     fresh_ = true;
     playing_ = true;
@@ -83,14 +102,14 @@ void Animation::Evaluate(float deltaSeconds) {
     clip->ForEachCrossedEvent(from, time_, fresh_, [&](const AnimationEvent& e, float) { crossed.push_back(&e); });
     fresh_ = false;
     pose_.assign(rig_.joints().size(), JointPose{});
-    clip->Sample(clip->LocalTime(time_), jointIndex_, pose_);
+    clip->Sample(LocalTime(), jointIndex_, pose_);
     rig_.Apply(pose_);
     for (const AnimationEvent* e : crossed) {
         // An event that plays another clip, stops this one or switches the figure off ends this clip's events.
         if (serial != serial_ || !playing_ || !isActiveAndEnabled()) break;
         DispatchAnimationEvent(gameObject(), *e);
     }
-    if (serial == serial_ && !clip->loops() && time_ >= clip->length()) playing_ = false;
+    if (serial == serial_ && !Loops() && time_ >= clip->length()) playing_ = false;
 }
 
 }  // namespace engine

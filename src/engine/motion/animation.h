@@ -2,6 +2,7 @@
 // Named-clip playback without a state machine: a list of clips, one playing at a time, with an is-playing
 // query. A clip that holds stops playing when it reaches its end and keeps its last pose; a loop plays until
 // stopped. Clip events go to the object's receiving components, as an animator's do.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,8 @@ public:
     // Starts the named clip from its beginning; false (logged) for a name not in the list.
     bool Play(std::string_view name);
     bool Play() { return Play(defaultClip); }
+    // The same, with the wrap mode of this play in place of the clip's own.
+    bool Play(std::string_view name, WrapMode wrap);
     void Stop();
     bool IsPlaying(std::string_view name) const;
     bool isPlaying() const { return playing_; }
@@ -47,7 +50,11 @@ public:
 private:
     ClipPtr Find(std::string_view name) const;
 
+    bool Loops() const;
+    float LocalTime() const;
+
     ClipPtr current_;
+    std::optional<WrapMode> wrap_;
     float time_ = 0.0f;
     bool fresh_ = false;
     bool playing_ = false;

@@ -9,6 +9,7 @@
 #include "engine/assets/asset_catalog.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/sprite.h"
+#include "engine/canvas/theme.h"
 #include "engine/canvas/ui_text.h"
 #include "engine/core/format.h"
 #include "run/PlayerManager.h"
@@ -67,9 +68,22 @@ void ShowTip(int tipId, float seconds) {
 void ShowItemPicture(engine::ui::Image* image, int itemId) {
     if (!image) return;
     CardConf conf;
-    if (!CardManager::GetItemConfData(itemId, conf)) return;
-    if (engine::ImageRef picture = engine::PictureRef{conf.sprite}.Get())
+    engine::ImageRef picture;
+    if (CardManager::GetItemConfData(itemId, conf)) picture = engine::PictureRef{conf.sprite}.Get();
+    ShowPicture(image, picture);
+}
+
+void ShowPicture(engine::ui::Image* image, const engine::ImageRef& picture) {
+    if (!image) return;
+    if (picture) {
         image->SetSprite(std::make_shared<engine::Sprite>(engine::Sprite{picture}));
+        image->colour = engine::Colour(1);
+        return;
+    }
+    // Without a picture the frame stays an empty dark seat rather than a white block.
+    const engine::ui::Theme& theme = engine::ui::Theme::Default();
+    image->SetSprite(theme.panelSprite);
+    image->colour = theme.panelRaised;
 }
 
 void SetText(engine::ui::Text* text, const std::string& value) {

@@ -4,8 +4,9 @@
 #include <string>
 
 namespace engine {
+struct Image;
 struct SpriteSheet;
-}
+}  // namespace engine
 namespace engine::ui {
 class Image;
 class Text;
@@ -17,8 +18,10 @@ float RunAttr(int attrId);
 int RunGold();
 // The toast of a tip (text type 99) for a few seconds; nothing without the toast window.
 void ShowTip(int tipId, float seconds);
-// The item picture of a card or relic id; the image stays as it is when there is none.
+// The item picture of a card or relic id; an empty seat when there is none.
 void ShowItemPicture(engine::ui::Image* image, int itemId);
+// A picture, or an empty seat when there is none.
+void ShowPicture(engine::ui::Image* image, const std::shared_ptr<const engine::Image>& picture);
 // Sets a text when the control is there.
 void SetText(engine::ui::Text* text, const std::string& value);
 // "{label}  {value}" with the label the attribute's name.

@@ -215,6 +215,7 @@ Node HeroRow(Object& root) {
         row.Child(HeroPanel(i, Call<Window>(root, [i](Window& w) { w.OnSelectHero(i); }),
                             Call<Window>(root, [i](Window& w) { w.OpenDeck(i); })));
     }
+    row.With([](Object& o) { o.GetComponent<ui::LayoutGroup>()->mainAlign = ui::LayoutAlign::Centre; });
     return row.Name("Heroes").Size(kHeroSlots * kHeroWidth + (kHeroSlots - 1) * kHeroGap, kHeroHeight);
 }
 
@@ -362,12 +363,11 @@ Node EventOption(Object& root, int index) {
 }
 
 Node RelicPreview(const std::string& name, float width, float height) {
-    const Theme& theme = Theme::Default();
-    return Picture(theme.panelSprite, theme.panelRaised)
+    return Panel()
         .Name(name)
         .Size(width, height)
         .Children(Picture(nullptr).Name("Icon").Anchor({0.5f, 0}).Size(140, 140).At(0, 24),
-                  Label("", TextRole::Heading).Name("Name").Fill({16, 176, 16, 0}));
+                  Label("", TextRole::Heading).Name("Name").Anchor({0.5f, 0}).Size(width - 32, 64).At(0, 176));
 }
 
 }  // namespace
@@ -396,6 +396,8 @@ WindowsCampfire& BuildWindowsCampfire(Object& canvas) {
         Node action = Button("", nullptr, ButtonRole::Quiet)
                           .Name("Action" + std::to_string(i))
                           .Size(kCampfireAction, kCampfireActionHeight)
+                          .Width(kCampfireAction)
+                          .Height(kCampfireActionHeight)
                           .With([setting = kCampfireActions[i]](Object& o) {
                               auto& widget = o.AddComponent<UICampfireAction>();
                               widget.actionId = setting.actionId;
@@ -617,7 +619,6 @@ WindowsEvents& BuildWindowsEvents(Object& canvas) {
         events.uIRelicBgs.push_back(root.FindChild(slot + "/RelicBg"));
         events.uIRelics.push_back(root.FindChild(slot + "/RelicBg/Icon"));
         ui::Text* name = Find<ui::Text>(root, slot + "/RelicBg/Name");
-        if (auto* rect = Find<ui::RectTransform>(root, slot + "/RelicBg/Name")) rect->SetSizeDelta({-32, 64});
         Align(name, engine::TextAlign::Centre, engine::TextVerticalAlign::Middle);
         Fit(name, theme.headingSize);
         events.uIRelicNames.push_back(name);
@@ -631,24 +632,27 @@ WindowsEventSelectHeros& BuildWindowsEventSelectHeros(Object& canvas) {
     Object& root = Group("WindowsEventSelectHeros").Fill().Build(canvas);
     Backdrop().Build(root);
     const float heroes = kHeroSlots * kHeroWidth + (kHeroSlots - 1) * kHeroGap;
+    const float previewWidth = 1920 - heroes - 150;
     Group("Main")
         .Fill()
-        .Children(Label("", TextRole::Heading).Name("Title").Anchor({0.5f, 0}).Size(1560, 110).At(0, 24),
-                  CloseButton(Call<WindowsEventSelectHeros>(root, [](WindowsEventSelectHeros& w) { w.Back(); })),
-                  HeroRow<WindowsEventSelectHeros>(root).Anchor({0, 0}).At(50, 170),
-                  Picture(theme.panelSprite, theme.panel)
-                      .Name("CurRelic")
-                      .Anchor({0, 0})
-                      .Size(1920 - heroes - 150, kHeroHeight)
-                      .At(heroes + 100, 170)
-                      .Children(Picture(nullptr).Name("Icon").Anchor({0.5f, 0}).Size(150, 150).At(0, 40),
-                                Label("", TextRole::Heading).Name("Name").Fill({24, 210, 24, 0}),
-                                Label("", TextRole::Body).Name("Desc").Fill({24, 290, 24, 24})),
-                  Picture(theme.panelSprite, theme.panelRaised)
-                      .Name("Card")
-                      .Anchor({0, 0})
-                      .Size(kPreviewCardWidth, kPreviewCardHeight)
-                      .At(heroes + 100 + (1920 - heroes - 150 - kPreviewCardWidth) / 2, 170 + 200))
+        .Children(
+            Label("", TextRole::Heading).Name("Title").Anchor({0.5f, 0}).Size(1560, 110).At(0, 24),
+            CloseButton(Call<WindowsEventSelectHeros>(root, [](WindowsEventSelectHeros& w) { w.Back(); })),
+            HeroRow<WindowsEventSelectHeros>(root).Anchor({0, 0}).At(50, 170),
+            Panel()
+                .Name("CurRelic")
+                .Anchor({0, 0})
+                .Size(previewWidth, kHeroHeight)
+                .At(heroes + 100, 170)
+                .Children(
+                    Picture(nullptr).Name("Icon").Anchor({0.5f, 0}).Size(150, 150).At(0, 40),
+                    Label("", TextRole::Heading).Name("Name").Anchor({0.5f, 0}).Size(previewWidth - 48, 64).At(0, 210),
+                    Label("", TextRole::Body).Name("Desc").Fill({24, 290, 24, 24})),
+            Picture(theme.panelSprite, theme.panelRaised)
+                .Name("Card")
+                .Anchor({0, 0})
+                .Size(kPreviewCardWidth, kPreviewCardHeight)
+                .At(heroes + 100 + (previewWidth - kPreviewCardWidth) / 2, 170 + 200))
         .Build(root);
     auto& picker = root.AddComponent<WindowsEventSelectHeros>();
     picker.main = root.FindChild("Main");
@@ -660,7 +664,6 @@ WindowsEventSelectHeros& BuildWindowsEventSelectHeros(Object& canvas) {
     picker.uiRelic = root.FindChild("Main/CurRelic/Icon");
     picker.curRelicImg = Find<ui::Image>(root, "Main/CurRelic/Icon");
     picker.curRelicName = Find<ui::Text>(root, "Main/CurRelic/Name");
-    if (auto* rect = Find<ui::RectTransform>(root, "Main/CurRelic/Name")) rect->SetSizeDelta({-48, 64});
     Align(picker.curRelicName.get(), engine::TextAlign::Centre, engine::TextVerticalAlign::Middle);
     Fit(picker.curRelicName.get(), theme.headingSize);
     picker.curRelicDesc = Find<ui::Text>(root, "Main/CurRelic/Desc");

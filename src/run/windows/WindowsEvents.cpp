@@ -181,6 +181,8 @@ void WindowsEvents::ShowSelectItem() {
         const auto slot = static_cast<std::size_t>(i);
         if (slots[i] == Slot::Relic) {
             // TODO: the relic icon widget once it is in.
+            if (slot < uIRelics.size() && uIRelics[slot])
+                ShowItemPicture(uIRelics[slot]->GetComponent<engine::ui::Image>(), ids[i]);
             if (slot < uIRelicNames.size())
                 SetText(uIRelicNames[slot].get(),
                         SkillDescOverwriteUnit::GetYellowText(TextName(ids[i], kItemTextType)));

@@ -35,12 +35,13 @@ int StoreAddCost() {
 
 std::shared_ptr<PriceInfo> FindPrice(int id, PriceType type) {
     const DataManager* data = DataManager::Instance();
-    return data ? data->GetPriceInfoById(id, type) : nullptr;
+    auto price = data ? data->GetPriceInfoById(id, type) : nullptr;
+    if (!price) engine::Log::Error("Can't find PriceInfo By Id [{0}] And Type [{1}]", id, type);
+    return price;
 }
 
 int Price(const std::shared_ptr<PriceInfo>& priceInfo, float count) {
-    // TODO: the priced amount once the price records can tell it.
-    return 0;
+    return priceInfo ? priceInfo->GetPrice(count) : 0;
 }
 
 // Pays a price out of the run's gold, once the hero has the good.

@@ -57,7 +57,9 @@ void WindowsLoading::Open() {
     ShowWindow(gameObject(), main.get());
     if (engine::ui::Text* label = loading.get()) label->SetText(TextName(LoadingTextId, UiTextType::Words));
     if (engine::ui::Image* picture = image.get(); picture && !sprites.empty()) {
-        const engine::ImageRef texture = Pick(sprites).Get();
+        CardConf conf;
+        CardManager::GetMapEventConfData(Pick(sprites), ImageType::UI, conf);
+        const engine::ImageRef texture = conf.sprite.empty() ? nullptr : engine::PictureRef{conf.sprite}.Get();
         picture->SetSprite(texture ? std::make_shared<engine::Sprite>(engine::Sprite{texture}) : nullptr);
     }
     if (engine::ui::Text* line = tip.get(); line && !tipIds.empty()) {
@@ -74,7 +76,8 @@ void WindowsLoading::Close() {
 engine::Routine WindowsLoading::StartUpRoutine() {
     Open();
     const auto request = engine::BundleLoader::Main().LoadAsync(engine::Paths::StreamingAddress(GameAssetsBundle));
-    co_await engine::WaitUntil([request] { return request->isDone; });
+    while (!request->isDone)
+        co_await engine::NextFrame();
     co_await engine::NextFrame();
     const std::shared_ptr<engine::Bundle> bundle = request->bundle;
     if (!bundle) engine::Log::Error("The start-up assets cannot be loaded: {0}", request->error);

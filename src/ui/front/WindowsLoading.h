@@ -9,7 +9,6 @@
 
 #include <boost/describe/class.hpp>
 
-#include "engine/assets/asset_catalog.h"
 #include "engine/world/handle.h"
 #include "engine/world/object.h"
 #include "engine/world/routine.h"
@@ -33,7 +32,8 @@ public:
 
     engine::Handle<engine::Object> main;
     engine::Handle<engine::ui::Image> image;
-    std::vector<engine::PictureRef> sprites;
+    // The pictures to choose from, by their interface picture ids; a picture not yet loaded leaves the slate.
+    std::vector<int> sprites;
     engine::Handle<engine::ui::Text> tip;
     std::vector<int> tipIds;
     engine::Handle<engine::ui::Text> loading;

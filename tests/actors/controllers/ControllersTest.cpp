@@ -45,6 +45,43 @@ TEST(UnitsOnTiles, HeroesAndEnemiesRestOnTheirCellsFacingEachOtherAndStayIdle) {
     EXPECT_LT(enemy.GetMotor()->CharacterForward().x, -0.99f);
 }
 
+// A sideways remainder picked up on the way (gravity met on a tile's rim, the end of a glide) never wears off by
+// itself; a standing enemy must not drift on it until it drops off the board.
+TEST(UnitsOnTiles, AStandingEnemyLosesWhateverVelocityItWasLeftWith) {
+    UnitStage stage;
+    auto& enemy = stage.Place<EnemyCharacterController>("GoblinRaider", {0, 2});
+    stage.Frames(0.5f);
+    const glm::vec3 at = enemy.transform().position();
+    enemy.GetMotor()->baseVelocity = glm::vec3(-0.5f, 0.0f, 0.0f);
+    stage.Frames(3.0f);
+    EXPECT_EQ(enemy.CurrentCharacterState, CharacterState::Idle);
+    EXPECT_NEAR(enemy.transform().position().x, at.x, 0.05f);
+    EXPECT_EQ(enemy.GetMotor()->baseVelocity, glm::vec3(0.0f));
+}
+
+// In the card game a struck unit turns to where the hit came from, about its upright axis only: an arrow that
+// lands at chest height must not tip the body over.
+TEST(UnitsOnTiles, AStruckUnitTurnsToTheHitAndStaysUpright) {
+    UnitStage stage;
+    auto& hero = stage.Place<NewCharacterController>("Archer", {4, 2});
+    auto& enemy = stage.Place<EnemyCharacterController>("GoblinRaider", {6, 2});
+    stage.Frames(0.2f);
+    for (MyControllerMono* unit : {static_cast<MyControllerMono*>(&hero), static_cast<MyControllerMono*>(&enemy)}) {
+        SCOPED_TRACE(unit->GetObjName());
+        MyControllerMono::HitInfo shot;
+        shot.attackerId = 12345;
+        shot.victimerId = unit->instanceID;
+        shot.hitType = HitType::Tap;
+        shot.attackPoint = unit->transform().position() + glm::vec3(0.0f, 1.2f, 1.0f);
+        unit->OnHit(shot);
+        const glm::vec3 forward = unit->transform().forward();
+        EXPECT_NEAR(forward.y, 0.0f, kTolerance);
+        EXPECT_GT(forward.z, 0.99f);
+        stage.Frames(1.0f);
+        EXPECT_NEAR(unit->transform().position().y, 0.0f, 0.05f);
+    }
+}
+
 TEST(EnemyStates, RepeatsAndReturnsToRestFollowTheEnemysOwnRules) {
     UnitStage stage;
     auto& enemy = stage.Place<EnemyCharacterController>("GoblinRaider", {5, 2});

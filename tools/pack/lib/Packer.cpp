@@ -13,6 +13,7 @@
 #include "tools/pack/lib/AssetFiles.h"
 #include "tools/pack/lib/ContentCheck.h"
 #include "tools/pack/lib/DescribedJson.h"
+#include "tools/pack/lib/PlayRules.h"
 #include "tools/pack/lib/TableRules.h"
 
 namespace pack {
@@ -117,6 +118,7 @@ bool CheckAll(const std::string& contentFolder, Content& content, ContentAssets&
     assets = ReadAssets(contentFolder, diagnostics);
     if (ComposeTemplates(assets, diagnostics)) {
         CheckTableRules(content, assets, diagnostics);
+        CheckPlayRules(content, assets, diagnostics);
         CheckBuildable(assets, diagnostics);
     }
     FillSceneConfigurations(content, assets);
