@@ -25,6 +25,8 @@
 #include "run/PlayerManager.h"
 #include "run/SceneConfigure.h"
 #include "ui/WindowsAction.h"
+// ---- Front end
+#include "ui/front/WindowsStart.h"
 
 namespace {
 
@@ -202,5 +204,7 @@ bool GameBoot::StartBattle() {
     PublicDataManager::PlayBgAudioClip(AttrConstan::AudioClip_BattleBg);
     loop->NewBattle();
     if (WindowsAction* bar = WindowsAction::Instance) bar->Open();
+    // ---- Front end: the boot's own battle is played with the title put away.
+    if (WindowsStart* title = WindowsStart::Instance) title->gameObject().SetActive(false);
     return true;
 }
