@@ -496,3 +496,17 @@ TEST_F(RunMapTest, ABattleThatCannotBeFoughtLeavesTheMapOpen) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RunMapTest, AnEventWithoutARecordLeavesTheMapOpen) {
+    BuildWindowsEvents(*canvas);
+    world.Tick(kFrame);
+    NewLevel({WayType::MapEvent, WayType::Battle});
+    run->sceneInfo.gameWays[0]->id = 424242;
+    Button(0).Click();
+    EXPECT_TRUE(map->gameObject().activeSelf()) << "the event hands itself back and the map must stay";
+    EXPECT_TRUE(run->sceneInfo.gameWays[0]->isUsed);
+}
+
+}  // namespace
