@@ -15,6 +15,9 @@
 // moves in front of them all. Every builder runs at boot, so each window's creation step has run before anyone
 // reaches it by its instance.
 void BuildAllWindows(engine::Object& canvas) {
+    // The front end first: its warning splash files the release area (International), which the ad manager reads
+    // when it is created.
+    BuildFrontWindows(canvas, ReleaseArea::International);
     BuildAds(canvas);
     // The top bar never comes to the front; the windows of the run are drawn over it.
     BuildWindowsMain(canvas);
@@ -24,8 +27,6 @@ void BuildAllWindows(engine::Object& canvas) {
     BuildWindowsClearance(canvas);
     BuildBattleWindows(canvas);
     BuildWindowsStartBattle(canvas);
-    // ---- Front end: the release area is International.
-    BuildFrontWindows(canvas, ReleaseArea::International);
     BuildInfoWindows(canvas);
     // The reward overlay floats above everything and takes no touches.
     BuildWindowsAnim(canvas);
