@@ -91,6 +91,11 @@ void RegisterComponentTypes() {
     registry.Register<EnemyController>("EnemyController");
     registry.Register<ColliderTrigger>("ColliderTrigger");
     registry.Register<TriggerTrap>("TriggerTrap");
+    registry.Register<BoxWeaponTrigger>("BoxWeaponTrigger");
+    registry.Register<CapsuleWeaponTrigger>("CapsuleWeaponTrigger");
+    registry.Register<SphereWeaponTrigger>("SphereWeaponTrigger");
+    registry.Register<WeaponTrigger>("WeaponTrigger");
+    registry.Register<PlayerWeaponTrigger>("PlayerWeaponTrigger");
     registry.Register<EffectTrigger>("EffectTrigger");
     registry.Register<FllowCamera>("FllowCamera");
     registry.Register<FreeCameraController>("FreeCameraController");

@@ -136,6 +136,8 @@ TEST(PackerPlayRules, RunsThatWouldHangOrDoNothingAreRefused) {
                      "{id: 2, minSetp: 1, maxSetp: 9, heroPositions: [[0, 0], [0, 1]]}");
          },
          "layout 2 of S1 has 2 hero cells; a battle places 3"},
+        {"two layouts of one id", [](std::string& t) { Replace(t, "{id: 2, minSetp: 1,", "{id: 1, minSetp: 1,"); },
+         "layout 1 of S1 is given twice"},
         {"a body on two cells", [](std::string& t) { Replace(t, "postions: [[5, 1]]", "postions: [[5, 1], [6, 1]]"); },
          "layout 1 of S1 places enemy 901 on 2 cells"},
         {"an event whose every option costs gold",

@@ -4,12 +4,14 @@
 // it, so that any trigger touching it finds that unit (ColliderTrigger), or so that trap summons can name it
 // (TriggerTrap).
 #include <array>
+#include <cstdint>
 #include <limits>
 #include <vector>
 
 #include <boost/describe/class.hpp>
 #include <glm/vec3.hpp>
 
+#include "data/ActionWeaponData.h"
 #include "engine/world/component.h"
 #include "engine/world/handle.h"
 
@@ -64,6 +66,104 @@ public:
     std::array<engine::Collider*, kQueryBufferSize> tempOverlapColliders{};
 
     BOOST_DESCRIBE_CLASS(BaseWeaponTrigger, (BaseTrigger), (weaponRadius), (), ())
+
+protected:
+    // The other side's layers: enemies for a hero's weapon, heroes for anything else.
+    std::uint32_t TargetMask() const;
+    // Appends the first `count` query results that are not listed yet.
+    void AppendFound(int count);
+    // The shared start-up of the three shapes: owner, registry and layer.
+    bool StartShape(const char* ownerMessage);
+    // The target's parry of a blocked hit: the attacker is told, and hurt when the target has a parry skill.
+    static void AnswerParry(MyControllerMono& attacker, MyControllerMono& target, const HitSetting& hitSetting,
+                            bool reportSkill);
+    static bool DecideParry(MyControllerMono& attacker, MyControllerMono& target, const engine::Collider& collider,
+                            bool shieldNeeded);
+
+private:
+    // One damaging hit of the event-driven pass; false when no skill could be found.
+    bool Strike(MyControllerMono& attacker, MyControllerMono& target, const HitSetting& hitSetting, bool isBlock,
+                int hitNumber, int actionLimit);
+};
+
+// A box at `cententPoint`, world-aligned.
+class BoxWeaponTrigger : public engine::ComponentBase<BoxWeaponTrigger, BaseWeaponTrigger> {
+public:
+    void BaseStart() override;
+    void GetColliders() override;
+    void Overlap(glm::vec3 center, glm::vec3 halfExtents, std::uint32_t mask);
+
+    engine::Handle<engine::Object> cententPoint;
+    glm::vec3 half{0.5f};
+
+    BOOST_DESCRIBE_CLASS(BoxWeaponTrigger, (BaseWeaponTrigger), (cententPoint, half), (), ())
+};
+
+// A capsule from `startPoint` to `endPoint`.
+class CapsuleWeaponTrigger : public engine::ComponentBase<CapsuleWeaponTrigger, BaseWeaponTrigger> {
+public:
+    void BaseStart() override;
+    void GetColliders() override;
+    void Overlap(glm::vec3 start, glm::vec3 end, float radius, std::uint32_t mask);
+
+    engine::Handle<engine::Object> startPoint;
+    engine::Handle<engine::Object> endPoint;
+
+    BOOST_DESCRIBE_CLASS(CapsuleWeaponTrigger, (BaseWeaponTrigger), (startPoint, endPoint), (), ())
+};
+
+// A sphere at `cententPoint`.
+class SphereWeaponTrigger : public engine::ComponentBase<SphereWeaponTrigger, BaseWeaponTrigger> {
+public:
+    void BaseStart() override;
+    void GetColliders() override;
+    void Overlap(glm::vec3 center, float radius, std::uint32_t mask);
+
+    engine::Handle<engine::Object> cententPoint;
+
+    BOOST_DESCRIBE_CLASS(SphereWeaponTrigger, (BaseWeaponTrigger), (cententPoint), (), ())
+};
+
+// An enemy's contact weapon: hits what its trigger collider touches while the enemy attacks.
+class WeaponTrigger : public engine::ComponentBase<WeaponTrigger, BaseWeaponTrigger> {
+public:
+    void Start() override;
+    void GetColliders() override {}
+    void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerStay(engine::Collider& other) override;
+    void SetCollisionManager(CollisionManager* manager);
+    void SetCollider(engine::Collider* collider);
+    void SetRadius(float value);
+
+    bool canRay = false;
+    HitSetting hitSetting;
+    float radius = 1;
+    engine::Handle<engine::Collider> sphereCollider;
+    float tempRadius = 1;
+
+    BOOST_DESCRIBE_CLASS(WeaponTrigger, (BaseWeaponTrigger), (canRay, hitSetting, radius), (), ())
+
+protected:
+    bool OwnerAttacking() const;
+    // One contact hit within the action's limit.
+    void Contact(engine::Collider& other);
+    // The hit of a self-acting weapon: damage without a required skill, the reaction, and the special effects on
+    // the hit that reaches `specialOn`.
+    void SelfActingHit(MyControllerMono& attacker, MyControllerMono& target, bool isBlock, int count, int specialOn,
+                       bool invincibility);
+};
+
+// The hero's weapon: checks a sphere every frame while the hero attacks.
+class PlayerWeaponTrigger : public engine::ComponentBase<PlayerWeaponTrigger, WeaponTrigger> {
+public:
+    void Start() override;
+    void Update() override;
+
+    float playerTempRadius = 0.3f;
+    engine::Handle<engine::Object> centerPoint;
+    bool isPlayerWeapon = false;
+
+    BOOST_DESCRIBE_CLASS(PlayerWeaponTrigger, (WeaponTrigger), (playerTempRadius, centerPoint), (), ())
 };
 
 // Registers the collider on its object as belonging to the owning unit.

@@ -195,6 +195,13 @@ private:
     void MapMovement(const PlayerCharacterInputs& inputs);
     void MapJump(const PlayerCharacterInputs& inputs, bool allowed);
     void MapCrouch(const PlayerCharacterInputs& inputs);
+    // ---- Ladders
+    void MapClimb();
+    void LeaveLadder(glm::vec3 targetPosition, glm::quat targetRotation);
+    float AnchoringProgress() const;
+    void ClimbRotation(glm::quat& rotation) const;
+    void ClimbVelocity(glm::vec3& velocity, float deltaTime);
+    void ClimbAfterUpdate(float deltaTime);
     void TryStandUp();
     void RefillAirActionPoints();
     // An attribute read through the bridge, or the default.

@@ -21,6 +21,8 @@
 #include "engine/physics/physics.h"
 #include "engine/world/object.h"
 #include "engine/world/transform.h"
+#include "scene/BaseOperation.h"
+#include "scene/Ladder.h"
 
 namespace {
 
@@ -33,6 +35,10 @@ constexpr float kGapRayLength = 1000.0f;
 constexpr float kCrouchRadius = 0.5f;
 constexpr float kCrouchHeight = 1.0f;
 constexpr float kStandHeight = 2.0f;
+// Off the ends of a ladder's segment by more than this, the climber lets go.
+constexpr float kLadderLeaveReach = 0.05f;
+// Closer than this below the top release point, the climber climbs out.
+constexpr float kLadderClimbOutReach = 1.7f;
 
 bool IsLayer(const engine::Collider& collider, std::string_view layerName) {
     return collider.gameObject().layer() == Constant::NameToLayer(layerName);
@@ -62,7 +68,8 @@ void NewCharacterController::SetInputs(const PlayerCharacterInputs& inputs) {
     if (inputs.Operational) {
         if (tempOperationalObjs.empty()) return;
         IOperableBase* prop = tempOperationalObjs.front();
-        // TODO: a pick-up leaves the list before it is operated, once pick-up props exist.
+        // A pick-up is taken: it leaves the list before it is operated.
+        if (dynamic_cast<ItemOperation*>(prop)) tempOperationalObjs.erase(tempOperationalObjs.begin());
         prop->Operation();
         return;
     }
@@ -85,8 +92,10 @@ void NewCharacterController::SetInputs(const PlayerCharacterInputs& inputs) {
     const float notAttack = AttrOr(AttrConstan::AllowNotAttack, 0);
     const float airActionPoint = AttrOr(AttrConstan::AirActionPoint, 0);
     _ladderUpDownInput = inputs.MoveAxisUp;
-    // TODO: ladders (the Climb input) come with the real-time mode's scenes.
-    if (inputs.Climb) return;
+    if (inputs.Climb) {
+        MapClimb();
+        return;
+    }
     if (inputs.Evade) return;
     if (inputs.Attack && notAttack == 0) {
         if (!canAct && !inNormalAttack) return;
@@ -192,10 +201,119 @@ void NewCharacterController::_climbingState(ClimbingState state) {
     }
 }
 
+void NewCharacterController::MapClimb() {
+    engine::CharacterMotor* motor = GetMotor();
+    if (!motor) return;
+    _probedColliders.fill(nullptr);
+    const int found = motor->CharacterOverlap(motor->position(), motor->rotation(), _probedColliders, InteractionLayer,
+                                              engine::Triggers::Hit);
+    engine::Collider* first = found > 0 ? _probedColliders[0] : nullptr;
+    Ladder* ladder = first ? first->gameObject().GetComponent<Ladder>() : nullptr;
+    if (!ladder) return;
+    if (CurrentCharacterState == CharacterState::Idle || CurrentCharacterState == CharacterState::Run) {
+        _activeLadder = ladder;
+        TransitionToState(CharacterState::Climbing, true);
+    } else if (CurrentCharacterState == CharacterState::Climbing) {
+        LeaveLadder(motor->position(), _rotationBeforeClimbing);
+        JumpOrIdleFromAir();
+    }
+}
+
+void NewCharacterController::LeaveLadder(glm::vec3 targetPosition, glm::quat targetRotation) {
+    _climbingState(ClimbingState::DeAnchoring);
+    _ladderTargetPosition = targetPosition;
+    _ladderTargetRotation = targetRotation;
+}
+
 void NewCharacterController::StartClimbing() {
-    if (const engine::CharacterMotor* motor = GetMotor()) _rotationBeforeClimbing = motor->rotation();
+    const engine::CharacterMotor* motor = GetMotor();
+    if (motor) _rotationBeforeClimbing = motor->rotation();
     _climbingState(ClimbingState::Anchoring);
-    // TODO: anchor to the closest point of the active ladder once ladders exist in the real-time mode.
+    if (!_activeLadder || !motor) return;
+    _ladderTargetPosition = _activeLadder->ClosestPointOnLadderSegment(motor->position(), _onLadderSegmentState);
+    _ladderTargetRotation = _activeLadder->transform().rotation();
+}
+
+float NewCharacterController::AnchoringProgress() const {
+    return AnchoringDuration > 0 ? std::clamp(_anchoringTimer / AnchoringDuration, 0.0f, 1.0f) : 1.0f;
+}
+
+void NewCharacterController::ClimbRotation(glm::quat& rotation) const {
+    switch (_climbingState()) {
+        case ClimbingState::Climbing:
+        case ClimbingState::Up:
+            if (_activeLadder) rotation = _activeLadder->transform().rotation();
+            break;
+        case ClimbingState::Anchoring:
+        case ClimbingState::DeAnchoring:
+            rotation = glm::slerp(_anchoringStartRotation, _ladderTargetRotation, AnchoringProgress());
+            break;
+    }
+}
+
+void NewCharacterController::ClimbVelocity(glm::vec3& velocity, float deltaTime) {
+    velocity = glm::vec3(0.0f);
+    switch (_climbingState()) {
+        case ClimbingState::Anchoring:
+        case ClimbingState::DeAnchoring: {
+            const glm::vec3 target =
+                _anchoringStartPosition + (_ladderTargetPosition - _anchoringStartPosition) * AnchoringProgress();
+            const engine::CharacterMotor* motor = GetMotor();
+            if (!motor || deltaTime <= 0) break;
+            const glm::vec3 reach =
+                engine::CharacterMotor::GetVelocityForMovePosition(motor->position(), target, deltaTime);
+            velocity = glm::vec3(reach.x, reach.y, 0);
+            break;
+        }
+        case ClimbingState::Climbing: {
+            const glm::vec3 up = _activeLadder ? _activeLadder->transform().up() : glm::vec3(0, 1, 0);
+            velocity = SafeNormalize(up * _ladderUpDownInput) * ClimbingSpeed;
+            if (PlayerController* wrapper = controller.get()) wrapper->ClimbLoop(velocity.y != 0, true);
+            break;
+        }
+        case ClimbingState::Up:
+            break;
+    }
+}
+
+void NewCharacterController::ClimbAfterUpdate(float deltaTime) {
+    switch (_climbingState()) {
+        case ClimbingState::Anchoring:
+            if (_anchoringTimer >= AnchoringDuration) _climbingState(ClimbingState::Climbing);
+            _anchoringTimer += deltaTime;
+            break;
+        case ClimbingState::DeAnchoring:
+            _anchoringTimer += deltaTime;
+            break;
+        case ClimbingState::Climbing: {
+            const engine::CharacterMotor* motor = GetMotor();
+            if (!_activeLadder || !motor) break;
+            _activeLadder->ClosestPointOnLadderSegment(motor->position(), _onLadderSegmentState);
+            if (std::fabs(_onLadderSegmentState) > kLadderLeaveReach) {
+                const engine::Object* release = _onLadderSegmentState > 0 ? _activeLadder->TopReleasePoint.get()
+                                                                          : _activeLadder->BottomReleasePoint.get();
+                if (release) {
+                    LeaveLadder(release->transform().position(), release->transform().rotation());
+                } else {
+                    LeaveLadder(motor->position(), _rotationBeforeClimbing);
+                }
+                TransitionToState(CharacterState::Idle, true);
+            }
+            const engine::Object* top = _activeLadder->TopReleasePoint.get();
+            if (top && _activeLadder->DistanceFromUpPoint(motor->position()) < kLadderClimbOutReach) {
+                _climbingState(ClimbingState::Up);
+                _ladderTargetPosition = top->transform().position();
+                _ladderTargetRotation = top->transform().rotation();
+                if (PlayerController* wrapper = controller.get()) {
+                    wrapper->ClimbLoop(false, true);
+                    wrapper->ClimbUp(true);
+                }
+            }
+            break;
+        }
+        case ClimbingState::Up:
+            break;
+    }
 }
 
 void NewCharacterController::ExitClimbState() {
@@ -214,6 +332,8 @@ void NewCharacterController::BeforeMotorUpdate(float deltaTime) {
 void NewCharacterController::UpdateRotation(glm::quat& rotation, float) {
     switch (CurrentCharacterState) {
         case CharacterState::Climbing:
+            ClimbRotation(rotation);
+            return;
         case CharacterState::Evade:
         case CharacterState::Attack:
         case CharacterState::JumpAttack:
@@ -251,8 +371,7 @@ void NewCharacterController::UpdateVelocity(glm::vec3& velocity, float deltaTime
     } else {
         switch (CurrentCharacterState) {
             case CharacterState::Climbing:
-                // TODO: moving onto, along and off a ladder comes with the real-time mode's ladders.
-                velocity = glm::vec3(0.0f);
+                ClimbVelocity(velocity, deltaTime);
                 break;
             case CharacterState::Attack:
             case CharacterState::JumpAttack:
@@ -359,8 +478,7 @@ void NewCharacterController::AfterGrounding(float) {
 
 void NewCharacterController::AfterMotorUpdate(float deltaTime) {
     if (CurrentCharacterState == CharacterState::Climbing) {
-        // TODO: the ladder phases come with the real-time mode's ladders.
-        _anchoringTimer += deltaTime;
+        ClimbAfterUpdate(deltaTime);
     } else {
         if (_jumpRequested && _timeSinceJumpRequested > JumpPreGroundingGraceTime) {
             _jumpRequested = false;

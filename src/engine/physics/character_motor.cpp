@@ -303,6 +303,7 @@ void CharacterMotor::Simulate(float deltaTime) {
     // A character at rest in an unchanged world stands on what it stood on: the probe is not cast again.
     const bool atRest =
         rest_.valid && rest_.revision == physics->collision().revision() && rest_.version == t.version();
+    CarryWithGround(t);
     // Whatever moved the transform since the last step (a tween, a placement), the step starts from there.
     glm::vec3 at = t.position();
     glm::quat turn = t.rotation();
@@ -335,7 +336,26 @@ void CharacterMotor::Simulate(float deltaTime) {
     rest_.valid = true;
     rest_.revision = physics->collision().revision();
     rest_.version = t.version();
+    RememberGround();
     if (controller_) controller_->AfterMotorUpdate(deltaTime);
+}
+
+void CharacterMotor::RememberGround() {
+    Collider* ground = grounding_.isStableOnGround ? groundHandle_.get() : nullptr;
+    carrier_ = Handle<Collider>(ground);
+    if (ground) carrierAt_ = ground->transform().position();
+}
+
+void CharacterMotor::CarryWithGround(Transform& t) {
+    // A character standing on something that moved since the last step (a lift, a moving platform) moves with it.
+    // A character placed anywhere since (a teleport, a tween) is where it was put.
+    Collider* ground = carrier_.get();
+    if (!ground || MustUnground() || !rest_.valid || t.version() != rest_.version) return;
+    const glm::vec3 delta = ground->transform().position() - carrierAt_;
+    if (delta == glm::vec3(0.0f)) return;
+    t.SetPosition(t.position() + delta);
+    carrierAt_ = ground->transform().position();
+    Physics()->Sync();
 }
 
 int CharacterMotor::CharacterOverlap(glm::vec3 position, glm::quat rotation, std::span<Collider*> results,

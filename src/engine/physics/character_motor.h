@@ -21,6 +21,7 @@
 namespace engine {
 
 class CapsuleCollider;
+class Transform;
 class Collider;
 
 struct MotorHit {
@@ -127,10 +128,16 @@ private:
     glm::vec3 PushOut(glm::vec3 at, glm::quat turn);
     float ScaledRadius() const;
     void CapsuleEnds(glm::vec3 at, glm::quat turn, glm::vec3& bottom, glm::vec3& top) const;
+    // The stable ground of the last step, and where it stood then, so that a step carries the character along
+    // with ground that moved.
+    void RememberGround();
+    void CarryWithGround(Transform& t);
 
     CharacterMotorController* controller_ = nullptr;
     GroundingReport grounding_;
     Handle<Collider> groundHandle_;  // tells whether the reported ground collider still exists
+    Handle<Collider> carrier_;
+    glm::vec3 carrierAt_{0.0f};
     std::uint32_t probedVersion_ = 0;
     bool probed_ = false;
     float ungroundTime_ = 0.0f;

@@ -229,3 +229,34 @@ TEST_F(Board, AMotorWithoutACapsuleSaysSoOnce) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_F(Board, ACharacterOnMovingGroundIsCarriedUpDownAndAlong) {
+    Object& lift = Block({0, 0, 0}, {2.0f, 0.2f, 2.0f}, kPlatform, "lift");
+    Object& hero = Hero({0, 0, 0});
+    Run(0.2f);
+    for (const glm::vec3 step : {glm::vec3(0, 0.05f, 0), glm::vec3(0, -0.05f, 0), glm::vec3(0.02f, 0, 0)}) {
+        const glm::vec3 liftFrom = lift.transform().position();
+        const glm::vec3 heroFrom = hero.transform().position();
+        for (int i = 0; i < 40; ++i) {
+            lift.transform().Translate(step);
+            world.Tick(kFrame);
+        }
+        const glm::vec3 liftMoved = lift.transform().position() - liftFrom;
+        const glm::vec3 heroMoved = hero.transform().position() - heroFrom;
+        EXPECT_NEAR(heroMoved.x, liftMoved.x, 1e-3f) << step.x << " " << step.y;
+        EXPECT_NEAR(heroMoved.y, liftMoved.y, 0.02f) << step.x << " " << step.y;
+        EXPECT_TRUE(hero.GetComponent<CharacterMotor>()->groundingStatus().isStableOnGround);
+    }
+    // Off the ground, it is no longer carried.
+    hero.GetComponent<CharacterMotor>()->SetPosition({5, 3, 0});
+    const float x = hero.transform().position().x;
+    lift.transform().Translate({1, 0, 0});
+    world.Tick(kFrame);
+    EXPECT_NEAR(hero.transform().position().x, x, 1e-4f);
+}
+
+}  // namespace
+}  // namespace engine

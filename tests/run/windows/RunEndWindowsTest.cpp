@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cards/Card.h"
 #include "cards/SkillDescOverwriteUnit.h"
 #include "data/AttrConstan.h"
 #include "data/DataManager.h"
@@ -20,6 +21,7 @@
 #include "run/windows/WindowsClearance.h"
 #include "run/windows/WindowsDeathPenalty.h"
 #include "ui/BattleWindows.h"
+#include "ui/UICard.h"
 #include "ui/WindowsDialog.h"
 
 namespace {
@@ -140,6 +142,20 @@ TEST_F(RunEndWindowsTest, TheFallenFillThePanelsInHeroOrder) {
     EXPECT_FALSE(penalty->penaltys[1]->activeSelf());
 }
 
+TEST_F(RunEndWindowsTest, EachFallenHeroShowsItsCurseAndConfirmHidesThePanels) {
+    auto battle = std::make_shared<GameWay>();
+    battle->type = WayType::Battle;
+    battle->winData = std::make_shared<WindowsWinData>();
+    const std::shared_ptr<Card> curse = data.GetCardById(kCurse, true);
+    ASSERT_TRUE(curse);
+    penalty->Open(battle, {DeathPenaltyInfo{1, 101, curse}, DeathPenaltyInfo{2, 102, nullptr}});
+    EXPECT_TRUE(penalty->cards[0]->gameObject().activeSelf());
+    EXPECT_EQ(penalty->cards[0]->card, curse);
+    EXPECT_FALSE(penalty->cards[1]->gameObject().activeSelf()) << "no curse card to show";
+    penalty->Confirm();
+    EXPECT_FALSE(penalty->gameObject().activeSelf());
+}
+
 TEST_F(RunEndWindowsTest, ALanguageSwitchBeforeAnyPenaltyFillsNothing) {
     penalty->SetLanguage();
     EXPECT_EQ(penalty->title->text(), "");
@@ -203,6 +219,19 @@ TEST_F(RunEndWindowsTest, TheDeckIsGroupedInTheOrderOfItsCards) {
     panel.Init(Hero(102, 2, deck));
     EXPECT_EQ(panel.tvCard->text(), expected);
     EXPECT_EQ(panel.tvName->text(), "Archer");
+}
+
+TEST_F(RunEndWindowsTest, EachRelicOfAHeroTakesOneIcon) {
+    UIHeroClearanceInfo& panel = *summary->clearanceInfos[1];
+    OccupationData hero = Hero(102, 2, {});
+    hero.relicIds = {7001, 7002};
+    panel.Init(hero);
+    ASSERT_GE(panel.uiRelics.size(), 3u);
+    EXPECT_TRUE(panel.uiRelics[0]->gameObject().activeSelf());
+    EXPECT_EQ(panel.uiRelics[1]->relicId, 7002);
+    EXPECT_FALSE(panel.uiRelics[2]->gameObject().activeSelf());
+    panel.Init(Hero(102, 2, {}));
+    EXPECT_FALSE(panel.uiRelics[0]->gameObject().activeSelf()) << "a hero without relics shows none";
 }
 
 TEST_F(RunEndWindowsTest, ARecordWithFewerHeroesHidesTheSparePanels) {

@@ -194,10 +194,15 @@ private:
         }
     }
 
-    // A battle places three heroes; a body covers a square of 1, 4 or 9 cells.
+    // A battle places three heroes; a body covers a square of 1, 4 or 9 cells. The route keeps a layout by its
+    // id, so two layouts of one id would be used up together.
     void Layouts() {
         for (const auto& [name, scene] : content_.scenes) {
+            std::set<int> ids;
             for (const auto& layout : scene.levelConfs) {
+                if (!ids.insert(layout.id).second) {
+                    out_.Add(ScenePlace(name), engine::Format("layout {0} of {1} is given twice", layout.id, name));
+                }
                 if (layout.heroPositions.size() != kHeroesInBattle) {
                     out_.Add(ScenePlace(name),
                              engine::Format("layout {0} of {1} has {2} hero cells; a battle places {3}", layout.id,
