@@ -202,6 +202,22 @@ TEST(PackerPlayRules, RunsThatWouldHangOrDoNothingAreRefused) {
     }
 }
 
+TEST(PackerPlayRules, AHandCardsColliderMustBeATrigger) {
+    const auto problemsWith = [](bool trigger) {
+        pack::ContentAssets assets = Scenes(3);
+        Json card = Json::parse(R"({"name": "Hand", "children": [{"name": "CardTemplate", "layer": "Card",
+                                     "components": [{"type": "BoxCollider", "fields": {"size": [2.5, 3.5, 0.1]}}]}]})");
+        card["children"][0]["components"][0]["fields"]["isTrigger"] = trigger;
+        assets.files[0].json["objects"].push_back(card);
+        pack::Diagnostics diagnostics;
+        EXPECT_TRUE(pack::ComposeTemplates(assets, diagnostics)) << diagnostics.Text();
+        return ProblemsOf(kRun, assets);
+    };
+    EXPECT_NE(problemsWith(false).find("S1: the BoxCollider of CardTemplate is on the card layer but no trigger"),
+              std::string::npos);
+    EXPECT_EQ(problemsWith(true), "");
+}
+
 TEST(PackerPlayRules, AProblemNamesTheFileAndLineOfItsRow) {
     std::string tables = kRun;
     Replace(tables, "FollowUp: 12", "FollowUp: 11");

@@ -123,14 +123,19 @@ void UISelectGameWay::Click() {
         engine::Log::Error("The map button {0} was tapped with no run", index);
         return;
     }
+    // The map closes before the node opens: a node that cannot be played hands itself back at once and opens
+    // the map again, which must then stay open.
+    WindowsGaming* map = WindowsGaming::Instance;
     if (IsBattle(way->type)) {
+        if (map) map->Close();
         run->StartBattle(way);
-        run->SavePlayerData(way);
+        // Handed back: no battle started, so there is nothing to save.
+        if (!map || !map->gameObject().activeSelf()) run->SavePlayerData(way);
     } else {
         run->SavePlayerData(way);
+        if (map) map->Close();
         OpenRoom(way);
     }
-    if (WindowsGaming::Instance) WindowsGaming::Instance->Close();
     PlayUiSound(UiSounds::LittleClick);
 }
 

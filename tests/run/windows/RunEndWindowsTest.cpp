@@ -20,6 +20,8 @@
 #include "run/windows/RunMapWindows.h"
 #include "run/windows/WindowsClearance.h"
 #include "run/windows/WindowsDeathPenalty.h"
+#include "run/windows/WindowsWin.h"
+#include "run/windows/WindowsWinLayout.h"
 #include "ui/BattleWindows.h"
 #include "ui/UICard.h"
 #include "ui/WindowsDialog.h"
@@ -106,6 +108,7 @@ protected:
         penalty = &BuildWindowsDeathPenalty(*canvas);
         summary = &BuildWindowsClearance(*canvas);
         BuildWindowsDialog(*canvas);
+        win = &BuildWindowsWin(*canvas);
         run = &world.CreateObject("Run").AddComponent<PlayerManager>();
         run->roleInfos = {RoleInfo{101, 0, 0, 1}, RoleInfo{102, 0, 0, 2}, RoleInfo{101, 0, 0, 3}};
         world.Tick(kFrame);
@@ -122,6 +125,7 @@ protected:
     engine::Object* canvas = nullptr;
     WindowsDeathPenalty* penalty = nullptr;
     WindowsClearance* summary = nullptr;
+    WindowsWin* win = nullptr;
     PlayerManager* run = nullptr;
 };
 
@@ -142,7 +146,7 @@ TEST_F(RunEndWindowsTest, TheFallenFillThePanelsInHeroOrder) {
     EXPECT_FALSE(penalty->penaltys[1]->activeSelf());
 }
 
-TEST_F(RunEndWindowsTest, EachFallenHeroShowsItsCurseAndConfirmHidesThePanels) {
+TEST_F(RunEndWindowsTest, EachFallenHeroShowsItsCurseAndConfirmLeadsToTheRewards) {
     auto battle = std::make_shared<GameWay>();
     battle->type = WayType::Battle;
     battle->winData = std::make_shared<WindowsWinData>();
@@ -152,8 +156,11 @@ TEST_F(RunEndWindowsTest, EachFallenHeroShowsItsCurseAndConfirmHidesThePanels) {
     EXPECT_TRUE(penalty->cards[0]->gameObject().activeSelf());
     EXPECT_EQ(penalty->cards[0]->card, curse);
     EXPECT_FALSE(penalty->cards[1]->gameObject().activeSelf()) << "no curse card to show";
+    ASSERT_FALSE(win->gameObject().activeSelf());
     penalty->Confirm();
     EXPECT_FALSE(penalty->gameObject().activeSelf());
+    EXPECT_TRUE(win->gameObject().activeSelf());
+    EXPECT_EQ(win->gameWay, battle) << "the rewards of the same node";
 }
 
 TEST_F(RunEndWindowsTest, ALanguageSwitchBeforeAnyPenaltyFillsNothing) {

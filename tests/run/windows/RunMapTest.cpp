@@ -477,3 +477,36 @@ TEST_F(RunMapTest, APortraitOpensTheHeroPageOfItsRole) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RunMapTest, ABattleThatCannotBeFoughtLeavesTheMapOpen) {
+    world.CreateObject("Scene").AddComponent<SceneConfigure>();  // a scene with no layouts
+    run->roleInfos = {RoleInfo{101, 0, 0, 1}};
+    world.Tick(kFrame);
+    NewLevel({WayType::Battle, WayType::BossBattle, WayType::Store});
+    Button(0).Click();
+    EXPECT_TRUE(map->gameObject().activeSelf()) << "the node is given up and the map must stay";
+    EXPECT_TRUE(run->sceneInfo.gameWays[0]->isUsed);
+    EXPECT_FALSE(run->playerData->currentGameWay) << "no battle started, so nothing was saved";
+    Button(1).Click();
+    EXPECT_TRUE(map->gameObject().activeSelf());
+    EXPECT_FALSE(run->sceneInfo.gameWays[1]->isUsed) << "the boss stays";
+    EXPECT_EQ(Seq(1), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RunMapTest, AnEventWithoutARecordLeavesTheMapOpen) {
+    BuildWindowsEvents(*canvas);
+    world.Tick(kFrame);
+    NewLevel({WayType::MapEvent, WayType::Battle});
+    run->sceneInfo.gameWays[0]->id = 424242;
+    Button(0).Click();
+    EXPECT_TRUE(map->gameObject().activeSelf()) << "the event hands itself back and the map must stay";
+    EXPECT_TRUE(run->sceneInfo.gameWays[0]->isUsed);
+}
+
+}  // namespace
