@@ -69,7 +69,9 @@ engine::Routine GameSceneManager::LoadSceneRoutine(std::string sceneName, Loaded
             operation->error = error;
             *bundleDone = true;
         });
-    co_await engine::WaitUntil([bundleDone] { return *bundleDone; });
+    // The wait reads the flag through a plain pointer: the routine's frame holds it alive until it resumes.
+    const bool* bundleArrived = bundleDone.get();
+    co_await engine::WaitUntil([bundleArrived] { return *bundleArrived; });
     if (!*bundle) {
         engine::Log::Error("The scene [{0}] cannot be loaded: {1}", sceneName, operation->error);
         if (action) action(operation.get());
@@ -90,7 +92,8 @@ engine::Routine GameSceneManager::LoadSceneRoutine(std::string sceneName, Loaded
         });
     if (std::find(loadSceneNames.begin(), loadSceneNames.end(), sceneName) == loadSceneNames.end())
         loadSceneNames.push_back(sceneName);
-    co_await engine::WaitUntil([sceneDone] { return *sceneDone; });
+    const bool* sceneArrived = sceneDone.get();
+    co_await engine::WaitUntil([sceneArrived] { return *sceneArrived; });
     if (!operation->scene) std::erase(loadSceneNames, sceneName);
 }
 

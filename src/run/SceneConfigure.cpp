@@ -82,7 +82,9 @@ Route SceneConfigure::Create() const {
     Route route;
     const auto* data = DataManager::Instance();
     if (!data) return route;
-    const GameWayConf& counts = data->GetLevelConf().GetGameWayConf(level);
+    // The difficulty comes back as a copy: keep it for as long as its counts are read.
+    const LevelConf difficulty = data->GetLevelConf();
+    const GameWayConf& counts = difficulty.GetGameWayConf(level);
     std::vector<int> battleIds, eliteIds, bossIds;
     sceneConf.GetBattleLevel(counts, battleIds, eliteIds, bossIds);
 

@@ -19,14 +19,17 @@
 #include "engine/render/camera.h"
 #include "engine/world/object.h"
 #include "engine/world/world.h"
+#include "run/MapEvent.h"
+#include "run/windows/WindowsEvents.h"
 #include "ui/CardGameBattleUIManager.h"
 #include "ui/CardTexts.h"
 #include "ui/WindowsRelics.h"
 
 namespace {
 
-// The text type of items and relics.
+// The text types of items and relics, and of map-event options.
 constexpr int kItemTextType = 2;
+constexpr int kOptionTextType = 4;
 
 void SetText(engine::ui::Text* box, const std::string& text) {
     if (box) box->SetText(text);
@@ -55,10 +58,12 @@ void CollectBuffInfos(const DataManager& data, const std::vector<int>& buffIds, 
     }
 }
 
-// Places a panel on a point of the screen canvas, as an anchored position inside `parent`.
+// Places a panel anchored at the top-left corner of `parent` (an upright area of the screen canvas) on a point
+// of the canvas.
 void PlaceAt(engine::ui::RectTransform& panel, const engine::ui::RectTransform& parent, glm::vec2 canvasPoint,
              glm::vec2 offset) {
-    panel.SetAnchoredPosition(parent.CanvasToLocal(canvasPoint) + offset);
+    const engine::Rect area = parent.canvasRect();
+    panel.SetAnchoredPosition(canvasPoint - glm::vec2(area.x, area.y) + offset);
 }
 
 // The centre of an interface object on the canvas; false for an object that is not on the interface.
@@ -138,11 +143,10 @@ void FillRelicLines(int relicId, const SmallCardPane& pane, bool everyKind, engi
     const std::string name = text ? text->Name : std::string();
     const std::string desc =
         SkillDescOverwriteUnit::ParseText4ItemDesc(relicId, text ? text->Desc : std::string(), &cardIds, &buffIds);
-    if (cardIds.empty()) {
-        SetShown(pane.smallCard, false);
-    } else {
-        SetShown(pane.smallCard, true);
-        FillSmallCard(pane, cardIds.front(), everyKind);
+    // Without a pane of its own the caller shows its own card.
+    if (pane.smallCard) {
+        SetShown(pane.smallCard, !cardIds.empty());
+        if (!cardIds.empty()) FillSmallCard(pane, cardIds.front(), everyKind);
     }
     SetShown(list, true);
     std::vector<std::string> entries{Entry(SkillDescOverwriteUnit::GetYellowText(name), desc)};
@@ -257,8 +261,10 @@ void CardInfo::Update() {
         return;
     }
     lastShowCard = shown;
-    if (engine::ui::RectTransform* target = targetRT.get())
+    if (engine::ui::RectTransform* target = targetRT.get()) {
         WorldToUI(shown->gameObject().transform().position(), *target);
+        KeepOnScreen(*target);
+    }
 
     smallCardIds.clear();
     buffIds.clear();
@@ -298,6 +304,22 @@ void CardInfo::WorldToUI(glm::vec3 wpos, engine::ui::RectTransform& uiTarget) {
     PlaceAt(uiTarget, *area, canvas->ScreenToCanvas(glm::vec2(screen)), glm::vec2(0.0f));
 }
 
+void CardInfo::KeepOnScreen(engine::ui::RectTransform& target) {
+    const engine::ui::RectTransform* area = parentRT.get();
+    if (!area) return;
+    // A card right of the middle has its panes on its left, mirrored.
+    const bool left = target.anchoredPosition().x > area->canvasRect().width * 0.5f;
+    if (left == panesOnLeft) return;
+    panesOnLeft = left;
+    for (engine::Object* pane : target.gameObject().children()) {
+        auto* rect = pane->GetComponent<engine::ui::RectTransform>();
+        if (!rect) continue;
+        const glm::vec2 at = rect->anchoredPosition();
+        rect->SetPivot({1.0f - rect->pivot().x, rect->pivot().y});
+        rect->SetAnchoredPosition({-at.x, at.y});
+    }
+}
+
 void UIRelicInfo::Awake() {
     if (!rectTransform) rectTransform = gameObject().GetComponent<engine::ui::RectTransform>();
     if (!parent)
@@ -325,5 +347,36 @@ void UIRelicInfo::SetPosition(const engine::Object& target, glm::vec2 offset) {
 }
 
 void EventSelectInfo::Update() {
-    // TODO: the option under the pointer, once the map-event option window exists.
+    const int id = WindowsEventSelect::selectId;
+    DataManager* data = DataManager::Instance();
+    const std::shared_ptr<MapEventSelect> option = id != 0 && data ? data->GetMapEventSelectById(id) : nullptr;
+    if (!option) {
+        SetShown(smallCard.get(), false);
+        SetShown(relicInfo.get(), false);
+        return;
+    }
+    relicIds.clear();
+    cardIds.clear();
+    buffIds.clear();
+    const TextInfo* text = nullptr;
+    data->GetTextInfo(id, kOptionTextType, text);
+    SkillDescOverwriteUnit::ParseText4MapEventSelectDesc(id, text ? text->Desc : std::string(), &relicIds, &cardIds);
+
+    const int cardId = cardIds.empty() ? option->GetCardId() : cardIds.front();
+    const SmallCardPane pane{smallCard.get(), image.get(), tvName.get(), tvType.get(),
+                             tvDesc.get(),    tvCs.get(),  tvRange.get()};
+    if (cardId == 0) {
+        SetShown(pane.smallCard, false);
+    } else {
+        SetShown(pane.smallCard, true);
+        card_info::FillSmallCard(pane, cardId, false);
+    }
+    const int relicId = relicIds.empty() ? option->GetRelicId() : relicIds.front();
+    if (relicId == 0) {
+        SetShown(relicInfo.get(), false);
+        return;
+    }
+    card_text::ShowItemPicture(relicImg.get(), relicId);
+    // The relic's own card references are collected but not shown: the card pane shows the option's card.
+    card_info::FillRelicLines(relicId, SmallCardPane{}, false, relicInfo.get(), relicDescs, cardIds, buffIds);
 }

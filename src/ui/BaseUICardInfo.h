@@ -102,6 +102,12 @@ public:
     void Update() override;
     // Puts `uiTarget` over a point of the card view's world, at scale 1.
     void WorldToUI(glm::vec3 wpos, engine::ui::RectTransform& uiTarget);
+
+private:
+    // Puts the panes on the side of the card with more room.
+    void KeepOnScreen(engine::ui::RectTransform& target);
+
+    bool panesOnLeft = false;
 };
 
 // The panel that follows the relic picked in the relic bar.

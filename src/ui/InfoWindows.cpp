@@ -52,7 +52,8 @@ constexpr int kHeroRelics = 24;
 constexpr float kHeroRelicSize = 112.0f;
 // The follow panels: the list's width, and how far beside a hand card the tooltip's panes sit.
 constexpr float kFollowListWidth = 560.0f;
-constexpr float kTooltipBeside = 230.0f;
+constexpr float kTooltipBeside = 180.0f;
+constexpr float kTooltipRise = -300.0f;
 constexpr float kCloseSize = 96.0f;
 
 template <class T>
@@ -289,7 +290,8 @@ Node CardAnimWidget(std::string name) {
 }
 
 Node RelicWidget(std::string name, float size) {
-    return Picture(nullptr).Name(std::move(name)).Size(size, size).With([](Object& o) {
+    // Clear until its relic's picture is shown.
+    return Picture(nullptr, Colour(1, 1, 1, 0)).Name(std::move(name)).Size(size, size).With([](Object& o) {
         auto* image = o.GetComponent<ui::Image>();
         image->preserveAspect = true;
         // The icon takes its own taps.
@@ -380,7 +382,6 @@ WindowsPile& BuildWindowsPile(Object& canvas) {
 }
 
 WindowsInofs& BuildWindowsInofs(Object& canvas) {
-    const Theme& theme = Theme::Default();
     Object& root = Group("WindowsInofs").Fill().Build(canvas);
     ClosingBackdrop(Call(root, &WindowsInofs::Close)).Build(root);
     const float paneLeft = 560.0f;
@@ -394,25 +395,17 @@ WindowsInofs& BuildWindowsInofs(Object& canvas) {
         .Name("Main")
         .Anchor({0.5f, 0.5f})
         .Size(kPopupWidth, kPopupHeight)
-        .Children(Group("ItemPanel")
-                      .Fill()
-                      .Children(CardWidgetOf("Card", kPopupCardWidth, false).Anchor({0, 0}).At(80, 110),
-                                Picture(theme.roundSprite, theme.panelRaised)
-                                    .Name("RelicSeat")
-                                    .Anchor({0, 0})
-                                    .Size(380, 380)
-                                    .At(100, 200),
-                                Picture(nullptr).Name("Relic").Anchor({0, 0}).Size(300, 300).At(140, 240),
-                                std::move(description)),
-                  CharacterView(),
-                  Button("", Call(root, &WindowsInofs::Confirm)).Name("Confirm").Anchor({0.5f, 1}).At(0, -36),
-                  CloseButton(Call(root, &WindowsInofs::Close)))
+        .Children(
+            Group("ItemPanel")
+                .Fill()
+                .Children(CardWidgetOf("Card", kPopupCardWidth, false).Anchor({0, 0}).At(80, 110),
+                          Picture(nullptr, Colour(1, 1, 1, 0)).Name("Relic").Anchor({0, 0}).Size(340, 340).At(120, 230),
+                          std::move(description)),
+            CharacterView(),
+            Button("", Call(root, &WindowsInofs::Confirm)).Name("Confirm").Anchor({0.5f, 1}).At(0, -36),
+            CloseButton(Call(root, &WindowsInofs::Close)))
         .Build(root);
     if (auto* relic = Find<ui::Image>(root, "Main/ItemPanel/Relic")) relic->preserveAspect = true;
-    // The relic's seat comes and goes with the relic picture.
-    if (Object* seat = root.FindChild("Main/ItemPanel/RelicSeat"))
-        if (Object* relic = root.FindChild("Main/ItemPanel/Relic")) seat->SetParent(relic, true);
-
     Object& panelObject = *root.FindChild("Main/ItemPanel/Description");
     auto& panel = panelObject.AddComponent<BaseUICardInfo>();
     BindPane(*panelObject.FindChild("SmallCard"), panel);
@@ -495,6 +488,8 @@ UICardInfo& BuildUICardInfo(Object& canvas) {
     BindPane(*root.FindChild("SmallCard"), panel);
     panel.buffInfo = root.FindChild("BuffInfo");
     panel.buffDescs = LineTexts(*root.FindChild("BuffInfo"));
+    panel.smallCard->SetActive(false);
+    panel.buffInfo->SetActive(false);
     panel.rectTransform = root.GetComponent<ui::RectTransform>();
     panel.parent = area.GetComponent<ui::RectTransform>();
     return panel;
@@ -514,6 +509,8 @@ UIRelicInfo& BuildUIRelicInfo(Object& canvas) {
     BindPane(*root.FindChild("SmallCard"), panel);
     panel.relicInfo = root.FindChild("RelicInfo");
     panel.relicDescs = LineTexts(*root.FindChild("RelicInfo"));
+    panel.smallCard->SetActive(false);
+    panel.relicInfo->SetActive(false);
     panel.rectTransform = root.GetComponent<ui::RectTransform>();
     panel.parent = area.GetComponent<ui::RectTransform>();
     return panel;
@@ -532,7 +529,7 @@ EventSelectInfo& BuildEventSelectInfo(Object& canvas) {
                 .Anchor({1, 0})
                 .Size(kFollowListWidth, 640)
                 .Children(Picture(theme.roundSprite, theme.panelRaised).Name("Seat").Anchor({0.5f, 0}).Size(140, 140),
-                          Picture(nullptr).Name("Relic").Anchor({0.5f, 0}).Size(112, 112).At(0, 14),
+                          Picture(nullptr, Colour(1, 1, 1, 0)).Name("Relic").Anchor({0.5f, 0}).Size(112, 112).At(0, 14),
                           LineList("Lines", kDescriptionLines).Fill({0, 160, 0, 0})))
         .Build(area);
     Object& root = *area.FindChild("EventSelectInfo");
@@ -542,25 +539,29 @@ EventSelectInfo& BuildEventSelectInfo(Object& canvas) {
     panel.relicImg = Find<ui::Image>(root, "RelicInfo/Relic");
     if (ui::Image* relic = panel.relicImg.get()) relic->preserveAspect = true;
     panel.relicDescs = LineTexts(*root.FindChild("RelicInfo/Lines"));
+    // Nothing shows until an option is under the pointer.
+    panel.smallCard->SetActive(false);
+    panel.relicInfo->SetActive(false);
     return panel;
 }
 
 CardInfo& BuildCardInfo(Object& canvas) {
     Object& area = FollowArea(canvas, "CardInfoArea");
-    // The tooltip's own point sits on the hand card; its panes stand beside the card, not over it.
+    // The tooltip's own point sits on the hand card; its panes stand beside the card, not over it, rising from
+    // the card's middle (the hand is at the bottom of the screen).
     Group("CardInfo")
         .Anchors({0, 0}, {0, 0})
         .Pivot({0.5f, 0.5f})
         .Size(0, 0)
         .Children(CardFace("SmallCard", kSmallCardWidth)
                       .Anchors({0.5f, 0.5f}, {0.5f, 0.5f})
-                      .Pivot({1, 0.5f})
-                      .At(-kTooltipBeside, 0),
+                      .Pivot({0, 1})
+                      .At(kTooltipBeside, kTooltipRise),
                   LineList("BuffInfo", kDescriptionLines)
                       .Anchors({0.5f, 0.5f}, {0.5f, 0.5f})
-                      .Pivot({0, 0.5f})
-                      .Size(kFollowListWidth - 80, 520)
-                      .At(kTooltipBeside, 0))
+                      .Pivot({0, 1})
+                      .Size(kFollowListWidth - 80, 420)
+                      .At(kTooltipBeside + kSmallCardWidth + 16, kTooltipRise))
         .Build(area);
     Object& root = *area.FindChild("CardInfo");
     auto& tooltip = root.AddComponent<CardInfo>();

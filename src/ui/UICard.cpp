@@ -15,10 +15,14 @@
 #include "data/DataManager.h"
 #include "engine/world/object.h"
 #include "run/PlayerManager.h"
+#include "run/windows/WindowsEvents.h"
+#include "run/windows/WindowsSelectHeros.h"
+#include "run/windows/WindowsWin.h"
 #include "ui/CardGameBattleUIManager.h"
 #include "ui/CardTexts.h"
 #include "ui/WindowsInofs.h"
 #include "ui/WindowsPile.h"
+#include "ui/front/WindowsSelectKey.h"
 
 namespace {
 
@@ -98,6 +102,16 @@ void CloseWindowsPile() {
     if (CardGameBattleUIManager* facade = CardGameBattleUIManager::Instance) facade->CloseWindowsPile();
 }
 
+// A deck edit of a map-event option is done.
+void ReportToEvent() {
+    if (WindowsEvents* events = WindowsEvents::Instance) events->SelectDone();
+}
+
+// A deck edit bought in the store or taken at the campfire is done.
+void ReportToHeroPicker() {
+    if (WindowsSelectHeros* picker = WindowsSelectHeros::Instance) picker->Action();
+}
+
 }  // namespace
 
 void UICard::Init(std::shared_ptr<Card> bound, EventPosition position, IntoHandType type, int owner) {
@@ -156,9 +170,10 @@ void UICard::CallBack() {
     // The pick may rebind this widget (a window that reopens the list), so it works on its own copy.
     const std::shared_ptr<Card> picked = card;
     const int owner = occupation;
+    const IntoHandType type = selectType;
     PlayerManager* run = PlayerManager::Instance;
     bool closes = true;
-    switch (selectType) {
+    switch (type) {
         case IntoHandType::None:
             return;
         case IntoHandType::IntoHand:
@@ -175,20 +190,26 @@ void UICard::CallBack() {
         case IntoHandType::IntoDeck:
         case IntoHandType::IntoDeck4Reward:
             if (run && picked) run->IntoDeck(owner, picked);
-            // TODO: report the pick to the map-event window, or to the win window for a reward.
+            if (type == IntoHandType::IntoDeck)
+                ReportToEvent();
+            else if (WindowsWin* win = WindowsWin::Instance)
+                win->SelectCard(picked);
             break;
         case IntoHandType::DelInDeck:
         case IntoHandType::DelInDeck4Store:
         case IntoHandType::DelInDeck4Campfire:
             if (run && picked) run->DelInDeck(owner, picked);
-            // TODO: report the pick to the map-event window or the hero picker.
+            if (type == IntoHandType::DelInDeck)
+                ReportToEvent();
+            else
+                ReportToHeroPicker();
             break;
         case IntoHandType::CopyInDeck:
             if (run && picked) run->CopyInDeck(owner, picked);
-            // TODO: report the pick to the map-event window.
+            ReportToEvent();
             break;
         case IntoHandType::IntoDeck4SelectKey:
-            // TODO: report the pick to the key-card choice.
+            if (WindowsSelectKey* keys = WindowsSelectKey::Instance) keys->SelectCard(picked);
             break;
         case IntoHandType::UpdageInDeck:
         case IntoHandType::UpdageInDeck4Store:
@@ -220,12 +241,12 @@ bool UICard::Updage(const std::shared_ptr<Card>& originCard) {
     switch (selectType) {
         case IntoHandType::UpdageInDeck:
             if (run) run->UpdageInDeck(occupation, picked);
-            // TODO: report the pick to the map-event window.
+            ReportToEvent();
             break;
         case IntoHandType::UpdageInDeck4Store:
         case IntoHandType::UpdageInDeck4Campfire:
             if (run) run->UpdageInDeck(occupation, picked);
-            // TODO: report the pick to the hero picker.
+            ReportToHeroPicker();
             break;
         default:
             return true;

@@ -8,6 +8,7 @@
 #include "engine/world/object.h"
 #include "engine/world/time.h"
 #include "ui/WindowRules.h"
+#include "ui/front/WindowsSetting.h"
 
 void WindowsAction::Update() {
     engine::ui::Text* label = turn.get();
@@ -47,7 +48,7 @@ void WindowsAction::Next() {
 }
 
 void WindowsAction::OpenSetting() {
-    // TODO: toggle the settings window once it exists.
+    if (WindowsSetting* settings = WindowsSetting::Instance) settings->TryOpen();
 }
 
 void WindowsAction::Close() {

@@ -19,6 +19,7 @@
 #include "engine/world/tween.h"
 #include "run/PlayerManager.h"
 #include "scene/SpawnTools.h"
+#include "ui/UICard.h"
 #include "ui/WindowRules.h"
 
 namespace {
@@ -148,7 +149,7 @@ void WindowsAnim::Bring() {
 
 glm::vec2 WindowsAnim::CanvasPointOf(const engine::Object* marker) {
     const engine::ui::RectTransform* rect = RectOf(marker);
-    return rect ? engine::Apply(rect->localToCanvas(), glm::vec2(0.0f)) : glm::vec2(0.0f);
+    return rect ? rect->canvasRect().Centre() : glm::vec2(0.0f);
 }
 
 void WindowsAnim::AddGold(int attrId, float value) {
@@ -156,7 +157,7 @@ void WindowsAnim::AddGold(int attrId, float value) {
     const std::string label = TextName(attrId, kAttrTextType);
     engine::Object* anchor = gold.get();
     if (label.empty() || !anchor) return;
-    FloatText(*anchor, goldNumberList, GoldText(label, value));
+    FloatText(*anchor, kGoldCounter, GoldText(label, value));
 }
 
 void WindowsAnim::OccupationAddAttr(int index, int attrId, float value) {
@@ -166,11 +167,14 @@ void WindowsAnim::OccupationAddAttr(int index, int attrId, float value) {
         engine::Log::Error("WindowsAnim has no hero marker [{0}]", index);
         return;
     }
-    FloatText(*heros[static_cast<std::size_t>(index)], attrNumberDict[index], AttrText(label, value));
+    FloatText(*heros[static_cast<std::size_t>(index)], index, AttrText(label, value));
 }
 
-void WindowsAnim::FloatText(engine::Object& anchor, std::vector<engine::Handle<engine::Object>>& running,
-                            const std::string& text) {
+std::vector<engine::Handle<engine::Object>>& WindowsAnim::RunningTexts(int counter) {
+    return counter == kGoldCounter ? goldNumberList : attrNumberDict[counter];
+}
+
+void WindowsAnim::FloatText(engine::Object& anchor, int counter, const std::string& text) {
     engine::ui::Text* textTemplate = uiAttr.get();
     engine::Object* parent = main.get();
     engine::Pool* textPool = textTemplate ? SpawnTools::Spawn(textTemplate->gameObject()) : nullptr;
@@ -182,6 +186,7 @@ void WindowsAnim::FloatText(engine::Object& anchor, std::vector<engine::Handle<e
     engine::Object* copy = textPool->Spawn(parent);
     if (!copy) return;
     // Running texts of the same counter stack: a new one starts at the marker child of the latest.
+    std::vector<engine::Handle<engine::Object>>& running = RunningTexts(counter);
     glm::vec2 at = start;
     Forget(running, nullptr);
     if (!running.empty() && running.back()->childCount() > 0) at = CanvasPointOf(running.back()->children().front());
@@ -195,28 +200,17 @@ void WindowsAnim::FloatText(engine::Object& anchor, std::vector<engine::Handle<e
     if (!rect) return;
     const engine::Handle<WindowsAnim> self(this);
     const engine::Handle<engine::Object> handle(copy);
-    // Which running list the text is in: the gold list, or the hero index's.
-    const bool isGold = &running == &goldNumberList;
-    int heroIndex = -1;
-    for (const auto& [index, list] : attrNumberDict)
-        if (&list == &running) heroIndex = index;
     engine::Sequence timeline = engine::MakeSequence();
     timeline.Insert(textNumberWaitTime, ShakeAnchored(*rect, textNumberShowTime, glm::vec2(kTextShakeStrength, 0.0f),
                                                       kShakeVibrato, kShakeRandomness, true));
     const float moveAt = textNumberWaitTime + textNumberShowTime;
     timeline.Insert(moveAt, MoveAnchored(*rect, AnchoredFor(*copy, end), textNumberMoveTime));
-    timeline.Insert(
-        moveAt,
-        engine::TweenScale(copy->transform(), 0.0f, textNumberMoveTime).OnComplete([self, handle, isGold, heroIndex] {
-            engine::Object* done = handle.get();
-            if (WindowsAnim* anim = self.get()) {
-                if (isGold)
-                    Forget(anim->goldNumberList, done);
-                else if (auto found = anim->attrNumberDict.find(heroIndex); found != anim->attrNumberDict.end())
-                    Forget(found.value(), done);
-            }
-            if (done) ReturnLater(*done);
-        }));
+    timeline.Insert(moveAt,
+                    engine::TweenScale(copy->transform(), 0.0f, textNumberMoveTime).OnComplete([self, handle, counter] {
+                        engine::Object* done = handle.get();
+                        if (WindowsAnim* anim = self.get()) Forget(anim->RunningTexts(counter), done);
+                        if (done) ReturnLater(*done);
+                    }));
     timeline.SetOwner(*copy);
 }
 
@@ -241,9 +235,7 @@ glm::vec2 WindowsAnim::HeroPoint(int occupation) const {
 }
 
 void WindowsAnim::FillCard(engine::Object& copy, const std::shared_ptr<Card>& card) {
-    // TODO: fill the face with the card once the card widgets are built (UICard4Anim::Init).
-    (void)copy;
-    (void)card;
+    if (auto* face = copy.GetComponent<UICard4Anim>()) face->Init(card);
 }
 
 void WindowsAnim::CardTimeline(engine::Object& copy, glm::vec2 shakeAxis, std::optional<glm::vec2> moveTo) {

@@ -74,8 +74,10 @@ public:
 
 private:
     void Bring();
-    void FloatText(engine::Object& anchor, std::vector<engine::Handle<engine::Object>>& running,
-                   const std::string& text);
+    // The counter of gold texts; hero counters go by hero index.
+    static constexpr int kGoldCounter = -1;
+    std::vector<engine::Handle<engine::Object>>& RunningTexts(int counter);
+    void FloatText(engine::Object& anchor, int counter, const std::string& text);
     engine::Object* SpawnAtPoint(engine::Object& original, glm::vec2 offset);
     // Where the hero of that class stands on the canvas; the canvas origin when the run has no such hero.
     glm::vec2 HeroPoint(int occupation) const;
@@ -84,6 +86,6 @@ private:
     void CardTimeline(engine::Object& copy, glm::vec2 shakeAxis, std::optional<glm::vec2> moveTo);
     // A further card of one batch lands at a random offset from the point, so the cards do not cover each other.
     static glm::vec2 RandomOffset(bool random);
-    // The canvas point of a marker's pivot; the canvas origin without one.
+    // The canvas point of a marker's centre; the canvas origin without one.
     static glm::vec2 CanvasPointOf(const engine::Object* marker);
 };

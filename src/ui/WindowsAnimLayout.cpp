@@ -1,8 +1,11 @@
 #include "ui/WindowsAnimLayout.h"
 
 #include "engine/canvas/builder.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/theme.h"
 #include "engine/canvas/ui_text.h"
+#include "run/windows/WindowsMain.h"
+#include "ui/InfoWindows.h"
 #include "ui/WindowsAnim.h"
 
 namespace {
@@ -22,8 +25,6 @@ constexpr float kTextEndY = 150.0f;
 // Cards and relics appear a little above the middle; removed cards leave past the right edge.
 constexpr float kPointY = -60.0f;
 constexpr float kRightOut = 260.0f;
-constexpr float kCardWidth = 300.0f;
-constexpr float kCardHeight = 430.0f;
 constexpr float kRelicSize = 150.0f;
 constexpr float kTextWidth = 420.0f;
 constexpr float kTextHeight = 56.0f;
@@ -51,7 +52,7 @@ WindowsAnim& BuildWindowsAnim(Object& canvas) {
 
     // The templates stay hidden; the pools hand out copies of them.
     Object& templates = Group("Templates").Fill().Active(false).Build(root);
-    Object& card = Panel().Name("UICard").Anchor({0.5f, 0.5f}).Size(kCardWidth, kCardHeight).Build(templates);
+    Object& card = CardAnimWidget("UICard").Anchor({0.5f, 0.5f}).Build(templates);
     Object& relic = Picture(nullptr).Name("UIRelic").Anchor({0.5f, 0.5f}).Size(kRelicSize, kRelicSize).Build(templates);
     Object& text = Label("", TextRole::Heading)
                        .Name("UIAttr")
@@ -75,6 +76,16 @@ WindowsAnim& BuildWindowsAnim(Object& canvas) {
     anim.uiCard = &card;
     anim.uiRelic = &relic;
     anim.uiAttr = text.GetComponent<ui::Text>();
+    // With the run's top bar built, texts rise from under its gold coin and portraits, and cards fly there. The
+    // coin rather than the gold figure beside it keeps the gold texts clear of the first hero's.
+    if (const WindowsMain* bar = WindowsMain::Instance) {
+        if (Object* coin = bar->gameObject().FindChild("Main/Coin"))
+            anim.gold = coin;
+        else if (ui::Text* counter = bar->gold.get())
+            anim.gold = &counter->gameObject();
+        for (std::size_t i = 0; i < bar->heroImgs.size() && i < anim.heros.size(); ++i)
+            if (ui::Image* portrait = bar->heroImgs[i].get()) anim.heros[i] = &portrait->gameObject();
+    }
     root.SetActive(false);
     return anim;
 }

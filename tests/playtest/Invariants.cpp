@@ -42,8 +42,10 @@ std::map<int, std::shared_ptr<BaseUnit>> Units() {
     return units;
 }
 
-// How far a unit may stray past the outer tiles, in any direction (a knock-back, a hop), before it counts as lost.
+// How far a unit may stray past the outer tiles sideways or below (a knock-back, a stumble) before it counts as
+// lost; leaps and flung bodies may rise higher before they come down again.
 constexpr float kBoardMargin = 2.0f;
+constexpr float kHeightAllowed = 8.0f;
 
 }  // namespace
 
@@ -120,7 +122,7 @@ std::string UnitsStayOnTheBoard() {
     const glm::vec3 first = SqGrid::GetPhyPosition(0, 0);
     const glm::vec3 last = SqGrid::GetPhyPosition(grid->width - 1, grid->height - 1);
     const glm::vec3 low = glm::min(first, last) - glm::vec3(kBoardMargin);
-    const glm::vec3 high = glm::max(first, last) + glm::vec3(kBoardMargin);
+    const glm::vec3 high = glm::max(first, last) + glm::vec3(kBoardMargin, kHeightAllowed, kBoardMargin);
     for (const auto& [id, unit] : Units()) {
         const MyControllerMono* mono = PublicDataManager::FindController(id);
         if (!mono || unit->IsDying()) continue;

@@ -136,6 +136,8 @@ TEST(PackerPlayRules, RunsThatWouldHangOrDoNothingAreRefused) {
                      "{id: 2, minSetp: 1, maxSetp: 9, heroPositions: [[0, 0], [0, 1]]}");
          },
          "layout 2 of S1 has 2 hero cells; a battle places 3"},
+        {"two layouts of one id", [](std::string& t) { Replace(t, "{id: 2, minSetp: 1,", "{id: 1, minSetp: 1,"); },
+         "layout 1 of S1 is given twice"},
         {"a body on two cells", [](std::string& t) { Replace(t, "postions: [[5, 1]]", "postions: [[5, 1], [6, 1]]"); },
          "layout 1 of S1 places enemy 901 on 2 cells"},
         {"an event whose every option costs gold",
@@ -198,6 +200,22 @@ TEST(PackerPlayRules, RunsThatWouldHangOrDoNothingAreRefused) {
             EXPECT_NE(problems.find(c.expected), std::string::npos) << problems;
         }
     }
+}
+
+TEST(PackerPlayRules, AHandCardsColliderMustBeATrigger) {
+    const auto problemsWith = [](bool trigger) {
+        pack::ContentAssets assets = Scenes(3);
+        Json card = Json::parse(R"({"name": "Hand", "children": [{"name": "CardTemplate", "layer": "Card",
+                                     "components": [{"type": "BoxCollider", "fields": {"size": [2.5, 3.5, 0.1]}}]}]})");
+        card["children"][0]["components"][0]["fields"]["isTrigger"] = trigger;
+        assets.files[0].json["objects"].push_back(card);
+        pack::Diagnostics diagnostics;
+        EXPECT_TRUE(pack::ComposeTemplates(assets, diagnostics)) << diagnostics.Text();
+        return ProblemsOf(kRun, assets);
+    };
+    EXPECT_NE(problemsWith(false).find("S1: the BoxCollider of CardTemplate is on the card layer but no trigger"),
+              std::string::npos);
+    EXPECT_EQ(problemsWith(true), "");
 }
 
 TEST(PackerPlayRules, AProblemNamesTheFileAndLineOfItsRow) {

@@ -8,6 +8,8 @@
 #include "ui/CardGameBattleUIManager.h"
 #include "ui/HealthBar.h"
 #include "ui/WindowsPile.h"
+#include "ui/front/FrontWindows.h"
+#include "ui/front/WindowsSetting.h"
 
 using namespace hand_scene;
 
@@ -53,6 +55,15 @@ TEST_F(BattleHudTest, SpeedStartsAtTwoStepsWithinOneToThreeAndIsKept) {
     EXPECT_EQ(engine::Settings::GetInt(WindowsAction::SpeedKey), 1) << "and keeps the choice";
     bar.Open();
     EXPECT_EQ(scene.world.clock().timeScale(), 1.0f);
+}
+
+TEST_F(BattleHudTest, TheSettingsButtonOpensAndClosesTheSettings) {
+    WindowsSetting& settings = BuildWindowsSetting(*scene.bar->gameObject().parent());
+    scene.bar->Open();
+    scene.bar->OpenSetting();
+    EXPECT_TRUE(settings.gameObject().activeSelf());
+    scene.bar->OpenSetting();
+    EXPECT_FALSE(settings.gameObject().activeSelf());
 }
 
 TEST_F(BattleHudTest, HealthBarFillsByHitPointsAndHidesItsRingAtZero) {

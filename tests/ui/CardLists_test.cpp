@@ -6,8 +6,10 @@
 #include "cards/SkillDescOverwriteUnit.h"
 #include "cards/view/HandScene.h"
 #include "engine/canvas/scroll_view.h"
+#include "run/windows/WindowsEvents.h"
 #include "ui/BaseUICardInfo.h"
 #include "ui/CardGameBattleUIManager.h"
+#include "ui/InfoWindows.h"
 #include "ui/UICard.h"
 #include "ui/UIUpgrade.h"
 #include "ui/WindowsCharacterInfo.h"
@@ -26,6 +28,7 @@ constexpr int kRelic = 3001;
 constexpr int kBurn = 301;
 constexpr int kReferring = 106;
 constexpr int kReferringSkill = 5006;
+constexpr int kOption = 4001;
 
 TextInfo Text(int id, int type, std::string name, std::string desc = "") {
     TextInfo text(std::move(name), std::move(desc));
@@ -57,10 +60,15 @@ Languages Texts() {
                        {3, "Swiftness", "Moves sooner.", false},
                        {4, "Sluggish", "Moves later.", false},
                        {kBurn, "Burn", "Takes fire damage.", false}};
-    texts.textInfos = {Text(132, kWordType, "Confirm"), Text(158, kWordType, "Buy"),
-                       Text(103, kWordType, "Layer"),   Text(104, kWordType, "Decrement"),
-                       Text(105, kWordType, "Stack"),   Text(A::Strength, kAttrType, "Strength"),
-                       Text(A::HP, kAttrType, "HP"),    Text(kRelic, 2, "Moon Lantern", "Your attacks apply #B301|.")};
+    texts.textInfos = {Text(132, kWordType, "Confirm"),
+                       Text(158, kWordType, "Buy"),
+                       Text(103, kWordType, "Layer"),
+                       Text(104, kWordType, "Decrement"),
+                       Text(105, kWordType, "Stack"),
+                       Text(A::Strength, kAttrType, "Strength"),
+                       Text(A::HP, kAttrType, "HP"),
+                       Text(kRelic, 2, "Moon Lantern", "Your attacks apply #B301|."),
+                       Text(kOption, 4, "", "Take #R3001| and #C105|.")};
     return texts;
 }
 
@@ -74,6 +82,9 @@ GoableData Tables() {
     referring.MaxLevel = 1;
     referring.RangId = kSelfRange;
     tables.recoverySkillList.push_back(referring);
+    DataMapEventSelect option;
+    option.Id = kOption;
+    tables.mapEventSelectList.push_back(option);
     return tables;
 }
 
@@ -344,4 +355,21 @@ TEST_F(CardListsTest, TheCharacterViewListsAttributesAndBuffs) {
     EXPECT_FALSE(view.gameObject().activeSelf()) << "an unknown unit hides the view";
     EXPECT_EQ(view.nameTMP->text(), "");
     EXPECT_EQ(view.hpTMP->text(), "");
+}
+
+TEST_F(CardListsTest, TheEventOptionPanelShowsTheCardAndRelicItsTextNames) {
+    EventSelectInfo& panel = BuildEventSelectInfo(*scene.bar->gameObject().parent());
+    WindowsEventSelect::selectId = kOption;
+    panel.Update();
+    ASSERT_TRUE(panel.smallCard->activeSelf());
+    EXPECT_EQ(panel.tvName->text(), "Last Light");
+    ASSERT_TRUE(panel.relicInfo->activeSelf());
+    EXPECT_EQ(panel.relicDescs[0]->text().rfind(SDOU::GetYellowText("Moon Lantern"), 0), 0u);
+    EXPECT_EQ(panel.relicDescs[1]->text(), "Burn\r\nTakes fire damage.");
+    EXPECT_EQ(panel.relicIds, std::vector<int>{kRelic});
+
+    WindowsEventSelect::selectId = 0;
+    panel.Update();
+    EXPECT_FALSE(panel.smallCard->activeSelf()) << "no option, no panel";
+    EXPECT_FALSE(panel.relicInfo->activeSelf());
 }

@@ -14,10 +14,13 @@
 #include "engine/render/camera.h"
 #include "engine/render/offscreen_fixture.h"
 #include "engine/render/scene_collector.h"
+#include "run/PlayerManager.h"
 #include "ui/BaseUICardInfo.h"
 #include "ui/CardGameBattleUIManager.h"
+#include "ui/InfoWindows.h"
 #include "ui/UICard.h"
 #include "ui/UIUpgrade.h"
+#include "ui/WindowsHero.h"
 #include "ui/WindowsInofs.h"
 #include "ui/WindowsPile.h"
 
@@ -26,6 +29,8 @@ using namespace hand_scene;
 namespace {
 
 constexpr int kBurn = 301;
+constexpr int kRelic = 3001;
+constexpr int kKnight = 1;
 constexpr glm::ivec2 kWindow{1920, 1080};
 
 std::filesystem::path ShotsFolder() {
@@ -45,6 +50,8 @@ TextInfo Text(int id, int type, std::string name, std::string desc = "") {
 struct Wording {
     const char* code;
     std::vector<std::string> words;
+
+    friend void PrintTo(const Wording& wording, std::ostream* out) { *out << wording.code; }
 };
 
 // The texts a player meets in these windows, in one language.
@@ -70,7 +77,9 @@ Languages Texts(const Wording& w) {
                        Text(A::Card_Range, 1, t[33]),
                        Text(A::SummonMax, 1, t[34]),
                        Text(A::TrapMax, 1, t[35]),
-                       Text(1, 0, t[36])};
+                       Text(1, 0, t[36]),
+                       Text(kRelic, 2, t[37], t[38]),
+                       Text(152, 100, t[39])};
     return texts;
 }
 
@@ -111,27 +120,52 @@ const Wording kEnglish{"en",
                         "Range",
                         "Summons",
                         "Traps",
-                        "Warden of the Pass"}};
+                        "Warden of the Pass",
+                        "Moon Lantern",
+                        "At the start of each battle, your first attack applies #B301| to every foe.",
+                        "Deck"}};
 
-const Wording kChinese{"zh", {"余烬打击",   "造成 !D! 点伤害。若目标正在燃烧，再造成一次。",
-                              "灯笼守护",   "获得 !B! 点格挡。下回合再获得 !NB! 点。",
-                              "疾步",       "最多移动 !M! 格。",
-                              "最后的光",   "消耗所有行动点。每点造成 !D! 点伤害。",
-                              "蔓延的恐惧", "无法打出。抽到时失去 1 点生命。",
-                              "攻击",       "技能",
-                              "移动",       "能力",
-                              "诅咒",       "抽牌堆",
-                              "消耗",       "打出后化为灰烬。",
-                              "保留",       "回合结束时留在手中。",
-                              "虚弱",       "每次攻击造成的伤害降低。",
-                              "燃烧",       "每回合开始时受到火焰伤害，然后失去一层。",
-                              "确认",       "升级一张卡牌",
-                              "层",         "生命",
-                              "行动点",     "力量",
-                              "格挡",       "敏捷",
-                              "移动速度",   "射程",
-                              "召唤",       "陷阱",
-                              "关隘守卫"}};
+const Wording kChinese{"zh",
+                       {"余烬打击",
+                        "造成 !D! 点伤害。若目标正在燃烧，再造成一次。",
+                        "灯笼守护",
+                        "获得 !B! 点格挡。下回合再获得 !NB! 点。",
+                        "疾步",
+                        "最多移动 !M! 格。",
+                        "最后的光",
+                        "消耗所有行动点。每点造成 !D! 点伤害。",
+                        "蔓延的恐惧",
+                        "无法打出。抽到时失去 1 点生命。",
+                        "攻击",
+                        "技能",
+                        "移动",
+                        "能力",
+                        "诅咒",
+                        "抽牌堆",
+                        "消耗",
+                        "打出后化为灰烬。",
+                        "保留",
+                        "回合结束时留在手中。",
+                        "虚弱",
+                        "每次攻击造成的伤害降低。",
+                        "燃烧",
+                        "每回合开始时受到火焰伤害，然后失去一层。",
+                        "确认",
+                        "升级一张卡牌",
+                        "层",
+                        "生命",
+                        "行动点",
+                        "力量",
+                        "格挡",
+                        "敏捷",
+                        "移动速度",
+                        "射程",
+                        "召唤",
+                        "陷阱",
+                        "关隘守卫",
+                        "月之灯笼",
+                        "每场战斗开始时，你的第一次攻击对所有敌人施加#B301|。",
+                        "牌组"}};
 
 class InfoWindowsPicture : public engine::OffscreenTest, public ::testing::WithParamInterface<Wording> {};
 
@@ -201,6 +235,24 @@ TEST_P(InfoWindowsPicture, PileWindowPopupAndPreview) {
 
     popup.Open(WindowsInofOpenType::Character, kHero, nullptr);
     shoot("popup_unit", popup.gameObject());
+    popup.Open(WindowsInofOpenType::Relic, kRelic, nullptr);
+    shoot("popup_relic", popup.gameObject());
+    popup.Close();
+
+    auto& run = scene.world.CreateObject("run").AddComponent<PlayerManager>();
+    run.playerData = std::make_shared<PlayerData>();
+    OccupationData knight;
+    knight.occupationId = kKnight;
+    knight.relicIds = {kRelic, kRelic, kRelic, kRelic, kRelic, kRelic, kRelic, kRelic};
+    knight.occupationAttrDict = {{A::MaxHP, 40}, {A::HP, 30}};
+    run.playerData->occupationsData.push_back(knight);
+    RoleInfo role;
+    role.roleId = 101;
+    role.occupationId = kKnight;
+    run.roleInfos.push_back(role);
+    WindowsHero& page = BuildWindowsHero(*scene.bar->gameObject().parent());
+    page.Open(kKnight);
+    shoot("hero", page.gameObject());
     engine::SetDefaultTextLanguage("");
 }
 

@@ -39,7 +39,7 @@ TextInfo Text(int id, int type, std::string name) {
 
 glm::vec2 CanvasPoint(const engine::Object& object) {
     const auto* rect = object.GetComponent<engine::ui::RectTransform>();
-    return engine::Apply(rect->localToCanvas(), glm::vec2(0.0f));
+    return rect->canvasRect().Centre();
 }
 
 void ExpectNear(glm::vec2 actual, glm::vec2 expected) {

@@ -12,14 +12,22 @@
 #include "engine/canvas/theme.h"
 #include "engine/canvas/ui_text.h"
 #include "engine/core/format.h"
+#include "engine/world/object.h"
+#include "engine/world/time.h"
+#include "engine/world/transform.h"
 #include "run/PlayerManager.h"
+#include "run/windows/WindowsGaming.h"
+#include "ui/CardTexts.h"
 #include "ui/WindowRules.h"
 #include "ui/WindowsBattleTips.h"
+#include "ui/ads/AdsManager.h"
+#include "ui/ads/BaseAdController.h"
 
 namespace {
 
 constexpr int kAttrTextType = 1;
 constexpr int kCoinPixels = 48;
+constexpr float kSpinnerDegreesPerSecond = 180.0f;
 
 // A gold coin with a darker rim and a lighter face, drawn once.
 engine::ImageRef DrawCoin() {
@@ -67,10 +75,7 @@ void ShowTip(int tipId, float seconds) {
 
 void ShowItemPicture(engine::ui::Image* image, int itemId) {
     if (!image) return;
-    CardConf conf;
-    engine::ImageRef picture;
-    if (CardManager::GetItemConfData(itemId, conf)) picture = engine::PictureRef{conf.sprite}.Get();
-    ShowPicture(image, picture);
+    if (!card_text::ShowItemPicture(image, itemId)) ShowPicture(image, nullptr);
 }
 
 void ShowPicture(engine::ui::Image* image, const engine::ImageRef& picture) {
@@ -101,4 +106,40 @@ const std::shared_ptr<const engine::SpriteSheet>& CoinSprites() {
         return coins;
     }();
     return sheet;
+}
+
+std::string RewardedAdState() {
+    AdsManager* ads = AdsManager::Instance;
+    return ads ? ads->RewardedAdIsLoadSuccess() : std::string();
+}
+
+void FollowRewardedAd(engine::Object* spinner, const std::function<void()>& onFail) {
+    const std::string state = RewardedAdState();
+    if (state == AdLoadState::kFail) {
+        if (onFail) onFail();
+    } else if (state == AdLoadState::kLoading) {
+        if (!spinner) return;
+        spinner->SetActive(true);
+        // The waiting mark turns, one round in two seconds of unscaled time.
+        const float degrees = std::fmod(engine::Time::unscaledTime() * kSpinnerDegreesPerSecond, 360.0f);
+        spinner->transform().SetLocalEulerAngles({0, 0, -degrees});
+    } else if (state == AdLoadState::kSuccess) {
+        if (spinner) spinner->SetActive(false);
+    }
+}
+
+void PreloadRewardedAd(std::function<void()> onComplete) {
+    AdsManager* ads = AdsManager::Instance;
+    if (ads && ads->RewardedAdIsLoadSuccess() == AdLoadState::kNone)
+        ads->RewardedAdLoad(nullptr, std::move(onComplete), false);
+}
+
+void PlayRewardedAd(std::function<void()> onComplete) {
+    AdsManager* ads = AdsManager::Instance;
+    if (!ads || ads->RewardedAdIsLoadSuccess() == AdLoadState::kLoading) return;
+    ads->RewardedAdTryShow(nullptr, std::move(onComplete));
+}
+
+void HandBackToMap(const std::shared_ptr<GameWay>& gameWay) {
+    if (WindowsGaming* map = WindowsGaming::Instance) map->DoNextWay(gameWay);
 }

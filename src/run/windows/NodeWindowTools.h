@@ -1,12 +1,16 @@
 #pragma once
 // Small steps the node windows share: run attributes, toasts, item pictures and labelled values.
+#include <functional>
 #include <memory>
 #include <string>
 
 namespace engine {
+class Object;
 struct Image;
 struct SpriteSheet;
 }  // namespace engine
+class GameWay;
+
 namespace engine::ui {
 class Image;
 class Text;
@@ -28,3 +32,17 @@ void SetText(engine::ui::Text* text, const std::string& value);
 std::string AttrLine(int attrId, int value);
 // The pictures of the price mark-up: sprite 0 is the gold coin.
 const std::shared_ptr<const engine::SpriteSheet>& CoinSprites();
+
+// ---- The rewarded-ad offer of the campfire and the store
+// The ad's load state ("None", "Loading", "Success", "Fail"); empty without the ad manager.
+std::string RewardedAdState();
+// The offer's waiting mark shows while the ad loads and goes once it is ready; `onFail` runs on every frame
+// that finds the load failed.
+void FollowRewardedAd(engine::Object* spinner, const std::function<void()>& onFail);
+// Starts loading an ad for later, when none is under way; `onComplete` runs after a watched ad.
+void PreloadRewardedAd(std::function<void()> onComplete);
+// Asks for the ad unless one is still loading; `onComplete` runs after a watched ad.
+void PlayRewardedAd(std::function<void()> onComplete);
+
+// A node window is done: the run map comes back and the node's button moves on.
+void HandBackToMap(const std::shared_ptr<GameWay>& gameWay);

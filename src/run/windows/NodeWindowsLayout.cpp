@@ -15,6 +15,8 @@
 #include "run/windows/WindowsEvents.h"
 #include "run/windows/WindowsSelectHeros.h"
 #include "run/windows/WindowsStore.h"
+#include "ui/InfoWindows.h"
+#include "ui/UICard.h"
 
 namespace {
 
@@ -60,8 +62,8 @@ constexpr float kEventHeight = 980.0f;
 constexpr float kEventPicture = 760.0f;
 constexpr float kOptionWidth = 900.0f;
 constexpr float kOptionHeight = 92.0f;
-constexpr float kPreviewCardWidth = 280.0f;
-constexpr float kPreviewCardHeight = 400.0f;
+constexpr float kPreviewCardWidth = CardWidgetLayout::Width;
+constexpr float kPreviewCardHeight = CardWidgetLayout::Height;
 
 // A campfire's actions as this table sets them: a rest that heals 30 % of max HP, a point of strength, and the
 // two deck edits.
@@ -133,6 +135,11 @@ Node& OnOwnClick(Node& node, void (Widget::*click)()) {
     });
 }
 
+// A row that is as wide as its children.
+void FitWidth(Object& o) {
+    if (auto* group = o.GetComponent<ui::LayoutGroup>()) group->fitWidth = true;
+}
+
 Node CloseButton(std::function<void()> onClick) {
     return Button("\xC3\x97", std::move(onClick), ButtonRole::Quiet)
         .Name("Close")
@@ -143,7 +150,12 @@ Node CloseButton(std::function<void()> onClick) {
 
 // The waiting mark of an ad offer.
 Node Spinner() {
-    return Ring(12, Theme::Default().gold).Name("Spinner").Anchor({0, 0.5f}).Size(kSpinner, kSpinner).At(24, 0);
+    return Ring(12, Theme::Default().gold)
+        .Name("Spinner")
+        .Anchor({0, 0.5f})
+        .Pivot({0.5f, 0.5f})
+        .Size(kSpinner, kSpinner)
+        .At(24 + kSpinner / 2, 0);
 }
 
 // The ad offer: one wide control with its tip and the waiting mark.
@@ -164,7 +176,7 @@ Node HeroPanel(int index, std::function<void()> onSelect, std::function<void()> 
         stats.Child(Label("", TextRole::Body).Name(name).Height(kStatLine));
     Node relics = Grid({kRelicIcon, kRelicIcon}, {kRelicGap, kRelicGap});
     for (int j = 0; j < kRelicIcons; ++j)
-        relics.Child(Picture(nullptr).Name("Relic" + std::to_string(j)).Size(kRelicIcon, kRelicIcon).IgnoreTouches());
+        relics.Child(RelicWidget("Relic" + std::to_string(j), kRelicIcon).IgnoreTouches());
     return Button("", std::move(onSelect), ButtonRole::Quiet)
         .Name("Hero" + std::to_string(index))
         .Size(kHeroWidth, kHeroHeight)
@@ -202,7 +214,7 @@ UIHeroInfo BindHeroPanel(Object& panel) {
         if (ui::Text* text = lines[i]->get()) text->colour = theme.text;
     }
     for (int j = 0; j < kRelicIcons; ++j)
-        info.relics.push_back(panel.FindChild("Relics/Relic" + std::to_string(j)));
+        info.relics.push_back(Find<UIRelic>(panel, "Relics/Relic" + std::to_string(j)));
     info.showDeck = panel.FindChild("ShowDeck");
     info.showTMP = LabelOf(panel, "ShowDeck");
     return info;
@@ -238,23 +250,25 @@ Node Badge(const char* name, float size) {
 
 Node StoreCard(int index) {
     const Theme& theme = Theme::Default();
-    Node card = Button("", nullptr, ButtonRole::Quiet)
-                    .Name("Card" + std::to_string(index))
-                    .Size(kStoreCardWidth, kStoreCardHeight)
-                    .With([](Object& o) { o.AddComponent<UICard4Store>(); })
-                    .Children(Picture(theme.panelSprite, theme.panelRaised)
-                                  .Name("Art")
-                                  .Anchor({0.5f, 0})
-                                  .Size(kStoreCardWidth - 40, 170)
-                                  .At(0, 84)
-                                  .Children(Picture(nullptr).Name("Image").Fill({6, 6, 6, 6})),
-                              Badge("Cost", 64).Anchor({0, 0}).At(12, 12),
-                              Label("", TextRole::Heading).Name("Name").Fill({84, 14, 16, 0}),
-                              Badge("Range", 56).Anchor({1, 0}).At(-26, 214),
-                              Label("", TextRole::Small).Name("Type").Fill({16, 258, 16, 0}),
-                              Label("", TextRole::Body).Name("Desc").Fill({18, 300, 18, 92}),
-                              Label("", TextRole::Small).Name("Occupation").Fill({16, 0, 16, 50}),
-                              Label("", TextRole::Heading).Name("Price").Fill({16, 0, 16, 8}));
+    Node card =
+        Button("", nullptr, ButtonRole::Quiet)
+            .Name("Card" + std::to_string(index))
+            .Size(kStoreCardWidth, kStoreCardHeight)
+            .With([](Object& o) { o.AddComponent<UICard4Store>(); })
+            .Children(
+                Picture(theme.fillSprite, theme.panelRaised)
+                    .Name("Art")
+                    .Anchor({0.5f, 0})
+                    .Size(kStoreCardWidth - 40, 170)
+                    .At(0, 84)
+                    .Children(Picture(nullptr).Name("Image").Fill({6, 6, 6, 6})),
+                Badge("Cost", 64).Anchor({0, 0}).At(12, 12),
+                Label("", TextRole::Heading).Name("Name").Anchor({0.5f, 0}).Size(kStoreCardWidth - 100, 60).At(34, 16),
+                Badge("Range", 56).Anchor({1, 0}).At(-26, 214),
+                Label("", TextRole::Small).Name("Type").Anchor({0.5f, 0}).Size(kStoreCardWidth - 32, 36).At(0, 258),
+                Label("", TextRole::Body).Name("Desc").Fill({18, 300, 18, 92}),
+                Label("", TextRole::Small).Name("Occupation").Fill({16, 0, 16, 50}),
+                Label("", TextRole::Heading).Name("Price").Fill({16, 0, 16, 8}));
     return OnOwnClick(card, &UICard4Store::Click);
 }
 
@@ -262,8 +276,6 @@ void BindStoreCard(Object& o) {
     const Theme& theme = Theme::Default();
     auto* widget = o.GetComponent<UICard4Store>();
     if (!widget) return;
-    if (auto* rect = Find<ui::RectTransform>(o, "Name")) rect->SetSizeDelta({-100, 60});
-    if (auto* rect = Find<ui::RectTransform>(o, "Type")) rect->SetSizeDelta({-32, 36});
     if (auto* rect = Find<ui::RectTransform>(o, "Occupation")) {
         rect->SetAnchors({0, 1}, {1, 1});
         rect->SetPivot({0.5f, 1});
@@ -331,10 +343,12 @@ void BindStoreRelic(Object& o) {
 // An attribute offer or a service: one control with a two-line label (the offer, then its price).
 template <class Widget>
 Node StoreOffer(const std::string& name) {
-    Node offer =
-        Button("", nullptr, ButtonRole::Quiet).Name(name).Size(kStoreOfferWidth, kStoreOfferHeight).With([](Object& o) {
-            o.AddComponent<Widget>();
-        });
+    Node offer = Button("", nullptr, ButtonRole::Quiet)
+                     .Name(name)
+                     .Size(kStoreOfferWidth, kStoreOfferHeight)
+                     .Width(kStoreOfferWidth)
+                     .Height(kStoreOfferHeight)
+                     .With([](Object& o) { o.AddComponent<Widget>(); });
     return OnOwnClick(offer, &Widget::Click);
 }
 
@@ -366,7 +380,7 @@ Node RelicPreview(const std::string& name, float width, float height) {
     return Panel()
         .Name(name)
         .Size(width, height)
-        .Children(Picture(nullptr).Name("Icon").Anchor({0.5f, 0}).Size(140, 140).At(0, 24),
+        .Children(RelicWidget("Icon", 140).Anchor({0.5f, 0}).At(0, 24).IgnoreTouches(),
                   Label("", TextRole::Heading).Name("Name").Anchor({0.5f, 0}).Size(width - 32, 64).At(0, 176));
 }
 
@@ -474,8 +488,8 @@ WindowsStore& BuildWindowsStore(Object& canvas) {
     Node offers = Row(44, {})
                       .Name("Offers")
                       .Height(kStoreOfferHeight)
-                      .Children(attrs.Name("Attrs").Height(kStoreOfferHeight),
-                                services.Name("Actions").Height(kStoreOfferHeight));
+                      .Children(attrs.Name("Attrs").Height(kStoreOfferHeight).With(FitWidth),
+                                services.Name("Actions").Height(kStoreOfferHeight).With(FitWidth));
     Panel()
         .Name("Main")
         .Fill({20, 20, 20, 20})
@@ -553,10 +567,7 @@ WindowsEvents& BuildWindowsEvents(Object& canvas) {
     for (int i = 0; i < WindowsEvents::PreviewSlots; ++i) {
         previews.Child(Group("Slot" + std::to_string(i))
                            .Size(kPreviewCardWidth + 60, kPreviewCardHeight)
-                           .Children(Picture(theme.panelSprite, theme.panelRaised)
-                                         .Name("Card")
-                                         .Anchor({0.5f, 0.5f})
-                                         .Size(kPreviewCardWidth, kPreviewCardHeight),
+                           .Children(CardWidget("Card", false).Anchor({0.5f, 0.5f}),
                                      RelicPreview("RelicBg", kPreviewCardWidth + 60, 260).Anchor({0.5f, 0.5f})));
     }
     const float right = 40 + kEventPicture + 60;
@@ -615,9 +626,9 @@ WindowsEvents& BuildWindowsEvents(Object& canvas) {
     events.showPanel = root.FindChild("Main/ShowPanel");
     for (int i = 0; i < WindowsEvents::PreviewSlots; ++i) {
         const std::string slot = "Main/ShowPanel/Slot" + std::to_string(i);
-        events.uICards.push_back(root.FindChild(slot + "/Card"));
+        events.uICards.push_back(Find<UICard>(root, slot + "/Card"));
         events.uIRelicBgs.push_back(root.FindChild(slot + "/RelicBg"));
-        events.uIRelics.push_back(root.FindChild(slot + "/RelicBg/Icon"));
+        events.uIRelics.push_back(Find<UIRelic>(root, slot + "/RelicBg/Icon"));
         ui::Text* name = Find<ui::Text>(root, slot + "/RelicBg/Name");
         Align(name, engine::TextAlign::Centre, engine::TextVerticalAlign::Middle);
         Fit(name, theme.headingSize);
@@ -645,14 +656,12 @@ WindowsEventSelectHeros& BuildWindowsEventSelectHeros(Object& canvas) {
                 .Size(previewWidth, kHeroHeight)
                 .At(heroes + 100, 170)
                 .Children(
-                    Picture(nullptr).Name("Icon").Anchor({0.5f, 0}).Size(150, 150).At(0, 40),
+                    RelicWidget("Icon", 150).Anchor({0.5f, 0}).At(0, 40),
                     Label("", TextRole::Heading).Name("Name").Anchor({0.5f, 0}).Size(previewWidth - 48, 64).At(0, 210),
                     Label("", TextRole::Body).Name("Desc").Fill({24, 290, 24, 24})),
-            Picture(theme.panelSprite, theme.panelRaised)
-                .Name("Card")
+            CardWidget("Card", false)
                 .Anchor({0, 0})
-                .Size(kPreviewCardWidth, kPreviewCardHeight)
-                .At(heroes + 100 + (previewWidth - kPreviewCardWidth) / 2, 170 + 200))
+                .At(heroes + 100 + (previewWidth - CardWidgetLayout::Width) / 2, 170 + 200))
         .Build(root);
     auto& picker = root.AddComponent<WindowsEventSelectHeros>();
     picker.main = root.FindChild("Main");
@@ -661,7 +670,7 @@ WindowsEventSelectHeros& BuildWindowsEventSelectHeros(Object& canvas) {
     Fit(picker.title.get(), theme.headingSize);
     if (Object* row = root.FindChild("Main/Heroes")) picker.uiHeroInfos = BindHeroRow(*row);
     picker.curRelic = root.FindChild("Main/CurRelic");
-    picker.uiRelic = root.FindChild("Main/CurRelic/Icon");
+    picker.uiRelic = Find<UIRelic>(root, "Main/CurRelic/Icon");
     picker.curRelicImg = Find<ui::Image>(root, "Main/CurRelic/Icon");
     picker.curRelicName = Find<ui::Text>(root, "Main/CurRelic/Name");
     Align(picker.curRelicName.get(), engine::TextAlign::Centre, engine::TextVerticalAlign::Middle);
@@ -670,7 +679,7 @@ WindowsEventSelectHeros& BuildWindowsEventSelectHeros(Object& canvas) {
     Align(picker.curRelicDesc.get(), engine::TextAlign::Centre, engine::TextVerticalAlign::Top);
     Fit(picker.curRelicDesc.get(), theme.bodySize);
     if (ui::Text* desc = picker.curRelicDesc.get()) desc->colour = theme.text;
-    picker.uiCard = root.FindChild("Main/Card");
+    picker.uiCard = Find<UICard>(root, "Main/Card");
     root.SetActive(false);
     return picker;
 }

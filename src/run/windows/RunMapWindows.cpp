@@ -8,6 +8,8 @@
 #include "run/windows/WindowsDeathPenalty.h"
 #include "run/windows/WindowsGaming.h"
 #include "run/windows/WindowsMain.h"
+#include "ui/InfoWindows.h"
+#include "ui/UICard.h"
 
 namespace {
 
@@ -268,7 +270,7 @@ WindowsDeathPenalty& BuildWindowsDeathPenalty(Object& canvas) {
                       .Children(Avatar("Avatar", 110).Anchor({0, 0}).At(24, 24),
                                 Label("", TextRole::Heading).Name("Name").Fill({150, 24, 20, 546}),
                                 Label("", TextRole::Small).Name("Tip").Fill({150, 84, 20, 486}),
-                                Group("Card").Anchor({0.5f, 1}).Size(300, 440).At(0, -24)));
+                                CardWidget("Card", false).Anchor({0.5f, 1}).At(0, -24)));
     main.Child(std::move(row));
     main.Child(Button("", Call(root, &WindowsDeathPenalty::Confirm)).Name("Confirm").Anchor({0.5f, 1}).At(0, -36));
     main.Build(root);
@@ -286,6 +288,7 @@ WindowsDeathPenalty& BuildWindowsDeathPenalty(Object& canvas) {
         window.images.push_back(Find<ui::Image>(root, panel + "/AvatarRim/Avatar"));
         window.names.push_back(Find<ui::Text>(root, panel + "/Name"));
         window.tips.push_back(Find<ui::Text>(root, panel + "/Tip"));
+        window.cards.push_back(Find<UICard>(root, panel + "/Card"));
         Align(root, panel + "/Name", engine::TextAlign::Left, engine::TextVerticalAlign::Middle);
         Fit(root, panel + "/Name", theme.smallSize, theme.headingSize);
         Align(root, panel + "/Tip", engine::TextAlign::Left, engine::TextVerticalAlign::Middle);
@@ -306,9 +309,8 @@ WindowsClearance& BuildWindowsClearance(Object& canvas) {
     for (int i = 0; i < kHeroPanels; ++i) {
         Node icons = Group("Relics").Anchor({0, 0}).Size(kRelicIconsPerRow * kRelicIcon, 2 * kRelicIcon).At(14, 150);
         for (int j = 0; j < kRelicIcons; ++j)
-            icons.Child(Group("Relic" + std::to_string(j))
+            icons.Child(RelicWidget("Relic" + std::to_string(j), kRelicIcon - 4)
                             .Anchor({0, 0})
-                            .Size(kRelicIcon - 4, kRelicIcon - 4)
                             .At((j % kRelicIconsPerRow) * kRelicIcon, (j / kRelicIconsPerRow) * kRelicIcon));
         main.Child(Picture(theme.fillSprite, theme.slate)
                        .Name("Hero" + std::to_string(i))
@@ -352,6 +354,8 @@ WindowsClearance& BuildWindowsClearance(Object& canvas) {
         info.image = Find<ui::Image>(root, panel + "/AvatarRim/Avatar");
         info.tvName = Find<ui::Text>(root, panel + "/Name");
         info.tvCard = Find<ui::Text>(root, panel + "/Deck");
+        for (int j = 0; j < kRelicIcons; ++j)
+            info.uiRelics.push_back(Find<UIRelic>(root, panel + "/Relics/Relic" + std::to_string(j)));
         Align(root, panel + "/Name", engine::TextAlign::Left, engine::TextVerticalAlign::Middle);
         Fit(root, panel + "/Name", theme.smallSize, theme.headingSize);
         Align(root, panel + "/Deck", engine::TextAlign::Left, engine::TextVerticalAlign::Top);

@@ -78,7 +78,17 @@ void WindowsCampfire::Awake() {
 
 void WindowsCampfire::Update() {
     if (!IsOpen() || !main || !main->activeInHierarchy() || !adPanel || !adPanel->activeInHierarchy()) return;
-    // TODO: follow the rewarded ad's state once the ad manager is in.
+    FollowRewardedAd(spinner.get(), [this] { AdLoadFail(); });
+}
+
+std::function<void()> WindowsCampfire::AdReward() {
+    // A reward reaches the visit that offered it, and only while its offer is up: a late answer after the
+    // window closed, or a second one, grants nothing.
+    return [self = engine::Handle<WindowsCampfire>(this)] {
+        WindowsCampfire* campfire = self.get();
+        if (campfire && campfire->IsOpen() && campfire->adPanel && campfire->adPanel->activeSelf())
+            campfire->CloseAdPanel();
+    };
 }
 
 void WindowsCampfire::Open(std::shared_ptr<GameWay> way) {
@@ -91,7 +101,7 @@ void WindowsCampfire::Open(std::shared_ptr<GameWay> way) {
     selectCount = 0;
     SetTextContent();
     GrantEntryBonuses();
-    // TODO: start loading a rewarded ad when none is under way, once the ad manager is in.
+    PreloadRewardedAd(AdReward());
 }
 
 void WindowsCampfire::GrantEntryBonuses() {
@@ -141,11 +151,11 @@ void WindowsCampfire::Close() {
     HideWindow(gameObject(), false);
     if (!gameWay) return;
     gameWay->isUsed = true;
-    // TODO: hand the node back to the run map once it is in.
+    HandBackToMap(gameWay);
 }
 
 void WindowsCampfire::PlayAd() {
-    // TODO: ask for the rewarded ad once the ad manager is in.
+    PlayRewardedAd(AdReward());
 }
 
 void WindowsCampfire::CloseAdPanel() {

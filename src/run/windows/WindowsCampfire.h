@@ -2,6 +2,7 @@
 // The campfire: a row of actions (rest, raise an attribute, remove or upgrade a card), each once a visit, and a
 // number of choices for the visit that a watched ad raises by one. Each action goes to a hero picked in the
 // hero picker; leaving marks the node used and returns to the run map.
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -85,6 +86,7 @@ public:
 
 private:
     void GrantEntryBonuses();
+    std::function<void()> AdReward();
 
     std::shared_ptr<ILanguageLocalization> languageLink;
 };

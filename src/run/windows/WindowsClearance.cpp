@@ -1,19 +1,20 @@
 #include "run/windows/WindowsClearance.h"
 
 #include "cards/Card.h"
-#include "cards/CardManager.h"
 #include "cards/SkillDescOverwriteUnit.h"
 #include "data/AttrConstan.h"
 #include "data/DataManager.h"
 #include "data/Tools.h"
-#include "engine/assets/asset_catalog.h"
-#include "engine/canvas/theme.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/core/ordered_map.h"
 #include "run/PlayerManager.h"
+#include "run/windows/RunWindowPictures.h"
+#include "ui/UICard.h"
 #include "ui/WindowRules.h"
 #include "ui/WindowsDialog.h"
+#include "ui/front/WindowsStart.h"
+#include "ui/front/WindowsWiki.h"
 
 namespace {
 
@@ -27,26 +28,12 @@ float RecordAttr(const PlayerData& record, int attrId) {
     return found == record.playerAttrDict.end() ? 0.0f : found->second;
 }
 
-engine::SpriteRef AvatarOf(int roleId) {
-    CardConf conf;
-    if (!CardManager::GetMapEventConfData(roleId, ImageType::Avatar, conf) || conf.sprite.empty()) return nullptr;
-    const engine::ImageRef picture = engine::PictureRef{conf.sprite}.Get();
-    return picture ? std::make_shared<engine::Sprite>(engine::Sprite{picture}) : nullptr;
-}
-
 // One line of the deck: equal cards by skill and level, counted.
 struct DeckGroup {
     int skillId = 0;
     int level = 1;
     int count = 0;
 };
-
-// Without a picture the avatar keeps a dim round seat.
-void ShowAvatar(engine::ui::Image& avatar, const engine::SpriteRef& picture) {
-    const engine::ui::Theme& theme = engine::ui::Theme::Default();
-    avatar.SetSprite(picture ? picture : theme.roundSprite);
-    avatar.colour = picture ? engine::Colour(1) : theme.panelRaised;
-}
 
 }  // namespace
 
@@ -58,7 +45,7 @@ void UIHeroClearanceInfo::Awake() {
 
 void UIHeroClearanceInfo::Init(const OccupationData& data) {
     if (engine::ui::Image* avatar = image.get()) {
-        ShowAvatar(*avatar, AvatarOf(data.roleId));
+        run_pictures::ShowAvatar(*avatar, run_pictures::AvatarOf(data.roleId));
     }
     if (engine::ui::Text* name = tvName.get()) name->SetText(TextName(data.roleId, kRoleTextType));
     ShowRelics(data.relicIds);
@@ -66,8 +53,13 @@ void UIHeroClearanceInfo::Init(const OccupationData& data) {
 }
 
 void UIHeroClearanceInfo::ShowRelics(const std::vector<int>& relicIds) {
-    // TODO: show relic j on icon j once the relic icons stand.
-    static_cast<void>(relicIds);
+    for (std::size_t j = 0; j < uiRelics.size(); ++j) {
+        UIRelic* icon = uiRelics[j].get();
+        if (!icon) continue;
+        const bool shown = j < relicIds.size();
+        icon->gameObject().SetActive(shown);
+        if (shown) icon->SetRelicInfo(relicIds[j]);
+    }
 }
 
 std::string UIHeroClearanceInfo::DeckText(const std::vector<SimpleCard>& cards) {
@@ -206,10 +198,11 @@ void WindowsClearance::Close() {
 }
 
 void WindowsClearance::HideCollection() {
-    // TODO: hide the collection windows once they stand.
+    // Hidden, not closed: the summary's own close sound is the one heard.
+    if (WindowsWiki::Instance) HideWindow(WindowsWiki::Instance->gameObject(), false);
+    if (WindowsWIkiRelics::Instance) HideWindow(WindowsWIkiRelics::Instance->gameObject(), false);
 }
 
 void WindowsClearance::OpenTitle() {
-    // TODO: open the title once it stands.
-    engine::Log::Info("The title window is not built yet");
+    if (WindowsStart::Instance) WindowsStart::Instance->Open();
 }

@@ -1,11 +1,11 @@
 #include "run/windows/WindowsDeathPenalty.h"
 
-#include "cards/CardManager.h"
 #include "data/AttrConstan.h"
-#include "engine/assets/asset_catalog.h"
-#include "engine/canvas/theme.h"
 #include "engine/core/log.h"
 #include "run/PlayerManager.h"
+#include "run/windows/RunWindowPictures.h"
+#include "run/windows/WindowsWin.h"
+#include "ui/UICard.h"
 #include "ui/WindowRules.h"
 
 namespace {
@@ -13,20 +13,6 @@ namespace {
 template <class T>
 T* At(const std::vector<engine::Handle<T>>& list, std::size_t i) {
     return i < list.size() ? list[i].get() : nullptr;
-}
-
-engine::SpriteRef AvatarOf(int roleId) {
-    CardConf conf;
-    if (!CardManager::GetMapEventConfData(roleId, ImageType::Avatar, conf) || conf.sprite.empty()) return nullptr;
-    const engine::ImageRef picture = engine::PictureRef{conf.sprite}.Get();
-    return picture ? std::make_shared<engine::Sprite>(engine::Sprite{picture}) : nullptr;
-}
-
-// Without a picture the avatar keeps a dim round seat.
-void ShowAvatar(engine::ui::Image& avatar, const engine::SpriteRef& picture) {
-    const engine::ui::Theme& theme = engine::ui::Theme::Default();
-    avatar.SetSprite(picture ? picture : theme.roundSprite);
-    avatar.colour = picture ? engine::Colour(1) : theme.panelRaised;
 }
 
 }  // namespace
@@ -64,9 +50,8 @@ void WindowsDeathPenalty::SetTextContent() {
 }
 
 void WindowsDeathPenalty::ShowPenalty(std::size_t slot, const DeathPenaltyInfo& penalty) {
-    if (engine::ui::Image* avatar = At(images, slot)) {
-        ShowAvatar(*avatar, AvatarOf(penalty.roleId));
-    }
+    if (engine::ui::Image* avatar = At(images, slot))
+        run_pictures::ShowAvatar(*avatar, run_pictures::AvatarOf(penalty.roleId));
     if (engine::ui::Text* name = At(names, slot)) {
         const RoleInfo role = PlayerManager::Instance
                                   ? PlayerManager::Instance->GetRoleInfoByOccupation(penalty.occupationId)
@@ -77,8 +62,15 @@ void WindowsDeathPenalty::ShowPenalty(std::size_t slot, const DeathPenaltyInfo& 
 }
 
 void WindowsDeathPenalty::ShowCard(std::size_t slot, const std::shared_ptr<Card>& card) {
-    // TODO: show the curse card on the panel's card widget once card widgets stand.
-    if (!card) engine::Log::Error("The death penalty of panel {0} names no card", slot);
+    UICard* widget = At(cards, slot);
+    if (!widget) return;
+    // An empty curse library gives no card: the panel then shows the hero alone.
+    widget->gameObject().SetActive(card != nullptr);
+    if (!card) {
+        engine::Log::Error("The death penalty of panel {0} names no card", slot);
+        return;
+    }
+    widget->Init(card, EventPosition::None, IntoHandType::None, 0);
 }
 
 void WindowsDeathPenalty::Confirm() {
@@ -88,8 +80,7 @@ void WindowsDeathPenalty::Confirm() {
 }
 
 void WindowsDeathPenalty::OpenRewards(const std::shared_ptr<GameWay>& way) {
-    // TODO: open the battle's rewards once the reward window stands.
-    engine::Log::Error("No reward window for {0} yet", way ? way->ToString() : std::string("no node"));
+    if (WindowsWin::Instance) WindowsWin::Instance->Open(way);
 }
 
 void WindowsDeathPenalty::Close() {
@@ -102,5 +93,6 @@ void WindowsDeathPenalty::SetLanguage() {
 }
 
 void WindowsDeathPenalty::RefreshCards() {
-    // TODO: refresh the card widgets' texts once card widgets stand.
+    for (const auto& card : cards)
+        if (card) card->UpdateInfo();
 }

@@ -12,7 +12,9 @@
 #include "run/MapEvent.h"
 #include "run/PlayerManager.h"
 #include "run/RunRecords.h"
+#include "run/SceneConfigure.h"
 #include "run/windows/NodeWindowTools.h"
+#include "run/windows/WindowsGaming.h"
 #include "ui/CardGameBattleUIManager.h"
 
 namespace {
@@ -61,6 +63,19 @@ bool IsRunEffect(int id) {
 
 bool IsRelicEffect(int id) {
     return id >= AttrConstan::ME_GetRelicById && id <= AttrConstan::ME_GetBoss1Relic;
+}
+
+// A card to look at: a copy, since showing a card prepares its skill and the library's own card is shared.
+std::shared_ptr<Card> LibraryCopy(int cardId) {
+    const DataManager* data = DataManager::Instance();
+    return data ? data->GetCardById(cardId, true) : nullptr;
+}
+
+// The battle set-up gives up a layout the level scene lacks, or one without a cell for every hero; such a
+// battle is not started from an event, which then returns to the map as any other choice does.
+bool CanFight(const PlayerManager& run, int battleId) {
+    const LevelConfData* layout = run.sceneConfigure ? run.sceneConfigure->FindLayout(battleId) : nullptr;
+    return layout && layout->heroPositions.size() >= run.GetRoleInfos().size();
 }
 
 std::vector<std::shared_ptr<Card>> Listed(const std::vector<std::shared_ptr<Card>>* cards) {
@@ -114,18 +129,17 @@ void WindowsEvents::Open(std::shared_ptr<GameWay> way) {
         // An event that cannot be shown is passed by, so the run does not stand still with no window open.
         if (gameWay) {
             gameWay->isUsed = true;
-            // TODO: hand the node back to the run map once it is in.
+            HandBackToMap(gameWay);
         }
         return;
     }
 
     SetTextContent();
     CardConf conf;
-    if (engine::ui::Image* image = eventImg.get();
-        image && CardManager::GetMapEventConfData(mapEvent->Id, ImageType::MapEvent, conf)) {
-        if (engine::ImageRef picture = engine::PictureRef{conf.sprite}.Get())
-            image->SetSprite(std::make_shared<engine::Sprite>(engine::Sprite{picture}));
-    }
+    engine::ImageRef picture;
+    if (CardManager::GetMapEventConfData(mapEvent->Id, ImageType::MapEvent, conf))
+        picture = engine::PictureRef{conf.sprite}.Get();
+    ShowPicture(eventImg.get(), picture);
 
     const int gold = RunGold();
     allowSelects.assign(mapEvent->SelectIds.size(), false);
@@ -180,16 +194,15 @@ void WindowsEvents::ShowSelectItem() {
     for (int i = 0; i < PreviewSlots; ++i) {
         const auto slot = static_cast<std::size_t>(i);
         if (slots[i] == Slot::Relic) {
-            // TODO: the relic icon widget once it is in.
-            if (slot < uIRelics.size() && uIRelics[slot])
-                ShowItemPicture(uIRelics[slot]->GetComponent<engine::ui::Image>(), ids[i]);
+            if (UIRelic* icon = slot < uIRelics.size() ? uIRelics[slot].get() : nullptr) icon->SetRelicInfo(ids[i]);
             if (slot < uIRelicNames.size())
                 SetText(uIRelicNames[slot].get(),
                         SkillDescOverwriteUnit::GetYellowText(TextName(ids[i], kItemTextType)));
         }
-        // TODO: the card widget once it is in.
+        UICard* card = slot < uICards.size() ? uICards[slot].get() : nullptr;
+        if (slots[i] == Slot::Card && card) card->Init(LibraryCopy(ids[i]), EventPosition::None, IntoHandType::None, 0);
         if (slot < uIRelicBgs.size()) SetActive(uIRelicBgs[slot], slots[i] == Slot::Relic);
-        if (slot < uICards.size()) SetActive(uICards[slot], slots[i] == Slot::Card);
+        if (card) card->gameObject().SetActive(slots[i] == Slot::Card);
     }
 }
 
@@ -246,8 +259,9 @@ bool WindowsEvents::StartBattle(const std::shared_ptr<MapEventSelect>& option) {
     const int battleId = option->GetBattleId();
     // The cost is paid first: the battle's units take the heroes' figures as they stand when it is set up.
     PayCost();
-    if (battleId == 0) {
-        engine::Log::Error("Can't find battle for mapEventSelect {0}", option->Id);
+    PlayerManager* run = PlayerManager::Instance;
+    if (!run || !CanFight(*run, battleId)) {
+        engine::Log::Error("Can't start battle {0} of mapEventSelect {1}", battleId, option->Id);
         return false;
     }
     auto way = std::make_shared<GameWay>();
@@ -256,10 +270,9 @@ bool WindowsEvents::StartBattle(const std::shared_ptr<MapEventSelect>& option) {
     way->level = gameWay->level;
     way->seq = gameWay->seq;
     way->CreateData();
-    PlayerManager* run = PlayerManager::Instance;
-    if (!run) return false;
-    // TODO: set the battle up and close the run map once both are in.
+    run->StartBattle(way);
     run->SetCurrentGameWay(way);
+    if (WindowsGaming* map = WindowsGaming::Instance) map->Close();
     battleStarted = true;
     return true;
 }
@@ -293,7 +306,7 @@ void WindowsEvents::Exit() {
     // A battle in place of the event keeps the map closed; anything else, even an option that names a battle
     // only as its cost, goes back to the map.
     if (battleStarted) return;
-    // TODO: hand the node back to the run map once it is in.
+    HandBackToMap(gameWay);
 }
 
 void WindowsEvents::SetLanguage() {
@@ -352,16 +365,17 @@ void WindowsEventSelectHeros::InitInfo() {
     if (aboutRelic) {
         const int relicId = relicIds.empty() ? mapEventSelect->GetRelicId() : relicIds.front();
         if (relicId != 0) {
-            // TODO: the relic icon widget once it is in.
+            if (UIRelic* icon = uiRelic.get()) icon->SetRelicInfo(relicId);
             ShowItemPicture(curRelicImg.get(), relicId);
             SetText(curRelicName.get(), SkillDescOverwriteUnit::GetYellowText(TextName(relicId, kItemTextType)));
             SetText(curRelicDesc.get(),
                     SkillDescOverwriteUnit::ParseText4ItemDesc(relicId, TextDesc(relicId, kItemTextType)));
         }
     }
-    const bool aboutCard = mapEventSelect->Type == SelectHeroType::AboutCard && mapEventSelect->GetCardId() != 0;
-    SetActive(uiCard, aboutCard);
-    // TODO: the card widget once it is in.
+    const int cardId = mapEventSelect->Type == SelectHeroType::AboutCard ? mapEventSelect->GetCardId() : 0;
+    UICard* card = uiCard.get();
+    if (card && cardId != 0) card->Init(LibraryCopy(cardId), EventPosition::None, IntoHandType::None, 0);
+    if (card) card->gameObject().SetActive(cardId != 0);
 }
 
 void WindowsEventSelectHeros::SetLanguage() {

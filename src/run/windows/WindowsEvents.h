@@ -14,6 +14,7 @@
 #include "engine/world/object.h"
 #include "engine/world/singleton.h"
 #include "run/windows/WindowsSelectHeros.h"
+#include "ui/UICard.h"
 #include "ui/WindowRules.h"
 
 class GameWay;
@@ -31,6 +32,10 @@ public:
 
     void SetEventSelectId(int selectId, bool allowed);
     void SetTextContent();
+
+    // ---- Info windows
+    // The option whose follow panel is shown; 0 for none.
+    static inline int selectId = 0;
 };
 
 class WindowsEvents : public engine::SingletonComponent<WindowsEvents, PageWindows> {
@@ -51,9 +56,9 @@ public:
     engine::Handle<engine::ui::Text> exitDesc;
     engine::Handle<engine::Object> showPanel;
     // Preview slots 0 and 1: a card widget, or a relic panel with its icon and name.
-    std::vector<engine::Handle<engine::Object>> uICards;
+    std::vector<engine::Handle<UICard>> uICards;
     std::vector<engine::Handle<engine::Object>> uIRelicBgs;
-    std::vector<engine::Handle<engine::Object>> uIRelics;
+    std::vector<engine::Handle<UIRelic>> uIRelics;
     std::vector<engine::Handle<engine::ui::Text>> uIRelicNames;
     std::shared_ptr<MapEvent> mapEvent;
     std::shared_ptr<MapEventSelect> mapEventSelect;
@@ -101,11 +106,11 @@ public:
     engine::Handle<engine::ui::Text> title;
     std::vector<UIHeroInfo> uiHeroInfos;
     engine::Handle<engine::Object> curRelic;
-    engine::Handle<engine::Object> uiRelic;
+    engine::Handle<UIRelic> uiRelic;
     engine::Handle<engine::ui::Image> curRelicImg;
     engine::Handle<engine::ui::Text> curRelicName;
     engine::Handle<engine::ui::Text> curRelicDesc;
-    engine::Handle<engine::Object> uiCard;
+    engine::Handle<UICard> uiCard;
     std::vector<int> relicIds;
     std::vector<int> cardIds;
     std::shared_ptr<GameWay> gameWay;

@@ -6,11 +6,14 @@
 #include "cards/SkillDescOverwriteUnit.h"
 #include "data/AttrConstan.h"
 #include "data/DataManager.h"
-#include "engine/assets/asset_catalog.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "run/PlayerManager.h"
+#include "run/windows/RunWindowPictures.h"
+#include "run/windows/WindowsCampfire.h"
+#include "run/windows/WindowsEvents.h"
 #include "run/windows/WindowsMain.h"
+#include "run/windows/WindowsStore.h"
 #include "ui/WindowRules.h"
 #include "ui/WindowsBattleTips.h"
 
@@ -58,12 +61,6 @@ int RoomPictureId(WayType type) {
     }
 }
 
-engine::SpriteRef SpriteOf(const std::string& pictureName) {
-    if (pictureName.empty()) return nullptr;
-    const engine::ImageRef image = engine::PictureRef{pictureName}.Get();
-    return image ? std::make_shared<engine::Sprite>(engine::Sprite{image}) : nullptr;
-}
-
 float RunAttr(int attrId) {
     float value = 0.0f;
     if (PlayerManager::Instance) PlayerManager::Instance->GetAttr(attrId, value);
@@ -71,33 +68,13 @@ float RunAttr(int attrId) {
 }
 
 std::string EnemyNames(const GameWay& way, bool withCounts) {
-    // TODO: the run manager's enemy names of the node's battle.
-    return {};
-}
-
-void StartBattle(PlayerManager& run, const std::shared_ptr<GameWay>& way) {
-    // TODO: the run manager starts the node's battle.
-}
-
-bool BattlePicture(int wayId, std::string& picture) {
-    // TODO: the run manager's picture of a battle layout.
-    return false;
+    return PlayerManager::Instance ? PlayerManager::Instance->GetEnemyNames(way, withCounts) : std::string();
 }
 
 // The nodes-left line: a format of the words with the count in yellow.
 std::string RemainingText(int count) {
     return engine::Format(TextName(AttrConstan::RemainingLevels, UiTextType::Words),
                           SkillDescOverwriteUnit::GetYellowText(static_cast<float>(count)));
-}
-
-// Dumb travel in x: a fading zig-zag of `vibrato` jolts about the resting place, ending exactly there.
-float ShakeOffset(float t, float strength, int vibrato) {
-    if (t <= 0.0f || t >= 1.0f) return 0.0f;
-    const float phase = t * static_cast<float>(vibrato);
-    const float within = phase - static_cast<float>(static_cast<int>(phase));
-    const float triangle = within < 0.5f ? within * 4.0f - 1.0f : 3.0f - within * 4.0f;
-    const float sign = (static_cast<int>(phase) % 2 == 0) ? 1.0f : -1.0f;
-    return strength * (1.0f - t) * triangle * sign;
 }
 
 }  // namespace
@@ -146,14 +123,19 @@ void UISelectGameWay::Click() {
         engine::Log::Error("The map button {0} was tapped with no run", index);
         return;
     }
+    // The map closes before the node opens: a node that cannot be played hands itself back at once and opens
+    // the map again, which must then stay open.
+    WindowsGaming* map = WindowsGaming::Instance;
     if (IsBattle(way->type)) {
-        StartBattle(*run, way);
-        run->SavePlayerData(way);
+        if (map) map->Close();
+        run->StartBattle(way);
+        // Handed back: no battle started, so there is nothing to save.
+        if (!map || !map->gameObject().activeSelf()) run->SavePlayerData(way);
     } else {
         run->SavePlayerData(way);
+        if (map) map->Close();
         OpenRoom(way);
     }
-    if (WindowsGaming::Instance) WindowsGaming::Instance->Close();
     PlayUiSound(UiSounds::LittleClick);
 }
 
@@ -218,7 +200,7 @@ void UISelectGameWay::GetNextWay(const std::shared_ptr<GameWay>& nextWay) {
     slide.AppendInterval(0.3f)
         .Append(engine::TweenValue(
             0.0f, 1.0f, 0.5f,
-            [setter, resting](float t) { setter(resting + glm::vec2(ShakeOffset(t, 60.0f, 20), 0.0f)); }))
+            [setter, resting](float t) { setter(resting + glm::vec2(run_pictures::ShakeOffset(t, 60.0f, 20), 0.0f)); }))
         .AppendInterval(0.5f)
         .AppendCallback([self, getter, setter, nextWay] {
             UISelectGameWay* button = self.get();
@@ -233,8 +215,19 @@ void UISelectGameWay::GetNextWay(const std::shared_ptr<GameWay>& nextWay) {
 }
 
 void UISelectGameWay::OpenRoom(const std::shared_ptr<GameWay>& way) {
-    // TODO: open the campfire, store or event window with the node once those windows stand.
-    engine::Log::Error("No window opens the node {0} yet", way->ToString());
+    switch (way->type) {
+        case WayType::Campfire:
+            if (WindowsCampfire::Instance) WindowsCampfire::Instance->Open(way);
+            return;
+        case WayType::Store:
+            if (WindowsStore::Instance) WindowsStore::Instance->Open(way);
+            return;
+        case WayType::MapEvent:
+            if (WindowsEvents::Instance) WindowsEvents::Instance->Open(way);
+            return;
+        default:
+            engine::Log::Error("The node {0} has no room window", way->ToString());
+    }
 }
 
 void UISelectGameWay::ArriveFromAbove(const std::shared_ptr<GameWay>& nextWay) {
@@ -282,8 +275,19 @@ std::size_t WindowsGaming::BackgroundIndex() const {
     return static_cast<std::size_t>(std::clamp(level, 0, static_cast<int>(backgrounds.size()) - 1));
 }
 
+void WindowsGaming::LoadBackgrounds() {
+    for (const int pictureId : MapPictureIds) {
+        CardConf conf;
+        if (!CardManager::GetUIConfData(pictureId, conf)) break;
+        engine::SpriteRef picture = run_pictures::SpriteOf(conf.sprite);
+        if (!picture) break;
+        backgrounds.push_back(std::move(picture));
+    }
+}
+
 void WindowsGaming::Open(bool needInit, bool isLoad) {
     ShowFront();
+    if (backgrounds.empty()) LoadBackgrounds();
     if (engine::ui::Image* picture = main.get(); picture && !backgrounds.empty())
         picture->SetSprite(backgrounds[BackgroundIndex()]);
     const std::vector<std::shared_ptr<GameWay>> remaining = SetTextContent();
@@ -378,10 +382,12 @@ std::vector<std::shared_ptr<GameWay>> WindowsGaming::SetTextContent() {
 engine::SpriteRef WindowsGaming::GetSprite(WayType type, int wayId) {
     if (const int pictureId = RoomPictureId(type); pictureId != 0) {
         CardConf conf;
-        if (CardManager::GetUIConfData(pictureId, conf) && !conf.sprite.empty()) return SpriteOf(conf.sprite);
+        if (CardManager::GetUIConfData(pictureId, conf) && !conf.sprite.empty())
+            return run_pictures::SpriteOf(conf.sprite);
     }
     std::string picture;
-    if (BattlePicture(wayId, picture)) return SpriteOf(picture);
+    if (PlayerManager::Instance && PlayerManager::Instance->GetSprite(wayId, picture))
+        return run_pictures::SpriteOf(picture);
     return nullptr;
 }
 

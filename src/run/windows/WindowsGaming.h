@@ -95,8 +95,10 @@ public:
     std::vector<engine::Handle<UISelectGameWay>> selectWays;
     engine::Handle<engine::Object> tip;
     engine::Handle<engine::ui::Text> tipText;
-    // One map picture per level, level 1 first.
+    // One map picture per level, level 1 first; taken from the interface pictures below at the first opening
+    // when nothing else filled them, since those pictures arrive with the game's assets, after the window.
     std::vector<engine::SpriteRef> backgrounds;
+    static constexpr int MapPictureIds[] = {11, 12, 13};
     BOOST_DESCRIBE_CLASS(WindowsGaming, (), (main, title, boosName, subTitle, tip, tipText), (), ())
 
     void Awake() override;
@@ -119,6 +121,7 @@ public:
 
 private:
     void ShowFront();
+    void LoadBackgrounds();
     void DealFresh(const std::vector<std::shared_ptr<GameWay>>& remaining);
     void DealSaved(const std::vector<std::shared_ptr<GameWay>>& remaining);
 

@@ -6,17 +6,18 @@
 #include "cards/CardManager.h"
 #include "cards/SkillDescOverwriteUnit.h"
 #include "data/AttrConstan.h"
-#include "engine/assets/asset_catalog.h"
 #include "engine/canvas/canvas.h"
-#include "engine/canvas/theme.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/world/pool.h"
 #include "engine/world/tween.h"
 #include "run/PlayerManager.h"
+#include "run/windows/RunWindowPictures.h"
 #include "scene/SpawnTools.h"
 #include "ui/WindowRules.h"
+#include "ui/WindowsHero.h"
+#include "ui/front/WindowsSetting.h"
 
 namespace {
 
@@ -52,14 +53,6 @@ glm::vec2 PlaceUnder(const engine::Object& parent, glm::vec2 canvasPoint) {
     return canvasPoint - glm::vec2(area.x, area.y);
 }
 
-float ShakeOffset(float t) {
-    if (t <= 0.0f || t >= 1.0f) return 0.0f;
-    const float phase = t * static_cast<float>(kShakeVibrato);
-    const float within = phase - static_cast<float>(static_cast<int>(phase));
-    const float triangle = within < 0.5f ? within * 4.0f - 1.0f : 3.0f - within * 4.0f;
-    return kShakeStrength * (1.0f - t) * triangle;
-}
-
 }  // namespace
 
 void WindowsMain::Update() {
@@ -84,11 +77,7 @@ void WindowsMain::ShowRoles() {
         // The portrait is decoded once per picture, not every frame.
         if (conf.sprite == shownPortraits_[i]) continue;
         shownPortraits_[i] = conf.sprite;
-        const engine::ImageRef picture = conf.sprite.empty() ? nullptr : engine::PictureRef{conf.sprite}.Get();
-        // Without a picture the portrait keeps a dim round seat.
-        const engine::ui::Theme& theme = engine::ui::Theme::Default();
-        portrait->SetSprite(picture ? std::make_shared<engine::Sprite>(engine::Sprite{picture}) : theme.roundSprite);
-        portrait->colour = picture ? engine::Colour(1) : theme.panelRaised;
+        run_pictures::ShowAvatar(*portrait, run_pictures::SpriteOf(conf.sprite));
     }
 }
 
@@ -111,13 +100,11 @@ void WindowsMain::OnSelectHero(int index) {
 }
 
 void WindowsMain::OpenHeroPage(int occupation) {
-    // TODO: open the hero page of the occupation once it stands.
-    engine::Log::Info("The hero page of occupation {0} is not built yet", occupation);
+    if (WindowsHero::Instance) WindowsHero::Instance->Open(occupation);
 }
 
 void WindowsMain::OpenSetting() {
-    // TODO: open the settings once they stand.
-    engine::Log::Info("The settings window is not built yet");
+    if (WindowsSetting::Instance) WindowsSetting::Instance->TryOpen();
 }
 
 void WindowsMain::AddGold(int attrId, float value) {
@@ -185,8 +172,11 @@ void WindowsMain::FloatText(engine::Object& anchor, const std::string& content, 
     engine::Sequence timeline = engine::MakeSequence();
     timeline.SetOwner(*copy);
     timeline.AppendInterval(textNumberWaitTime)
-        .Append(engine::TweenValue(0.0f, 1.0f, textNumberShowTime,
-                                   [setter, from](float t) { setter(from + glm::vec2(ShakeOffset(t), 0.0f)); }))
+        .Append(engine::TweenValue(
+            0.0f, 1.0f, textNumberShowTime,
+            [setter, from](float t) {
+                setter(from + glm::vec2(run_pictures::ShakeOffset(t, kShakeStrength, kShakeVibrato), 0.0f));
+            }))
         .Append(engine::TweenAnchoredMove(getter, setter, to, textNumberMoveTime))
         .Join(engine::TweenScale(copy->transform(), 0.0f, textNumberMoveTime))
         .AppendCallback([self, text, heroIndex, templateName] {

@@ -54,10 +54,10 @@ void FillHeroInfo(UIHeroInfo& panel, const RoleInfo& roleInfo, bool showDeck) {
     const std::vector<int>* relicIds = run ? run->GetRelicIds(roleInfo.occupationId) : nullptr;
     const std::size_t held = relicIds ? relicIds->size() : 0;
     for (std::size_t j = 0; j < panel.relics.size(); ++j) {
-        engine::Object* icon = panel.relics[j].get();
+        UIRelic* icon = panel.relics[j].get();
         if (!icon) continue;
-        icon->SetActive(j < held);
-        if (j < held) ShowItemPicture(icon->GetComponent<engine::ui::Image>(), (*relicIds)[j]);
+        icon->gameObject().SetActive(j < held);
+        if (j < held) icon->SetRelicInfo((*relicIds)[j]);
     }
     SetActive(panel.showDeck, showDeck);
 }

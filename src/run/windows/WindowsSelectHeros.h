@@ -16,6 +16,7 @@
 #include "engine/world/object.h"
 #include "engine/world/singleton.h"
 #include "run/PlayerManager.h"
+#include "ui/UICard.h"
 
 class Card;
 class Relic;
@@ -82,8 +83,7 @@ struct UIHeroInfo {
     engine::Handle<engine::ui::Text> SummonTMP;
     engine::Handle<engine::ui::Text> TrapTMP;
     engine::Handle<engine::ui::Text> showTMP;
-    // The relic icons, one object a relic slot.
-    std::vector<engine::Handle<engine::Object>> relics;
+    std::vector<engine::Handle<UIRelic>> relics;
     engine::Handle<engine::Object> showDeck;
 };
 

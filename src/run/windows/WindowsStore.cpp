@@ -4,6 +4,7 @@
 
 #include "cards/Card.h"
 #include "cards/SkillDescOverwriteUnit.h"
+#include "cards/view/CardFace.h"
 #include "combat/AttackData.h"
 #include "combat/BaseSkill.h"
 #include "data/AttrConstan.h"
@@ -15,6 +16,7 @@
 #include "run/Relic.h"
 #include "run/RunRecords.h"
 #include "run/windows/NodeWindowTools.h"
+#include "ui/WindowsInofs.h"
 
 namespace {
 
@@ -82,6 +84,10 @@ void UICard4Store::Init(std::shared_ptr<Card> shown) {
 void UICard4Store::UpdateInfo() {
     if (!card) return;
     ShowItemPicture(image.get(), card->Id);
+    // The art sits in a frame of the card type's colour, as on every other card of the game.
+    if (engine::ui::Image* picture = image.get(); picture && picture->gameObject().parent())
+        if (auto* frame = picture->gameObject().parent()->GetComponent<engine::ui::Image>())
+            frame->colour = FrameColour(card->CT);
     const DataManager* data = DataManager::Instance();
     std::string desc;
     if (const SkillInfo* info = data ? data->GetSkillInfo(card->SkillId, card->SkLevel) : nullptr) {
@@ -134,9 +140,11 @@ int UICard4Store::GetPrice() const {
 
 void UICard4Store::Click() {
     if (isSell || !card) return;
-    // TODO: show the card in the information window with a confirm control once it is in; until then the
-    // confirmation is taken at once.
-    CallBack();
+    if (WindowsInofs* info = WindowsInofs::Instance)
+        info->Open(WindowsInofOpenType::Card, WindowsInofFromType::Store, card->Id, card,
+                   [self = engine::Handle<UICard4Store>(this)] {
+                       if (UICard4Store* widget = self.get()) widget->CallBack();
+                   });
 }
 
 void UICard4Store::CallBack() {
@@ -177,9 +185,11 @@ int UIRelic4Store::GetPrice() const {
 
 void UIRelic4Store::Click() {
     if (isSell || !relic) return;
-    // TODO: show the relic in the information window with a confirm control once it is in; until then the
-    // confirmation is taken at once.
-    CallBack();
+    if (WindowsInofs* info = WindowsInofs::Instance)
+        info->Open(WindowsInofOpenType::Relic, WindowsInofFromType::Store, relicId, nullptr,
+                   [self = engine::Handle<UIRelic4Store>(this)] {
+                       if (UIRelic4Store* widget = self.get()) widget->CallBack();
+                   });
 }
 
 void UIRelic4Store::CallBack() {
@@ -315,7 +325,16 @@ void WindowsStore::Update() {
     if (PlayerManager* run = PlayerManager::Instance; run && run->GetAttr(AttrConstan::GoldCoin, amount))
         SetText(gold.get(), engine::Format("{0}", static_cast<int>(amount)));
     if (!IsOpen() || !main || !main->activeInHierarchy() || !adPanel || !adPanel->activeInHierarchy()) return;
-    // TODO: follow the rewarded ad's state once the ad manager is in.
+    FollowRewardedAd(spinner.get(), [this] { AdLoadFail(); });
+}
+
+std::function<void()> WindowsStore::AdReward() {
+    // The gold goes to the visit that offered it, once: a late answer after leaving, or a second one, pays
+    // nothing.
+    return [self = engine::Handle<WindowsStore>(this)] {
+        WindowsStore* store = self.get();
+        if (store && store->IsOpen() && store->adPanel && store->adPanel->activeSelf()) store->CloseAdPanel();
+    };
 }
 
 void WindowsStore::Open(std::shared_ptr<GameWay> way) {
@@ -327,7 +346,7 @@ void WindowsStore::Open(std::shared_ptr<GameWay> way) {
     Init(gameWay);
     if (const float bonus = RunAttr(AttrConstan::ME_Buff_AddGoldIntoStore); bonus > 0)
         PlayerManager::AddAttr4Player(AttrConstan::GoldCoin, bonus);
-    // TODO: start loading a rewarded ad when none is under way, once the ad manager is in.
+    PreloadRewardedAd(AdReward());
 }
 
 void WindowsStore::SetTextContent() {
@@ -385,11 +404,11 @@ void WindowsStore::Close() {
     HideWindow(gameObject(), false);
     if (!gameWay) return;
     gameWay->isUsed = true;
-    // TODO: hand the node back to the run map once it is in.
+    HandBackToMap(gameWay);
 }
 
 void WindowsStore::PlayAd() {
-    // TODO: ask for the rewarded ad once the ad manager is in.
+    PlayRewardedAd(AdReward());
 }
 
 void WindowsStore::CloseAdPanel() {

@@ -2,6 +2,7 @@
 // The store: the cards and relics the node rolled when entered, a row of hero attributes and two services
 // (remove a card, upgrade a card). Each good goes to a hero picked in the hero picker, and the price is paid
 // once the hero has it. Attribute and service prices grow with every purchase of the same offer in the run.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -158,5 +159,7 @@ public:
     bool IsOpen() const;
 
 private:
+    std::function<void()> AdReward();
+
     std::shared_ptr<ILanguageLocalization> languageLink;
 };

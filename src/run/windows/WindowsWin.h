@@ -3,6 +3,7 @@
 // gold. A normal battle's gold is taken with the confirm control; an elite's or boss's only after a watched
 // rewarded ad, otherwise the window can only be skipped. Leaving marks the node used and goes back to the run
 // map, or after the boss of level 1 or 2 loads the next level.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,8 @@
 #include "engine/world/object.h"
 #include "engine/world/singleton.h"
 #include "run/PlayerManager.h"
+#include "run/windows/WindowsSelectHeros.h"
+#include "ui/UICard.h"
 
 namespace engine {
 namespace ui {
@@ -24,7 +27,7 @@ class Card;
 class GameWay;
 class ILanguageLocalization;
 class Relic;
-class UICard;
+struct SceneLoadOperation;
 class UIRewardRelic;
 
 // One hero's reward cards: the choices until one is taken, then the taken card alone.
@@ -36,7 +39,7 @@ public:
     engine::Handle<UICard> selectUICard;
     engine::Handle<engine::Object> reward;
     std::vector<engine::Handle<UICard>> rewardUICards;
-    BOOST_DESCRIBE_CLASS(UIRewardCard, (), (image, tvName, tvTip, reward), (), ())
+    BOOST_DESCRIBE_CLASS(UIRewardCard, (), (image, tvName, tvTip, selectUICard, reward, rewardUICards), (), ())
 
     RoleInfo role;
     int occupation = 0;
@@ -51,21 +54,20 @@ public:
 };
 
 // One relic of a reward group; the hero picker calls `Action` once the chosen hero has it.
-class UIRelic4Reward : public engine::ComponentBase<UIRelic4Reward> {
+class UIRelic4Reward : public engine::ComponentBase<UIRelic4Reward, UIItem4Action> {
 public:
     engine::Handle<engine::ui::Image> image;
-    BOOST_DESCRIBE_CLASS(UIRelic4Reward, (), (image), (), ())
-
     engine::Handle<UIRewardRelic> uIRewardRelic;
+    BOOST_DESCRIBE_CLASS(UIRelic4Reward, (UIItem4Action), (image, uIRewardRelic), (), ())
+
     int rewardQueueIndex = 0;
     int relicId = 0;
     std::shared_ptr<Relic> relic;
-    bool isSell = false;
 
     void Init(UIRewardRelic& owner, int queueIndex, int id);
     void Click();
     void CallBack();
-    void Action();
+    void Action() override;
 };
 
 // The two reward relic groups; one relic may be taken from each.
@@ -137,8 +139,9 @@ public:
     void Skip();
     void NextWay();
     void SelectCard(const std::shared_ptr<Card>& card);
-    // The next level's scene has loaded.
-    void NewSceneLevel();
+    // The next level's scene load has ended: the new level starts; a level that could not be loaded puts the
+    // title back, and the saved run (from the boss's entry) stays for Load.
+    void NewSceneLevel(const SceneLoadOperation* ao);
     void Close();
     void PlayAd();
     void CloseAdPanel();
@@ -148,6 +151,8 @@ public:
 
 private:
     void SetGoldText();
+    // The reward of a watched ad: the ad panel gives way to the confirm control.
+    std::function<void()> RewardCallback();
     // The confirm control is the parent of its label.
     engine::Object* ConfirmControl() const;
 

@@ -4,13 +4,9 @@
 #include "engine/services/activity_bridge.h"
 #include "ui/ads/AdsInitialize.h"
 #include "ui/ads/BaseAdController.h"
+#include "ui/front/WindowsWarning.h"
 
 namespace {
-
-// TODO: read the release area from the warning splash once it is built; until then the game is International.
-bool IsInternationalArea() {
-    return true;
-}
 
 // Runs a kept callback from a copy: it may start a new request, which replaces the kept one.
 void CallKept(const AdsManager::AdDelegate& kept) {
@@ -21,18 +17,13 @@ void CallKept(const AdsManager::AdDelegate& kept) {
 }  // namespace
 
 void AdsManager::Awake() {
-    if (IsInternationalArea()) {
+    if (WindowsWarning::Area() == ReleaseArea::International) {
         type = AdType::VendorAds;
         StartVendorAds();
         return;
     }
     if (type == AdType::AndroidAds) StartAndroidAds();
     if (type == AdType::VendorAds) StartVendorAds();
-}
-
-void AdsManager::OnDestroy() {
-    if (androidJavaObject) androidJavaObject->SetReceiver(nullptr);
-    androidJavaObject = nullptr;
 }
 
 void AdsManager::StartVendorAds() {
@@ -46,6 +37,7 @@ void AdsManager::StartAndroidAds() {
         return;
     }
     androidJavaObject = &activity;
+    // The activity may outlive the manager: its answers reach it through a handle.
     const engine::Handle<AdsManager> self(this);
     activity.SetReceiver([self](std::string_view method) {
         if (AdsManager* ads = self.get()) ads->ReceiveActivityAnswer(method);

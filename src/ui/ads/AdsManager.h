@@ -49,7 +49,6 @@ public:
 
     // Picks the back end from the release area and starts it.
     void Awake() override;
-    void OnDestroy() override;
 
     // "None", "Loading", "Success" or "Fail"; empty when the activity was not reached.
     std::string RewardedAdIsLoadSuccess();

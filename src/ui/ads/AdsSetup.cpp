@@ -14,6 +14,10 @@ constexpr const char* kInterstitialUnit = "Interstitial_Android";
 }  // namespace
 
 AdsManager& BuildAds(engine::Object& canvas) {
+    return BuildAds(canvas, AdType::AndroidAds);
+}
+
+AdsManager& BuildAds(engine::Object& canvas, AdType type) {
     using namespace engine::ui::build;
     // The services host carries the stand-in ad's panel; the rest of the ads draw nothing.
     engine::Object& root = Group("AdsManager").Fill().IgnoreTouches().Active(false).Build(canvas);
@@ -26,6 +30,7 @@ AdsManager& BuildAds(engine::Object& canvas) {
     initialize._androidGameId = kGameId;
     initialize._iOSGameId = kGameId;
     auto& ads = root.AddComponent<AdsManager>();
+    ads.type = type;
     ads.adsInitialize = &initialize;
     ads.rewardedAdController = &rewarded;
     ads.interstitialAdController = &interstitial;

@@ -5,5 +5,8 @@ namespace engine {
 class Object;
 }
 class AdsManager;
+enum class AdType : int;
 
-AdsManager& BuildAds(engine::Object& parent);
+// `type` is the back end the scene asks for; the International area always uses the engine's ad service.
+AdsManager& BuildAds(engine::Object& canvas, AdType type);
+AdsManager& BuildAds(engine::Object& canvas);

@@ -43,17 +43,21 @@ constexpr float kBackButton = 96.0f;
 constexpr float kTitleButtonWidth = 520.0f;
 constexpr float kTitleButtonGap = 20.0f;
 constexpr float kGameNameSize = 112.0f;
+constexpr float kCornerButtonWidth = 460.0f;
 constexpr float kHeroCardWidth = 220.0f;
 constexpr float kHeroCardHeight = 280.0f;
 constexpr float kAvatarSize = 160.0f;
 constexpr float kSlotWidth = 300.0f;
 constexpr float kSlotHeight = 300.0f;
 constexpr float kKeyPanelWidth = 540.0f;
-constexpr float kCandidateScale = 0.6f;
+constexpr float kCandidateScale = 0.72f;
 constexpr float kChosenScale = 0.9f;
 constexpr float kWikiHeroSize = 200.0f;
+constexpr int kGlowLayers = 8;
+constexpr float kGlowOpacity = 0.035f;
 constexpr float kRelicCell = 120.0f;
-constexpr int kRelicColumns = 10;
+constexpr int kRelicColumns = 9;
+constexpr float kRelicPageWidth = 1480.0f;
 // The loading screen draws one of these tips and one of these interface pictures.
 constexpr int kFirstLoadingTipId = 501;
 constexpr int kLoadingTipCount = 8;
@@ -127,13 +131,28 @@ Node BackButton(std::function<void()> onClick) {
         .At(kEdge, kEdge);
 }
 
-// A full-window slate ground with a warm glow, for the screens that stand on their own.
-Node Ground(const char* name = "Ground") {
+// A full-window slate ground with a warm glow, for the screens that stand on their own. A window over another
+// blocks touches, so nothing behind it can be pressed through it; the title lies behind every other window.
+enum class Touches : int { Block = 0, Pass = 1 };
+
+Node Ground(Touches touches = Touches::Block) {
     const Theme& theme = Theme::Default();
-    return Group(name).Fill().Children(
-        Picture(nullptr, theme.slate).Name("Slate").Fill(),
-        Picture(theme.roundSprite, theme.goldDeep).Name("Glow").Anchor({0.5f, 0.3f}).Size(1500, 900).Opacity(0.16f),
-        Picture(theme.roundSprite, theme.gold).Name("Core").Anchor({0.5f, 0.3f}).Size(700, 420).Opacity(0.08f));
+    Node ground = Group("Ground").Fill().Child(Picture(nullptr, theme.slate).Name("Slate").Fill());
+    if (touches == Touches::Block) {
+        ground.BlockTouches();
+    } else {
+        ground.IgnoreTouches();
+    }
+    // Stacked faint discs make a soft pool of lantern light.
+    for (int i = 0; i < kGlowLayers; ++i) {
+        const float scale = 1.0f - static_cast<float>(i) / kGlowLayers;
+        ground.Child(Picture(theme.roundSprite, i < kGlowLayers / 2 ? theme.goldDeep : theme.gold)
+                         .Name("Glow" + std::to_string(i))
+                         .Anchor({0.5f, 0.35f})
+                         .Size(1900 * scale, 1100 * scale)
+                         .Opacity(kGlowOpacity));
+    }
+    return ground;
 }
 
 // A lantern: a gold flame in a halo on a thin cord from the top edge.
@@ -222,6 +241,12 @@ Node HeroCard(int roleId, float width, float height, std::function<void(Hero&)> 
                                   })
                                   .With(Aligned(engine::TextAlign::Centre, engine::TextVerticalAlign::Middle))
                                   .With(Fitted(theme.smallSize, theme.bodySize)),
+                              Picture(theme.panelSprite, theme.goldLight)
+                                  .Name("Selected")
+                                  .Fill(Padding::All(-6))
+                                  .Opacity(0.35f)
+                                  .Active(false)
+                                  .IgnoreTouches(),
                               Picture(nullptr, theme.backdrop).Name("Mask").Fill().Active(false).IgnoreTouches(),
                               Picture(theme.roundSprite, theme.goldLight)
                                   .Name("LockImg")
@@ -237,6 +262,7 @@ Node HeroCard(int roleId, float width, float height, std::function<void(Hero&)> 
         hero.tvName = Find<ui::Text>(o, "Name");
         hero.mask = o.FindChild("Mask");
         hero.lockImg = o.FindChild("LockImg");
+        if constexpr (std::is_same_v<Hero, UIHero>) hero.selectImg = o.FindChild("Selected");
         if (auto* button = o.GetComponent<ui::Button>()) {
             button->AddListener([&hero, onClick] {
                 if (onClick) onClick(hero);
@@ -268,12 +294,39 @@ WindowsSetting& BuildWindowsSetting(Object& canvas) {
     window.cameras.resize(3);
     window.languages.resize(WindowsSetting::LanguageCount);
     constexpr float kColumn = 640.0f;
-    constexpr float kRow = 104.0f;
+    constexpr float kRow = 100.0f;
+    constexpr float kHeading = 64.0f;
+    constexpr float kCameraSwitch = 400.0f;
+    auto heading = [](engine::Handle<ui::Text>& out) {
+        return Label("", TextRole::Heading)
+            .Name("Title")
+            .Anchors({0, 0}, {1, 0})
+            .Pivot({0.5f, 0})
+            .With([](Object& o) {
+                o.GetComponent<ui::RectTransform>()->SetSizeDelta({0, kHeading});
+            })
+            .With(Aligned(engine::TextAlign::Left, engine::TextVerticalAlign::Middle))
+            .Tint(Theme::Default().goldLight)
+            .Bind(out);
+    };
+    auto slider = [&root](const char* name, void (WindowsSetting::*changed)(), float y,
+                          engine::Handle<ui::Slider>& out) {
+        return Slider(0.5f,
+                      [&root, changed](float) {
+                          if (auto* settings = root.GetComponent<WindowsSetting>()) (settings->*changed)();
+                      })
+            .Name(name)
+            .Anchor({0, 0})
+            .Size(kColumn - 24, Theme::Default().touchTarget)
+            .At(12, y)
+            .Bind(out);
+    };
     Backdrop().Build(root);
     Node languages =
-        Grid({300, theme.buttonHeight}, {24, 20}).Name("Languages").Anchor({0, 0}).Size(624, 476).At(0, 90);
+        Grid({300, theme.buttonHeight}, {24, 20}).Name("Languages").Anchor({0, 0}).Size(624, 464).At(0, 80);
     for (int i = 0; i < WindowsSetting::LanguageCount; ++i) {
         const auto index = static_cast<std::size_t>(i);
+        // The chosen language's button carries a gold bar under its name.
         languages.Child(Button(
                             kLanguageNames[i],
                             [&root, i] {
@@ -281,104 +334,66 @@ WindowsSetting& BuildWindowsSetting(Object& canvas) {
                             },
                             ButtonRole::Quiet)
                             .Name("Language" + std::to_string(i))
-                            .Children(Picture(theme.fillSprite, theme.gold)
+                            .Children(Picture(theme.fillSprite, theme.goldLight)
                                           .Name("Tick")
                                           .Anchors({0, 1}, {1, 1})
                                           .Pivot({0.5f, 1})
                                           .At(0, -10)
                                           .With([](Object& o) {
-                                              o.GetComponent<ui::RectTransform>()->SetSizeDelta({-60, 8});
+                                              o.GetComponent<ui::RectTransform>()->SetSizeDelta({-48, 10});
                                           })
                                           .IgnoreTouches()
                                           .Bind(window.languages[index])));
+    }
+    Node cameras = Group("Switches").Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).At(0, 76);
+    cameras.With([](Object& o) {
+        o.GetComponent<ui::RectTransform>()->SetSizeDelta({0, Theme::Default().touchTarget});
+    });
+    engine::Handle<ui::Text>* cameraLabels[] = {&window.tvMoveCamera, &window.tvRotaCamera, &window.tvZoomCamera};
+    const char* cameraNames[] = {"Move", "Rotate", "Zoom"};
+    for (int k = 0; k < 3; ++k) {
+        const auto index = static_cast<std::size_t>(k);
+        cameras.Child(Switch(cameraNames[k], Call(root, &WindowsSetting::SetCamera, k), window.cameras[index],
+                             *cameraLabels[index], kCameraSwitch - 20)
+                          .Anchor({0, 0})
+                          .At(static_cast<float>(k) * kCameraSwitch, 0));
     }
     Node main =
         Panel()
             .Name("Main")
             .Anchor({0.5f, 0.5f})
-            .Size(1480, 920)
+            .Size(1480, 960)
             .Bind(window.main)
             .Children(
                 Group("Audio")
                     .Anchor({0, 0})
-                    .Size(kColumn, 440)
-                    .At(64, 56)
+                    .Size(kColumn, 480)
+                    .At(64, 44)
                     .Children(
-                        Label("", TextRole::Heading)
-                            .Name("Title")
-                            .Anchors({0, 0}, {1, 0})
-                            .Pivot({0.5f, 0})
-                            .Size(0, 64)
-                            .With([](Object& o) {
-                                o.GetComponent<ui::RectTransform>()->SetSizeDelta({0, 64});
-                            })
-                            .Bind(window.tvAudio),
+                        heading(window.tvAudio),
                         Switch("Music", Call(root, &WindowsSetting::SetBg), window.audios[0], window.tvBg, kColumn)
                             .Anchor({0, 0})
-                            .At(0, 84),
-                        Slider(SettingKeys::BgValueDefault,
-                               [&root](float) {
-                                   if (auto* settings = root.GetComponent<WindowsSetting>()) settings->MusicChange();
-                               })
-                            .Name("MusicVolume")
-                            .Anchor({0, 0})
-                            .Size(kColumn - 24, theme.touchTarget)
-                            .At(12, 84 + kRow)
-                            .Bind(window.bgMusicBar),
+                            .At(0, 80),
+                        slider("MusicVolume", &WindowsSetting::MusicChange, 80 + kRow, window.bgMusicBar),
                         Switch("Effects", Call(root, &WindowsSetting::SetAfx), window.audios[1], window.tvAfx, kColumn)
                             .Anchor({0, 0})
-                            .At(0, 84 + kRow * 2),
-                        Slider(SettingKeys::AfxValueDefault,
-                               [&root](float) {
-                                   if (auto* settings = root.GetComponent<WindowsSetting>()) settings->SoundChange();
-                               })
-                            .Name("EffectsVolume")
-                            .Anchor({0, 0})
-                            .Size(kColumn - 24, theme.touchTarget)
-                            .At(12, 84 + kRow * 3)
-                            .Bind(window.soundBar)),
-                Group("Camera")
-                    .Anchor({0, 0})
-                    .Size(kColumn, 400)
-                    .At(64, 520)
-                    .Children(Label("", TextRole::Heading)
-                                  .Name("Title")
-                                  .Anchors({0, 0}, {1, 0})
-                                  .Pivot({0.5f, 0})
-                                  .With([](Object& o) {
-                                      o.GetComponent<ui::RectTransform>()->SetSizeDelta({0, 64});
-                                  })
-                                  .Bind(window.tvCamera),
-                              Switch("Move", Call(root, &WindowsSetting::SetCamera, 0), window.cameras[0],
-                                     window.tvMoveCamera, kColumn)
-                                  .Anchor({0, 0})
-                                  .At(0, 76),
-                              Switch("Rotate", Call(root, &WindowsSetting::SetCamera, 1), window.cameras[1],
-                                     window.tvRotaCamera, kColumn)
-                                  .Anchor({0, 0})
-                                  .At(0, 76 + kRow),
-                              Switch("Zoom", Call(root, &WindowsSetting::SetCamera, 2), window.cameras[2],
-                                     window.tvZoomCamera, kColumn)
-                                  .Anchor({0, 0})
-                                  .At(0, 76 + kRow * 2)),
+                            .At(0, 80 + kRow * 2),
+                        slider("EffectsVolume", &WindowsSetting::SoundChange, 80 + kRow * 3, window.soundBar)),
                 Group("Language")
                     .Anchor({1, 0})
-                    .Size(624, 600)
-                    .At(-64, 56)
-                    .Children(Label("", TextRole::Heading)
-                                  .Name("Title")
-                                  .Anchors({0, 0}, {1, 0})
-                                  .Pivot({0.5f, 0})
-                                  .With([](Object& o) {
-                                      o.GetComponent<ui::RectTransform>()->SetSizeDelta({0, 64});
-                                  })
-                                  .Bind(window.tvLanguage),
-                              std::move(languages)),
+                    .Size(624, 560)
+                    .At(-64, 44)
+                    .Children(heading(window.tvLanguage), std::move(languages)),
+                Group("Camera")
+                    .Anchor({0, 0})
+                    .Size(kCameraSwitch * 3, 180)
+                    .At(64, 610)
+                    .Children(heading(window.tvCamera), std::move(cameras)),
                 Button("", Call(root, &WindowsSetting::Back))
                     .Name("Back")
                     .Anchor({1, 1})
-                    .Size(440, theme.buttonHeight)
-                    .At(-64, -56)
+                    .Size(400, theme.buttonHeight)
+                    .At(-64, -44)
                     .With(FittedLabel())
                     .Then(BindLabel(window.tvBack)));
     main.Build(root);
@@ -436,22 +451,21 @@ WindowsWiki& BuildWindowsWiki(Object& canvas) {
                       .Tint(theme.goldLight)
                       .Bind(window.title),
                   heading(window.collectCard, 220).Name("CollectCard"), std::move(heroes),
-                  heading(window.collectRelic, 640).Name("CollectRelic"),
-                  Row(48)
-                      .Name("Buttons")
+                  heading(window.collectRelic, 620).Name("CollectRelic"),
+                  Button("", Call(root, &WindowsWiki::Relic))
+                      .Name("Relics")
                       .Anchor({0.5f, 0})
-                      .Size(1000, theme.buttonHeight)
-                      .At(0, 730)
-                      .Children(Button("", Call(root, &WindowsWiki::Relic))
-                                    .Name("Relics")
-                                    .Width(440)
-                                    .With(FittedLabel())
-                                    .Then(BindLabel(window.relics)),
-                                Button("", Call(root, &WindowsWiki::History))
-                                    .Name("History")
-                                    .Width(440)
-                                    .With(FittedLabel())
-                                    .Then(BindLabel(window.history))),
+                      .Size(460, theme.buttonHeight)
+                      .At(0, 700)
+                      .With(FittedLabel())
+                      .Then(BindLabel(window.relics)),
+                  Button("", Call(root, &WindowsWiki::History), ButtonRole::Quiet)
+                      .Name("History")
+                      .Anchor({0.5f, 1})
+                      .Size(460, theme.buttonHeight)
+                      .At(0, -90)
+                      .With(FittedLabel())
+                      .Then(BindLabel(window.history)),
                   BackButton(Call(root, &WindowsWiki::Close)))
         .Build(root);
     root.Awaken();
@@ -473,11 +487,13 @@ WindowsWIkiRelics& BuildWindowsWIkiRelics(Object& canvas) {
     for (std::size_t i = 0; i < relicCount; ++i)
         grid.Child(RelicWidget("Relic" + std::to_string(i), kRelicCell));
     const auto rows = static_cast<float>((relicCount + kRelicColumns - 1) / kRelicColumns);
+    // The list is as wide as its columns, so they stand centred in the page.
+    constexpr float kRelicInset = (kRelicPageWidth - kRelicColumns * (kRelicCell + 16) + 16) / 2;
     grid.Size(kRelicColumns * (kRelicCell + 16), rows * (kRelicCell + 16));
     Panel()
         .Name("Main")
         .Anchor({0.5f, 0.5f})
-        .Size(1480, 920)
+        .Size(kRelicPageWidth, 920)
         .Bind(window.main)
         .Children(Label("", TextRole::Title)
                       .Name("Title")
@@ -490,7 +506,7 @@ WindowsWIkiRelics& BuildWindowsWIkiRelics(Object& canvas) {
                       .With(Aligned(engine::TextAlign::Centre, engine::TextVerticalAlign::Middle))
                       .Tint(theme.goldLight)
                       .Bind(window.title),
-                  ScrollList(std::move(grid)).Name("List").Fill({80, 150, 80, 60}),
+                  ScrollList(std::move(grid)).Name("List").Fill({kRelicInset, 150, kRelicInset, 60}),
                   BackButton(Call(root, &WindowsWIkiRelics::Close)))
         .Build(root);
     root.Awaken();
@@ -656,49 +672,54 @@ WindowsSelectKey& BuildWindowsSelectKey(Object& canvas) {
     const Theme& theme = Theme::Default();
     Object& root = WindowRoot(canvas, "WindowsSelectKey");
     auto& window = root.AddComponent<WindowsSelectKey>();
-    constexpr int kCandidates = 3;
+    // Each hero is offered two key cards, drawn large enough to read.
+    constexpr int kCandidates = 2;
     constexpr float kFaceWidth = CardWidgetLayout::Width * kCandidateScale;
-    constexpr float kFaceHeight = CardWidgetLayout::Height * kCandidateScale;
-    constexpr float kCandidateGap = 18.0f;
+    constexpr float kCandidateGap = 24.0f;
+    constexpr float kPanelHeight = 548.0f;
+    constexpr float kHeader = 124.0f;
     Ground().Build(root);
 
-    Node panels = Group("Panels").Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).At(0, 150);
-    panels.With([](Object& o) { o.GetComponent<ui::RectTransform>()->SetSizeDelta({0, 560}); });
+    Node panels = Group("Panels").Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).At(0, 160);
+    panels.With([](Object& o) { o.GetComponent<ui::RectTransform>()->SetSizeDelta({0, kPanelHeight}); });
     const float panelStart = RowStart(WindowsSelectTeam::SlotCount, kKeyPanelWidth, 24);
     for (int slot = 0; slot < WindowsSelectTeam::SlotCount; ++slot) {
-        Node candidates = Group("KeyGroup").Fill({0, 120, 0, 0});
+        Node candidates = Group("KeyGroup").Fill({0, kHeader, 0, 0});
         const float candidateStart = RowStart(kCandidates, kFaceWidth, kCandidateGap);
         for (int i = 0; i < kCandidates; ++i) {
             const float x = candidateStart + static_cast<float>(i) * (kFaceWidth + kCandidateGap);
-            const std::string name = "Candidate" + std::to_string(i);
-            candidates.Child(Group(name)
+            // The face opens the card to read; the tick below it, part of the widget so that it hides with
+            // a spare one, opens it with the choice. Sizes inside the widget are before its scale.
+            candidates.Child(CardWidget("Card" + std::to_string(i), false)
                                  .Anchor({0.5f, 0})
-                                 .Size(kFaceWidth, kFaceHeight + theme.touchTarget + 12)
-                                 .At(x, 20)
-                                 .Children(CardWidget("Card", false)
-                                               .Anchor({0.5f, 0})
-                                               .Pivot({0, 0})
-                                               .At(-kFaceWidth / 2, 0)
-                                               .With(Scaled(kCandidateScale)),
-                                           Button("", nullptr)
-                                               .Name("Pick")
-                                               .Anchor({0.5f, 1})
-                                               .Size(kFaceWidth, theme.touchTarget)
-                                               .With(FittedLabel())));
+                                 .Pivot({0, 0})
+                                 .At(x - kFaceWidth / 2, 0)
+                                 .With(Scaled(kCandidateScale))
+                                 .Child(Button("", nullptr, ButtonRole::Quiet)
+                                            .Name("Pick")
+                                            .Anchor({0, 0})
+                                            .Pivot({0, 0})
+                                            .Size(CardWidgetLayout::Width, theme.touchTarget / kCandidateScale)
+                                            .At(0, CardWidgetLayout::Height + 20)
+                                            .Children(Picture(theme.tickSprite, theme.gold)
+                                                          .Name("Tick")
+                                                          .Anchor({0.5f, 0.5f})
+                                                          .Size(96, 96)
+                                                          .IgnoreTouches())));
         }
         panels.Child(
             Panel()
                 .Name("Panel" + std::to_string(slot))
                 .Anchor({0.5f, 0})
-                .Size(kKeyPanelWidth, 560)
+                .Size(kKeyPanelWidth, kPanelHeight)
                 .At(panelStart + static_cast<float>(slot) * (kKeyPanelWidth + 24), 0)
-                .Children(Picture(theme.roundSprite, theme.gold).Name("Rim").Anchor({0, 0}).Size(100, 100).At(20, 16),
-                          Picture(nullptr, theme.panelRaised).Name("Avatar").Anchor({0, 0}).Size(88, 88).At(26, 22),
+                .Children(Picture(theme.roundSprite, theme.gold).Name("Rim").Anchor({0, 0}).Size(100, 100).At(20, 12),
+                          Picture(nullptr, theme.panelRaised).Name("Avatar").Anchor({0, 0}).Size(88, 88).At(26, 18),
                           Label("", TextRole::Heading)
                               .Name("Name")
                               .Anchors({0, 0}, {1, 0})
                               .Pivot({0, 0})
-                              .At(140, 16)
+                              .At(140, 12)
                               .With([](Object& o) {
                                   o.GetComponent<ui::RectTransform>()->SetSizeDelta({-160, 100});
                               })
@@ -708,7 +729,7 @@ WindowsSelectKey& BuildWindowsSelectKey(Object& canvas) {
                           CardWidget("KeyCard", false)
                               .Anchor({0.5f, 0})
                               .Pivot({0, 0})
-                              .At(-CardWidgetLayout::Width * kChosenScale / 2, 130)
+                              .At(-CardWidgetLayout::Width * kChosenScale / 2, kHeader)
                               .With(Scaled(kChosenScale))
                               .Active(false))
                 .Then([](Object& o) {
@@ -718,14 +739,55 @@ WindowsSelectKey& BuildWindowsSelectKey(Object& canvas) {
                     panel.keyGroup = o.FindChild("KeyGroup");
                     panel.keyCard = Find<UICard>(o, "KeyCard");
                     for (Object* candidate : o.FindChild("KeyGroup")->children()) {
-                        auto* card = Find<UICard>(*candidate, "Card");
+                        auto* card = candidate->GetComponent<UICard>();
                         panel.uICards.emplace_back(card);
                         auto* pick = Find<ui::Button>(*candidate, "Pick");
-                        // The candidate's own pick control: the information window with its confirm.
                         if (pick && card) pick->AddListener([card] { card->Click(); });
                     }
                 }));
     }
+
+    // The companion of the information window, which the choice opens to the left: the way of the key card
+    // with its bonuses, and its partner card and relic.
+    constexpr float kCompanionWidth = 760.0f;
+    constexpr float kPartnerTop = 470.0f;
+    Node companion =
+        Panel()
+            .Name("Partner")
+            .Anchor({0.5f, 0.5f})
+            .Size(kCompanionWidth, 880)
+            .At(480, 0)
+            .Active(false)
+            .Bind(window.partnerPanel)
+            .Children(Label("", TextRole::Body)
+                          .Name("StyleTip")
+                          .Fill({36, 32, 36, 880 - kPartnerTop + 16})
+                          .With(Aligned(engine::TextAlign::Left, engine::TextVerticalAlign::Top))
+                          .With(Fitted(theme.smallSize, theme.bodySize))
+                          .Bind(window.styleTip),
+                      Label("", TextRole::Heading)
+                          .Name("Tip")
+                          .Anchors({0, 0}, {1, 0})
+                          .Pivot({0.5f, 0})
+                          .At(0, kPartnerTop)
+                          .With([](Object& o) {
+                              o.GetComponent<ui::RectTransform>()->SetSizeDelta({-72, 56});
+                          })
+                          .With(Aligned(engine::TextAlign::Left, engine::TextVerticalAlign::Middle))
+                          .Tint(theme.goldLight)
+                          .Bind(window.partnerTip),
+                      CardWidget("PartnerCard", false)
+                          .Anchor({0, 0})
+                          .Pivot({0, 0})
+                          .At(36, kPartnerTop + 70)
+                          .With(Scaled(0.72f)),
+                      RelicWidget("PartnerRelic", CardWidgetLayout::RelicSize).Anchor({0, 0}).At(280, kPartnerTop + 70),
+                      Label("", TextRole::Small)
+                          .Name("RelicText")
+                          .Fill({280, kPartnerTop + 190, 36, 24})
+                          .With(Aligned(engine::TextAlign::Left, engine::TextVerticalAlign::Top))
+                          .With(Fitted(theme.smallSize, theme.smallSize + 2))
+                          .Bind(window.relicText));
 
     Group("Main")
         .Fill()
@@ -734,57 +796,23 @@ WindowsSelectKey& BuildWindowsSelectKey(Object& canvas) {
                       .Name("Title")
                       .Anchors({0, 0}, {1, 0})
                       .Pivot({0.5f, 0})
-                      .At(0, 40)
+                      .At(0, 44)
                       .With([](Object& o) {
                           o.GetComponent<ui::RectTransform>()->SetSizeDelta({-400, 90});
                       })
                       .With(Aligned(engine::TextAlign::Centre, engine::TextVerticalAlign::Middle))
+                      .With(Fitted(theme.headingSize, theme.titleSize))
                       .Tint(theme.goldLight)
                       .Bind(window.title),
-                  std::move(panels),
-                  Label("", TextRole::Small)
-                      .Name("StyleTip")
-                      .Anchor({0.5f, 1})
-                      .Size(1100, 300)
-                      .At(-300, -40)
-                      .With(Aligned(engine::TextAlign::Left, engine::TextVerticalAlign::Top))
-                      .Bind(window.styleTip),
-                  Panel()
-                      .Name("Partner")
-                      .Anchor({0.5f, 1})
-                      .Size(560, 330)
-                      .At(520, -30)
-                      .Active(false)
-                      .Bind(window.partnerPanel)
-                      .Children(Label("", TextRole::Heading)
-                                    .Name("Tip")
-                                    .Anchors({0, 0}, {1, 0})
-                                    .Pivot({0.5f, 0})
-                                    .At(0, 12)
-                                    .With([](Object& o) {
-                                        o.GetComponent<ui::RectTransform>()->SetSizeDelta({-32, 56});
-                                    })
-                                    .With(Aligned(engine::TextAlign::Centre, engine::TextVerticalAlign::Middle))
-                                    .Bind(window.partnerTip),
-                                CardWidget("PartnerCard", false)
-                                    .Anchor({0, 0})
-                                    .Pivot({0, 0})
-                                    .At(20, 74)
-                                    .With(Scaled(kCandidateScale)),
-                                RelicWidget("PartnerRelic", CardWidgetLayout::RelicSize).Anchor({0, 0}).At(220, 80),
-                                Label("", TextRole::Small)
-                                    .Name("RelicText")
-                                    .Fill({220, 200, 20, 16})
-                                    .With(Aligned(engine::TextAlign::Left, engine::TextVerticalAlign::Top))
-                                    .Bind(window.relicText)),
-                  BackButton(Call(root, &WindowsSelectKey::Close)),
+                  std::move(panels), BackButton(Call(root, &WindowsSelectKey::Close)),
                   Button("", Call(root, &WindowsSelectKey::Confirm))
                       .Name("Confirm")
-                      .Anchor({1, 1})
-                      .Size(300, theme.buttonHeight + 8)
-                      .At(-kEdge, -380)
+                      .Anchor({0.5f, 1})
+                      .Size(400, theme.buttonHeight + 8)
+                      .At(0, -120)
                       .With(FittedLabel())
-                      .Then(BindLabel(window.confirm)))
+                      .Then(BindLabel(window.confirm)),
+                  std::move(companion))
         .Build(root);
     root.Awaken();
     for (Object* panel : root.FindChild("Main/Panels")->children())
@@ -801,7 +829,7 @@ WindowsStart& BuildWindowsStart(Object& canvas) {
     const Theme& theme = Theme::Default();
     Object& root = WindowRoot(canvas, "WindowsStart");
     auto& window = root.AddComponent<WindowsStart>();
-    Ground().Build(root);
+    Ground(Touches::Pass).Build(root);
     auto titleButton = [&root](const char* name, void (WindowsStart::*action)(), engine::Handle<ui::Text>& label,
                                ButtonRole role) {
         return Button("", Call(root, action), role)
@@ -844,15 +872,15 @@ WindowsStart& BuildWindowsStart(Object& canvas) {
             Button("", Call(root, &WindowsStart::Help), ButtonRole::Quiet)
                 .Name("Help")
                 .Anchor({0, 1})
-                .Size(360, theme.buttonHeight)
-                .At(kEdge + 100, -kEdge)
+                .Size(kCornerButtonWidth, theme.buttonHeight)
+                .At(kEdge + 60, -kEdge)
                 .With(FittedLabel())
                 .Then(BindLabel(window.helpUs)),
             Button("", Call(root, &WindowsStart::AddWishList), ButtonRole::Quiet)
                 .Name("WishList")
                 .Anchor({1, 1})
-                .Size(360, theme.buttonHeight)
-                .At(-kEdge - 100, -kEdge)
+                .Size(kCornerButtonWidth, theme.buttonHeight)
+                .At(-kEdge - 60, -kEdge)
                 .With(FittedLabel())
                 .Then(BindLabel(window.wishList))
                 .Bind(window.wishListTrans))
@@ -926,7 +954,7 @@ WindowsPrivacyPolicy& BuildWindowsPrivacyPolicy(Object& canvas) {
     Panel()
         .Name("Main")
         .Anchor({0.5f, 0.5f})
-        .Size(1200, 760)
+        .Size(1200, 640)
         .Bind(window.main)
         .Children(Label(policyTitle, TextRole::Title)
                       .Name("Title")
@@ -940,7 +968,7 @@ WindowsPrivacyPolicy& BuildWindowsPrivacyPolicy(Object& canvas) {
                       .Tint(theme.goldLight),
                   Label(policyBody, TextRole::Body)
                       .Name("Body")
-                      .Fill({90, 150, 90, 200})
+                      .Fill({90, 150, 90, 180})
                       .With(Aligned(engine::TextAlign::Left, engine::TextVerticalAlign::Top))
                       .Then([](Object& o) {
                           // Addresses in the policy open in the browser.

@@ -18,6 +18,7 @@
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/platform/paths.h"
+#include "run/PlayerManager.h"
 #include "ui/WindowRules.h"
 #include "ui/front/WindowsStart.h"
 
@@ -113,6 +114,7 @@ bool WindowsLoading::HandOverRecords(const engine::Bundle& bundle) {
         ReadRecord<AudioClipData>(bundle, game_data::kAudioClipDataName, game_data::DecodeAudioClipData);
     if (!heroes || !pictures || !effects || !sounds) return false;
     heroConfData = heroes;
+    if (PlayerManager* run = PlayerManager::Instance) run->SetSelectCharacters(heroes->selectCharacters);
     CardManager::SetCardConfData(*pictures);
     if (PublicDataManager* registry = PublicDataManager::Instance) {
         registry->itemUseAssetsData = effects;

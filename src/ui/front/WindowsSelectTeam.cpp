@@ -71,15 +71,20 @@ bool UIHero::IsLocked() const {
     return std::find(locked.begin(), locked.end(), roleId) != locked.end();
 }
 
+void UIHero::SetSelect(bool selected) {
+    select = selected;
+    ShowObject(selectImg, selected);
+}
+
 void UIHero::Init() {
-    select = false;
+    SetSelect(false);
     const bool locked = IsLocked();
     ShowObject(mask, locked);
     ShowObject(lockImg, locked && Credit() >= UnlockCredit);
 }
 
 void UIHero::TryInit(int role) {
-    if (role == roleId) select = false;
+    if (role == roleId) SetSelect(false);
 }
 
 void UIHero::Click() {
@@ -109,7 +114,7 @@ void UIHero::Click() {
         return;
     }
     if (team && team->AllowSelect()) {
-        select = true;
+        SetSelect(true);
         team->AddSelect(roleId);
         PlayUiSound(UiSounds::LittleClick);
         return;

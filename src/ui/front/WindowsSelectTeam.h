@@ -45,12 +45,17 @@ public:
     static constexpr float ToastSeconds = 3.0f;
 
     bool select = false;
+    // The mark shown while the hero is in a team slot.
+    engine::Handle<engine::Object> selectImg;
 
     void Init();
     void TryInit(int roleId);
     void Click();
     void UnLockHero();
     bool IsLocked() const;
+
+private:
+    void SetSelect(bool selected);
 };
 
 class WindowsSelectTeam : public engine::SingletonComponent<WindowsSelectTeam, PageWindows> {

@@ -1,9 +1,20 @@
 // The way back from a run to the title, shared by the settings' Back and the win window's return.
 #include "engine/world/object.h"
 #include "run/PlayerManager.h"
+#include "run/windows/WindowsCampfire.h"
+#include "run/windows/WindowsClearance.h"
+#include "run/windows/WindowsDeathPenalty.h"
+#include "run/windows/WindowsEvents.h"
+#include "run/windows/WindowsGaming.h"
+#include "run/windows/WindowsMain.h"
+#include "run/windows/WindowsSelectHeros.h"
+#include "run/windows/WindowsStore.h"
+#include "run/windows/WindowsWin.h"
 #include "ui/CardGameBattleUIManager.h"
 #include "ui/WindowsDialog.h"
 #include "ui/WindowsGuide.h"
+#include "ui/WindowsHero.h"
+#include "ui/WindowsInofs.h"
 #include "ui/front/WindowsSelectKey.h"
 #include "ui/front/WindowsSelectTeam.h"
 #include "ui/front/WindowsSetting.h"
@@ -12,10 +23,14 @@
 
 namespace {
 
-// Hides a window without its sounds or callbacks.
-template <class Window>
+// Hides windows without their sounds or callbacks.
+template <class... Windows>
 void Deactivate() {
-    if (Window* window = Window::Instance) window->gameObject().SetActive(false);
+    (
+        [] {
+            if (Windows* window = Windows::Instance) window->gameObject().SetActive(false);
+        }(),
+        ...);
 }
 
 }  // namespace
@@ -31,9 +46,8 @@ void WindowsSetting::CloseView() {
     if (CardGameBattleUIManager* battleUi = CardGameBattleUIManager::Instance) battleUi->CloseWindowsPile();
     if (WindowsDialog* dialog = WindowsDialog::Instance) dialog->Close();
     if (WindowsGuide* guide = WindowsGuide::Instance) guide->Close();
-    // TODO: close the run top bar and hide the run's node windows once they exist.
-    Deactivate<WindowsSelectTeam>();
-    Deactivate<WindowsSelectKey>();
-    Deactivate<WindowsWiki>();
-    Deactivate<WindowsWIkiRelics>();
+    if (WindowsMain* topBar = WindowsMain::Instance) topBar->Close();
+    Deactivate<WindowsEvents, WindowsEventSelectHeros, WindowsHero, WindowsSelectHeros, WindowsStore, WindowsCampfire,
+               WindowsGaming, WindowsWin, WindowsDeathPenalty, WindowsSelectTeam, WindowsSelectKey, WindowsWiki,
+               WindowsWIkiRelics, WindowsClearance, WindowsInofs>();
 }

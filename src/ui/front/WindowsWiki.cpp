@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "run/PlayerManager.h"
 #include "run/Relic.h"
+#include "run/windows/WindowsClearance.h"
 #include "ui/CardGameBattleUIManager.h"
 #include "ui/UICard.h"
 #include "ui/WindowRules.h"
@@ -67,7 +68,7 @@ void WindowsWiki::History() {
     const PlayerManager* run = PlayerManager::Instance;
     const std::vector<PlayerData>* won = run ? run->GetWinDatas() : nullptr;
     if (!won || won->empty()) return;
-    // TODO: open the run summary on the won runs once it exists.
+    if (WindowsClearance* summary = WindowsClearance::Instance) summary->Open(*won, false, true);
 }
 
 void WindowsWiki::SetLanguage() {

@@ -56,6 +56,7 @@ TEST_F(Campfire, OneChoiceIsUsedByARestAndThenEveryActionIsRefused) {
     campfire->Close();
     EXPECT_FALSE(campfire->IsOpen());
     EXPECT_TRUE(way->isUsed);
+    EXPECT_TRUE(MapShown());
 }
 
 TEST_F(Campfire, AWatchedAdAddsAChoiceAndTheOfferGoes) {
@@ -79,6 +80,32 @@ TEST_F(Campfire, AWatchedAdAddsAChoiceAndTheOfferGoes) {
     EXPECT_TRUE(campfire->adPanel->activeSelf());
     EXPECT_FALSE(Rest().isSell);
     EXPECT_EQ(Title(), "en Campfire (en 1 left)");
+}
+
+TEST_F(Campfire, TheAdOfferFollowsTheLoadAndAWatchedAdAddsAChoiceOnce) {
+    campfire->Open(Way(WayType::Campfire));
+    Tick();
+    EXPECT_TRUE(campfire->spinner->activeSelf()) << "the ad still loads";
+    SettleAds();
+    EXPECT_FALSE(campfire->spinner->activeSelf()) << "the ad is ready";
+    campfire->PlayAd();
+    SettleAds();
+    EXPECT_FALSE(campfire->adPanel->activeSelf());
+    EXPECT_EQ(campfire->totalCount, 2);
+    campfire->PlayAd();  // the offer is gone: no second reward this visit
+    SettleAds();
+    EXPECT_EQ(campfire->totalCount, 2);
+}
+
+TEST_F(Campfire, AnAdThatFailsToLoadShowsTheTipWhileTheOfferIsUp) {
+    ads->SetDefaults(engine::LocalAdService::LoadOutcome::Fail, engine::LocalAdService::ShowOutcome::Complete);
+    campfire->Open(Way(WayType::Campfire));
+    // The loader retries a few times before it gives up.
+    for (int frame = 0; frame < 1000 && !TipShows("en No ad"); ++frame)
+        Tick();
+    EXPECT_TRUE(TipShows("en No ad"));
+    EXPECT_TRUE(campfire->IsOpen());
+    EXPECT_EQ(campfire->totalCount, 1);
 }
 
 TEST_F(Campfire, EntryBonusesComeOnEveryOpeningBeforeAnyChoice) {

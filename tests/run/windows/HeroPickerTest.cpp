@@ -59,8 +59,8 @@ TEST_F(HeroPicker, TheSummaryShowsTheRunFiguresWithArmourAndSummonsAtNone) {
     EXPECT_EQ(TextOf(knight.SummonTMP), "en Summons  0/0");
     EXPECT_EQ(TextOf(knight.showTMP), "en Deck");
     EXPECT_TRUE(knight.showDeck->activeSelf());
-    EXPECT_TRUE(knight.relics[1]->activeSelf());
-    EXPECT_FALSE(knight.relics[2]->activeSelf());
+    EXPECT_TRUE(knight.relics[1]->gameObject().activeSelf());
+    EXPECT_FALSE(knight.relics[2]->gameObject().activeSelf());
 
     data.SwitchLanguage(LanguageType::German);
     EXPECT_EQ(TextOf(knight.hpTMP), "de HP  20/50");

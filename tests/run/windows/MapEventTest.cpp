@@ -5,6 +5,7 @@
 #include "cards/SkillDescOverwriteUnit.h"
 #include "engine/core/log.h"
 #include "run/MapEvent.h"
+#include "run/SceneConfigure.h"
 
 namespace nodes {
 namespace {
@@ -84,6 +85,15 @@ protected:
         NodeWindows::SetUp();
         events = WindowsEvents::Instance;
         picker = WindowsEventSelectHeros::Instance;
+        // The level scene holds the event battles' layouts, with a cell for each hero.
+        auto& scene = engine::CreateObject("scene").AddComponent<SceneConfigure>();
+        for (int id : {31, 32}) {
+            LevelConfData layout;
+            layout.id = id;
+            layout.heroPositions = {{0, 0}, {1, 0}};
+            scene.sceneConf.levelConfs.push_back(layout);
+        }
+        run->sceneConfigure = &scene;
     }
     std::shared_ptr<GameWay> OpenEvent(int id) {
         auto way = Way(WayType::MapEvent, id);
@@ -130,6 +140,7 @@ TEST_F(MapEventWindows, LeavingRaisesTheStepAndCostsNothing) {
     EXPECT_EQ(HeroAttr(kKnight, AttrConstan::HP), 20);
     EXPECT_FALSE(events->IsOpen());
     EXPECT_TRUE(way->isUsed);
+    EXPECT_TRUE(MapShown());
 }
 
 TEST_F(MapEventWindows, TheFollowUpShowsItsTextAndTheExitAndAHeroCostFallsOnTheFirstHero) {
@@ -161,6 +172,17 @@ TEST_F(MapEventWindows, ABattleOptionPaysItsCostBeforeTheBattleAndKeepsTheMapClo
     EXPECT_NE(CurrentWay(), way);
     EXPECT_FALSE(events->IsOpen());
     EXPECT_TRUE(way->isUsed);
+    EXPECT_FALSE(MapShown());
+}
+
+TEST_F(MapEventWindows, ABattleTheSceneCannotHoldIsNotStartedAndTheMapComesBack) {
+    run->sceneConfigure = nullptr;
+    OpenEvent(kBattleEvent);
+    events->OnSelect(0);
+    EXPECT_FALSE(events->BattleStarted());
+    EXPECT_EQ(CurrentWay(), nullptr);
+    EXPECT_EQ(HeroAttr(kKnight, AttrConstan::MaxHP), 45) << "the choice was made and paid";
+    EXPECT_TRUE(MapShown());
 }
 
 TEST_F(MapEventWindows, AnOptionNamingABattleOnlyAsItsCostStartsNoneAndLeaves) {
@@ -170,6 +192,7 @@ TEST_F(MapEventWindows, AnOptionNamingABattleOnlyAsItsCostStartsNoneAndLeaves) {
     EXPECT_FALSE(events->BattleStarted());
     EXPECT_EQ(CurrentWay(), nullptr);
     EXPECT_FALSE(events->IsOpen());
+    EXPECT_TRUE(MapShown());
 }
 
 TEST_F(MapEventWindows, AnEventWithoutARecordIsLoggedAndPassedBy) {
@@ -178,6 +201,7 @@ TEST_F(MapEventWindows, AnEventWithoutARecordIsLoggedAndPassedBy) {
     EXPECT_TRUE(log.Contains("Can't find mapEvent By Id 999"));
     EXPECT_FALSE(events->IsOpen());
     EXPECT_TRUE(way->isUsed);
+    EXPECT_TRUE(MapShown());
 }
 
 TEST_F(MapEventWindows, TwoRelicPreviewsLeaveNoRoomForTheCard) {
@@ -204,8 +228,8 @@ TEST_F(MapEventWindows, TwoRelicPreviewsLeaveNoRoomForTheCard) {
     OpenEvent(kPreviewEvent);
     EXPECT_TRUE(events->uIRelicBgs[0]->activeSelf());
     EXPECT_TRUE(events->uIRelicBgs[1]->activeSelf());
-    EXPECT_FALSE(events->uICards[0]->activeSelf());
-    EXPECT_FALSE(events->uICards[1]->activeSelf());
+    EXPECT_FALSE(events->uICards[0]->gameObject().activeSelf());
+    EXPECT_FALSE(events->uICards[1]->gameObject().activeSelf());
     EXPECT_EQ(TextOf(events->uIRelicNames[1]), SkillDescOverwriteUnit::GetYellowText("Bell"));
 }
 
@@ -216,7 +240,7 @@ TEST_F(MapEventWindows, TheHeroPickerGivesTheRelicEvenToAHeroWithEighteen) {
     events->OnSelect(1);
     ASSERT_TRUE(picker->IsOpen());
     EXPECT_TRUE(picker->curRelic->activeSelf());
-    EXPECT_FALSE(picker->uiCard->activeSelf());
+    EXPECT_FALSE(picker->uiCard->gameObject().activeSelf());
     picker->OnSelectHero(1);
     EXPECT_EQ(run->playerData->occupationsData[1].relicIds.size(), 19u);
     EXPECT_EQ(run->playerData->occupationsData[1].relicIds.back(), kRelicA);

@@ -17,20 +17,25 @@
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/ui_text.h"
 #include "engine/platform/settings.h"
+#include "engine/services/ad_service.h"
 #include "engine/temp_folder.h"
 #include "engine/world/object.h"
 #include "engine/world/world.h"
 #include "run/PlayerManager.h"
 #include "run/RunRecords.h"
 #include "run/windows/NodeWindowsLayout.h"
+#include "run/windows/RunMapWindows.h"
 #include "run/windows/WindowsCampfire.h"
 #include "run/windows/WindowsEvents.h"
+#include "run/windows/WindowsGaming.h"
 #include "run/windows/WindowsSelectHeros.h"
 #include "run/windows/WindowsStore.h"
 #include "ui/BattleWindows.h"
 #include "ui/CardGameBattleUIManager.h"
 #include "ui/WindowsBattleTips.h"
 #include "ui/WindowsPile.h"
+#include "ui/ads/AdsManager.h"
+#include "ui/ads/AdsSetup.h"
 
 namespace nodes {
 
@@ -141,15 +146,24 @@ protected:
                                             DeckCard(12, "k-guard+", kKnight, CardType::Skill, 2)};
         run->occupationDeckDict[kMage] = {DeckCard(kFireId, "m-fire", kMage)};
 
+        auto service = std::make_unique<engine::LocalAdService>();
+        ads = service.get();
+        engine::AdService::Install(std::move(service));
+
         canvas = &world.CreateObject("Canvas");
         canvas->AddComponent<engine::ui::RectTransform>();
         canvas->AddComponent<engine::ui::Canvas>();
+        BuildAds(*canvas);
+        map = &BuildWindowsGaming(*canvas);
         BuildBattleUi(*canvas);
         BuildNodeWindows(*canvas);
         tips = &BuildWindowsBattleTips(*canvas);
         world.Tick(kFrame);
     }
-    ~NodeWindows() override { engine::Settings::UseFile(""); }
+    ~NodeWindows() override {
+        engine::AdService::Install(nullptr);
+        engine::Settings::UseFile("");
+    }
 
     // The tables the windows read; tests add their own rows before the store starts.
     virtual GoableData Tables() { return {}; }
@@ -170,6 +184,9 @@ protected:
     }
     const std::vector<std::shared_ptr<Card>>& Deck(int occupation) { return run->occupationDeckDict[occupation]; }
     static std::string TextOf(const engine::Handle<engine::ui::Text>& text) { return text ? text->text() : ""; }
+    bool MapShown() const { return map->gameObject().activeSelf(); }
+    // Frames enough for any load or view of the stand-in ad service to end.
+    void SettleAds() { Tick(2 * engine::LocalAdService::kDefaultShowFrames); }
     bool TipShows(const std::string& words) const { return tips->IsOpen() && tips->Message() == words; }
     static std::shared_ptr<GameWay> Way(WayType type, int id = 0) {
         auto way = std::make_shared<GameWay>();
@@ -185,6 +202,8 @@ protected:
     PlayerManager* run = nullptr;
     engine::Object* canvas = nullptr;
     WindowsBattleTips* tips = nullptr;
+    WindowsGaming* map = nullptr;
+    engine::LocalAdService* ads = nullptr;
 };
 
 }  // namespace nodes

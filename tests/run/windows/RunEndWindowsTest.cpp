@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cards/Card.h"
 #include "cards/SkillDescOverwriteUnit.h"
 #include "data/AttrConstan.h"
 #include "data/DataManager.h"
@@ -19,7 +20,10 @@
 #include "run/windows/RunMapWindows.h"
 #include "run/windows/WindowsClearance.h"
 #include "run/windows/WindowsDeathPenalty.h"
+#include "run/windows/WindowsWin.h"
+#include "run/windows/WindowsWinLayout.h"
 #include "ui/BattleWindows.h"
+#include "ui/UICard.h"
 #include "ui/WindowsDialog.h"
 
 namespace {
@@ -104,6 +108,7 @@ protected:
         penalty = &BuildWindowsDeathPenalty(*canvas);
         summary = &BuildWindowsClearance(*canvas);
         BuildWindowsDialog(*canvas);
+        win = &BuildWindowsWin(*canvas);
         run = &world.CreateObject("Run").AddComponent<PlayerManager>();
         run->roleInfos = {RoleInfo{101, 0, 0, 1}, RoleInfo{102, 0, 0, 2}, RoleInfo{101, 0, 0, 3}};
         world.Tick(kFrame);
@@ -120,6 +125,7 @@ protected:
     engine::Object* canvas = nullptr;
     WindowsDeathPenalty* penalty = nullptr;
     WindowsClearance* summary = nullptr;
+    WindowsWin* win = nullptr;
     PlayerManager* run = nullptr;
 };
 
@@ -138,6 +144,23 @@ TEST_F(RunEndWindowsTest, TheFallenFillThePanelsInHeroOrder) {
     penalty->Open(std::make_shared<GameWay>(), {DeathPenaltyInfo{2, 102, nullptr}});
     EXPECT_EQ(penalty->names[0]->text(), "Archer") << "a second battle's penalty replaces the first";
     EXPECT_FALSE(penalty->penaltys[1]->activeSelf());
+}
+
+TEST_F(RunEndWindowsTest, EachFallenHeroShowsItsCurseAndConfirmLeadsToTheRewards) {
+    auto battle = std::make_shared<GameWay>();
+    battle->type = WayType::Battle;
+    battle->winData = std::make_shared<WindowsWinData>();
+    const std::shared_ptr<Card> curse = data.GetCardById(kCurse, true);
+    ASSERT_TRUE(curse);
+    penalty->Open(battle, {DeathPenaltyInfo{1, 101, curse}, DeathPenaltyInfo{2, 102, nullptr}});
+    EXPECT_TRUE(penalty->cards[0]->gameObject().activeSelf());
+    EXPECT_EQ(penalty->cards[0]->card, curse);
+    EXPECT_FALSE(penalty->cards[1]->gameObject().activeSelf()) << "no curse card to show";
+    ASSERT_FALSE(win->gameObject().activeSelf());
+    penalty->Confirm();
+    EXPECT_FALSE(penalty->gameObject().activeSelf());
+    EXPECT_TRUE(win->gameObject().activeSelf());
+    EXPECT_EQ(win->gameWay, battle) << "the rewards of the same node";
 }
 
 TEST_F(RunEndWindowsTest, ALanguageSwitchBeforeAnyPenaltyFillsNothing) {
@@ -203,6 +226,19 @@ TEST_F(RunEndWindowsTest, TheDeckIsGroupedInTheOrderOfItsCards) {
     panel.Init(Hero(102, 2, deck));
     EXPECT_EQ(panel.tvCard->text(), expected);
     EXPECT_EQ(panel.tvName->text(), "Archer");
+}
+
+TEST_F(RunEndWindowsTest, EachRelicOfAHeroTakesOneIcon) {
+    UIHeroClearanceInfo& panel = *summary->clearanceInfos[1];
+    OccupationData hero = Hero(102, 2, {});
+    hero.relicIds = {7001, 7002};
+    panel.Init(hero);
+    ASSERT_GE(panel.uiRelics.size(), 3u);
+    EXPECT_TRUE(panel.uiRelics[0]->gameObject().activeSelf());
+    EXPECT_EQ(panel.uiRelics[1]->relicId, 7002);
+    EXPECT_FALSE(panel.uiRelics[2]->gameObject().activeSelf());
+    panel.Init(Hero(102, 2, {}));
+    EXPECT_FALSE(panel.uiRelics[0]->gameObject().activeSelf()) << "a hero without relics shows none";
 }
 
 TEST_F(RunEndWindowsTest, ARecordWithFewerHeroesHidesTheSparePanels) {

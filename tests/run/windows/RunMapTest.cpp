@@ -19,11 +19,16 @@
 #include "engine/world/object.h"
 #include "engine/world/world.h"
 #include "run/PlayerManager.h"
+#include "run/SceneConfigure.h"
+#include "run/windows/NodeWindowsLayout.h"
 #include "run/windows/RunMapWindows.h"
+#include "run/windows/WindowsCampfire.h"
 #include "run/windows/WindowsGaming.h"
 #include "run/windows/WindowsMain.h"
 #include "ui/BattleWindows.h"
+#include "ui/InfoWindows.h"
 #include "ui/WindowsBattleTips.h"
+#include "ui/WindowsHero.h"
 
 namespace {
 
@@ -32,6 +37,9 @@ constexpr int kDifficulty = 7;
 constexpr int kSkipLimit = 2;
 // Long enough for a whole slide: shake, drop, jump and the way back.
 constexpr float kSlideSeconds = 3.5f;
+constexpr int kWolf = 501;
+constexpr int kAlpha = 502;
+constexpr int kBossLayout = 1000;
 
 TextInfo Text(int id, int type, std::string name, std::string desc = "") {
     TextInfo text(std::move(name), std::move(desc));
@@ -43,14 +51,23 @@ TextInfo Text(int id, int type, std::string name, std::string desc = "") {
 LanguageData Texts() {
     Languages english;
     english.type = LanguageType::English;
-    english.textInfos = {
-        Text(AttrConstan::Battle, 100, "Battle"),       Text(AttrConstan::EliteBattle, 100, "Elite"),
-        Text(AttrConstan::BossBattle, 100, "Boss"),     Text(AttrConstan::Campfire, 100, "Campfire"),
-        Text(AttrConstan::Store, 100, "Store"),         Text(AttrConstan::MapEvent, 100, "Event"),
-        Text(AttrConstan::Act1, 100, "Act one"),        Text(AttrConstan::Act2, 100, "Act two"),
-        Text(AttrConstan::Act3, 100, "Act three"),      Text(AttrConstan::RemainingLevels, 100, "{0} left"),
-        Text(AttrConstan::BossIs, 100, "Boss: "),       Text(AttrConstan::Tip_Battle, 99, "", "a fight"),
-        Text(AttrConstan::Tip_Store, 99, "", "a shop"), Text(AttrConstan::Tip_AbandonBattle, 99, "", "only {0} skips")};
+    english.textInfos = {Text(AttrConstan::Battle, 100, "Battle"),
+                         Text(AttrConstan::EliteBattle, 100, "Elite"),
+                         Text(AttrConstan::BossBattle, 100, "Boss"),
+                         Text(AttrConstan::Campfire, 100, "Campfire"),
+                         Text(AttrConstan::Store, 100, "Store"),
+                         Text(AttrConstan::MapEvent, 100, "Event"),
+                         Text(AttrConstan::Act1, 100, "Act one"),
+                         Text(AttrConstan::Act2, 100, "Act two"),
+                         Text(AttrConstan::Act3, 100, "Act three"),
+                         Text(AttrConstan::RemainingLevels, 100, "{0} left"),
+                         Text(AttrConstan::BossIs, 100, "Boss: "),
+                         Text(AttrConstan::Tip_Battle, 99, "", "a fight"),
+                         Text(AttrConstan::Tip_Store, 99, "", "a shop"),
+                         Text(AttrConstan::Tip_AbandonBattle, 99, "", "only {0} skips"),
+                         Text(AttrConstan::Tip_BossBattle, 99, "", "the master of the wood"),
+                         Text(kWolf, 0, "Wolf"),
+                         Text(kAlpha, 0, "Alpha")};
     LanguageData texts;
     texts.languages = {english};
     return texts;
@@ -400,6 +417,96 @@ TEST_F(RunMapTest, ANewDealEndsASlideFromTheRouteBefore) {
     EXPECT_TRUE(Button(0).clickable);
     EXPECT_EQ(Button(0).rectTransform->anchoredPosition(), glm::vec2(Button(0).cache));
     EXPECT_EQ(map->title->text(), "Act two");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RunMapTest, TheBossIsNamedAndItsTipCountsItsEnemies) {
+    auto& scene = world.CreateObject("Scene").AddComponent<SceneConfigure>();
+    world.Tick(kFrame);
+    LevelConfData boss;
+    boss.id = kBossLayout;
+    boss.npcConfs = {NpcConf{kWolf, {}}, NpcConf{kAlpha, {}}, NpcConf{kWolf, {}}};
+    scene.sceneConf.levelConfs = {boss};
+    ASSERT_EQ(run->sceneConfigure, &scene);
+    auto route = Route({WayType::Battle, WayType::BossBattle});
+    route[1]->id = kBossLayout;
+    run->sceneInfo.gameWays = route;
+    map->Open(true, false);
+    EXPECT_EQ(map->boosName->text(), "Boss: " + SkillDescOverwriteUnit::GetYellowText("Wolf    Alpha"));
+    EXPECT_FALSE(Button(1).close->activeSelf());
+    Button(1).OnPointerEnter({});
+    EXPECT_EQ(map->tipText->text(),
+              SkillDescOverwriteUnit::GetYellowText("(Wolf x2    Alpha x1)") + "\r\nthe master of the wood");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RunMapTest, EnteringARoomSavesItAndOpensItsWindow) {
+    WindowsCampfire& campfire = BuildWindowsCampfire(*canvas);
+    world.Tick(kFrame);
+    NewLevel({WayType::Campfire, WayType::Battle});
+    const auto node = Shown(0);
+    Button(0).Click();
+    EXPECT_EQ(run->playerData->currentGameWay, node) << "the room is the run's current node";
+    EXPECT_TRUE(std::filesystem::exists(folder / "playerData"));
+    EXPECT_TRUE(campfire.IsOpen());
+    EXPECT_EQ(campfire.gameWay, node);
+    EXPECT_FALSE(map->gameObject().activeSelf());
+    EXPECT_FALSE(node->isUsed) << "only the room's window finishes it";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RunMapTest, APortraitOpensTheHeroPageOfItsRole) {
+    WindowsHero& page = BuildWindowsHero(*canvas);
+    run->roleInfos = {RoleInfo{101, 0, 0, 1}, RoleInfo{102, 0, 0, 2}};
+    bar->Open();
+    world.Tick(kFrame);
+    bar->OnSelectHero(1);
+    EXPECT_EQ(page.occupationId, 2);
+    page.occupationId = 0;
+    bar->OnSelectHero(2);  // a slot without a role: logged, nothing opens
+    EXPECT_EQ(page.occupationId, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RunMapTest, ABattleThatCannotBeFoughtLeavesTheMapOpen) {
+    world.CreateObject("Scene").AddComponent<SceneConfigure>();  // a scene with no layouts
+    run->roleInfos = {RoleInfo{101, 0, 0, 1}};
+    world.Tick(kFrame);
+    NewLevel({WayType::Battle, WayType::BossBattle, WayType::Store});
+    Button(0).Click();
+    EXPECT_TRUE(map->gameObject().activeSelf()) << "the node is given up and the map must stay";
+    EXPECT_TRUE(run->sceneInfo.gameWays[0]->isUsed);
+    EXPECT_FALSE(run->playerData->currentGameWay) << "no battle started, so nothing was saved";
+    Button(1).Click();
+    EXPECT_TRUE(map->gameObject().activeSelf());
+    EXPECT_FALSE(run->sceneInfo.gameWays[1]->isUsed) << "the boss stays";
+    EXPECT_EQ(Seq(1), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RunMapTest, AnEventWithoutARecordLeavesTheMapOpen) {
+    BuildWindowsEvents(*canvas);
+    world.Tick(kFrame);
+    NewLevel({WayType::MapEvent, WayType::Battle});
+    run->sceneInfo.gameWays[0]->id = 424242;
+    Button(0).Click();
+    EXPECT_TRUE(map->gameObject().activeSelf()) << "the event hands itself back and the map must stay";
+    EXPECT_TRUE(run->sceneInfo.gameWays[0]->isUsed);
 }
 
 }  // namespace

@@ -233,6 +233,21 @@ TEST_F(Store, TheAdGivesAHundredGoldOnceAVisitAndEntryGoldComesEveryOpening) {
     EXPECT_TRUE(store->adPanel->activeSelf());
 }
 
+TEST_F(Store, AWatchedAdPaysOnlyTheVisitThatOfferedIt) {
+    OpenStore();
+    SettleAds();
+    store->PlayAd();
+    SettleAds();
+    EXPECT_EQ(Gold(), 200);
+    EXPECT_FALSE(store->adPanel->activeSelf());
+    store->Close();
+    EXPECT_TRUE(MapShown());
+    // An ad watched elsewhere later must not pay this store's reward again.
+    AdsManager::Instance->RewardedAdTryShow(nullptr, nullptr);
+    SettleAds();
+    EXPECT_EQ(Gold(), 200);
+}
+
 TEST_F(Store, TheTitleNamesTheDiscount) {
     SetRunAttr(AttrConstan::ME_Buff_AddDiscountInStore, 0.2f);
     OpenStore();

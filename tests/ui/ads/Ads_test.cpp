@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/canvas_group.h"
 #include "engine/canvas/rect_transform.h"
+#include "engine/core/log.h"
 #include "engine/services/activity_bridge.h"
 #include "engine/services/ad_service.h"
 #include "engine/world/object.h"
@@ -15,6 +18,7 @@
 #include "ui/ads/AdsManager.h"
 #include "ui/ads/AdsSetup.h"
 #include "ui/ads/BaseAdController.h"
+#include "ui/front/WindowsWarning.h"
 
 namespace {
 
@@ -199,4 +203,109 @@ TEST_F(AdsTest, ARewardThatAsksForTheNextAdIsPaidOnceAndTheNextAdLoads) {
     Settle();
     EXPECT_EQ(rewards, 1);
     EXPECT_EQ(manager.RewardedAdIsLoadSuccess(), AdLoadState::kSuccess);
+}
+
+namespace {
+
+// The CN release with a phone's activity standing in: the manager talks to the activity by method name.
+class AndroidAdsTest : public AdsTest {
+protected:
+    AndroidAdsTest() {
+        engine::Object& splash = world.CreateObject("Splash");
+        splash.SetActive(false);
+        splash.AddComponent<WindowsWarning>().area = ReleaseArea::CN;
+        auto activity = std::make_unique<engine::ScriptedActivity>();
+        phone = activity.get();
+        for (const char* method :
+             {AdsManager::kInitializeAds, AdsManager::kRewardedAdLoad, AdsManager::kRewardedAdTryShow,
+              AdsManager::kInterstitialAdLoad, AdsManager::kInterstitialAdTryShow})
+            phone->On(method, [](engine::ScriptedActivity&) { return std::optional<std::string>(); });
+        phone->Answer(AdsManager::kRewardedAdIsLoadSuccess, AdLoadState::kNone);
+        engine::ActivityBridge::Install(std::move(activity));
+    }
+
+    engine::ScriptedActivity* phone = nullptr;
+};
+
+}  // namespace
+
+TEST_F(AndroidAdsTest, TheCnAreaStartsTheActivityAndLeavesTheAdServiceAlone) {
+    AdsManager& manager = Build();
+    EXPECT_EQ(manager.type, AdType::AndroidAds);
+    EXPECT_EQ(phone->CallCount(AdsManager::kInitializeAds), 1);
+    EXPECT_EQ(ads->LoadRequests(), 0);
+    manager.RewardedAdLoad(failed, reward, false);
+    EXPECT_EQ(phone->CallCount(AdsManager::kRewardedAdLoad), 1);
+}
+
+TEST_F(AndroidAdsTest, AShowRequestFollowsTheStateTheActivityReports) {
+    struct Case {
+        const char* state;
+        int shows;
+        int loads;
+    };
+    const std::vector<Case> cases = {
+        {AdLoadState::kSuccess, 1, 0},
+        {AdLoadState::kLoading, 0, 0},
+        {AdLoadState::kFail, 0, 1},
+        {AdLoadState::kNone, 0, 1},
+    };
+    AdsManager& manager = Build();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        phone->Answer(AdsManager::kRewardedAdIsLoadSuccess, c.state);
+        const int shows = phone->CallCount(AdsManager::kRewardedAdTryShow);
+        const int loads = phone->CallCount(AdsManager::kRewardedAdLoad);
+        manager.RewardedAdTryShow(failed, reward);
+        EXPECT_EQ(phone->CallCount(AdsManager::kRewardedAdTryShow) - shows, c.shows);
+        EXPECT_EQ(phone->CallCount(AdsManager::kRewardedAdLoad) - loads, c.loads);
+    }
+}
+
+TEST_F(AndroidAdsTest, TheActivitysAnswersRunTheKeptCallbacksByName) {
+    AdsManager& manager = Build();
+    manager.RewardedAdLoad(failed, reward, false);
+    phone->Send("AndroidRewardedShowAdComplete");
+    phone->Send("AndroidRewardedLoadAdFailed");
+    EXPECT_EQ(rewards, 0) << "answers arrive on a later frame";
+    Run(1);
+    EXPECT_EQ(rewards, 1);
+    EXPECT_EQ(failures, 1);
+
+    int interstitials = 0;
+    manager.InterstitialAdTryShow(nullptr, [&interstitials] { ++interstitials; });
+    EXPECT_EQ(phone->CallCount(AdsManager::kInterstitialAdTryShow), 1) << "asked at once, without the state";
+    phone->Send("AndroidInterstitialShowAdComplete");
+    Run(1);
+    EXPECT_EQ(interstitials, 1);
+}
+
+TEST_F(AndroidAdsTest, AnAnswerWithoutAKeptCallbackIsLoggedAndSkipped) {
+    Build();
+    engine::LogCapture log;
+    phone->Send("AndroidRewardedLoadAdFailed");
+    phone->Send("AndroidInterstitialLoadAdFailed");
+    phone->Send("NoSuchAnswer");
+    Run(1);
+    EXPECT_TRUE(log.Contains("rewardedAdLoadAdFailedCallback is null in AndroidRewardedLoadAdFailed"));
+    EXPECT_TRUE(log.Contains("interstitialAdLoadAdFailedCallback is null in AndroidInterstitialLoadAdFailed"));
+    EXPECT_TRUE(log.Contains("NoSuchAnswer"));
+}
+
+TEST_F(AndroidAdsTest, WithoutAnActivityTheStateIsNoneOfTheFourAndRequestsDoNothing) {
+    engine::ActivityBridge::Install(std::make_unique<engine::DesktopActivity>());
+    AdsManager& manager = Build();
+    EXPECT_EQ(manager.RewardedAdIsLoadSuccess(), "");
+    manager.RewardedAdTryShow(failed, reward);
+    manager.InterstitialAdTryShow(failed, reward);
+    Run(2);
+    EXPECT_EQ(rewards + failures, 0);
+    EXPECT_EQ(ads->LoadRequests(), 0);
+}
+
+TEST_F(AndroidAdsTest, ACnSceneThatAsksForTheAdServiceGetsIt) {
+    AdsManager& manager = *(this->manager = &BuildAds(*canvas, AdType::VendorAds));
+    EXPECT_EQ(phone->CallCount(AdsManager::kInitializeAds), 0);
+    EXPECT_EQ(ads->LoadRequests(), 1) << "the initialiser's interstitial preload";
+    EXPECT_EQ(manager.RewardedAdIsLoadSuccess(), AdLoadState::kNone);
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "actors/controllers/FreeCameraController.h"
+#include "app/WindowBuilders.h"
 #include "cards/Card.h"
 #include "cards/CardRelevance.h"
 #include "data/DataManager.h"
@@ -16,6 +18,7 @@
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/ui_text.h"
 #include "engine/platform/application.h"
+#include "engine/platform/input.h"
 #include "engine/platform/locale.h"
 #include "engine/platform/paths.h"
 #include "engine/platform/settings.h"
@@ -26,7 +29,8 @@
 #include "engine/world/world.h"
 #include "run/PlayerManager.h"
 #include "run/Relic.h"
-#include "ui/BattleWindows.h"
+#include "run/windows/WindowsClearance.h"
+#include "run/windows/WindowsGaming.h"
 #include "ui/UICard.h"
 #include "ui/UISwitch.h"
 #include "ui/WindowsBattleTips.h"
@@ -85,27 +89,41 @@ GoableData Tables() {
         DataPlayerRole row;
         row.Id = role;
         row.CardUnitId = role * 10;
+        row.AttrsId = role * 10;
         tables.playerRoleList.push_back(row);
+        DataUnitAttr attrs;
+        attrs.Id = role * 10;
+        attrs.InitHP = 30;
+        tables.unitAttrList.push_back(attrs);
         DataCardUnitAttr unit;
         unit.Id = role * 10;
         unit.Occupation = occupation++;
         tables.cardUnitAttrList.push_back(unit);
     }
-    for (int id : {1001, 1002, 1003}) {
+    // Key cards 1001, 1002 and 1004 of the knight (class 1), 2001 of the archer and 3001 of the mage; 1003 the
+    // partner.
+    for (int id : {1001, 1002, 1003, 1004, 2001, 3001}) {
         DataCard card;
         card.Id = id;
-        card.Occupation = 1;
+        card.Occupation = id / 1000;
         tables.cardList.push_back(card);
     }
-    for (int key : {1001, 1002}) {
+    struct Key {
+        int role;
+        int card;
+        std::vector<int> attrs;
+        std::vector<int> values;
+    };
+    for (const Key& key : {Key{kKnight, 1001, {1, 101}, {25, 4}}, Key{kKnight, 1002, {1, 101}, {25, 4}},
+                           Key{kKnight, 1004, {1}, {5}}, Key{kArcher, 2001, {202}, {2}}, Key{kMage, 3001, {1}, {10}}}) {
         DataCardRelevance relevance;
-        relevance.Id = key;
-        relevance.RoleId = kKnight;
-        relevance.KeyCardId = key;
+        relevance.Id = key.card;
+        relevance.RoleId = key.role;
+        relevance.KeyCardId = key.card;
         relevance.PartnerCardId = 1003;
         relevance.TipId = 7;
-        relevance.AttrIds = {1, 101};
-        relevance.AttrValues = {25, 4};
+        relevance.AttrIds = key.attrs;
+        relevance.AttrValues = key.values;
         tables.cardRelevanceList.push_back(relevance);
     }
     for (int id : {501, 502, 503}) {
@@ -123,6 +141,7 @@ GameLevelConf Levels() {
     LevelConf keyed;
     keyed.id = kKeyDifficulty;
     keyed.selectKey = true;
+    keyed.initGold = 100;
     levels.levelConfs = {plain, keyed};
     return levels;
 }
@@ -147,14 +166,14 @@ protected:
         engine::Application::ResetQuit();
     }
 
-    // The canvas with the message windows and the front end, the run manager beside it.
+    // The canvas with every window of the game, as the boot builds it, and the run manager beside it.
     void Build(ReleaseArea area = ReleaseArea::International) {
         run = &world.CreateObject("Run").AddComponent<PlayerManager>();
         canvas = &world.CreateObject("Canvas");
         canvas->AddComponent<engine::ui::RectTransform>();
         canvas->AddComponent<engine::ui::Canvas>();
-        BuildBattleWindows(*canvas);
-        BuildFrontWindows(*canvas, area);
+        BuildAllWindows(*canvas);
+        WindowsWarning::Instance->area = area;
         world.Tick(kFrame);
     }
 
@@ -270,6 +289,23 @@ TEST_F(FrontEnd, TryOpenTogglesAndBackHidesTheRunWindowsAndShowsTheTitle) {
     EXPECT_FALSE(Shown(WindowsSelectTeam::Instance));
     EXPECT_FALSE(Shown(WindowsWiki::Instance));
     EXPECT_TRUE(Shown(WindowsStart::Instance));
+}
+
+TEST_F(FrontEnd, TheBackKeyTogglesTheSettingsWhileTheBattleCameraStands) {
+    Build();
+    world.CreateObject("Camera").AddComponent<FreeCameraController>();
+    engine::Input& input = engine::Input::Current();
+    auto press = [&] {
+        input.KeyDown(engine::Key::Back);
+        world.Tick(kFrame);
+        input.KeyUp(engine::Key::Back);
+        world.Tick(kFrame);
+    };
+    press();
+    EXPECT_TRUE(Shown(WindowsSetting::Instance));
+    EXPECT_TRUE(WindowsSetting::Instance->opened);
+    press();
+    EXPECT_FALSE(Shown(WindowsSetting::Instance));
 }
 
 TEST_F(FrontEnd, ALanguageSwitchReachesWindowsThatWereNeverOpened) {
@@ -399,12 +435,15 @@ protected:
 TEST_F(KeySelection, EachPanelOffersItsRolesKeyCardsAndTakesOnlyThose) {
     UISelectKey& knight = Panel(0);
     EXPECT_EQ(knight.roleId, kKnight);
-    ASSERT_EQ(knight.uICards.size(), 3u);
-    EXPECT_EQ(knight.cardReleDict.size(), 2u);
+    ASSERT_EQ(knight.uICards.size(), 2u);
+    EXPECT_EQ(knight.cardReleDict.size(), 2u) << "a record beyond the widgets is not offered";
     EXPECT_TRUE(knight.uICards[1]->gameObject().activeSelf());
-    EXPECT_FALSE(knight.uICards[2]->gameObject().activeSelf()) << "a spare widget hides";
     EXPECT_EQ(knight.uICards[0]->selectType, IntoHandType::IntoDeck4SelectKey);
-    EXPECT_TRUE(Panel(1).cardReleDict.empty());
+    EXPECT_EQ(knight.uICards[1]->card->Id, 1002);
+    EXPECT_EQ(Panel(1).cardReleDict.size(), 1u);
+    EXPECT_FALSE(Panel(1).uICards[1]->gameObject().activeSelf()) << "a spare widget hides";
+    knight.SelectCard(CardOf(1004));
+    EXPECT_FALSE(knight.GetSelectCardRelevance());
 
     keys->SelectCard(CardOf(1001));
     EXPECT_EQ(knight.GetSelectCardRelevance()->KeyCardId, 1001);
@@ -437,6 +476,38 @@ TEST_F(KeySelection, TheStyleTipNamesTheWayAndEveryBonus) {
     keys->ShowPartnerOf(CardOf(1003));
     EXPECT_EQ(keys->styleTip->text(), "");
     EXPECT_FALSE(keys->partnerPanel->activeSelf());
+}
+
+TEST_F(KeySelection, ConfirmStartsTheRunWithTheKeyCardsAndBonusesSaved) {
+    run->SetSelectCharacters({{kKnight, "Knight"}, {kArcher, "Archer"}, {kMage, "Mage"}});
+    data.SetLevelConf(kKeyDifficulty);
+    keys->SelectCard(CardOf(1002));
+    keys->SelectCard(CardOf(2001));
+    keys->SelectCard(CardOf(3001));
+    keys->Confirm();
+    EXPECT_FALSE(Shown(keys));
+    ASSERT_TRUE(run->playerData);
+    float gold = 0;
+    ASSERT_TRUE(run->GetAttr(1, gold));
+    EXPECT_EQ(gold, 100 + 25 + 10) << "gold bonuses go to the run";
+    float value = 0;
+    ASSERT_TRUE(run->GetAttr(2, 202, value));
+    EXPECT_EQ(value, 2) << "other bonuses go to the key card's hero";
+    ASSERT_TRUE(run->GetAttr(1, WindowsSelectKey::KeyCardAttr, value));
+    EXPECT_EQ(value, 1002);
+    const auto* deck = run->GetDeckByOccupation(1);
+    ASSERT_TRUE(deck);
+    ASSERT_EQ(deck->size(), 1u);
+    EXPECT_EQ(deck->front()->Id, 1002);
+    EXPECT_NE(deck->front(), CardOf(1002)) << "the deck holds a copy, never the template";
+
+    // Leaving now and continuing must find the key cards in the save.
+    GameData saved;
+    ASSERT_TRUE(PlayerManager::ReadSave(PlayerManager::kPlayerDataName, saved));
+    ASSERT_EQ(saved.playerData.occupationsData.size(), 3u);
+    ASSERT_EQ(saved.playerData.occupationsData[0].cards.size(), 1u);
+    EXPECT_EQ(saved.playerData.occupationsData[0].cards[0].cardId, 1002);
+    EXPECT_EQ(saved.playerData.playerAttrDict.find(1)->second, 135);
 }
 
 TEST_F(KeySelection, ConfirmWaitsForEveryHerosKeyCard) {
@@ -476,6 +547,24 @@ TEST_F(FrontEnd, TheCollectionFindsAHerosClassAndHasNoHistoryWithoutWins) {
     EXPECT_EQ(wiki.heros.size(), 4u);
     wiki.History();
     EXPECT_TRUE(Shown(&wiki));
+    EXPECT_FALSE(Shown(WindowsClearance::Instance)) << "no won run, no history";
+
+    run->winDatas = std::make_shared<std::vector<PlayerData>>(2);
+    wiki.History();
+    EXPECT_TRUE(Shown(WindowsClearance::Instance));
+}
+
+TEST_F(FrontEnd, BackToTheTitleHidesEveryRunWindowAndSavesNothing) {
+    Build();
+    WindowsStart::Instance->gameObject().SetActive(false);
+    WindowsGaming::Instance->gameObject().SetActive(true);
+    WindowsClearance::Instance->gameObject().SetActive(true);
+    WindowsSetting::Instance->Open();
+    WindowsSetting::Instance->Back();
+    EXPECT_FALSE(Shown(WindowsGaming::Instance));
+    EXPECT_FALSE(Shown(WindowsClearance::Instance));
+    EXPECT_TRUE(Shown(WindowsStart::Instance));
+    EXPECT_FALSE(std::filesystem::exists(PlayerManager::SavePath(PlayerManager::kPlayerDataName)));
 }
 
 // ---- Start-up screens

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "data/AttrConstan.h"
+#include "data/Constant.h"
 #include "data/DataEnums.h"
 #include "engine/core/format.h"
 
@@ -89,6 +90,7 @@ public:
         Routes();
         EventBattles();
         Layouts();
+        CardColliders();
         MapEvents();
         KeyCards();
         CurseLibrary();
@@ -194,10 +196,15 @@ private:
         }
     }
 
-    // A battle places three heroes; a body covers a square of 1, 4 or 9 cells.
+    // A battle places three heroes; a body covers a square of 1, 4 or 9 cells. The route keeps a layout by its
+    // id, so two layouts of one id would be used up together.
     void Layouts() {
         for (const auto& [name, scene] : content_.scenes) {
+            std::set<int> ids;
             for (const auto& layout : scene.levelConfs) {
+                if (!ids.insert(layout.id).second) {
+                    out_.Add(ScenePlace(name), engine::Format("layout {0} of {1} is given twice", layout.id, name));
+                }
                 if (layout.heroPositions.size() != kHeroesInBattle) {
                     out_.Add(ScenePlace(name),
                              engine::Format("layout {0} of {1} has {2} hero cells; a battle places {3}", layout.id,
@@ -212,6 +219,45 @@ private:
                 }
             }
         }
+    }
+
+    // Hand cards live in the battle's world. A solid collider on them is solid to the units' motors too: a
+    // dragged card would push the units it sweeps through, into the floor and off the board. Picking hits
+    // triggers, so a card's collider is one.
+    void CardColliders() {
+        const int cardLayer = Constant::NameToLayer(Constant::Layer_Card);
+        for (const auto& file : assets_.files) {
+            if (file.type != "template" && file.type != "scene") continue;
+            if (file.json.contains("objects") && file.json["objects"].is_array()) {
+                for (const auto& object : file.json["objects"])
+                    CardCollidersOf(file, object, cardLayer);
+            } else {
+                CardCollidersOf(file, file.json, cardLayer);
+            }
+        }
+    }
+
+    void CardCollidersOf(const AssetFile& file, const Json& node, int cardLayer) {
+        if (!node.is_object()) return;
+        const auto layer = node.find("layer");
+        const bool onCards = layer != node.end() && layer->is_number_integer() && layer->get<int>() == cardLayer;
+        const auto components = node.find("components");
+        if (onCards && components != node.end() && components->is_array()) {
+            for (const auto& component : *components) {
+                const std::string type = component.value("type", "");
+                const bool solid3d = type.ends_with("Collider") && !type.ends_with("2D");
+                const auto fields = component.find("fields");
+                const bool trigger = fields != component.end() && fields->value("isTrigger", false);
+                if (!solid3d || trigger) continue;
+                out_.Add({file.file, 0}, engine::Format("{0}: the {1} of {2} is on the card layer but no trigger; the "
+                                                        "units' motors would be pushed by it",
+                                                        file.name, type, node.value("name", "")));
+            }
+        }
+        const auto children = node.find("children");
+        if (children == node.end() || !children->is_array()) return;
+        for (const auto& child : *children)
+            CardCollidersOf(file, child, cardLayer);
     }
 
     void MapEvents() {

@@ -1,0 +1,253 @@
+// Every card a hero can hold, at both of its levels, played by its hero in a battle built from the game's own
+// content: each changes the battle, and where its text shows damage or block, that is what it deals or gives.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "actors/controllers/EnemyCharacterController.h"
+#include "actors/controllers/NewCharacterController.h"
+#include "actors/controllers/UnitStage.h"
+#include "battle/SqGrid.h"
+#include "battle/UnitPathFinding.h"
+#include "cards/Card.h"
+#include "cards/CardManager.h"
+#include "combat/AttackData.h"
+#include "combat/BaseUnit.h"
+#include "combat/UnitGeneralCalculation.h"
+#include "data/AttrConstan.h"
+#include "data/DataManager.h"
+#include "engine/core/format.h"
+
+namespace {
+
+using A = AttrConstan;
+using unit_stage::GameContent;
+using unit_stage::UnitStage;
+
+constexpr glm::ivec2 kHeroCell{2, 2};
+constexpr glm::ivec2 kAllyCell{2, 4};
+constexpr glm::ivec2 kNearCell{3, 2};
+constexpr glm::ivec2 kFarCell{4, 2};
+constexpr glm::ivec2 kWalkCell{2, 0};
+constexpr const char* kFoe = "GoblinRaider";
+constexpr float kPlaySeconds = 6.0f;
+constexpr float kPlentyOfPoints = 10.0f;
+constexpr int kCardsToDraw = 3;
+constexpr float kWound = 20.0f;
+
+float Live(int unitObjId, int attrId) {
+    float value = 0;
+    UnitGeneralCalculation::GetAttrValue(unitObjId, attrId, value, 0, ValueChannel::Stat);
+    return value;
+}
+
+glm::ivec2 CellOf(const MyControllerMono& mono) {
+    const auto& cells = mono.unitPathFinding->positions;
+    return cells.empty() ? glm::ivec2{-1, -1} : cells.front();
+}
+
+// What a card can change, read off the three units.
+struct Snapshot {
+    float foeHp = 0, foeBlock = 0, foeStrength = 0, foeMove = 0;
+    float heroHp = 0, heroBlock = 0, heroStrength = 0, heroPoints = 0;
+    float allyHp = 0, allyBlock = 0;
+    glm::ivec2 heroCell{0}, foeCell{0};
+    std::size_t hand = 0;
+    friend bool operator==(const Snapshot&, const Snapshot&) = default;
+};
+
+Snapshot Read(const MyControllerMono& hero, const MyControllerMono& ally, const MyControllerMono& foe) {
+    Snapshot s;
+    s.foeHp = Live(foe.instanceID, A::HP);
+    s.foeBlock = Live(foe.instanceID, A::DefensePhy);
+    s.foeStrength = Live(foe.instanceID, A::Strength);
+    s.foeMove = Live(foe.instanceID, A::MoveSpeed);
+    s.heroHp = Live(hero.instanceID, A::HP);
+    s.heroBlock = Live(hero.instanceID, A::DefensePhy);
+    s.heroStrength = Live(hero.instanceID, A::Strength);
+    s.heroPoints = Live(hero.instanceID, A::ActionPoint);
+    s.allyHp = Live(ally.instanceID, A::HP);
+    s.allyBlock = Live(ally.instanceID, A::DefensePhy);
+    s.heroCell = CellOf(hero);
+    s.foeCell = CellOf(foe);
+    const CardList* hand = CardManager::GetHandCards(hero.instanceID);
+    s.hand = hand ? hand->size() : 0;
+    return s;
+}
+
+// The templates of the heroes by occupation, from the hero list and the role rows.
+std::map<int, std::string> HeroTemplates() {
+    const auto& content = GameContent::Get().content;
+    std::map<int, std::string> templates;
+    for (const auto& hero : content.heroes.selectCharacters) {
+        for (const auto& role : content.tables.playerRoleList) {
+            if (role.Id != hero.roleId) continue;
+            for (const auto& unit : content.tables.cardUnitAttrList) {
+                if (unit.Id == role.CardUnitId) templates[unit.Occupation] = hero.template_;
+            }
+        }
+    }
+    return templates;
+}
+
+// Heroes start a test hurt, so that a heal shows.
+void Wound(const MyControllerMono& unit) {
+    AttackData wound;
+    wound.victimerId = unit.instanceID;
+    wound.skillEffectAttrs = {A::HP};
+    wound.skillEffectValues = {-kWound};
+    UnitGeneralCalculation::ComputeAttrData(wound, 0, true, true, true);
+}
+
+struct SkillAtLevel {
+    const DataSkillRange* range = nullptr;
+    float damage = 0;  // the sum of the damage entries
+    float block = 0;   // block given to the target
+    float cost = 0;    // action points
+    std::string text;  // the English description
+};
+
+SkillAtLevel Skill(int skillId, int level) {
+    const auto& d = GameContent::Get().content.tables;
+    SkillAtLevel skill;
+    int rangeId = 0;
+    for (const auto& row : d.damgeSkillList) {
+        if (row.SkillId != skillId || row.Level != level) continue;
+        rangeId = row.RangId;
+        skill.cost = static_cast<float>(row.CsAtrrValue);
+        for (const float value : row.DmgValues)
+            skill.damage += value;
+    }
+    for (const auto& row : d.recoverySkillList) {
+        if (row.SkillId != skillId || row.Level != level) continue;
+        rangeId = row.RangId;
+        skill.cost = static_cast<float>(row.CsAtrrValue);
+        for (std::size_t i = 0; i < row.AttrNames.size() && i < row.ArttValues.size(); ++i) {
+            if (row.AttrNames[i] == A::DefensePhy) skill.block += row.ArttValues[i];
+        }
+    }
+    for (const auto& row : d.moveSkillList) {
+        if (row.SkillId != skillId || row.Level != level) continue;
+        rangeId = row.RangId;
+        skill.cost = static_cast<float>(row.CsAtrrValue);
+    }
+    for (const auto& range : d.skillRangeList) {
+        if (range.Id == rangeId) skill.range = &range;
+    }
+    for (const auto& language : GameContent::Get().content.texts.languages) {
+        if (language.type != LanguageType::English) continue;
+        for (const auto& info : language.skillInfos) {
+            if (info.SkillId == skillId && info.Level == level) skill.text = info.Desc;
+        }
+    }
+    return skill;
+}
+
+// A hero of no run has no deck of its own: its piles are made here, with the card alone in its hand and a few
+// of its first card to draw.
+void GiveHand(int heroId, const std::shared_ptr<Card>& card, int drawCardId) {
+    auto& cards = *CardManager::Instance;
+    for (auto* piles :
+         {&cards.unitDiscardPileDic, &cards.unitAshesPileDic, &cards.unitCardGrave, &cards.unitStagingDic})
+        CardManager::AddPile(*piles, heroId, {});
+    CardList draw;
+    for (int i = 0; i < kCardsToDraw; ++i)
+        draw.push_back(CardManager::NewCard(heroId, DataManager::Instance()->GetCardById(drawCardId, true)));
+    CardManager::AddPile(cards.unitDrawPileDic, heroId, draw);
+    CardManager::AddPile(cards.unitDeckDic, heroId, {card});
+    CardManager::AddPile(cards.unitHandCardDic, heroId, {card});
+}
+
+struct Played {
+    bool played = false;
+    Snapshot before, after;
+};
+
+// The hero of the card's occupation plays it at `level` on the foe, its ally or a cell, as the acting hero of
+// the heroes' turn, with points to spare; the battle runs until everyone is at rest again.
+Played Play(const DataCard& row, int level, const SkillAtLevel& skill) {
+    const auto& cards = GameContent::Get().content.tables.cardList;
+    const auto templates = HeroTemplates();
+    const auto own = templates.find(row.Occupation);
+    const std::string heroName = own != templates.end() ? own->second : templates.begin()->second;
+    const std::string allyName = std::next(templates.begin())->second;
+    UnitStage stage;
+    stage.world.CreateObject("cards").AddComponent<CardManager>();
+    auto& hero = stage.Place<NewCharacterController>(heroName, kHeroCell);
+    auto& ally = stage.Place<NewCharacterController>(allyName, kAllyCell);
+    const bool reach = skill.range && skill.range->Radius > 1;
+    auto& foe = stage.Place<EnemyCharacterController>(kFoe, reach ? kFarCell : kNearCell);
+    stage.Frames(0.2f);
+    Wound(hero);
+    Wound(ally);
+
+    auto card = CardManager::NewCard(hero.instanceID, DataManager::Instance()->GetCardById(row.Id, true));
+    if (!card) return {};
+    if (level > 1) card->Upgrade();
+    GiveHand(hero.instanceID, card, cards.front().Id);
+    DataManager::Instance()->GetUnitAtRuntime(hero.instanceID)->ReplaceStatAttr(A::ActionPoint, kPlentyOfPoints);
+
+    stage.turnLoop.et = EventTime::YourRoundStart;
+    stage.selection->selectInstanceID = hero.instanceID;
+    const TargetType type = skill.range ? skill.range->Type : TargetType::Slef;
+    if (type == TargetType::Teammate) {
+        stage.selection->targetMono = engine::Handle<BaseMono>(ally);
+    } else if (type == TargetType::Tile) {
+        stage.selection->targetMono = engine::Handle<BaseMono>(*SqGrid::GetGridTileMono(kWalkCell.x, kWalkCell.y));
+    } else if (type == TargetType::TileEnemy) {
+        const glm::ivec2 at = CellOf(foe);
+        stage.selection->targetMono = engine::Handle<BaseMono>(*SqGrid::GetGridTileMono(at.x, at.y));
+    } else if (type == TargetType::Slef) {
+        stage.selection->targetMono = engine::Handle<BaseMono>(hero);
+    } else {
+        stage.selection->targetMono = engine::Handle<BaseMono>(foe);
+    }
+    Played result;
+    result.before = Read(hero, ally, foe);
+    // Dragging a move card shows the cells it reaches, which the walk then takes one of.
+    if (row.CT == CardType::Move) hero.unitPathFinding->ShowAvailbeWlakNode(skill.range->Radius);
+    result.played = CardManager::PlayCard(hero.instanceID, card).IsSuccess();
+    // A move card's play is followed by the walk to its cell, as the hand does it.
+    if (result.played && row.CT == CardType::Move) {
+        result.played = stage.selection->TryMove(SqGrid::GetGridTileMono(kWalkCell.x, kWalkCell.y), card->itemUuid);
+    }
+    stage.Frames(kPlaySeconds);
+    result.after = Read(hero, ally, foe);
+    return result;
+}
+
+}  // namespace
+
+TEST(ContentCards, EveryHeroCardChangesTheBattleAndDoesWhatItsTextSays) {
+    const auto& cards = GameContent::Get().content.tables.cardList;
+    int checked = 0;
+    for (const auto& row : cards) {
+        if (row.Occupation < 0 || row.Occupation > AttrConstan::OccupationMax || row.CT == CardType::Curse) continue;
+        for (const int level : {1, 2}) {
+            const SkillAtLevel skill = Skill(row.SkillId, level);
+            if (!skill.range) continue;  // a skill without that level; the packer refuses a card that can reach it
+            SCOPED_TRACE(engine::Format("card {0} level {1}: {2}", row.Id, level, skill.text));
+            const Played play = Play(row, level, skill);
+            ASSERT_TRUE(play.played);
+            // Paying the cost and leaving the hand is not yet a change of the battle.
+            Snapshot settled = play.after;
+            settled.heroPoints += skill.cost;
+            settled.hand += 1;
+            EXPECT_NE(play.before, settled) << "nothing changed but the cost";
+            if (skill.text.find("!D!") != std::string::npos) {
+                const float dealt =
+                    (play.before.foeHp + play.before.foeBlock) - (play.after.foeHp + play.after.foeBlock);
+                EXPECT_EQ(dealt, std::min(skill.damage, play.before.foeHp + play.before.foeBlock));
+            }
+            if (skill.text.find("!B!") != std::string::npos) {
+                const bool forAlly = skill.range->Type == TargetType::Teammate;
+                const float gained = forAlly ? play.after.allyBlock - play.before.allyBlock
+                                             : play.after.heroBlock - play.before.heroBlock;
+                EXPECT_EQ(gained, skill.block);
+            }
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 0);
+}
