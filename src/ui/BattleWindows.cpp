@@ -178,13 +178,19 @@ WindowsGuide& BuildWindowsGuide(Object& canvas) {
                               .Size(theme.touchTarget, theme.touchTarget)
                               .Children(Picture(theme.tickSprite, theme.gold).Name("Tick").Fill({14, 14, 14, 14})),
                           Label("", TextRole::Body).Name("NoGuide").Fill({110, 0, 0, 0})),
-            Button("", Call(root, &WindowsGuide::Close)).Name("Close").Anchor({1, 1}).At(-40, -36))
+            Button("", Call(root, &WindowsGuide::Close))
+                .Name("Close")
+                .Anchor({1, 1})
+                .At(-40, -36)
+                .Children(Picture(theme.tickSprite, theme.textOnGold).Anchor({0.5f, 0.5f}).Size(56, 56)))
         .Build(root);
     if (auto* title = Find<ui::RectTransform>(root, "Main/Title")) title->SetSizeDelta({-80, 72});
     Align(root, "Main/Title", engine::TextAlign::Centre, engine::TextVerticalAlign::Middle);
     Align(root, "Main/Desc", engine::TextAlign::Centre, engine::TextVerticalAlign::Top);
     Align(root, "Main/TipPanel/NoGuide", engine::TextAlign::Left, engine::TextVerticalAlign::Middle);
     auto& guide = root.AddComponent<WindowsGuide>();
+    // The content's guide pages: the tips of these ids, in page order.
+    guide.guideTipIds = {601, 602, 603, 604, 605};
     guide.main = root.FindChild("Main");
     guide.title = Find<ui::Text>(root, "Main/Title");
     guide.desc = Find<ui::Text>(root, "Main/Desc");

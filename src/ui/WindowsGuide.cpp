@@ -1,5 +1,6 @@
 #include "ui/WindowsGuide.h"
 
+#include "cards/CardManager.h"
 #include "cards/SkillDescOverwriteUnit.h"
 #include "data/DataManager.h"
 #include "engine/canvas/controls.h"
@@ -19,6 +20,17 @@ void ShowButton(const engine::Handle<engine::ui::Button>& button, bool shown) {
     if (engine::ui::Button* control = button.get()) control->gameObject().SetActive(shown);
 }
 
+// One picture set of the interface's guide pictures, a picture a page; empty while the pictures are not loaded.
+GuideImage InterfaceGuidePictures(std::size_t pages) {
+    GuideImage set;
+    for (std::size_t page = 0; page < pages; ++page) {
+        CardConf conf;
+        if (!CardManager::GetUIConfData(WindowsGuide::FirstGuidePictureId + static_cast<int>(page), conf)) break;
+        set.sprites.push_back(engine::PictureRef{conf.sprite});
+    }
+    return set;
+}
+
 }  // namespace
 
 void WindowsGuide::Awake() {
@@ -32,6 +44,10 @@ void WindowsGuide::Open() {
         return;
     }
     ShowWindow(gameObject(), main.get());
+    if (guideImages.empty()) {
+        GuideImage pictures = InterfaceGuidePictures(guideTipIds.size());
+        if (!pictures.sprites.empty()) guideImages.push_back(std::move(pictures));
+    }
     showedGuide = 0;
     if (engine::Object* tick = tipImage.get()) tick->SetActive(false);
     index = 0;

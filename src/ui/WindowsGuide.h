@@ -30,6 +30,9 @@ public:
     static constexpr int NoGuideTipId = 404;
     // The stored setting of the don't-show-again box.
     static constexpr const char* ShowGuideKey = "ShowGuide";
+    // The content's guide pictures are interface pictures by id, page by page from this one; they serve every
+    // language when the window was given no picture sets of its own.
+    static constexpr int FirstGuidePictureId = 51;
 
     engine::Handle<engine::Object> main;
     engine::Handle<engine::ui::Text> title;

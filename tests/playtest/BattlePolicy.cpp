@@ -28,6 +28,7 @@
 #include "engine/world/world.h"
 #include "ui/WindowsAction.h"
 #include "ui/WindowsDialog.h"
+#include "ui/WindowsInofs.h"
 
 namespace playtest {
 namespace {
@@ -82,6 +83,8 @@ private:
         std::stable_sort(cards.begin(), cards.end(),
                          [&](const auto& a, const auto& b) { return Preference(hero, a) < Preference(hero, b); });
         for (const auto& shown : cards) {
+            // A card touched twice in quick succession opens its description over the hand: put it away first.
+            DismissPopup();
             if (!shown || !shown->interactable || Preference(hero, shown) == kNever) continue;
             const auto card = shown->GetRuntimeCard();
             const CardList* before = CardManager::GetHandCards(hero);
@@ -98,6 +101,19 @@ private:
     }
 
     static constexpr int kNever = 99;
+
+    // Closes the information popup the way a player does, by its close control; true when it was open.
+    bool DismissPopup() {
+        const WindowsInofs* popup = WindowsInofs::Instance;
+        if (!popup || !popup->gameObject().activeInHierarchy()) return false;
+        for (const Tappable& control : Screen::Controls()) {
+            if (control.window != popup->gameObject().name()) continue;
+            if (control.name.find("Close") == std::string::npos) continue;
+            player_.Tap(control.screen);
+            return true;
+        }
+        return false;
+    }
 
     // Waits while the hand deals or rearranges its cards, as a player waits before touching one.
     bool SettleHand() {
