@@ -2,8 +2,10 @@
 // content: each changes the battle, and where its text shows damage or block, that is what it deals or gives.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "actors/controllers/EnemyCharacterController.h"
 #include "actors/controllers/NewCharacterController.h"
@@ -162,6 +164,7 @@ void GiveHand(int heroId, const std::shared_ptr<Card>& card, int drawCardId) {
 struct Played {
     bool played = false;
     Snapshot before, after;
+    std::vector<std::shared_ptr<Card>> handAfter;
 };
 
 // The hero of the card's occupation plays it at `level` on the foe, its ally or a cell, as the acting hero of
@@ -214,6 +217,8 @@ Played Play(const DataCard& row, int level, const SkillAtLevel& skill) {
     }
     stage.Frames(kPlaySeconds);
     result.after = Read(hero, ally, foe);
+    if (const CardList* hand = CardManager::GetHandCards(hero.instanceID))
+        result.handAfter.assign(hand->begin(), hand->end());
     return result;
 }
 
@@ -245,6 +250,55 @@ TEST(ContentCards, EveryHeroCardChangesTheBattleAndDoesWhatItsTextSays) {
                 const float gained = forAlly ? play.after.allyBlock - play.before.allyBlock
                                              : play.after.heroBlock - play.before.heroBlock;
                 EXPECT_EQ(gained, skill.block);
+            }
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 0);
+}
+
+namespace {
+
+// The card actions a skill level runs that take a card from the colourless library into the hand.
+std::vector<const DataCardAction*> ColourlessFetches(int skillId, int level) {
+    const auto& d = GameContent::Get().content.tables;
+    std::vector<int> effects;
+    for (const auto& row : d.damgeSkillList) {
+        if (row.SkillId == skillId && row.Level == level)
+            effects.insert(effects.end(), row.SpecialEffect.begin(), row.SpecialEffect.end());
+    }
+    for (const auto& row : d.recoverySkillList) {
+        if (row.SkillId == skillId && row.Level == level)
+            effects.insert(effects.end(), row.SpecialEffect.begin(), row.SpecialEffect.end());
+    }
+    std::vector<const DataCardAction*> fetches;
+    for (const auto& action : d.cardActionList) {
+        const bool runs = std::find(effects.begin(), effects.end(), action.Id) != effects.end();
+        if (runs && action.From == EventPosition::ColorlessLib && action.To == EventPosition::YourHand)
+            fetches.push_back(&action);
+    }
+    return fetches;
+}
+
+}  // namespace
+
+TEST(ContentCards, ACardThatFetchesAColourlessCardPutsOneOfTheNamedTypeInTheHand) {
+    const auto& cards = GameContent::Get().content.tables.cardList;
+    int checked = 0;
+    for (const auto& row : cards) {
+        if (row.Occupation < 0 || row.Occupation > AttrConstan::OccupationMax || row.CT == CardType::Curse) continue;
+        for (const int level : {1, 2}) {
+            const auto fetches = ColourlessFetches(row.SkillId, level);
+            if (fetches.empty()) continue;
+            const SkillAtLevel skill = Skill(row.SkillId, level);
+            SCOPED_TRACE(engine::Format("card {0} level {1}: {2}", row.Id, level, skill.text));
+            const Played play = Play(row, level, skill);
+            ASSERT_TRUE(play.played);
+            for (const DataCardAction* action : fetches) {
+                const auto fetched = std::count_if(play.handAfter.begin(), play.handAfter.end(), [&](const auto& card) {
+                    return card && card->Occupation == 0 && static_cast<int>(card->CT) == action->CT;
+                });
+                EXPECT_EQ(fetched, 1) << "card action " << action->Id;
             }
             ++checked;
         }
