@@ -8,6 +8,7 @@
 #include "ui/HudCounters.h"
 #include "ui/InfoWindows.h"
 #include "ui/UICard.h"
+#include "ui/WindowLayoutKit.h"
 #include "ui/WindowsAction.h"
 #include "ui/WindowsBattleTips.h"
 #include "ui/WindowsDialog.h"
@@ -17,13 +18,7 @@
 
 namespace {
 
-using namespace engine::ui::build;
-using engine::Object;
-using engine::ui::ButtonRole;
-using engine::ui::Node;
-using engine::ui::Padding;
-using engine::ui::TextRole;
-using engine::ui::Theme;
+using namespace window_kit;
 namespace ui = engine::ui;
 
 // Sizes of the battle screen's widgets, in reference canvas units.
@@ -42,29 +37,6 @@ constexpr float kSpeedButton = 96.0f;
 constexpr int kRelicIcons = 18;
 constexpr float kRelicIcon = 88.0f;
 constexpr float kRelicSpacing = 8.0f;
-
-template <class T>
-T* Find(Object& root, const char* path) {
-    Object* object = root.FindChild(path);
-    return object ? object->GetComponent<T>() : nullptr;
-}
-
-ui::Text* LabelOf(Object& root, const char* buttonPath) {
-    Object* button = root.FindChild(buttonPath);
-    Object* label = button ? button->FindChild("Label") : nullptr;
-    return label ? label->GetComponent<ui::Text>() : nullptr;
-}
-
-void Align(Object& root, const char* path, engine::TextAlign align, engine::TextVerticalAlign vertical) {
-    if (auto* text = Find<ui::Text>(root, path)) text->SetAlign(align, vertical);
-}
-
-template <class Window>
-std::function<void()> Call(Object& root, void (Window::*action)()) {
-    return [&root, action] {
-        if (Window* window = root.GetComponent<Window>()) (window->*action)();
-    };
-}
 
 // A round button with a number on it: the pile buttons and their counts.
 Node PileButton(const char* name, glm::vec2 anchor, float x, float y) {

@@ -15,6 +15,7 @@
 #include "ui/BaseUICardInfo.h"
 #include "ui/UICard.h"
 #include "ui/UIUpgrade.h"
+#include "ui/WindowLayoutKit.h"
 #include "ui/WindowsCharacterInfo.h"
 #include "ui/WindowsHero.h"
 #include "ui/WindowsInofs.h"
@@ -22,14 +23,8 @@
 
 namespace {
 
-using namespace engine::ui::build;
+using namespace window_kit;
 using engine::Colour;
-using engine::Object;
-using engine::ui::ButtonRole;
-using engine::ui::Node;
-using engine::ui::Padding;
-using engine::ui::TextRole;
-using engine::ui::Theme;
 namespace ui = engine::ui;
 
 // The face is laid out on a card 300 units wide and scaled to the width asked for.
@@ -55,12 +50,6 @@ constexpr float kFollowListWidth = 560.0f;
 constexpr float kTooltipBeside = 180.0f;
 constexpr float kTooltipRise = -300.0f;
 constexpr float kCloseSize = 96.0f;
-
-template <class T>
-T* Find(Object& root, const char* path) {
-    Object* object = root.FindChild(path);
-    return object ? object->GetComponent<T>() : nullptr;
-}
 
 Node Place(Node node, float s, float x, float y, float w, float h) {
     node.Anchor({0, 0}).At(x * s, y * s).Size(w * s, h * s);
@@ -226,15 +215,6 @@ Node ClosingBackdrop(std::function<void()> onClose) {
     return Backdrop().With([onClose = std::move(onClose)](Object& o) {
         o.AddComponent<ui::PointerEvents>().onClick.push_back([onClose](const ui::PointerEventData&) { onClose(); });
     });
-}
-
-template <class Window>
-std::function<void()> Call(Object& root, void (Window::*action)()) {
-    engine::Handle<Object> handle(&root);
-    return [handle, action] {
-        Object* object = handle.get();
-        if (Window* window = object ? object->GetComponent<Window>() : nullptr) (window->*action)();
-    };
 }
 
 Node AttrLine(const char* name) {

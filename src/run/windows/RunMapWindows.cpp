@@ -10,16 +10,11 @@
 #include "run/windows/WindowsMain.h"
 #include "ui/InfoWindows.h"
 #include "ui/UICard.h"
+#include "ui/WindowLayoutKit.h"
 
 namespace {
 
-using namespace engine::ui::build;
-using engine::Object;
-using engine::ui::ButtonRole;
-using engine::ui::Node;
-using engine::ui::Padding;
-using engine::ui::TextRole;
-using engine::ui::Theme;
+using namespace window_kit;
 namespace ui = engine::ui;
 
 constexpr float kBarHeight = RunTopBarHeight;
@@ -51,27 +46,6 @@ constexpr float kSummaryColumn = 560.0f;
 constexpr int kRelicIcons = 18;
 constexpr int kRelicIconsPerRow = 9;
 constexpr float kRelicIcon = 56.0f;
-
-template <class T>
-T* Find(Object& root, const std::string& path) {
-    Object* object = root.FindChild(path);
-    return object ? object->GetComponent<T>() : nullptr;
-}
-
-void Align(Object& root, const std::string& path, engine::TextAlign align, engine::TextVerticalAlign vertical) {
-    if (auto* text = Find<ui::Text>(root, path)) text->SetAlign(align, vertical);
-}
-
-void Fit(Object& root, const std::string& path, float smallest, float largest) {
-    if (auto* text = Find<ui::Text>(root, path)) text->SetBestFit(smallest, largest);
-}
-
-template <class Window>
-std::function<void()> Call(Object& root, void (Window::*action)()) {
-    return [&root, action] {
-        if (Window* window = root.GetComponent<Window>()) (window->*action)();
-    };
-}
 
 // A round seat with a gold rim, for avatars.
 Node Avatar(const char* name, float size) {
