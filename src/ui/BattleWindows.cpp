@@ -73,8 +73,7 @@ WindowsDialog& BuildWindowsDialog(Object& canvas) {
             .Name("Main")
             .Anchor({0.5f, 0.5f})
             .Size(kDialogWidth, kDialogHeight)
-            .Children(Label("", TextRole::Title).Name("Title").Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).At(0, 40),
-                      Label("", TextRole::Body).Name("Desc").Fill({64, 140, 64, 170}),
+            .Children(TitleLine(40, 40, 72), Label("", TextRole::Body).Name("Desc").Fill({64, 140, 64, 170}),
                       Button("", Call(root, &WindowsDialog::Cancel), ButtonRole::Quiet)
                           .Name("Cancel")
                           .Anchor({0.5f, 1})
@@ -82,8 +81,6 @@ WindowsDialog& BuildWindowsDialog(Object& canvas) {
                       Button("", Call(root, &WindowsDialog::Confirm)).Name("Confirm").Anchor({0.5f, 1}).At(220, -44));
     Backdrop().Build(root);
     main.Build(root);
-    if (auto* title = Find<ui::RectTransform>(root, "Main/Title")) title->SetSizeDelta({-80, 72});
-    Align(root, "Main/Title", engine::TextAlign::Centre, engine::TextVerticalAlign::Middle);
     Align(root, "Main/Desc", engine::TextAlign::Centre, engine::TextVerticalAlign::Middle);
     auto& dialog = root.AddComponent<WindowsDialog>();
     dialog.main = root.FindChild("Main");
@@ -126,7 +123,7 @@ WindowsGuide& BuildWindowsGuide(Object& canvas) {
         .Anchor({0.5f, 0.5f})
         .Size(1500, 900)
         .Children(
-            Label("", TextRole::Title).Name("Title").Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).At(0, 36),
+            TitleLine(36, 40, 72),
             Picture(nullptr, engine::Colour(1)).Name("Image").Anchor({0.5f, 0}).Size(880, 420).At(0, 130),
             Label("", TextRole::Body).Name("Desc").Fill({110, 570, 110, 190}),
             Label("", TextRole::Small).Name("Tip").Fill({110, 720, 110, 150}),
@@ -152,8 +149,6 @@ WindowsGuide& BuildWindowsGuide(Object& canvas) {
                           Label("", TextRole::Body).Name("NoGuide").Fill({110, 0, 0, 0})),
             Button("", Call(root, &WindowsGuide::Close)).Name("Close").Anchor({1, 1}).At(-40, -36))
         .Build(root);
-    if (auto* title = Find<ui::RectTransform>(root, "Main/Title")) title->SetSizeDelta({-80, 72});
-    Align(root, "Main/Title", engine::TextAlign::Centre, engine::TextVerticalAlign::Middle);
     Align(root, "Main/Desc", engine::TextAlign::Centre, engine::TextVerticalAlign::Top);
     Align(root, "Main/TipPanel/NoGuide", engine::TextAlign::Left, engine::TextVerticalAlign::Middle);
     auto& guide = root.AddComponent<WindowsGuide>();
@@ -208,14 +203,7 @@ WindowsAction& BuildWindowsAction(Object& canvas) {
                               .Size(kSpeedButton, kSpeedButton)
                               .At(-4, 0)),
             // Top right: the settings.
-            Button("", Call(root, &WindowsAction::OpenSetting), ButtonRole::Quiet)
-                .Name("Settings")
-                .Anchor({1, 0})
-                .Size(theme.touchTarget + 8, theme.touchTarget + 8)
-                .At(-kEdge, kEdge)
-                .Children(Picture(theme.roundSprite, theme.gold).Anchor({0.5f, 0.5f}).Size(14, 14).At(-22, 0),
-                          Picture(theme.roundSprite, theme.gold).Anchor({0.5f, 0.5f}).Size(14, 14).At(0, 0),
-                          Picture(theme.roundSprite, theme.gold).Anchor({0.5f, 0.5f}).Size(14, 14).At(22, 0)),
+            SettingsButton(Call(root, &WindowsAction::OpenSetting)).Anchor({1, 0}).At(-kEdge, kEdge),
             // Bottom left: the action points above the draw pile.
             Picture(theme.roundSprite, theme.goldDeep)
                 .Name("PointsRim")

@@ -201,13 +201,8 @@ std::vector<engine::Handle<ui::Text>> LineTexts(Object& list) {
     return texts;
 }
 
-// A close control in the top-right corner of a panel.
 Node CloseButton(std::function<void()> onClose) {
-    return Button("X", std::move(onClose), ButtonRole::Quiet)
-        .Name("Close")
-        .Anchor({1, 0})
-        .Size(kCloseSize, kCloseSize)
-        .At(-24, 24);
+    return CornerClose("X", kCloseSize, std::move(onClose));
 }
 
 // A full-window dimming layer that closes the window it lies under when tapped.
@@ -297,7 +292,7 @@ WindowsPile& BuildWindowsPile(Object& canvas) {
     Panel()
         .Name("Main")
         .Fill({48, 32, 48, 32})
-        .Children(Label("", TextRole::Title).Name("Title").Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).At(0, 28),
+        .Children(TitleLine(28, 180, 80),
                   Button("<", Call(root, &WindowsPile::Close), ButtonRole::Quiet)
                       .Name("GoBack")
                       .Anchor({0, 0})
@@ -305,9 +300,6 @@ WindowsPile& BuildWindowsPile(Object& canvas) {
                       .At(24, 16),
                   ScrollList(std::move(grid)).Name("List").Fill({32, 124, 32, 24}))
         .Build(root);
-    if (auto* title = Find<ui::RectTransform>(root, "Main/Title")) title->SetSizeDelta({-360, 80});
-    if (auto* title = Find<ui::Text>(root, "Main/Title"))
-        title->SetAlign(engine::TextAlign::Centre, engine::TextVerticalAlign::Middle);
 
     // The upgrade preview lies over the list: the card and its upgraded copy, a confirm and a close.
     Object& previewRoot = Group("UIUpgrade").Fill().Build(root);
@@ -318,17 +310,13 @@ WindowsPile& BuildWindowsPile(Object& canvas) {
         .Anchor({0.5f, 0.5f})
         .Size(1200, 860)
         .Children(
-            Label("", TextRole::Title).Name("Title").Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).At(0, 32),
-            CardWidgetOf("Origin", previewCard, false).Anchor({0.5f, 0}).At(-300, 130),
+            TitleLine(32, 120, 72), CardWidgetOf("Origin", previewCard, false).Anchor({0.5f, 0}).At(-300, 130),
             Label(">", TextRole::Title).Name("Arrow").Anchor({0.5f, 0}).Size(120, 120).At(0, 330).With([](Object& o) {
                 o.GetComponent<ui::Text>()->SetAlign(engine::TextAlign::Centre, engine::TextVerticalAlign::Middle);
             }),
             CardWidgetOf("Upgrade", previewCard, false).Anchor({0.5f, 0}).At(300, 130),
             Button("", nullptr).Name("Confirm").Anchor({0.5f, 1}).At(0, -36), CloseButton(nullptr))
         .Build(previewRoot);
-    if (auto* title = Find<ui::RectTransform>(previewRoot, "Main/Title")) title->SetSizeDelta({-240, 72});
-    if (auto* title = Find<ui::Text>(previewRoot, "Main/Title"))
-        title->SetAlign(engine::TextAlign::Centre, engine::TextVerticalAlign::Middle);
     auto& preview = previewRoot.AddComponent<UIUpgrade>();
     preview.title = Find<ui::Text>(previewRoot, "Main/Title");
     preview.confirm = Find<ui::Text>(previewRoot, "Main/Confirm/Label");

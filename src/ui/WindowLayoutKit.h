@@ -2,6 +2,7 @@
 // The few helpers every window layout file leans on, on top of the interface builder: the builder's vocabulary in
 // one place, finding a built part by path, shaping a found text, and binding a button to its window.
 #include <functional>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -20,6 +21,18 @@ using engine::ui::Node;
 using engine::ui::Padding;
 using engine::ui::TextRole;
 using engine::ui::Theme;
+
+// A line of text centred across the top of its parent: `top` units down, `height` tall and kept `margin` units
+// clear of either side (room for a close or back button).
+Node TopLine(std::string name, TextRole role, float top, float margin, float height);
+// A window's title line, named "Title".
+Node TitleLine(float top, float margin, float height);
+
+// A close control of `size` units showing `mark`, in the top-right corner of a panel.
+Node CornerClose(std::string mark, float size, std::function<void()> onClose);
+
+// The settings button: three gold dots on a quiet square a little larger than a touch target.
+Node SettingsButton(std::function<void()> onClick);
 
 // The component of the object at `path` below `root`; null when either is missing.
 template <class T>

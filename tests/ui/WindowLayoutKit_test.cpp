@@ -61,6 +61,42 @@ TEST_F(KitFixture, PartsAreFoundByPathAndMissingOnesAreLeftAlone) {
     EXPECT_EQ(label->settings().align, engine::TextAlign::Right);
 }
 
+TEST_F(KitFixture, TopLinesAndTheCloseSitAlongTheFramesTopEdge) {
+    using namespace window_kit;
+    engine::Object& frame = Group("Frame")
+                                .Anchor({0, 0})
+                                .Size(1000, 600)
+                                .At(100, 50)
+                                .Children(TitleLine(30, 40, 72), TopLine("Boss", TextRole::Body, 112, 150, 60),
+                                          CornerClose("X", 90, nullptr))
+                                .Build(*canvas);
+    world.Tick(kFrame);
+    struct Case {
+        const char* path;
+        engine::Rect expected;
+    };
+    // The frame spans x 100..1100 and y 50..650 on the canvas.
+    for (const Case& c :
+         {Case{"Title", {140, 80, 920, 72}}, Case{"Boss", {250, 162, 700, 60}}, Case{"Close", {986, 74, 90, 90}}}) {
+        SCOPED_TRACE(c.path);
+        auto* rect = Find<engine::ui::RectTransform>(frame, c.path);
+        ASSERT_NE(rect, nullptr);
+        const engine::Rect at = rect->canvasRect();
+        EXPECT_NEAR(at.x, c.expected.x, 0.01f);
+        EXPECT_NEAR(at.y, c.expected.y, 0.01f);
+        EXPECT_NEAR(at.width, c.expected.width, 0.01f);
+        EXPECT_NEAR(at.height, c.expected.height, 0.01f);
+    }
+    for (const char* line : {"Title", "Boss"}) {
+        SCOPED_TRACE(line);
+        auto* text = Find<engine::ui::Text>(frame, line);
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->settings().align, engine::TextAlign::Centre);
+        EXPECT_EQ(text->settings().verticalAlign, engine::TextVerticalAlign::Middle);
+    }
+    EXPECT_EQ(LabelOf(frame, "Close")->text(), "X");
+}
+
 TEST_F(KitFixture, APressReachesTheWindowOnlyWhileItIsThere) {
     auto press = window_kit::Call(*window, &Tally::Press);
     auto choose = window_kit::Call<Tally>(*window, [](Tally& t) { t.last = 2; });

@@ -26,7 +26,6 @@ namespace ui = engine::ui;
 
 // Sizes of the node windows, in reference canvas units.
 constexpr float kClose = 88.0f;
-constexpr float kEdge = 24.0f;
 constexpr float kHeroWidth = 440.0f;
 constexpr float kHeroHeight = 820.0f;
 constexpr float kHeroGap = 24.0f;
@@ -109,11 +108,7 @@ void FitWidth(Object& o) {
 }
 
 Node CloseButton(std::function<void()> onClick) {
-    return Button("\xC3\x97", std::move(onClick), ButtonRole::Quiet)
-        .Name("Close")
-        .Anchor({1, 0})
-        .Size(kClose, kClose)
-        .At(-kEdge, kEdge);
+    return CornerClose("\xC3\x97", kClose, std::move(onClick));
 }
 
 // The waiting mark of an ad offer.
@@ -392,7 +387,7 @@ WindowsCampfire& BuildWindowsCampfire(Object& canvas) {
         .Name("Main")
         .Anchor({0.5f, 0.5f})
         .Size(kCampfireWidth, kCampfireHeight)
-        .Children(Label("", TextRole::Title).Name("Title").Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).At(0, 40),
+        .Children(TitleLine(40, 120, 80),
                   CloseButton(Call<WindowsCampfire>(root, [](WindowsCampfire& w) { w.Close(); })),
                   actions.Name("Actions")
                       .Anchor({0.5f, 0.5f})
@@ -402,11 +397,9 @@ WindowsCampfire& BuildWindowsCampfire(Object& canvas) {
                       .Anchor({0.5f, 1})
                       .At(0, -48))
         .Build(root);
-    if (auto* rect = Find<ui::RectTransform>(root, "Main/Title")) rect->SetSizeDelta({-240, 80});
     auto& campfire = root.AddComponent<WindowsCampfire>();
     campfire.main = root.FindChild("Main");
     campfire.title = Find<ui::Text>(root, "Main/Title");
-    Align(campfire.title.get(), engine::TextAlign::Centre, engine::TextVerticalAlign::Middle);
     Fit(campfire.title.get(), theme.smallSize, theme.titleSize);
     campfire.adPanel = root.FindChild("Main/AdPanel");
     campfire.adTip = Find<ui::Text>(root, "Main/AdPanel/AdTip");
