@@ -5,6 +5,7 @@
 
 #include "actors/MyControllerMono.h"
 #include "actors/PublicDataManager.h"
+#include "actors/controllers/EffectTrigger.h"
 #include "cards/Card.h"
 #include "cards/CardManager.h"
 #include "combat/BaseItem.h"
@@ -100,8 +101,9 @@ void MyControllerMono::ShowUseDatas() {
             engine::Object* spawned = SpawnTools::SpawnNativeSkillAssets(*this, record, n);
             // Nothing came out: tried again next frame.
             if (!spawned) continue;
-            // TODO: arm an area trigger on the spawned effect with this unit and the skill's id and level, once the
-            // area trigger exists.
+            if (auto* area = spawned->GetComponent<EffectTrigger>()) {
+                area->Init(instanceID, skill ? skill->SkillId : 0, skill ? skill->Level : 0);
+            }
             if (record.destroy == DestroyType::ActCycle) tempSelfUseTemplates.emplace_back(spawned);
             marks[n] = 1;
             if (i >= tempSelfUseDatas.size()) return;

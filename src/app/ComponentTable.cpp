@@ -26,6 +26,9 @@
 #include "cards/view/TargetingArrow.h"
 #include "combat/summons/BaseSummon.h"
 #include "data/TestDB.h"
+#include "devtools/ShowAction.h"
+#include "devtools/TestAddAttr.h"
+#include "devtools/TestAnim.h"
 #include "engine/ai/behavior_tree.h"
 #include "engine/assets/component_registry.h"
 #include "engine/motion/motion_components.h"
@@ -163,6 +166,17 @@ void RegisterComponentTypes() {
     // ---- run
     registry.Register<PlayerManager>("PlayerManager");
     registry.Register<SceneConfigure>("SceneConfigure");
+
+    // ---- devtools
+    registry.Register<TestAddAttr>("TestAddAttr");
+    registry.Register<ShowAction>("ShowAction");
+    registry.Register<TestAnim>("TestAnim");
+    registry.Register<UISelect>("UISelect");
+    registry.Register<Test>("Test");
+    registry.Register<MyController>("MyController");
+    registry.Register<MyCharacterController>("MyCharacterController");
+    behaviours.Register<MyAttackState>("MyAttackState");
+    behaviours.Register<MyClimbState>("MyClimbState");
 
     // ---- ui
     registry.Register<WindowsAnim>("WindowsAnim");

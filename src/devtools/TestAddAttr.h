@@ -18,6 +18,9 @@ namespace engine {
 class Object;
 }
 
+// The panel's attribute list is set in its scene, entry by entry.
+BOOST_DESCRIBE_STRUCT(SkillData, (), (attrName, attrValue))
+
 // The interface pieces a check of the panel reads.
 struct TestUI {
     engine::Handle<engine::Object> card;
@@ -80,5 +83,4 @@ private:
     // `mono`, or the controlled hero when it is empty (kept in `mono`); null when there is neither.
     MyControllerMono* MonoOrHero();
     void RefreshHandTexts();
-    engine::Routine TrapScene(int heroObjId, int enemyObjId, glm::ivec2 targetTile);
 };

@@ -1,5 +1,6 @@
-// The boot order with the packed data of the build: data, managers, "gameassets" handed to them, the level scene
-// with its battle table; and a data folder without bundles fails with a reason rather than hanging.
+// The boot order with the packed data of the build: data, managers, every window, "gameassets" handed to the
+// managers by the loading window, then the title; a new game's level scene with its battle table; and a data
+// folder without bundles fails with a reason rather than hanging.
 #include <gtest/gtest.h>
 #include <algorithm>
 
@@ -14,8 +15,12 @@
 #include "engine/render/renderers.h"
 #include "engine/world/scene.h"
 #include "engine/world/world.h"
+#include "run/GameSceneManager.h"
 #include "run/PlayerManager.h"
 #include "run/SceneConfigure.h"
+#include "run/windows/WindowsGaming.h"
+#include "run/windows/WindowsStartBattle.h"
+#include "ui/front/WindowsStart.h"
 
 namespace {
 
@@ -43,23 +48,39 @@ protected:
     std::string dataPath_;
 };
 
-TEST_F(GameBootTest, ThePackedGameBootsIntoTheFirstLevelWithItsManagers) {
+TEST_F(GameBootTest, ThePackedGameBootsToTheTitleAndANewGameLoadsTheFirstLevel) {
     engine::World world;
     GameBoot boot(world, BootOptions{});
-    Boot(world, boot);
+    Boot(world, boot, 120);
     ASSERT_FALSE(boot.Failed()) << boot.error();
-    ASSERT_GE(static_cast<int>(boot.stage()), static_cast<int>(GameBoot::Stage::LevelScene));
+    ASSERT_TRUE(boot.Ready());
 
     // The data: the move card every hero gets each round exists.
     EXPECT_TRUE(boot.data().GetCardById(7091, false));
-    // The managers stand in the persistent scene and hold the records of "gameassets".
+    // The managers stand in the persistent scene and hold the records of "gameassets", the hero roster too.
     ASSERT_TRUE(PublicDataManager::Instance);
     EXPECT_TRUE(PublicDataManager::Instance->itemUseAssetsData);
     EXPECT_TRUE(PublicDataManager::Instance->audioClipData);
     EXPECT_TRUE(world.persistentScene().FindRoot("PlayerManager"));
-    // The level scene filed its battle table with the run.
-    ASSERT_TRUE(world.FindScene("Scene1"));
-    ASSERT_TRUE(PlayerManager::Instance && PlayerManager::Instance->sceneConfigure);
+    ASSERT_TRUE(PlayerManager::Instance);
+    EXPECT_GE(PlayerManager::Instance->selectCharacters.size(), 3u);
+    // Every window was built, hidden, and the title is on its way; no level is loaded before a game starts.
+    ASSERT_TRUE(WindowsStart::Instance && WindowsStartBattle::Instance && WindowsGaming::Instance);
+    EXPECT_FALSE(WindowsGaming::Instance->gameObject().activeInHierarchy());
+    for (int frame = 0; frame < 150 && !WindowsStart::Instance->gameObject().activeInHierarchy(); ++frame)
+        world.Tick(kFrame);
+    EXPECT_TRUE(WindowsStart::Instance->gameObject().activeInHierarchy());
+    EXPECT_EQ(world.FindScene("Scene1"), nullptr);
+
+    // The first level files its battle table with the run when it loads.
+    ASSERT_TRUE(GameSceneManager::Instance);
+    bool loaded = false;
+    GameSceneManager::Instance->LoadScene("Scene1",
+                                          [&](const SceneLoadOperation* ao) { loaded = !ao || !ao->Failed(); });
+    for (int frame = 0; frame < 30 && !loaded; ++frame)
+        world.Tick(kFrame);
+    ASSERT_TRUE(loaded);
+    ASSERT_TRUE(PlayerManager::Instance->sceneConfigure);
     const auto& layouts = PlayerManager::Instance->sceneConfigure->sceneConf.levelConfs;
     EXPECT_TRUE(std::any_of(layouts.begin(), layouts.end(),
                             [](const LevelConfData& l) { return l.minSetp == LevelConfData::kBoss; }));

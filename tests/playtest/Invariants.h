@@ -16,4 +16,11 @@ std::string CheckInvariants();
 // A short text of the battle's state (round, phase, values, piles, cells); a change in it is progress.
 std::string StateText();
 
+// The run's own rules between and during battles: decks without twin cards, gold never negative, HP within
+// max HP, a route whose places run without gaps. The first fault found, or an empty text.
+std::string CheckRun();
+// A short text of the whole game's state: shown windows, the run's figures and the battle; a change in it is
+// progress.
+std::string GameStateText();
+
 }  // namespace playtest

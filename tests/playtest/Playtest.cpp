@@ -1,70 +1,44 @@
 #include "playtest/Playtest.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <memory>
 #include <random>
 
-#include "actors/MyControllerMono.h"
-#include "actors/PublicDataManager.h"
 #include "app/ComponentTable.h"
 #include "app/GameBoot.h"
-#include "battle/SelectUnitManager.h"
-#include "battle/SqGrid.h"
 #include "battle/TurnBaseAnalyzeManager.h"
-#include "battle/UnitPathFinding.h"
-#include "cards/Card.h"
-#include "cards/CardManager.h"
-#include "cards/view/BaseClick.h"
-#include "cards/view/CardObject.h"
-#include "cards/view/HandCardManager.h"
-#include "combat/BaseSkill.h"
-#include "combat/BaseUnit.h"
-#include "combat/SkillRange.h"
 #include "data/AttrConstan.h"
-#include "data/DataManager.h"
-#include "engine/canvas/canvas.h"
-#include "engine/canvas/controls.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/core/format.h"
 #include "engine/platform/input.h"
 #include "engine/platform/paths.h"
+#include "engine/platform/settings.h"
 #include "engine/platform/window.h"
-#include "engine/render/camera.h"
 #include "engine/render/presenter.h"
-#include "engine/world/object.h"
-#include "engine/world/scene.h"
-#include "engine/world/transform.h"
 #include "engine/world/world.h"
+#include "playtest/BattlePolicy.h"
 #include "playtest/Invariants.h"
-#include "ui/WindowsDialog.h"
-#include "ui/WindowsInofs.h"
+#include "playtest/RunPolicy.h"
+#include "playtest/Touch.h"
+#include "run/PlayerManager.h"
+#include "run/windows/WindowsClearance.h"
 
 namespace {
 
-// The registered units; none when the registry is empty.
-std::vector<std::shared_ptr<BaseUnit>> Registered(const DataManager& data) {
-    auto units = data.GetUnitsAtRuntime();
-    return units ? std::move(*units) : std::vector<std::shared_ptr<BaseUnit>>{};
-}
+using namespace playtest;
 
-// Game time advances in frames of a phone's rate.
-constexpr float kFrameSeconds = 1.0f / 30.0f;
 constexpr float kBootLimitSeconds = 30.0f;
 // Nothing in the state moved for this long: the game hangs.
 constexpr float kStuckSeconds = 120.0f;
-// A battle longer than this is given up (the random policy's "limit").
-constexpr float kBattleLimitSeconds = 3600.0f;
-// Waits after a touch, in game seconds, so that flights, walks and clips play out.
-constexpr float kAfterTouch = 0.2f;
-constexpr float kAfterPlay = 2.5f;
-// How far an untargeted card is dragged up, in card-camera units (the play threshold is 2.5).
-constexpr float kPlayDrag = 4.0f;
-constexpr int kFinger = 0;
-// The hand is never busy for longer than this with dealing and rearranging.
-constexpr float kHandSettleLimit = 5.0f;
+// A whole run longer than this in game time is given up as stuck by the greedy player; the random player stops
+// sooner, with the outcome "limit".
+constexpr float kRunLimitSeconds = 6.0f * 3600.0f;
+constexpr float kRandomLimitSeconds = 20.0f * 60.0f;
+// The random player leaves the game and starts it again about once in this many actions.
+constexpr int kLeaveOneIn = 300;
 
 std::uint64_t Fnv(const std::string& text, std::uint64_t hash = 1469598103934665603ull) {
     for (const unsigned char c : text) {
@@ -73,110 +47,6 @@ std::uint64_t Fnv(const std::string& text, std::uint64_t hash = 1469598103934665
     }
     return hash;
 }
-
-// Plays the game: frames, touches and the checks after each action.
-class Player {
-public:
-    Player(engine::World& world, RunReport& report) : world_(world), report_(report) {}
-
-    // Advances game time, checking for progress; false once the run has an outcome.
-    bool Wait(float seconds) {
-        for (float t = 0; t < seconds; t += kFrameSeconds) {
-            world_.Tick(kFrameSeconds);
-            report_.gameSeconds += kFrameSeconds;
-            // A unit flung off the board is caught on the frame it leaves, while the cause is still in view.
-            if (std::string fault = playtest::UnitsStayOnTheBoard(); !fault.empty()) return Finish("broken", fault);
-            const std::string state = playtest::StateText();
-            if (state != lastState_) {
-                lastState_ = state;
-                lastProgress_ = report_.gameSeconds;
-            } else if (report_.gameSeconds - lastProgress_ > kStuckSeconds) {
-                return Finish("stuck", "nothing moved for 120 game seconds in " + state);
-            }
-            if (Ended()) return false;
-        }
-        return true;
-    }
-
-    // After every action: the invariants, then whether the battle is over.
-    bool Check() {
-        if (std::string fault = playtest::CheckInvariants(); !fault.empty()) return Finish("broken", fault);
-        return !Ended();
-    }
-
-    void Tap(glm::vec2 screen) {
-        engine::Input& input = engine::Input::Current();
-        input.TouchDown(kFinger, screen);
-        Wait(kFrameSeconds);
-        input.TouchUp(kFinger, screen);
-        Wait(kAfterTouch);
-        CloseInformation();
-    }
-
-    // ---- Info windows
-    // A double tap on a unit or a hand card opens the information popup over the battle; the player reads it and
-    // closes it, as its close control does.
-    void CloseInformation() {
-        WindowsInofs* popup = WindowsInofs::Instance;
-        if (!popup || !popup->gameObject().activeInHierarchy()) return;
-        const engine::Object* close = popup->main ? popup->main->FindChild("Close") : nullptr;
-        const auto* rect = close ? close->GetComponent<engine::ui::RectTransform>() : nullptr;
-        const auto* canvas = popup->gameObject().GetComponentInParent<engine::ui::Canvas>();
-        if (!rect || !canvas) return;
-        const glm::vec2 at = canvas->CanvasToScreen(rect->canvasRect().Centre());
-        engine::Input& input = engine::Input::Current();
-        input.TouchDown(kFinger, at);
-        Wait(kFrameSeconds);
-        input.TouchUp(kFinger, at);
-        Wait(kAfterTouch);
-    }
-
-    void Drag(glm::vec2 from, glm::vec2 to) {
-        engine::Input& input = engine::Input::Current();
-        input.TouchDown(kFinger, from);
-        Wait(kFrameSeconds);
-        constexpr int kSteps = 8;
-        for (int i = 1; i <= kSteps; ++i) {
-            input.TouchMove(kFinger, glm::mix(from, to, static_cast<float>(i) / kSteps));
-            Wait(kFrameSeconds);
-        }
-        input.TouchUp(kFinger, to);
-        Wait(kAfterTouch);
-    }
-
-    bool Ended() {
-        if (!outcome_.empty()) return true;
-        const TurnBaseAnalyzeManager* loop = TurnBaseAnalyzeManager::Instance();
-        if (!loop || loop->et != EventTime::BattleEnd) return false;
-        return Finish(SideAlive(true) ? "won" : "lost", {});
-    }
-
-    bool Finish(std::string outcome, std::string reason) {
-        if (outcome_.empty()) {
-            outcome_ = std::move(outcome);
-            report_.reason = std::move(reason);
-        }
-        return false;
-    }
-
-    static bool SideAlive(bool heroes) {
-        const DataManager* data = DataManager::Instance();
-        if (!data) return false;
-        for (const auto& unit : Registered(*data)) {
-            if (unit && !unit->IsDying() && (dynamic_cast<PlayerUnit*>(unit.get()) != nullptr) == heroes) return true;
-        }
-        return false;
-    }
-
-    const std::string& outcome() const { return outcome_; }
-
-private:
-    engine::World& world_;
-    RunReport& report_;
-    std::string outcome_;
-    std::string lastState_;
-    float lastProgress_ = 0;
-};
 
 // Pictures of the kinds of screen a run passes through, drawn offscreen, when the options ask for them.
 class Shots {
@@ -198,6 +68,12 @@ public:
         presenter_->Draw(world);
         presenter_->SaveFrame((std::filesystem::path(folder_) / (kind + ".png")).string());
     }
+    // The first time each window shows.
+    void TakeWindows(engine::World& world) {
+        if (!presenter_) return;
+        for (const std::string& window : Screen::ShownWindows())
+            Take(world, window);
+    }
 
 private:
     std::string folder_;
@@ -205,294 +81,160 @@ private:
     std::vector<std::string> taken_;
 };
 
-// Where the player touches things: units and tiles through the scene camera, shown cards through the card
-// camera, interface controls through the canvas.
-struct Screen {
-    static const engine::Camera* Named(const char* name) {
-        engine::World* world = engine::World::Current();
-        for (engine::Scene* scene : world ? world->scenes() : std::vector<engine::Scene*>{}) {
-            if (engine::Object* object = scene->FindRoot(name)) return object->GetComponent<engine::Camera>();
-        }
-        return nullptr;
+// A fresh folder of saves and settings for one run, gone when the run ends.
+class SaveFolder {
+public:
+    explicit SaveFolder(std::uint32_t seed) {
+        path_ = std::filesystem::temp_directory_path() /
+                engine::Format("lanterns-playtest-{0}-{1}", seed, std::random_device{}());
+        std::filesystem::create_directories(path_);
+        previous_ = engine::Paths::PersistentDataPath();
+        engine::Paths::SetPersistentDataPath(path_.string());
+        engine::Settings::UseFile((path_ / "settings.json").string());
     }
-    static std::optional<glm::vec2> OfWorld(const char* camera, glm::vec3 at) {
-        const engine::Camera* lens = Named(camera);
-        if (!lens) return std::nullopt;
-        const glm::vec3 point = lens->WorldToScreenPoint(at);
-        return glm::vec2(point.x, point.y);
+    ~SaveFolder() {
+        engine::Settings::UseFile({});
+        engine::Paths::SetPersistentDataPath(previous_);
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
     }
-    static std::optional<glm::vec2> OfUnit(int unitObjId) {
-        const MyControllerMono* mono = PublicDataManager::FindController(unitObjId);
-        if (!mono) return std::nullopt;
-        return OfWorld("Main Camera", mono->transform().position() + glm::vec3(0.0f, 0.6f, 0.0f));
-    }
-    static std::optional<glm::vec2> OfCell(glm::ivec2 cell) {
-        return OfWorld("Main Camera", SqGrid::GetPhyPosition(cell.x, cell.y));
-    }
-    static std::optional<glm::vec2> OfControl(const engine::Object& control) {
-        const auto* rect = control.GetComponent<engine::ui::RectTransform>();
-        const engine::ui::Canvas* canvas = nullptr;
-        for (const engine::Object* o = &control; o && !canvas; o = o->parent())
-            canvas = o->GetComponent<engine::ui::Canvas>();
-        if (!rect || !canvas) return std::nullopt;
-        return canvas->CanvasToScreen(rect->canvasRect().Centre());
+    SaveFolder(const SaveFolder&) = delete;
+    SaveFolder& operator=(const SaveFolder&) = delete;
+
+private:
+    std::filesystem::path path_;
+    std::string previous_;
+};
+
+// One start of the program: a world and the boot that brings it to the title.
+struct Session {
+    std::unique_ptr<engine::World> world;
+    std::unique_ptr<GameBoot> boot;
+
+    void Start(const PlaytestOptions& options, std::uint32_t seed) {
+        boot.reset();
+        world.reset();
+        engine::Input::Current().Reset();
+        world = std::make_unique<engine::World>();
+        BootOptions settings;
+        settings.seed = seed;
+        settings.difficultyId = options.difficulty;
+        settings.language = options.language;
+        boot = std::make_unique<GameBoot>(*world, settings);
     }
 };
 
-// The greedy player: the selected hero plays the first card it can aim well, then the next hero, then the
-// turn ends.
-class Greedy {
+class Run {
 public:
-    Greedy(Player& player, RunReport& report, std::uint32_t seed) : player_(player), report_(report), random_(seed) {}
+    Run(const PlaytestOptions& options, RunReport& report, std::uint32_t seed)
+        : options_(options),
+          report_(report),
+          seed_(seed),
+          random_(seed),
+          player_(report, kStuckSeconds),
+          shots_(options.shotsDir),
+          policy_(player_, report, random_, options.difficulty) {}
 
-    void PlayHeroesTurn() {
-        std::vector<int> tried;
-        while (player_.outcome().empty() && InHeroesTurn()) {
-            const int hero = Selected();
-            if (hero && std::find(tried.begin(), tried.end(), hero) == tried.end()) {
-                if (PlayOneCard(hero)) continue;
-                tried.push_back(hero);
+    void Play() {
+        if (!Boot(seed_)) return;
+        const bool randomPolicy = options_.policy == "random";
+        int actions = 0;
+        while (!player_.Over()) {
+            if (report_.gameSeconds > (randomPolicy ? kRandomLimitSeconds : kRunLimitSeconds)) {
+                player_.Finish(randomPolicy ? "limit" : "stuck", "the run took too long");
+                break;
             }
-            if (!SelectAnother(tried)) break;
+            shots_.TakeWindows(*session_.world);
+            if (Summary()) break;
+            CountBattle();
+            if (randomPolicy && ++actions % kLeaveOneIn == 0) {
+                // Leaving the game at any moment: a new start, from the title, where Load continues the run.
+                if (!Boot(seed_ + static_cast<std::uint32_t>(actions))) return;
+                continue;
+            }
+            if (BattleInFront() && !randomPolicy) {
+                PlayHeroesTurn(player_, report_, random_, false);
+            } else if (randomPolicy) {
+                if (InHeroesTurn() && std::uniform_int_distribution<int>(0, 3)(random_) == 0) {
+                    PlayHeroesTurn(player_, report_, random_, true);
+                } else {
+                    policy_.RandomStep();
+                }
+            } else if (!policy_.GreedyStep()) {
+                player_.Wait(kAfterTouch);
+            }
+            player_.Check();
         }
-        if (player_.outcome().empty() && InHeroesTurn()) EndTurn();
     }
 
-    bool random = false;
+    const std::string& Outcome() const { return player_.outcome(); }
 
 private:
-    static bool InHeroesTurn() {
+    bool Boot(std::uint32_t seed) {
+        session_.Start(options_, seed);
+        player_.SetWorld(session_.world.get());
+        float waited = 0;
+        while (!session_.boot->Ready() && !session_.boot->Failed() && waited < kBootLimitSeconds) {
+            session_.boot->Update();
+            session_.world->Tick(kFrameSeconds);
+            waited += kFrameSeconds;
+            report_.gameSeconds += kFrameSeconds;
+        }
+        if (session_.boot->Failed()) return player_.Finish("broken", session_.boot->error());
+        if (!session_.boot->Ready()) return player_.Finish("stuck", "the boot never reached the title");
+        winsAtStart_ = Wins();
+        return true;
+    }
+
+    // The heroes' turn with nothing in front of the battle (a guide, a popup, a dialog): only the battle's own
+    // layers, which stay up through it, may be frontmost.
+    static bool BattleInFront() {
+        if (!InHeroesTurn()) return false;
+        static const std::vector<std::string> battleLayers = {
+            "WindowsAction",       "CardGameBattleUIManager", "CardInfoArea",      "UICardInfoArea", "UIRelicInfoArea",
+            "EventSelectInfoArea", "WindowsRelics",           "WindowsBattleTips", "WindowsAnim",    "AdsManager"};
+        const std::vector<Tappable> controls = Screen::Controls();
+        return controls.empty() ||
+               std::find(battleLayers.begin(), battleLayers.end(), controls.front().window) != battleLayers.end();
+    }
+
+    static std::size_t Wins() {
+        const PlayerManager* run = PlayerManager::Instance;
+        const auto* wins = run ? run->GetWinDatas() : nullptr;
+        return wins ? wins->size() : 0;
+    }
+
+    // The run summary ends the run: won when the list of won runs grew.
+    bool Summary() {
+        const WindowsClearance* summary = WindowsClearance::Instance;
+        if (!summary || !summary->gameObject().activeInHierarchy()) return false;
+        // The collection shows won runs too; only a run that was played to its end counts.
+        if (!PlayerManager::Instance || !PlayerManager::Instance->playerData) return false;
+        player_.Finish(Wins() > winsAtStart_ ? "won" : "lost", {});
+        return true;
+    }
+
+    // A battle counts when its banner or turn loop starts.
+    void CountBattle() {
         const TurnBaseAnalyzeManager* loop = TurnBaseAnalyzeManager::Instance();
-        return loop && loop->et == EventTime::YourRoundStart;
-    }
-    static int Selected() {
-        return SelectUnitManager::Instance() ? SelectUnitManager::Instance()->selectInstanceID : 0;
-    }
-
-    // Tries the hand's cards, best first: attacks that reach a foe, then a walk toward one when no attack
-    // reaches, then the rest; true when a card left the hand.
-    bool PlayOneCard(int hero) {
-        HandCardManager* hand = HandCardManager::Instance;
-        if (!hand || !SettleHand()) return false;
-        std::vector<engine::Handle<CardObject>> cards = hand->handCards;
-        if (random) std::shuffle(cards.begin(), cards.end(), random_);
-        std::stable_sort(cards.begin(), cards.end(),
-                         [&](const auto& a, const auto& b) { return Preference(hero, a) < Preference(hero, b); });
-        for (const auto& shown : cards) {
-            if (!shown || !shown->interactable || Preference(hero, shown) == kNever) continue;
-            const auto card = shown->GetRuntimeCard();
-            const CardList* before = CardManager::GetHandCards(hero);
-            const std::size_t count = before ? before->size() : 0;
-            if (!card || !SettleHand() || !shown || !Aim(hero, *shown, *card)) continue;
-            if (!player_.Wait(kAfterPlay) || !player_.Check()) return false;
-            const CardList* after = CardManager::GetHandCards(hero);
-            if (after && after->size() < count) {
-                ++report_.cardsPlayed;
-                return true;
-            }
-        }
-        return false;
+        const bool running = loop && loop->et != EventTime::All && loop->et != EventTime::BattleEnd;
+        if (running && !inBattle_) ++report_.battles;
+        inBattle_ = running;
+        float level = 0;
+        if (PlayerManager::Instance && PlayerManager::Instance->GetAttr(AttrConstan::Scene, level))
+            report_.level = std::max(report_.level, static_cast<int>(level));
     }
 
-    static constexpr int kNever = 99;
-
-    // Waits while the hand deals or rearranges its cards, as a player waits before touching one.
-    bool SettleHand() {
-        for (float waited = 0; waited < kHandSettleLimit; waited += kAfterTouch) {
-            const HandCardManager* hand = HandCardManager::Instance;
-            if (!hand || !hand->IsAnimating()) return true;
-            if (!player_.Wait(kAfterTouch)) return false;
-        }
-        return true;
-    }
-
-    // Lower is better: an attack in reach 0, a walk 1 (only when no attack reaches), a skill 2, an attack out
-    // of reach never.
-    int Preference(int hero, const engine::Handle<CardObject>& shown) const {
-        const auto card = shown ? shown->GetRuntimeCard() : nullptr;
-        const auto range = card ? RangeOf(*card) : nullptr;
-        if (!range) return kNever;
-        if (random) return 0;
-        switch (card->CT) {
-            case CardType::Attack:
-                return Reaches(hero, *range) ? 0 : kNever;
-            case CardType::Move:
-                return AnyAttackReaches(hero) ? kNever : 1;
-            default:
-                return 2;
-        }
-    }
-
-    static std::shared_ptr<SkillRange> RangeOf(const Card& card) {
-        const DataManager* data = DataManager::Instance();
-        return data && card.skill ? data->GetSkillRange(card.skill->RangId) : nullptr;
-    }
-
-    static bool Reaches(int hero, const SkillRange& range) {
-        const std::vector<int> foes = Units(false);
-        if (foes.empty()) return false;
-        const int reach =
-            static_cast<int>(range.Radius + (range.Type == TargetType::TileEnemy ? range.RadiusByTarget : 0));
-        if (range.LaunchType == LaunchType::Auto) return Distance(Cells(hero), Cells(Nearest(hero, foes))) <= reach;
-        return Distance(Cells(hero), Cells(Nearest(hero, foes))) <= reach;
-    }
-
-    bool AnyAttackReaches(int hero) const {
-        HandCardManager* hand = HandCardManager::Instance;
-        for (const auto& shown : hand ? hand->handCards : std::vector<engine::Handle<CardObject>>{}) {
-            const auto card = shown ? shown->GetRuntimeCard() : nullptr;
-            const auto range = card ? RangeOf(*card) : nullptr;
-            if (range && card->CT == CardType::Attack && Reaches(hero, *range)) return true;
-        }
-        return false;
-    }
-
-    // Touches the card and its target the way a player would.
-    bool Aim(int hero, const CardObject& shown, Card& card) {
-        const auto at = Screen::OfWorld("Card Camera", shown.transform().position());
-        const auto range = RangeOf(card);
-        if (!at || !range) return false;
-        if (range->LaunchType == LaunchType::Auto) {
-            const auto to = Screen::OfWorld("Card Camera", shown.transform().position() + glm::vec3(0, kPlayDrag, 0));
-            if (!to) return false;
-            player_.Drag(*at, *to);
-            return true;
-        }
-        const std::optional<glm::vec2> target = TargetOf(hero, *range);
-        if (!target) return false;
-        player_.Tap(*at);
-        player_.Tap(*target);
-        return true;
-    }
-
-    std::optional<glm::vec2> TargetOf(int hero, const SkillRange& range) {
-        const std::vector<int> foes = Units(false);
-        const std::vector<int> friends = Units(true);
-        switch (range.Type) {
-            case TargetType::Enemy:
-            case TargetType::TileEnemy:
-                return foes.empty() ? std::nullopt : Screen::OfUnit(Nearest(hero, foes));
-            case TargetType::Teammate:
-            case TargetType::TileTeammate:
-                return Screen::OfUnit(MostHurt(friends));
-            case TargetType::Tile:
-            case TargetType::AnyTile:
-                return foes.empty() ? std::nullopt : WalkToward(hero, Nearest(hero, foes), range.Radius);
-            default:
-                return Screen::OfUnit(hero);
-        }
-    }
-
-    static std::vector<int> Units(bool heroes) {
-        std::vector<int> ids;
-        if (const DataManager* data = DataManager::Instance()) {
-            for (const auto& unit : Registered(*data)) {
-                if (unit && !unit->IsDying() && (dynamic_cast<PlayerUnit*>(unit.get()) != nullptr) == heroes) {
-                    ids.push_back(unit->objInstanceId);
-                }
-            }
-        }
-        return ids;
-    }
-
-    static std::vector<glm::ivec2> Cells(int unitObjId) {
-        const MyControllerMono* mono = PublicDataManager::FindController(unitObjId);
-        const UnitPathFinding* path = mono ? mono->gameObject().GetComponent<UnitPathFinding>() : nullptr;
-        return path ? path->positions : std::vector<glm::ivec2>{};
-    }
-
-    static int Distance(const std::vector<glm::ivec2>& a, const std::vector<glm::ivec2>& b) {
-        int best = 999;
-        for (const auto& p : a)
-            for (const auto& q : b)
-                best = std::min(best, std::abs(p.x - q.x) + std::abs(p.y - q.y));
-        return best;
-    }
-
-    static int Nearest(int from, const std::vector<int>& others) {
-        const auto mine = Cells(from);
-        int best = others.front();
-        for (const int id : others) {
-            if (Distance(mine, Cells(id)) < Distance(mine, Cells(best))) best = id;
-        }
-        return best;
-    }
-
-    static int MostHurt(const std::vector<int>& ids) {
-        int best = ids.empty() ? 0 : ids.front();
-        float lowest = 1e9f;
-        for (const int id : ids) {
-            const auto unit = DataManager::Instance()->GetUnitAtRuntime(id);
-            float hp = 0;
-            if (unit && unit->GetAttr(AttrConstan::HP, hp, ValueChannel::Stat) && hp < lowest) {
-                lowest = hp;
-                best = id;
-            }
-        }
-        return best;
-    }
-
-    // The free cell within the walk's reach that comes nearest to the foe.
-    static std::optional<glm::vec2> WalkToward(int hero, int foe, float reach) {
-        SqGrid* grid = SqGrid::Instance();
-        const auto mine = Cells(hero);
-        const auto theirs = Cells(foe);
-        if (!grid || mine.empty()) return std::nullopt;
-        std::optional<glm::ivec2> best;
-        int bestDistance = Distance(mine, theirs);
-        for (int x = 0; x < grid->width; ++x) {
-            for (int y = 0; y < grid->height; ++y) {
-                const MapNode* node = SqGrid::GetMapNode(x, y);
-                const int away = Distance(mine, {{x, y}});
-                if (!node || node->UnitId != MapNode::kFree || away < 1 || away > static_cast<int>(reach)) continue;
-                const int toFoe = Distance({{x, y}}, theirs);
-                if (toFoe < bestDistance) {
-                    bestDistance = toFoe;
-                    best = glm::ivec2(x, y);
-                }
-            }
-        }
-        return best ? Screen::OfCell(*best) : std::nullopt;
-    }
-
-    // Taps a hero not yet tried; false when every hero was.
-    bool SelectAnother(const std::vector<int>& tried) {
-        for (const int id : Units(true)) {
-            if (std::find(tried.begin(), tried.end(), id) != tried.end()) continue;
-            const auto at = Screen::OfUnit(id);
-            if (!at) continue;
-            player_.Tap(*at);
-            if (Selected() == id) return player_.Check();
-        }
-        return false;
-    }
-
-    void EndTurn() {
-        engine::World* world = engine::World::Current();
-        const PlayEnd* end = nullptr;
-        for (engine::Scene* scene : world->scenes()) {
-            for (engine::Object* root : scene->roots()) {
-                if (!end) end = root->GetComponentInChildren<PlayEnd>();
-            }
-        }
-        const engine::Object* control = end && end->button ? &end->button->gameObject() : nullptr;
-        const auto at = control ? Screen::OfControl(*control) : std::nullopt;
-        if (!at) {
-            player_.Finish("broken", "the end-turn button cannot be found on screen");
-            return;
-        }
-        player_.Tap(*at);
-        // A warning about heroes who can still act asks to confirm.
-        const WindowsDialog* dialog = WindowsDialog::Instance;
-        if (dialog && dialog->gameObject().activeInHierarchy() && dialog->confirmButton) {
-            if (const auto confirm = Screen::OfControl(dialog->confirmButton->gameObject())) player_.Tap(*confirm);
-        }
-        player_.Check();
-    }
-
-    Player& player_;
+    const PlaytestOptions& options_;
     RunReport& report_;
+    std::uint32_t seed_;
     std::mt19937 random_;
+    Player player_;
+    Shots shots_;
+    RunPolicy policy_;
+    Session session_;
+    std::size_t winsAtStart_ = 0;
+    bool inBattle_ = false;
 };
 
 }  // namespace
@@ -509,45 +251,15 @@ RunReport PlayOneRun(const PlaytestOptions& options, std::uint32_t seed) {
     RunReport report;
     report.seed = seed;
     if (!options.dataDir.empty()) engine::Paths::SetDataPath(options.dataDir);
-
     static const bool registered = (RegisterComponentTypes(), true);
     (void)registered;
-    engine::World world;
-    Shots shots(options.shotsDir);
-    BootOptions boot;
-    boot.seed = seed;
-    boot.difficultyId = options.difficulty;
-    boot.language = options.language;
-    GameBoot game(world, boot);
-    while (!game.Ready() && !game.Failed() && report.gameSeconds < kBootLimitSeconds) {
-        game.Update();
-        world.Tick(kFrameSeconds);
-        report.gameSeconds += kFrameSeconds;
+    {
+        SaveFolder saves(seed);
+        Run run(options, report, seed);
+        run.Play();
+        report.outcome = run.Outcome();
+        report.digest = engine::Format("{0}", Fnv(GameStateText() + report.outcome));
     }
-    Player player(world, report);
-    if (!game.Ready()) {
-        player.Finish(game.Failed() ? "broken" : "stuck",
-                      game.Failed() ? game.error() : "the boot never reached the battle");
-    } else {
-        report.battles = 1;
-        player.Wait(1.0f);
-        shots.Take(world, "battle");
-        Greedy greedy(player, report, seed);
-        greedy.random = options.policy == "random";
-        while (player.outcome().empty() && report.gameSeconds < kBattleLimitSeconds) {
-            if (!player.Check()) break;
-            const TurnBaseAnalyzeManager* loop = TurnBaseAnalyzeManager::Instance();
-            if (loop && loop->et == EventTime::YourRoundStart) {
-                greedy.PlayHeroesTurn();
-            } else if (!player.Wait(kAfterTouch)) {
-                break;
-            }
-        }
-        if (player.outcome().empty()) player.Finish("limit", "the battle took too long " + playtest::StateText());
-        shots.Take(world, "battle_end");
-    }
-    report.outcome = player.outcome();
-    report.digest = engine::Format("{0}", Fnv(playtest::StateText() + report.outcome));
     report.cpuSeconds = static_cast<float>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
     return report;
 }

@@ -13,6 +13,8 @@
 #include "engine/world/object.h"
 #include "engine/world/time.h"
 #include "engine/world/transform.h"
+// ---- Front end
+#include "ui/front/WindowsSetting.h"
 
 namespace {
 
@@ -117,7 +119,10 @@ bool FreeCameraController::Allowed(const char* setting) {
 
 void FreeCameraController::Update() {
     const engine::Input& input = engine::Input::Current();
-    // TODO: Escape opens or closes the settings window once the window exists.
+    // ---- Front end: Back (Escape) opens or closes the settings window.
+    if (input.GetKeyDown(engine::Key::Back)) {
+        if (WindowsSetting* settings = WindowsSetting::Instance) settings->TryOpen();
+    }
     if (CommonUtil::IsPointerOverSceneObject()) return;
     if (input.touchCount() == 1 && TouchOverCard(input.GetTouch(0))) return;
     if (allowOperation) HandleGestures(input);

@@ -82,7 +82,12 @@ NewCharacterController::NewCharacterController(const NewCharacterController& oth
 
 void NewCharacterController::Start() {
     BaseStart(true);
-    if (engine::CharacterMotor* motor = GetMotor()) motor->SetController(this);
+    if (engine::CharacterMotor* motor = GetMotor()) {
+        motor->SetController(this);
+        // In the real-time levels the hero rides lifts and moving platforms; on the card board nothing carries it.
+        const DataManager* data = DataManager::Instance();
+        motor->followMovingGround = data && data->gameType == GameType::Action;
+    }
     CurrentCharacterState = CharacterState::Idle;
 }
 

@@ -1,6 +1,7 @@
 #include "combat/SkillRange.h"
 
 #include <algorithm>
+#include <array>
 
 #include "actors/MyControllerMono.h"
 #include "actors/PublicDataManager.h"
@@ -10,8 +11,12 @@
 #include "combat/CalculationSupport.h"
 #include "combat/summons/BaseSummon.h"
 #include "data/CommonUtil.h"
+#include "data/Constant.h"
 #include "data/DataManager.h"
+#include "data/Tools.h"
 #include "engine/core/log.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/world/object.h"
 #include "engine/world/transform.h"
 
@@ -149,10 +154,52 @@ UnitList SkillRange::GetGridTargets(const std::shared_ptr<BaseUnit>& self, int r
     return units;
 }
 
-// TODO: the real-time mode's sphere overlap of 16 colliders, with the direction and line-of-sight tests;
-// waits for colliders as scene components.
-UnitList SkillRange::GetRealTimeTargets(const std::shared_ptr<BaseUnit>&) const {
-    return {};
+// The real-time mode finds its targets in a sphere around the user: hit boxes of the chosen side, ahead as the
+// range's direction asks, in sight; the first `Count` found stay.
+UnitList SkillRange::GetRealTimeTargets(const std::shared_ptr<BaseUnit>& self) const {
+    constexpr int kBufferSize = 16;
+    const glm::vec3 sightLift(0, 1, 0);
+    const auto& layers = Constant::Get();
+    const bool userIsPlayer = self->layer == layers.ILayer_Player;
+    const int ownSide = userIsPlayer ? layers.Mask_Player : layers.Mask_Enemy;
+    const int otherSide = userIsPlayer ? layers.Mask_Enemy : layers.Mask_Player;
+    int mask = 0;
+    switch (Type) {
+        case TargetType::Teammate:
+        case TargetType::TeammateNoMe:
+            mask = ownSide;
+            break;
+        case TargetType::Enemy:
+            mask = otherSide;
+            break;
+        case TargetType::Anybody:
+            mask = ownSide | otherSide;
+            break;
+        default:
+            break;
+    }
+    std::array<engine::Collider*, kBufferSize> found{};
+    const int count =
+        engine::Physics::OverlapSphereNonAlloc(self->position, Radius, found, static_cast<std::uint32_t>(mask));
+    const auto* data = DataManager::Instance();
+    UnitList units;
+    for (int i = 0; i < count; ++i) {
+        engine::Collider* collider = found[static_cast<std::size_t>(i)];
+        if (!collider || !collider->gameObject().CompareTag(Constant::Tag_Hit)) continue;
+        const MyControllerMono* mono = PublicDataManager::FindMonoByColliderId(collider->GetInstanceID());
+        if (!mono) {
+            engine::Log::Error("SkillRange [{0}] Need Script MyControllerMono", collider->gameObject().name());
+            continue;
+        }
+        auto unit = data ? data->GetUnitAtRuntime(mono->instanceID) : nullptr;
+        if (!unit || !DirLegal(self->position, unit->position, self->forward)) continue;
+        if (Tools::HasObstacle(self->position + sightLift, unit->position + sightLift)) continue;
+        if (std::find(units.begin(), units.end(), unit) == units.end()) units.push_back(std::move(unit));
+    }
+    if (Type == TargetType::TeammateNoMe) std::erase(units, self);
+    const auto keep = static_cast<std::size_t>(std::max(Count, 0));
+    if (units.size() > keep) units.resize(keep);
+    return units;
 }
 
 void SkillRange::ReduceAtRandom(UnitList& units) const {

@@ -43,6 +43,7 @@ CharacterMotor::CharacterMotor(const CharacterMotor& other)
       maxMoveIterations(other.maxMoveIterations),
       collidableLayers(other.collidableLayers),
       useMatrixLayers(other.useMatrixLayers),
+      followMovingGround(other.followMovingGround),
       baseVelocity(other.baseVelocity),
       solveMovement_(other.solveMovement_) {}
 
@@ -350,7 +351,7 @@ void CharacterMotor::CarryWithGround(Transform& t) {
     // A character standing on something that moved since the last step (a lift, a moving platform) moves with it.
     // A character placed anywhere since (a teleport, a tween) is where it was put.
     Collider* ground = carrier_.get();
-    if (!ground || MustUnground() || !rest_.valid || t.version() != rest_.version) return;
+    if (!followMovingGround || !ground || MustUnground() || !rest_.valid || t.version() != rest_.version) return;
     const glm::vec3 delta = ground->transform().position() - carrierAt_;
     if (delta == glm::vec3(0.0f)) return;
     t.SetPosition(t.position() + delta);

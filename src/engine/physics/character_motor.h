@@ -72,6 +72,8 @@ public:
     // Layers the capsule collides with; by default those the collision matrix lets meet the object's layer.
     std::uint32_t collidableLayers = 0;
     bool useMatrixLayers = true;
+    // Carried along by the stable ground it stands on when that ground moves (lifts, moving platforms).
+    bool followMovingGround = false;
 
     CharacterMotor() = default;
     CharacterMotor(const CharacterMotor& other);
@@ -154,7 +156,7 @@ private:
 public:
     BOOST_DESCRIBE_CLASS(CharacterMotor, (),
                          (maxStableSlopeDegrees, groundProbeDistance, groundSnapDistance, maxMoveIterations,
-                          collidableLayers, useMatrixLayers),
+                          collidableLayers, useMatrixLayers, followMovingGround),
                          (), ())
 };
 

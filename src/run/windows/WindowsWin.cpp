@@ -14,9 +14,9 @@
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/world/time.h"
-#include "engine/world/transform.h"
 #include "run/GameSceneManager.h"
 #include "run/Relic.h"
+#include "run/windows/NodeWindowTools.h"
 #include "run/windows/WindowsGaming.h"
 #include "run/windows/WindowsSelectHeros.h"
 #include "ui/UICard.h"
@@ -24,8 +24,6 @@
 #include "ui/WindowsBattleTips.h"
 #include "ui/WindowsHero.h"
 #include "ui/WindowsInofs.h"
-#include "ui/ads/AdsManager.h"
-#include "ui/ads/BaseAdController.h"
 #include "ui/front/WindowsLoading.h"
 #include "ui/front/WindowsStart.h"
 
@@ -34,8 +32,6 @@ namespace {
 constexpr int kFirstRelicGroup = 1;
 constexpr int kSecondRelicGroup = 2;
 constexpr int kLastLevelWithNext = 2;
-// Degrees a second the loading mark turns.
-constexpr float kSpinnerSpeed = 240.0f;
 
 void SetShown(engine::Object* object, bool shown) {
     if (object) object->SetActive(shown);
@@ -69,11 +65,6 @@ bool NeedsAd(WayType type) {
 const WindowsWinData& WinDataOf(const GameWay* way) {
     static const WindowsWinData none;
     return way && way->winData ? *way->winData : none;
-}
-
-std::string AdState() {
-    AdsManager* ads = AdsManager::Instance;
-    return ads ? ads->RewardedAdIsLoadSuccess() : std::string();
 }
 
 // The run level the battle was fought on: the run's level attribute, the node's own level without a run.
@@ -287,8 +278,7 @@ void WindowsWin::Open(const std::shared_ptr<GameWay>& way) {
     if (PlayerManager::Instance && PlayerManager::Instance->GetAttr(AttrConstan::ME_Buff_GotGoldRate, rate) && rate > 0)
         gold += combat::Truncate(rate * static_cast<float>(gold));
     SetGoldText();
-    if (AdState() == AdLoadState::kNone)
-        if (AdsManager* ads = AdsManager::Instance) ads->RewardedAdLoad(nullptr, RewardCallback(), false);
+    PreloadRewardedAd(RewardCallback());
 }
 
 void WindowsWin::SetTextContent() {
@@ -378,9 +368,7 @@ std::function<void()> WindowsWin::RewardCallback() {
 }
 
 void WindowsWin::PlayAd() {
-    AdsManager* ads = AdsManager::Instance;
-    if (!ads || ads->RewardedAdIsLoadSuccess() == AdLoadState::kLoading) return;
-    ads->RewardedAdTryShow(nullptr, RewardCallback());
+    PlayRewardedAd(RewardCallback());
 }
 
 void WindowsWin::CloseAdPanel() {
@@ -397,19 +385,7 @@ void WindowsWin::Update() {
     const engine::Object* panel = adPanel.get();
     const engine::Object* body = main.get();
     if (!panel || !panel->activeInHierarchy() || !body || !body->activeSelf()) return;
-    const std::string state = AdState();
-    engine::Object* mark = spinner.get();
-    if (state == AdLoadState::kFail) {
-        AdLoadFail();
-    } else if (state == AdLoadState::kLoading) {
-        if (mark) {
-            mark->SetActive(true);
-            mark->transform().SetLocalEulerAngles(glm::vec3(
-                0.0f, 0.0f, mark->transform().localEulerAngles().z - kSpinnerSpeed * engine::Time::deltaTime()));
-        }
-    } else if (state == AdLoadState::kSuccess) {
-        SetShown(mark, false);
-    }
+    FollowRewardedAd(spinner.get(), [this] { AdLoadFail(); });
 }
 
 engine::Object* WindowsWin::ConfirmControl() const {

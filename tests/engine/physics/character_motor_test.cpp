@@ -236,6 +236,7 @@ namespace {
 TEST_F(Board, ACharacterOnMovingGroundIsCarriedUpDownAndAlong) {
     Object& lift = Block({0, 0, 0}, {2.0f, 0.2f, 2.0f}, kPlatform, "lift");
     Object& hero = Hero({0, 0, 0});
+    hero.GetComponent<CharacterMotor>()->followMovingGround = true;
     Run(0.2f);
     for (const glm::vec3 step : {glm::vec3(0, 0.05f, 0), glm::vec3(0, -0.05f, 0), glm::vec3(0.02f, 0, 0)}) {
         const glm::vec3 liftFrom = lift.transform().position();

@@ -271,9 +271,8 @@ TEST_F(WindowsWinTest, EachHeroTakesOneRewardCardAndTheOthersKeepTheirChoices) {
     EXPECT_TRUE(rogue.rewardUICards[0]->gameObject().activeSelf());
 
     const std::shared_ptr<Card> taken = mage.rewardUICards[1]->card;
-    // The card widget books the pick; the window then shows it in its hero's panel.
+    // Confirming the card in its popup: the widget books the pick and tells the window.
     mage.rewardUICards[1]->CallBack();
-    window->SelectCard(taken);
     const auto& deck = run->occupationDeckDict[kMage];
     ASSERT_EQ(deck.size(), 1u);
     EXPECT_EQ(deck[0]->Id, kMageCard + 1);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "actors/controllers/FreeCameraController.h"
 #include "app/WindowBuilders.h"
 #include "cards/Card.h"
 #include "cards/CardRelevance.h"
@@ -17,6 +18,7 @@
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/ui_text.h"
 #include "engine/platform/application.h"
+#include "engine/platform/input.h"
 #include "engine/platform/locale.h"
 #include "engine/platform/paths.h"
 #include "engine/platform/settings.h"
@@ -287,6 +289,23 @@ TEST_F(FrontEnd, TryOpenTogglesAndBackHidesTheRunWindowsAndShowsTheTitle) {
     EXPECT_FALSE(Shown(WindowsSelectTeam::Instance));
     EXPECT_FALSE(Shown(WindowsWiki::Instance));
     EXPECT_TRUE(Shown(WindowsStart::Instance));
+}
+
+TEST_F(FrontEnd, TheBackKeyTogglesTheSettingsWhileTheBattleCameraStands) {
+    Build();
+    world.CreateObject("Camera").AddComponent<FreeCameraController>();
+    engine::Input& input = engine::Input::Current();
+    auto press = [&] {
+        input.KeyDown(engine::Key::Back);
+        world.Tick(kFrame);
+        input.KeyUp(engine::Key::Back);
+        world.Tick(kFrame);
+    };
+    press();
+    EXPECT_TRUE(Shown(WindowsSetting::Instance));
+    EXPECT_TRUE(WindowsSetting::Instance->opened);
+    press();
+    EXPECT_FALSE(Shown(WindowsSetting::Instance));
 }
 
 TEST_F(FrontEnd, ALanguageSwitchReachesWindowsThatWereNeverOpened) {

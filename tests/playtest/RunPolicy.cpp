@@ -1,0 +1,212 @@
+#include "playtest/RunPolicy.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+#include "data/AttrConstan.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/ui_text.h"
+#include "engine/world/object.h"
+#include "run/PlayerManager.h"
+#include "run/RunRecords.h"
+#include "run/windows/WindowsCampfire.h"
+#include "run/windows/WindowsEvents.h"
+#include "run/windows/WindowsGaming.h"
+#include "ui/front/WindowsSelectTeam.h"
+#include "ui/front/WindowsStart.h"
+
+namespace playtest {
+namespace {
+
+// The share of a hero's max HP below which the greedy player looks for a campfire.
+constexpr float kRestBelow = 0.6f;
+// Gold enough to make a store worth a visit.
+constexpr float kStoreGold = 120.0f;
+constexpr int kDragSteps = 3;
+
+bool Holds(const std::string& name, const char* word) {
+    std::string lower = name;
+    std::string wanted = word;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(wanted.begin(), wanted.end(), wanted.begin(), [](unsigned char c) { return std::tolower(c); });
+    return lower.find(wanted) != std::string::npos;
+}
+
+bool IsInside(const engine::Object* object, const engine::Object* ancestor) {
+    for (const engine::Object* at = object; at; at = at->parent()) {
+        if (at == ancestor) return true;
+    }
+    return false;
+}
+
+template <class Window>
+bool IsShown(const Window* window) {
+    return window && window->gameObject().activeInHierarchy();
+}
+
+float RunAttr(int id) {
+    float value = 0;
+    if (const PlayerManager* run = PlayerManager::Instance) run->GetAttr(id, value);
+    return value;
+}
+
+// The lowest share of max HP among the run's heroes.
+float LowestHealth() {
+    const PlayerManager* run = PlayerManager::Instance;
+    float lowest = 1.0f;
+    for (const auto& hero : run && run->playerData ? run->playerData->occupationsData : std::vector<OccupationData>{}) {
+        const auto maxHp = hero.occupationAttrDict.find(AttrConstan::MaxHP);
+        const auto hp = hero.occupationAttrDict.find(AttrConstan::HP);
+        if (maxHp == hero.occupationAttrDict.end() || hp == hero.occupationAttrDict.end() || maxHp->second <= 0)
+            continue;
+        lowest = std::min(lowest, hp->second / maxHp->second);
+    }
+    return lowest;
+}
+
+}  // namespace
+
+bool RunPolicy::Shown(const char* window) const {
+    const auto shown = Screen::ShownWindows();
+    return std::find(shown.begin(), shown.end(), window) != shown.end();
+}
+
+bool RunPolicy::TapHolding(const engine::Object* object) {
+    if (!object) return false;
+    for (const Tappable& control : Screen::Controls()) {
+        if (IsInside(object, control.object) || IsInside(control.object, object)) {
+            player_.Tap(control.screen);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool RunPolicy::TapNamed(std::initializer_list<const char*> words) {
+    const std::vector<Tappable> controls = Screen::Controls();
+    if (controls.empty()) return false;
+    const std::string front = controls.front().window;
+    for (const char* word : words) {
+        for (const Tappable& control : controls) {
+            if (control.window != front || !Holds(control.name, word)) continue;
+            player_.Tap(control.screen);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool RunPolicy::GreedyStep() {
+    const std::vector<Tappable> controls = Screen::Controls();
+    if (controls.empty()) return false;
+    const std::string& front = controls.front().window;
+    if (front == "WindowsStart") return OnTitle();
+    if (front == "WindowsSelectTeam") return OnTeam();
+    if (front == "WindowsGaming") return OnMap();
+    if (front == "WindowsEvents") return OnEvent();
+    if (front == "WindowsCampfire") return OnCampfire();
+    // Anything else: the control a careful player reaches for first, by what it is called.
+    return TapNamed({"Confirm", "Accept", "Agree", "Take", "Get", "Gold", "Continue", "Next", "Rest", "Select", "Ok",
+                     "Leave", "Skip", "Close", "Back", "Exit"}) ||
+           (player_.Tap(controls.front().screen), true);
+}
+
+bool RunPolicy::OnTitle() {
+    const WindowsStart* title = WindowsStart::Instance;
+    return title && TapHolding(title->newGame ? &title->newGame->gameObject() : nullptr);
+}
+
+bool RunPolicy::OnTeam() {
+    const WindowsSelectTeam* team = WindowsSelectTeam::Instance;
+    if (!team) return false;
+    const auto chosen =
+        std::count_if(team->selectRoleIds.begin(), team->selectRoleIds.end(), [](int roleId) { return roleId != 0; });
+    if (chosen < WindowsSelectTeam::SlotCount) {
+        for (const auto& hero : team->uIHeroes) {
+            if (hero && !hero->select && !hero->IsLocked() && TapHolding(&hero->gameObject())) return true;
+        }
+    }
+    return TapHolding(team->confirm ? &team->confirm->gameObject() : nullptr);
+}
+
+bool RunPolicy::OnMap() {
+    const WindowsGaming* map = WindowsGaming::Instance;
+    if (!map) return false;
+    const bool tired = LowestHealth() < kRestBelow;
+    const bool rich = RunAttr(AttrConstan::GoldCoin) >= kStoreGold;
+    // Lower is better: a campfire when tired, a store when rich, then battles and events; the boss last.
+    const auto rank = [&](const GameWay& way) {
+        switch (way.type) {
+            case WayType::Campfire:
+                return tired ? 0 : 4;
+            case WayType::Store:
+                return rich ? 1 : 5;
+            case WayType::Battle:
+            case WayType::EliteBattle:
+                return 2;
+            case WayType::MapEvent:
+                return 3;
+            case WayType::BossBattle:
+                return 6;
+        }
+        return 7;
+    };
+    const UISelectGameWay* best = nullptr;
+    for (const auto& button : map->selectWays) {
+        if (!button || !button->clickable || !button->gameWay || !button->gameObject().activeInHierarchy()) continue;
+        if (!best || rank(*button->gameWay) < rank(*best->gameWay)) best = button.get();
+    }
+    if (!best) {
+        // Buttons still sliding: wait for them.
+        return player_.Wait(kAfterTouch);
+    }
+    return TapHolding(best->image ? &best->image->gameObject() : &best->gameObject());
+}
+
+bool RunPolicy::OnEvent() {
+    const WindowsEvents* events = WindowsEvents::Instance;
+    if (!events) return false;
+    for (std::size_t i = 0; i < events->selects.size(); ++i) {
+        const bool allowed = i < events->allowSelects.size() && events->allowSelects[i];
+        const auto& option = events->selects[i];
+        if (allowed && option && TapHolding(&option->gameObject())) return true;
+    }
+    return TapNamed({"Exit", "Leave", "Continue", "Close"});
+}
+
+bool RunPolicy::OnCampfire() {
+    const WindowsCampfire* campfire = WindowsCampfire::Instance;
+    if (!campfire) return false;
+    for (const auto& action : campfire->actions) {
+        if (action && TapHolding(&action->gameObject())) return true;
+    }
+    return TapNamed({"Leave", "Close", "Back"});
+}
+
+void RunPolicy::RandomStep() {
+    const glm::vec2 size = Screen::Size();
+    std::uniform_real_distribution<float> x(0.0f, size.x);
+    std::uniform_real_distribution<float> y(0.0f, size.y);
+    const int roll = std::uniform_int_distribution<int>(0, 99)(random_);
+    if (roll < 45) {
+        const std::vector<Tappable> controls = Screen::Controls();
+        if (!controls.empty()) {
+            const auto pick = std::uniform_int_distribution<std::size_t>(0, controls.size() - 1)(random_);
+            player_.Tap(controls[pick].screen);
+            return;
+        }
+    }
+    if (roll < 75) {
+        player_.Tap({x(random_), y(random_)});
+    } else if (roll < 92) {
+        glm::vec2 from{x(random_), y(random_)};
+        for (int i = 0; i < kDragSteps; ++i)
+            from = (from + glm::vec2{x(random_), y(random_)}) * 0.5f;
+        player_.Drag(from, {x(random_), y(random_)});
+    } else {
+        player_.PressBack();
+    }
+}
+
+}  // namespace playtest

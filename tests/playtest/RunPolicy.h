@@ -1,0 +1,40 @@
+#pragma once
+// The playtest's players between and around battles. The greedy player walks the front end, picks a team,
+// enters sensible nodes of the map, takes rewards and leaves each window the way a careful player would; the
+// random player taps, drags and presses Back anywhere.
+#include <random>
+#include <string>
+
+#include "playtest/Touch.h"
+
+namespace playtest {
+
+class RunPolicy {
+public:
+    RunPolicy(Player& player, RunReport& report, std::mt19937& random, int difficultyId)
+        : player_(player), report_(report), random_(random), difficultyId_(difficultyId) {}
+
+    // One considered action on whatever the screen shows; false when there was nothing to do.
+    bool GreedyStep();
+    // One random action anywhere.
+    void RandomStep();
+
+private:
+    bool OnTitle();
+    bool OnTeam();
+    bool OnMap();
+    bool OnEvent();
+    bool OnCampfire();
+    // Taps the frontmost control whose name holds one of the words, in the order of the words.
+    bool TapNamed(std::initializer_list<const char*> words);
+    // Taps the control that holds this object (a label, a picture) when it can be reached.
+    bool TapHolding(const engine::Object* object);
+    bool Shown(const char* window) const;
+
+    Player& player_;
+    RunReport& report_;
+    std::mt19937& random_;
+    int difficultyId_;
+};
+
+}  // namespace playtest
