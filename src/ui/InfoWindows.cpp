@@ -1,6 +1,8 @@
 #include "ui/InfoWindows.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "cards/view/CardFace.h"
 #include "data/DataEnums.h"
@@ -248,6 +250,31 @@ Object& FollowArea(Object& canvas, const char* name) {
     return Group(name).Fill().IgnoreTouches().Build(canvas);
 }
 
+// A tooltip that follows a held card or relic: a small face with a list of description lines beside it, both
+// hidden until shown, in its own follow area named after it.
+template <class Pane>
+Pane& BuildFollowPane(Object& canvas, const std::string& name, const char* listName, engine::Handle<Object> Pane::*list,
+                      std::vector<engine::Handle<ui::Text>> Pane::*descs) {
+    Object& area = FollowArea(canvas, (name + "Area").c_str());
+    Group(name)
+        .Anchors({0, 0}, {0, 0})
+        .Pivot({0.5f, 0.5f})
+        .Size(kSmallCardWidth + kFollowListWidth + 24, 600)
+        .Children(CardFace("SmallCard", kSmallCardWidth).Anchor({0, 0}),
+                  LineList(listName, kDescriptionLines).Anchor({1, 0}).Size(kFollowListWidth, 600))
+        .Build(area);
+    Object& root = *area.FindChild(name);
+    auto& panel = root.AddComponent<Pane>();
+    BindPane(*root.FindChild("SmallCard"), panel);
+    panel.*list = root.FindChild(listName);
+    panel.*descs = LineTexts(*root.FindChild(listName));
+    panel.smallCard->SetActive(false);
+    (panel.*list)->SetActive(false);
+    panel.rectTransform = root.GetComponent<ui::RectTransform>();
+    panel.parent = area.GetComponent<ui::RectTransform>();
+    return panel;
+}
+
 }  // namespace
 
 // ---- Widgets
@@ -443,45 +470,12 @@ WindowsHero& BuildWindowsHero(Object& canvas) {
 }
 
 UICardInfo& BuildUICardInfo(Object& canvas) {
-    Object& area = FollowArea(canvas, "UICardInfoArea");
-    Group("UICardInfo")
-        .Anchors({0, 0}, {0, 0})
-        .Pivot({0.5f, 0.5f})
-        .Size(kSmallCardWidth + kFollowListWidth + 24, 600)
-        .Children(CardFace("SmallCard", kSmallCardWidth).Anchor({0, 0}),
-                  LineList("BuffInfo", kDescriptionLines).Anchor({1, 0}).Size(kFollowListWidth, 600))
-        .Build(area);
-    Object& root = *area.FindChild("UICardInfo");
-    auto& panel = root.AddComponent<UICardInfo>();
-    BindPane(*root.FindChild("SmallCard"), panel);
-    panel.buffInfo = root.FindChild("BuffInfo");
-    panel.buffDescs = LineTexts(*root.FindChild("BuffInfo"));
-    panel.smallCard->SetActive(false);
-    panel.buffInfo->SetActive(false);
-    panel.rectTransform = root.GetComponent<ui::RectTransform>();
-    panel.parent = area.GetComponent<ui::RectTransform>();
-    return panel;
+    return BuildFollowPane<UICardInfo>(canvas, "UICardInfo", "BuffInfo", &UICardInfo::buffInfo, &UICardInfo::buffDescs);
 }
 
 UIRelicInfo& BuildUIRelicInfo(Object& canvas) {
-    Object& area = FollowArea(canvas, "UIRelicInfoArea");
-    Group("UIRelicInfo")
-        .Anchors({0, 0}, {0, 0})
-        .Pivot({0.5f, 0.5f})
-        .Size(kSmallCardWidth + kFollowListWidth + 24, 600)
-        .Children(CardFace("SmallCard", kSmallCardWidth).Anchor({0, 0}),
-                  LineList("RelicInfo", kDescriptionLines).Anchor({1, 0}).Size(kFollowListWidth, 600))
-        .Build(area);
-    Object& root = *area.FindChild("UIRelicInfo");
-    auto& panel = root.AddComponent<UIRelicInfo>();
-    BindPane(*root.FindChild("SmallCard"), panel);
-    panel.relicInfo = root.FindChild("RelicInfo");
-    panel.relicDescs = LineTexts(*root.FindChild("RelicInfo"));
-    panel.smallCard->SetActive(false);
-    panel.relicInfo->SetActive(false);
-    panel.rectTransform = root.GetComponent<ui::RectTransform>();
-    panel.parent = area.GetComponent<ui::RectTransform>();
-    return panel;
+    return BuildFollowPane<UIRelicInfo>(canvas, "UIRelicInfo", "RelicInfo", &UIRelicInfo::relicInfo,
+                                        &UIRelicInfo::relicDescs);
 }
 
 EventSelectInfo& BuildEventSelectInfo(Object& canvas) {
