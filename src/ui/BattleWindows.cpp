@@ -8,6 +8,7 @@
 #include "ui/HudCounters.h"
 #include "ui/InfoWindows.h"
 #include "ui/UICard.h"
+#include "ui/WindowLayoutKit.h"
 #include "ui/WindowsAction.h"
 #include "ui/WindowsBattleTips.h"
 #include "ui/WindowsDialog.h"
@@ -17,13 +18,7 @@
 
 namespace {
 
-using namespace engine::ui::build;
-using engine::Object;
-using engine::ui::ButtonRole;
-using engine::ui::Node;
-using engine::ui::Padding;
-using engine::ui::TextRole;
-using engine::ui::Theme;
+using namespace window_kit;
 namespace ui = engine::ui;
 
 // Sizes of the battle screen's widgets, in reference canvas units.
@@ -42,29 +37,6 @@ constexpr float kSpeedButton = 96.0f;
 constexpr int kRelicIcons = 18;
 constexpr float kRelicIcon = 88.0f;
 constexpr float kRelicSpacing = 8.0f;
-
-template <class T>
-T* Find(Object& root, const char* path) {
-    Object* object = root.FindChild(path);
-    return object ? object->GetComponent<T>() : nullptr;
-}
-
-ui::Text* LabelOf(Object& root, const char* buttonPath) {
-    Object* button = root.FindChild(buttonPath);
-    Object* label = button ? button->FindChild("Label") : nullptr;
-    return label ? label->GetComponent<ui::Text>() : nullptr;
-}
-
-void Align(Object& root, const char* path, engine::TextAlign align, engine::TextVerticalAlign vertical) {
-    if (auto* text = Find<ui::Text>(root, path)) text->SetAlign(align, vertical);
-}
-
-template <class Window>
-std::function<void()> Call(Object& root, void (Window::*action)()) {
-    return [&root, action] {
-        if (Window* window = root.GetComponent<Window>()) (window->*action)();
-    };
-}
 
 // A round button with a number on it: the pile buttons and their counts.
 Node PileButton(const char* name, glm::vec2 anchor, float x, float y) {
@@ -101,8 +73,7 @@ WindowsDialog& BuildWindowsDialog(Object& canvas) {
             .Name("Main")
             .Anchor({0.5f, 0.5f})
             .Size(kDialogWidth, kDialogHeight)
-            .Children(Label("", TextRole::Title).Name("Title").Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).At(0, 40),
-                      Label("", TextRole::Body).Name("Desc").Fill({64, 140, 64, 170}),
+            .Children(TitleLine(40, 40, 72), Label("", TextRole::Body).Name("Desc").Fill({64, 140, 64, 170}),
                       Button("", Call(root, &WindowsDialog::Cancel), ButtonRole::Quiet)
                           .Name("Cancel")
                           .Anchor({0.5f, 1})
@@ -110,8 +81,6 @@ WindowsDialog& BuildWindowsDialog(Object& canvas) {
                       Button("", Call(root, &WindowsDialog::Confirm)).Name("Confirm").Anchor({0.5f, 1}).At(220, -44));
     Backdrop().Build(root);
     main.Build(root);
-    if (auto* title = Find<ui::RectTransform>(root, "Main/Title")) title->SetSizeDelta({-80, 72});
-    Align(root, "Main/Title", engine::TextAlign::Centre, engine::TextVerticalAlign::Middle);
     Align(root, "Main/Desc", engine::TextAlign::Centre, engine::TextVerticalAlign::Middle);
     auto& dialog = root.AddComponent<WindowsDialog>();
     dialog.main = root.FindChild("Main");
@@ -154,7 +123,7 @@ WindowsGuide& BuildWindowsGuide(Object& canvas) {
         .Anchor({0.5f, 0.5f})
         .Size(1500, 900)
         .Children(
-            Label("", TextRole::Title).Name("Title").Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).At(0, 36),
+            TitleLine(36, 40, 72),
             Picture(nullptr, engine::Colour(1)).Name("Image").Anchor({0.5f, 0}).Size(880, 420).At(0, 130),
             Label("", TextRole::Body).Name("Desc").Fill({110, 570, 110, 190}),
             Label("", TextRole::Small).Name("Tip").Fill({110, 720, 110, 150}),
@@ -184,8 +153,6 @@ WindowsGuide& BuildWindowsGuide(Object& canvas) {
                 .At(-40, -36)
                 .Children(Picture(theme.tickSprite, theme.textOnGold).Anchor({0.5f, 0.5f}).Size(56, 56)))
         .Build(root);
-    if (auto* title = Find<ui::RectTransform>(root, "Main/Title")) title->SetSizeDelta({-80, 72});
-    Align(root, "Main/Title", engine::TextAlign::Centre, engine::TextVerticalAlign::Middle);
     Align(root, "Main/Desc", engine::TextAlign::Centre, engine::TextVerticalAlign::Top);
     Align(root, "Main/TipPanel/NoGuide", engine::TextAlign::Left, engine::TextVerticalAlign::Middle);
     auto& guide = root.AddComponent<WindowsGuide>();
@@ -242,14 +209,7 @@ WindowsAction& BuildWindowsAction(Object& canvas) {
                               .Size(kSpeedButton, kSpeedButton)
                               .At(-4, 0)),
             // Top right: the settings.
-            Button("", Call(root, &WindowsAction::OpenSetting), ButtonRole::Quiet)
-                .Name("Settings")
-                .Anchor({1, 0})
-                .Size(theme.touchTarget + 8, theme.touchTarget + 8)
-                .At(-kEdge, kEdge)
-                .Children(Picture(theme.roundSprite, theme.gold).Anchor({0.5f, 0.5f}).Size(14, 14).At(-22, 0),
-                          Picture(theme.roundSprite, theme.gold).Anchor({0.5f, 0.5f}).Size(14, 14).At(0, 0),
-                          Picture(theme.roundSprite, theme.gold).Anchor({0.5f, 0.5f}).Size(14, 14).At(22, 0)),
+            SettingsButton(Call(root, &WindowsAction::OpenSetting)).Anchor({1, 0}).At(-kEdge, kEdge),
             // Bottom left: the action points above the draw pile.
             Picture(theme.roundSprite, theme.goldDeep)
                 .Name("PointsRim")

@@ -1,6 +1,8 @@
 #include "ui/InfoWindows.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "cards/view/CardFace.h"
 #include "data/DataEnums.h"
@@ -15,6 +17,7 @@
 #include "ui/BaseUICardInfo.h"
 #include "ui/UICard.h"
 #include "ui/UIUpgrade.h"
+#include "ui/WindowLayoutKit.h"
 #include "ui/WindowsCharacterInfo.h"
 #include "ui/WindowsHero.h"
 #include "ui/WindowsInofs.h"
@@ -22,14 +25,8 @@
 
 namespace {
 
-using namespace engine::ui::build;
+using namespace window_kit;
 using engine::Colour;
-using engine::Object;
-using engine::ui::ButtonRole;
-using engine::ui::Node;
-using engine::ui::Padding;
-using engine::ui::TextRole;
-using engine::ui::Theme;
 namespace ui = engine::ui;
 
 // The face is laid out on a card 300 units wide and scaled to the width asked for.
@@ -55,12 +52,6 @@ constexpr float kFollowListWidth = 560.0f;
 constexpr float kTooltipBeside = 180.0f;
 constexpr float kTooltipRise = -300.0f;
 constexpr float kCloseSize = 96.0f;
-
-template <class T>
-T* Find(Object& root, const char* path) {
-    Object* object = root.FindChild(path);
-    return object ? object->GetComponent<T>() : nullptr;
-}
 
 Node Place(Node node, float s, float x, float y, float w, float h) {
     node.Anchor({0, 0}).At(x * s, y * s).Size(w * s, h * s);
@@ -212,13 +203,8 @@ std::vector<engine::Handle<ui::Text>> LineTexts(Object& list) {
     return texts;
 }
 
-// A close control in the top-right corner of a panel.
 Node CloseButton(std::function<void()> onClose) {
-    return Button("X", std::move(onClose), ButtonRole::Quiet)
-        .Name("Close")
-        .Anchor({1, 0})
-        .Size(kCloseSize, kCloseSize)
-        .At(-24, 24);
+    return CornerClose("X", kCloseSize, std::move(onClose));
 }
 
 // A full-window dimming layer that closes the window it lies under when tapped.
@@ -226,15 +212,6 @@ Node ClosingBackdrop(std::function<void()> onClose) {
     return Backdrop().With([onClose = std::move(onClose)](Object& o) {
         o.AddComponent<ui::PointerEvents>().onClick.push_back([onClose](const ui::PointerEventData&) { onClose(); });
     });
-}
-
-template <class Window>
-std::function<void()> Call(Object& root, void (Window::*action)()) {
-    engine::Handle<Object> handle(&root);
-    return [handle, action] {
-        Object* object = handle.get();
-        if (Window* window = object ? object->GetComponent<Window>() : nullptr) (window->*action)();
-    };
 }
 
 Node AttrLine(const char* name) {
@@ -271,6 +248,31 @@ void BindCharacterView(Object& view, WindowsCharacterInfo& info) {
 // A follow panel: an area over the whole screen that takes no touch, with the panel inside it placed by code.
 Object& FollowArea(Object& canvas, const char* name) {
     return Group(name).Fill().IgnoreTouches().Build(canvas);
+}
+
+// A tooltip that follows a held card or relic: a small face with a list of description lines beside it, both
+// hidden until shown, in its own follow area named after it.
+template <class Pane>
+Pane& BuildFollowPane(Object& canvas, const std::string& name, const char* listName, engine::Handle<Object> Pane::*list,
+                      std::vector<engine::Handle<ui::Text>> Pane::*descs) {
+    Object& area = FollowArea(canvas, (name + "Area").c_str());
+    Group(name)
+        .Anchors({0, 0}, {0, 0})
+        .Pivot({0.5f, 0.5f})
+        .Size(kSmallCardWidth + kFollowListWidth + 24, 600)
+        .Children(CardFace("SmallCard", kSmallCardWidth).Anchor({0, 0}),
+                  LineList(listName, kDescriptionLines).Anchor({1, 0}).Size(kFollowListWidth, 600))
+        .Build(area);
+    Object& root = *area.FindChild(name);
+    auto& panel = root.AddComponent<Pane>();
+    BindPane(*root.FindChild("SmallCard"), panel);
+    panel.*list = root.FindChild(listName);
+    panel.*descs = LineTexts(*root.FindChild(listName));
+    panel.smallCard->SetActive(false);
+    (panel.*list)->SetActive(false);
+    panel.rectTransform = root.GetComponent<ui::RectTransform>();
+    panel.parent = area.GetComponent<ui::RectTransform>();
+    return panel;
 }
 
 }  // namespace
@@ -317,7 +319,7 @@ WindowsPile& BuildWindowsPile(Object& canvas) {
     Panel()
         .Name("Main")
         .Fill({48, 32, 48, 32})
-        .Children(Label("", TextRole::Title).Name("Title").Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).At(0, 28),
+        .Children(TitleLine(28, 180, 80),
                   Button("<", Call(root, &WindowsPile::Close), ButtonRole::Quiet)
                       .Name("GoBack")
                       .Anchor({0, 0})
@@ -325,9 +327,6 @@ WindowsPile& BuildWindowsPile(Object& canvas) {
                       .At(24, 16),
                   ScrollList(std::move(grid)).Name("List").Fill({32, 124, 32, 24}))
         .Build(root);
-    if (auto* title = Find<ui::RectTransform>(root, "Main/Title")) title->SetSizeDelta({-360, 80});
-    if (auto* title = Find<ui::Text>(root, "Main/Title"))
-        title->SetAlign(engine::TextAlign::Centre, engine::TextVerticalAlign::Middle);
 
     // The upgrade preview lies over the list: the card and its upgraded copy, a confirm and a close.
     Object& previewRoot = Group("UIUpgrade").Fill().Build(root);
@@ -338,17 +337,13 @@ WindowsPile& BuildWindowsPile(Object& canvas) {
         .Anchor({0.5f, 0.5f})
         .Size(1200, 860)
         .Children(
-            Label("", TextRole::Title).Name("Title").Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).At(0, 32),
-            CardWidgetOf("Origin", previewCard, false).Anchor({0.5f, 0}).At(-300, 130),
+            TitleLine(32, 120, 72), CardWidgetOf("Origin", previewCard, false).Anchor({0.5f, 0}).At(-300, 130),
             Label(">", TextRole::Title).Name("Arrow").Anchor({0.5f, 0}).Size(120, 120).At(0, 330).With([](Object& o) {
                 o.GetComponent<ui::Text>()->SetAlign(engine::TextAlign::Centre, engine::TextVerticalAlign::Middle);
             }),
             CardWidgetOf("Upgrade", previewCard, false).Anchor({0.5f, 0}).At(300, 130),
             Button("", nullptr).Name("Confirm").Anchor({0.5f, 1}).At(0, -36), CloseButton(nullptr))
         .Build(previewRoot);
-    if (auto* title = Find<ui::RectTransform>(previewRoot, "Main/Title")) title->SetSizeDelta({-240, 72});
-    if (auto* title = Find<ui::Text>(previewRoot, "Main/Title"))
-        title->SetAlign(engine::TextAlign::Centre, engine::TextVerticalAlign::Middle);
     auto& preview = previewRoot.AddComponent<UIUpgrade>();
     preview.title = Find<ui::Text>(previewRoot, "Main/Title");
     preview.confirm = Find<ui::Text>(previewRoot, "Main/Confirm/Label");
@@ -475,45 +470,12 @@ WindowsHero& BuildWindowsHero(Object& canvas) {
 }
 
 UICardInfo& BuildUICardInfo(Object& canvas) {
-    Object& area = FollowArea(canvas, "UICardInfoArea");
-    Group("UICardInfo")
-        .Anchors({0, 0}, {0, 0})
-        .Pivot({0.5f, 0.5f})
-        .Size(kSmallCardWidth + kFollowListWidth + 24, 600)
-        .Children(CardFace("SmallCard", kSmallCardWidth).Anchor({0, 0}),
-                  LineList("BuffInfo", kDescriptionLines).Anchor({1, 0}).Size(kFollowListWidth, 600))
-        .Build(area);
-    Object& root = *area.FindChild("UICardInfo");
-    auto& panel = root.AddComponent<UICardInfo>();
-    BindPane(*root.FindChild("SmallCard"), panel);
-    panel.buffInfo = root.FindChild("BuffInfo");
-    panel.buffDescs = LineTexts(*root.FindChild("BuffInfo"));
-    panel.smallCard->SetActive(false);
-    panel.buffInfo->SetActive(false);
-    panel.rectTransform = root.GetComponent<ui::RectTransform>();
-    panel.parent = area.GetComponent<ui::RectTransform>();
-    return panel;
+    return BuildFollowPane<UICardInfo>(canvas, "UICardInfo", "BuffInfo", &UICardInfo::buffInfo, &UICardInfo::buffDescs);
 }
 
 UIRelicInfo& BuildUIRelicInfo(Object& canvas) {
-    Object& area = FollowArea(canvas, "UIRelicInfoArea");
-    Group("UIRelicInfo")
-        .Anchors({0, 0}, {0, 0})
-        .Pivot({0.5f, 0.5f})
-        .Size(kSmallCardWidth + kFollowListWidth + 24, 600)
-        .Children(CardFace("SmallCard", kSmallCardWidth).Anchor({0, 0}),
-                  LineList("RelicInfo", kDescriptionLines).Anchor({1, 0}).Size(kFollowListWidth, 600))
-        .Build(area);
-    Object& root = *area.FindChild("UIRelicInfo");
-    auto& panel = root.AddComponent<UIRelicInfo>();
-    BindPane(*root.FindChild("SmallCard"), panel);
-    panel.relicInfo = root.FindChild("RelicInfo");
-    panel.relicDescs = LineTexts(*root.FindChild("RelicInfo"));
-    panel.smallCard->SetActive(false);
-    panel.relicInfo->SetActive(false);
-    panel.rectTransform = root.GetComponent<ui::RectTransform>();
-    panel.parent = area.GetComponent<ui::RectTransform>();
-    return panel;
+    return BuildFollowPane<UIRelicInfo>(canvas, "UIRelicInfo", "RelicInfo", &UIRelicInfo::relicInfo,
+                                        &UIRelicInfo::relicDescs);
 }
 
 EventSelectInfo& BuildEventSelectInfo(Object& canvas) {

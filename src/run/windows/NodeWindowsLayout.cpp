@@ -17,21 +17,15 @@
 #include "run/windows/WindowsStore.h"
 #include "ui/InfoWindows.h"
 #include "ui/UICard.h"
+#include "ui/WindowLayoutKit.h"
 
 namespace {
 
-using namespace engine::ui::build;
-using engine::Object;
-using engine::ui::ButtonRole;
-using engine::ui::Node;
-using engine::ui::Padding;
-using engine::ui::TextRole;
-using engine::ui::Theme;
+using namespace window_kit;
 namespace ui = engine::ui;
 
 // Sizes of the node windows, in reference canvas units.
 constexpr float kClose = 88.0f;
-constexpr float kEdge = 24.0f;
 constexpr float kHeroWidth = 440.0f;
 constexpr float kHeroHeight = 820.0f;
 constexpr float kHeroGap = 24.0f;
@@ -97,33 +91,6 @@ constexpr StoreServiceSetting kStoreServices[] = {
     {Action4Store::Store_Action_UpgradeCard, 1},
 };
 
-template <class T>
-T* Find(Object& root, const std::string& path) {
-    Object* object = root.FindChild(path);
-    return object ? object->GetComponent<T>() : nullptr;
-}
-
-ui::Text* LabelOf(Object& root, const std::string& buttonPath) {
-    return Find<ui::Text>(root, buttonPath + "/Label");
-}
-
-void Align(ui::Text* text, engine::TextAlign align, engine::TextVerticalAlign vertical) {
-    if (text) text->SetAlign(align, vertical);
-}
-
-// A text that shrinks to fit its box, never below the smallest size a phone still reads.
-void Fit(ui::Text* text, float maxSize) {
-    if (text) text->SetBestFit(Theme::Default().smallSize, maxSize);
-}
-
-// Runs `action` on the window component of `root` when the button is pressed.
-template <class Window, class Action>
-std::function<void()> Call(Object& root, Action action) {
-    return [&root, action] {
-        if (Window* window = root.GetComponent<Window>()) action(*window);
-    };
-}
-
 // A button's press calls a widget component on the button's own object.
 template <class Widget>
 Node& OnOwnClick(Node& node, void (Widget::*click)()) {
@@ -141,11 +108,7 @@ void FitWidth(Object& o) {
 }
 
 Node CloseButton(std::function<void()> onClick) {
-    return Button("\xC3\x97", std::move(onClick), ButtonRole::Quiet)
-        .Name("Close")
-        .Anchor({1, 0})
-        .Size(kClose, kClose)
-        .At(-kEdge, kEdge);
+    return CornerClose("\xC3\x97", kClose, std::move(onClick));
 }
 
 // The waiting mark of an ad offer.
@@ -203,14 +166,14 @@ UIHeroInfo BindHeroPanel(Object& panel) {
         rect->SetSizeDelta({-(kHeroWidth - 7 * kRelicIcon - 6 * kRelicGap), 3 * (kRelicIcon + kRelicGap)});
     info.nameTMP = Find<ui::Text>(panel, "Name");
     Align(info.nameTMP.get(), engine::TextAlign::Centre, engine::TextVerticalAlign::Middle);
-    Fit(info.nameTMP.get(), theme.headingSize);
+    Fit(info.nameTMP.get(), theme.smallSize, theme.headingSize);
     engine::Handle<ui::Text>* lines[] = {&info.hpTMP,       &info.apTMP,      &info.defenseTMP,
                                          &info.strengthTMP, &info.agilityTMP, &info.moveSpeedTMP,
                                          &info.rangeTMP,    &info.SummonTMP,  &info.TrapTMP};
     for (std::size_t i = 0; i < std::size(lines); ++i) {
         *lines[i] = Find<ui::Text>(panel, std::string("Stats/") + kStatNames[i]);
         Align(lines[i]->get(), engine::TextAlign::Left, engine::TextVerticalAlign::Middle);
-        Fit(lines[i]->get(), theme.bodySize);
+        Fit(lines[i]->get(), theme.smallSize, theme.bodySize);
         if (ui::Text* text = lines[i]->get()) text->colour = theme.text;
     }
     for (int j = 0; j < kRelicIcons; ++j)
@@ -297,14 +260,14 @@ void BindStoreCard(Object& o) {
     widget->tvOccupation = Find<ui::Text>(o, "Occupation");
     widget->tvPrice = Find<ui::Text>(o, "Price");
     Align(widget->tvName.get(), engine::TextAlign::Centre, engine::TextVerticalAlign::Middle);
-    Fit(widget->tvName.get(), theme.headingSize);
+    Fit(widget->tvName.get(), theme.smallSize, theme.headingSize);
     Align(widget->tvCs.get(), engine::TextAlign::Centre, engine::TextVerticalAlign::Middle);
     Align(widget->tvRange.get(), engine::TextAlign::Centre, engine::TextVerticalAlign::Middle);
     Align(widget->tvType.get(), engine::TextAlign::Centre, engine::TextVerticalAlign::Middle);
     Align(widget->tvDesc.get(), engine::TextAlign::Centre, engine::TextVerticalAlign::Top);
-    Fit(widget->tvDesc.get(), theme.bodySize);
+    Fit(widget->tvDesc.get(), theme.smallSize, theme.bodySize);
     Align(widget->tvOccupation.get(), engine::TextAlign::Centre, engine::TextVerticalAlign::Middle);
-    Fit(widget->tvOccupation.get(), theme.smallSize);
+    Fit(widget->tvOccupation.get(), theme.smallSize, theme.smallSize);
     Align(widget->tvPrice.get(), engine::TextAlign::Centre, engine::TextVerticalAlign::Middle);
     for (ui::Text* text : {widget->tvName.get(), widget->tvDesc.get(), widget->tvPrice.get()})
         if (text) text->colour = theme.text;
@@ -357,7 +320,7 @@ ui::Text* BindOfferLabel(Object& o) {
     if (!label) return nullptr;
     label->colour = Theme::Default().text;
     Align(label, engine::TextAlign::Centre, engine::TextVerticalAlign::Middle);
-    Fit(label, Theme::Default().bodySize);
+    Fit(label, Theme::Default().smallSize, Theme::Default().bodySize);
     engine::TextSettings settings = label->settings();
     settings.sprites = CoinSprites();
     label->SetSettings(settings);
@@ -424,7 +387,7 @@ WindowsCampfire& BuildWindowsCampfire(Object& canvas) {
         .Name("Main")
         .Anchor({0.5f, 0.5f})
         .Size(kCampfireWidth, kCampfireHeight)
-        .Children(Label("", TextRole::Title).Name("Title").Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).At(0, 40),
+        .Children(TitleLine(40, 120, 80),
                   CloseButton(Call<WindowsCampfire>(root, [](WindowsCampfire& w) { w.Close(); })),
                   actions.Name("Actions")
                       .Anchor({0.5f, 0.5f})
@@ -434,16 +397,14 @@ WindowsCampfire& BuildWindowsCampfire(Object& canvas) {
                       .Anchor({0.5f, 1})
                       .At(0, -48))
         .Build(root);
-    if (auto* rect = Find<ui::RectTransform>(root, "Main/Title")) rect->SetSizeDelta({-240, 80});
     auto& campfire = root.AddComponent<WindowsCampfire>();
     campfire.main = root.FindChild("Main");
     campfire.title = Find<ui::Text>(root, "Main/Title");
-    Align(campfire.title.get(), engine::TextAlign::Centre, engine::TextVerticalAlign::Middle);
-    Fit(campfire.title.get(), theme.titleSize);
+    Fit(campfire.title.get(), theme.smallSize, theme.titleSize);
     campfire.adPanel = root.FindChild("Main/AdPanel");
     campfire.adTip = Find<ui::Text>(root, "Main/AdPanel/AdTip");
     Align(campfire.adTip.get(), engine::TextAlign::Centre, engine::TextVerticalAlign::Middle);
-    Fit(campfire.adTip.get(), theme.bodySize);
+    Fit(campfire.adTip.get(), theme.smallSize, theme.bodySize);
     campfire.spinner = root.FindChild("Main/AdPanel/Spinner");
     for (std::size_t i = 0; i < std::size(kCampfireActions); ++i) {
         Object* action = root.FindChild("Main/Actions/Action" + std::to_string(i));
@@ -451,7 +412,7 @@ WindowsCampfire& BuildWindowsCampfire(Object& canvas) {
         if (!widget) continue;
         widget->text = Find<ui::Text>(*action, "Label");
         Align(widget->text.get(), engine::TextAlign::Centre, engine::TextVerticalAlign::Middle);
-        Fit(widget->text.get(), theme.headingSize);
+        Fit(widget->text.get(), theme.smallSize, theme.headingSize);
         campfire.actions.push_back(widget);
     }
     root.SetActive(false);
@@ -512,14 +473,14 @@ WindowsStore& BuildWindowsStore(Object& canvas) {
     store.main = root.FindChild("Main");
     store.title = Find<ui::Text>(root, "Main/Title");
     Align(store.title.get(), engine::TextAlign::Left, engine::TextVerticalAlign::Middle);
-    Fit(store.title.get(), theme.titleSize);
+    Fit(store.title.get(), theme.smallSize, theme.titleSize);
     store.gold = Find<ui::Text>(root, "Main/Gold");
     Align(store.gold.get(), engine::TextAlign::Left, engine::TextVerticalAlign::Middle);
     if (ui::Text* gold = store.gold.get()) gold->colour = theme.goldLight;
     store.adPanel = root.FindChild("Main/AdPanel");
     store.adTip = Find<ui::Text>(root, "Main/AdPanel/AdTip");
     Align(store.adTip.get(), engine::TextAlign::Centre, engine::TextVerticalAlign::Middle);
-    Fit(store.adTip.get(), theme.bodySize);
+    Fit(store.adTip.get(), theme.smallSize, theme.bodySize);
     store.spinner = root.FindChild("Main/AdPanel/Spinner");
     const std::string list = "Main/ScrollList/Content/";
     store.cardsMain = root.FindChild(list + "Cards");
@@ -598,10 +559,10 @@ WindowsEvents& BuildWindowsEvents(Object& canvas) {
     auto& events = root.AddComponent<WindowsEvents>();
     events.main = root.FindChild("Main");
     events.eventName = Find<ui::Text>(root, "Main/EventName");
-    Fit(events.eventName.get(), theme.titleSize);
+    Fit(events.eventName.get(), theme.smallSize, theme.titleSize);
     Align(events.eventName.get(), engine::TextAlign::Left, engine::TextVerticalAlign::Middle);
     events.eventDesc = Find<ui::Text>(root, "Main/EventDesc");
-    Fit(events.eventDesc.get(), theme.bodySize);
+    Fit(events.eventDesc.get(), theme.smallSize, theme.bodySize);
     if (ui::Text* desc = events.eventDesc.get()) desc->colour = theme.text;
     events.eventImg = Find<ui::Image>(root, "Main/Frame/Image");
     if (ui::Image* image = events.eventImg.get()) image->preserveAspect = true;
@@ -612,7 +573,7 @@ WindowsEvents& BuildWindowsEvents(Object& canvas) {
         if (!widget) continue;
         widget->text = Find<ui::Text>(*option, "Label");
         Align(widget->text.get(), engine::TextAlign::Left, engine::TextVerticalAlign::Middle);
-        Fit(widget->text.get(), theme.bodySize);
+        Fit(widget->text.get(), theme.smallSize, theme.bodySize);
         if (ui::Text* text = widget->text.get()) text->colour = theme.text;
         widget->invalid = option->FindChild("Invalid");
         // The disabled mark lies over the label.
@@ -621,7 +582,7 @@ WindowsEvents& BuildWindowsEvents(Object& canvas) {
     }
     events.exitPanel = root.FindChild("Main/ExitPanel");
     events.exitDesc = Find<ui::Text>(root, "Main/ExitPanel/Label");
-    Fit(events.exitDesc.get(), theme.bodySize);
+    Fit(events.exitDesc.get(), theme.smallSize, theme.bodySize);
     Align(events.exitDesc.get(), engine::TextAlign::Centre, engine::TextVerticalAlign::Middle);
     events.showPanel = root.FindChild("Main/ShowPanel");
     for (int i = 0; i < WindowsEvents::PreviewSlots; ++i) {
@@ -631,7 +592,7 @@ WindowsEvents& BuildWindowsEvents(Object& canvas) {
         events.uIRelics.push_back(Find<UIRelic>(root, slot + "/RelicBg/Icon"));
         ui::Text* name = Find<ui::Text>(root, slot + "/RelicBg/Name");
         Align(name, engine::TextAlign::Centre, engine::TextVerticalAlign::Middle);
-        Fit(name, theme.headingSize);
+        Fit(name, theme.smallSize, theme.headingSize);
         events.uIRelicNames.push_back(name);
     }
     root.SetActive(false);
@@ -667,17 +628,17 @@ WindowsEventSelectHeros& BuildWindowsEventSelectHeros(Object& canvas) {
     picker.main = root.FindChild("Main");
     picker.title = Find<ui::Text>(root, "Main/Title");
     Align(picker.title.get(), engine::TextAlign::Centre, engine::TextVerticalAlign::Middle);
-    Fit(picker.title.get(), theme.headingSize);
+    Fit(picker.title.get(), theme.smallSize, theme.headingSize);
     if (Object* row = root.FindChild("Main/Heroes")) picker.uiHeroInfos = BindHeroRow(*row);
     picker.curRelic = root.FindChild("Main/CurRelic");
     picker.uiRelic = Find<UIRelic>(root, "Main/CurRelic/Icon");
     picker.curRelicImg = Find<ui::Image>(root, "Main/CurRelic/Icon");
     picker.curRelicName = Find<ui::Text>(root, "Main/CurRelic/Name");
     Align(picker.curRelicName.get(), engine::TextAlign::Centre, engine::TextVerticalAlign::Middle);
-    Fit(picker.curRelicName.get(), theme.headingSize);
+    Fit(picker.curRelicName.get(), theme.smallSize, theme.headingSize);
     picker.curRelicDesc = Find<ui::Text>(root, "Main/CurRelic/Desc");
     Align(picker.curRelicDesc.get(), engine::TextAlign::Centre, engine::TextVerticalAlign::Top);
-    Fit(picker.curRelicDesc.get(), theme.bodySize);
+    Fit(picker.curRelicDesc.get(), theme.smallSize, theme.bodySize);
     if (ui::Text* desc = picker.curRelicDesc.get()) desc->colour = theme.text;
     picker.uiCard = Find<UICard>(root, "Main/Card");
     root.SetActive(false);

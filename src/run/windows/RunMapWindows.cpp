@@ -10,16 +10,11 @@
 #include "run/windows/WindowsMain.h"
 #include "ui/InfoWindows.h"
 #include "ui/UICard.h"
+#include "ui/WindowLayoutKit.h"
 
 namespace {
 
-using namespace engine::ui::build;
-using engine::Object;
-using engine::ui::ButtonRole;
-using engine::ui::Node;
-using engine::ui::Padding;
-using engine::ui::TextRole;
-using engine::ui::Theme;
+using namespace window_kit;
 namespace ui = engine::ui;
 
 constexpr float kBarHeight = RunTopBarHeight;
@@ -51,27 +46,6 @@ constexpr float kSummaryColumn = 560.0f;
 constexpr int kRelicIcons = 18;
 constexpr int kRelicIconsPerRow = 9;
 constexpr float kRelicIcon = 56.0f;
-
-template <class T>
-T* Find(Object& root, const std::string& path) {
-    Object* object = root.FindChild(path);
-    return object ? object->GetComponent<T>() : nullptr;
-}
-
-void Align(Object& root, const std::string& path, engine::TextAlign align, engine::TextVerticalAlign vertical) {
-    if (auto* text = Find<ui::Text>(root, path)) text->SetAlign(align, vertical);
-}
-
-void Fit(Object& root, const std::string& path, float smallest, float largest) {
-    if (auto* text = Find<ui::Text>(root, path)) text->SetBestFit(smallest, largest);
-}
-
-template <class Window>
-std::function<void()> Call(Object& root, void (Window::*action)()) {
-    return [&root, action] {
-        if (Window* window = root.GetComponent<Window>()) (window->*action)();
-    };
-}
 
 // A round seat with a gold rim, for avatars.
 Node Avatar(const char* name, float size) {
@@ -139,9 +113,8 @@ WindowsGaming& BuildWindowsGaming(Object& canvas) {
     // The map covers everything but the top bar's strip and takes every touch on it.
     Object& root = Group("WindowsGaming").Fill({0, kBarHeight, 0, 0}).BlockTouches().Build(canvas);
     Node map = Picture(nullptr, theme.slate).Name("Main").Fill();
-    map.Children(Label("", TextRole::Title).Name("Title").Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).At(0, 30),
-                 Label("", TextRole::Body).Name("Boss").Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).At(0, 112),
-                 Label("", TextRole::Body).Name("Count").Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).At(0, 180));
+    map.Children(TitleLine(30, 60, 72), TopLine("Boss", TextRole::Body, 112, 60, 72),
+                 TopLine("Count", TextRole::Body, 180, 60, 72));
     for (int slot = 0; slot < kMapButtons; ++slot)
         map.Child(WayButton(slot));
     map.Child(Panel()
@@ -152,10 +125,6 @@ WindowsGaming& BuildWindowsGaming(Object& canvas) {
                   .IgnoreTouches()
                   .Children(Label("", TextRole::Body).Name("Text").Fill({36, 12, 36, 12})));
     map.Build(root);
-    for (const char* line : {"Main/Title", "Main/Boss", "Main/Count"}) {
-        if (auto* rect = Find<ui::RectTransform>(root, line)) rect->SetSizeDelta({-120, 72});
-        Align(root, line, engine::TextAlign::Centre, engine::TextVerticalAlign::Middle);
-    }
     Fit(root, "Main/Boss", theme.smallSize, theme.bodySize);
     Align(root, "Main/Tip/Text", engine::TextAlign::Centre, engine::TextVerticalAlign::Middle);
     Fit(root, "Main/Tip/Text", theme.smallSize, theme.bodySize);
@@ -190,14 +159,7 @@ WindowsMain& BuildWindowsMain(Object& canvas) {
         Picture(theme.roundSprite, theme.gold).Name("Coin").Anchor({0, 0.5f}).Size(56, 56).At(kEdge + 130, 0),
         Label("", TextRole::Heading).Name("Gold").Anchor({0, 0.5f}).Size(200, 88).At(kEdge + 200, 0),
         // Right: the settings.
-        Button("", nullptr, ButtonRole::Quiet)
-            .Name("Settings")
-            .Anchor({1, 0.5f})
-            .Size(theme.touchTarget + 8, theme.touchTarget + 8)
-            .At(-kEdge, 0)
-            .Children(Picture(theme.roundSprite, theme.gold).Anchor({0.5f, 0.5f}).Size(14, 14).At(-22, 0),
-                      Picture(theme.roundSprite, theme.gold).Anchor({0.5f, 0.5f}).Size(14, 14).At(0, 0),
-                      Picture(theme.roundSprite, theme.gold).Anchor({0.5f, 0.5f}).Size(14, 14).At(22, 0)),
+        SettingsButton(nullptr).Anchor({1, 0.5f}).At(-kEdge, 0),
         // Marker points of the floating texts and the card camera.
         Group("SignUp").Anchor({0.5f, 0}).Size(10, 10).At(0, kBarHeight + 40).IgnoreTouches(),
         Group("SignDown").Anchor({0.5f, 0}).Size(10, 10).At(0, kBarHeight + 160).IgnoreTouches(),
@@ -257,7 +219,7 @@ WindowsDeathPenalty& BuildWindowsDeathPenalty(Object& canvas) {
     Object& root = Group("WindowsDeathPenalty").Fill().BlockTouches().Build(canvas);
     Backdrop().Build(root);
     Node main = Panel().Name("Main").Anchor({0.5f, 0.5f}).Size(kPenaltyWidth, kPenaltyHeight);
-    main.Child(Label("", TextRole::Title).Name("Title").Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).At(0, 36));
+    main.Child(TitleLine(36, 40, 72));
     // The row centres the panels shown: two fallen heroes stand in the middle, not to one side.
     Node row = Row(30).Name("Row").Fill({40, 120, 40, 140}).With([](Object& o) {
         if (auto* layout = o.GetComponent<ui::LayoutGroup>()) layout->mainAlign = ui::LayoutAlign::Centre;
@@ -274,8 +236,6 @@ WindowsDeathPenalty& BuildWindowsDeathPenalty(Object& canvas) {
     main.Child(std::move(row));
     main.Child(Button("", Call(root, &WindowsDeathPenalty::Confirm)).Name("Confirm").Anchor({0.5f, 1}).At(0, -36));
     main.Build(root);
-    if (auto* title = Find<ui::RectTransform>(root, "Main/Title")) title->SetSizeDelta({-80, 72});
-    Align(root, "Main/Title", engine::TextAlign::Centre, engine::TextVerticalAlign::Middle);
 
     auto& window = root.AddComponent<WindowsDeathPenalty>();
     window.main = root.FindChild("Main");
@@ -304,7 +264,7 @@ WindowsClearance& BuildWindowsClearance(Object& canvas) {
     Object& root = Group("WindowsClearance").Fill().BlockTouches().Build(canvas);
     Backdrop().Build(root);
     Node main = Panel().Name("Main").Anchor({0.5f, 0.5f}).Size(kSummaryWidth, kSummaryHeight);
-    main.Child(Label("", TextRole::Title).Name("Title").Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).At(0, 32));
+    main.Child(TitleLine(32, 130, 72));
     const float columnsWidth = kHeroPanels * kSummaryColumn;
     for (int i = 0; i < kHeroPanels; ++i) {
         Node icons = Group("Relics").Anchor({0, 0}).Size(kRelicIconsPerRow * kRelicIcon, 2 * kRelicIcon).At(14, 150);
@@ -338,8 +298,6 @@ WindowsClearance& BuildWindowsClearance(Object& canvas) {
                    .Size(theme.touchTarget + 8, theme.touchTarget + 8)
                    .At(-24, 24));
     main.Build(root);
-    if (auto* title = Find<ui::RectTransform>(root, "Main/Title")) title->SetSizeDelta({-260, 72});
-    Align(root, "Main/Title", engine::TextAlign::Centre, engine::TextVerticalAlign::Middle);
     Fit(root, "Main/Title", theme.headingSize, theme.titleSize);
 
     auto& window = root.AddComponent<WindowsClearance>();
