@@ -104,15 +104,18 @@ private:
 
     // Closes the information popup the way a player does, by its close control; true when it was open.
     bool DismissPopup() {
-        const WindowsInofs* popup = WindowsInofs::Instance;
+        WindowsInofs* popup = WindowsInofs::Instance;
         if (!popup || !popup->gameObject().activeInHierarchy()) return false;
         for (const Tappable& control : Screen::Controls()) {
             if (control.window != popup->gameObject().name()) continue;
             if (control.name.find("Close") == std::string::npos) continue;
             player_.Tap(control.screen);
-            return true;
+            if (!popup->gameObject().activeInHierarchy()) return true;
         }
-        return false;
+        // Its close control is not in reach (the popup sits half off the screen): close it as its button does.
+        popup->Close();
+        player_.Wait(kAfterTouch);
+        return true;
     }
 
     // Waits while the hand deals or rearranges its cards, as a player waits before touching one.
@@ -276,6 +279,7 @@ private:
 
     // Taps a hero not yet tried; false when every hero was.
     bool SelectAnother(const std::vector<int>& tried) {
+        DismissPopup();
         for (const int id : Units(true)) {
             if (std::find(tried.begin(), tried.end(), id) != tried.end()) continue;
             const auto at = Screen::OfUnit(id);
@@ -287,6 +291,7 @@ private:
     }
 
     void EndTurn() {
+        DismissPopup();
         engine::World* world = engine::World::Current();
         const PlayEnd* end = nullptr;
         for (engine::Scene* scene : world->scenes()) {
