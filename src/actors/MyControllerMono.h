@@ -315,6 +315,22 @@ public:
     // nodes found.
     std::size_t WeaponGotoOrigin(ColliderType weaponType);
 
+    // ---- Timed velocity steps of both controllers
+    // The running steps, in order; the velocity of the current one; seconds since the list started.
+    std::vector<VelocitySet> velocityList;
+    glm::vec3 moveVelocity{0.0f};
+    float timeSinceStartedMove = 0;
+
+    // ---- What both controllers go by
+    // The card modes, and the real-time mode; neither before the data store is up.
+    static bool IsCardMode();
+    static bool IsActionMode();
+    // The animator layers: actions on the ground, and actions in the air.
+    static constexpr int kBaseLayer = 0;
+    static constexpr int kAirLayer = 1;
+    // How far above the ground a unit still counts as standing on it.
+    static constexpr float kLandingReach = 1.0f;
+
     // ---- Hero input record
     // What the input front hands the hero each frame.
     struct PlayerCharacterInputs {
@@ -334,6 +350,17 @@ protected:
     MyControllerMono();
     // A copy is a fresh scene object: it takes the template fields and nothing of the original's run-time state.
     MyControllerMono(const MyControllerMono& other);
+
+    // Replaces the running steps by `steps`, each added through AddVelocitySet, and starts the move; an empty
+    // list changes nothing.
+    void StartVelocitySteps(const std::vector<VelocitySet>& steps, MyControllerMono* attacker,
+                            MyControllerMono* victimer);
+    // Drops the running steps and ends the move.
+    void DropVelocitySteps();
+    // After each motor update: finds the step that runs now. Special steps reached on the way act on every walk
+    // until the last one done is dropped; the last timed step keeps its velocity until the walk after the list
+    // ran out ends the move. A special step that restarts or drops the steps ends the walk.
+    void WalkVelocitySteps();
 
     engine::OrderedMap<PointType, float> keyPointDict;
 
@@ -397,6 +424,11 @@ private:
     float parryStartTime = 0;
     float lastInvincibleTime = 0;
     mutable std::mutex myLock;
+    // Guards `velocityList`, apart from `myLock`. A special step can lead back into the step operations (a step
+    // that returns the unit to rest drops the steps), so the lock is re-entrant and every change of the list
+    // counts up `velocityListChanges`.
+    std::recursive_mutex velocityLock;
+    unsigned velocityListChanges = 0;
     std::vector<ActionLastTime> actionLastTimeList;
     BaseUsableItemInfo lastBaseUsableItemInfo;
     std::shared_ptr<BaseUnit> baseUnit;

@@ -25,20 +25,6 @@ namespace {
 
 // How long the acting enemy stays at rest before the turn loop goes on.
 constexpr float kHandBackDelay = 0.5f;
-// How far above the ground a unit still counts as standing on it.
-constexpr float kLandingReach = 1.0f;
-constexpr int kBaseLayer = 0;
-constexpr int kAirLayer = 1;
-
-bool IsCardMode() {
-    const DataManager* data = DataManager::Instance();
-    return data && data->gameType != GameType::Action;
-}
-
-bool IsActionMode() {
-    const DataManager* data = DataManager::Instance();
-    return data && data->gameType == GameType::Action;
-}
 
 bool AlwaysReentered(CharacterState state) {
     return state == CharacterState::Attack || state == CharacterState::JumpAttack || state == CharacterState::Hit;

@@ -4,7 +4,6 @@
 // motion on the character motor (gravity, timed velocity steps, the hover after a launch, facing, landing) with
 // the playback of the real-time AI's actions.
 #include <array>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -108,10 +107,7 @@ public:
     glm::vec3 Gravity{0, -30, 0};
 
     // Run-time state.
-    std::vector<VelocitySet> velocityList;
-    glm::vec3 moveVelocity{0.0f};
     glm::vec3 lookVector{-90, 0, 0};
-    float timeSinceStartedMove = 0;
     engine::OrderedMap<std::string, std::array<float, 2>> parryTimeDict;
     glm::vec3 tempPosition{0.0f};
     ActionSetting tempActSetting;
@@ -133,12 +129,10 @@ private:
     // After a short wait, resumes the turn loop once for the acting enemy; a later entry replaces a pending one.
     void TryHandBack();
     void AdvanceAIAction();
-    void WalkVelocitySteps();
     bool StableOnGround();
     bool AllowedToCollideWithUnit(engine::Collider& collider);
     // The unit the real-time AI aims at; none while the enemy has no AI.
     int AITargetObjId() const;
 
-    std::mutex myLock;
     engine::Tween pendingHandBack;
 };

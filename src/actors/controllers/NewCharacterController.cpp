@@ -24,21 +24,8 @@
 
 namespace {
 
-constexpr float kLandingReach = 1.0f;
 constexpr float kGetUpFade = 0.1f;
-constexpr int kBaseLayer = 0;
-constexpr int kAirLayer = 1;
 constexpr int kNativeSkillLevel = 1;
-
-bool IsCardMode() {
-    const DataManager* data = DataManager::Instance();
-    return data && data->gameType != GameType::Action;
-}
-
-bool IsActionMode() {
-    const DataManager* data = DataManager::Instance();
-    return data && data->gameType == GameType::Action;
-}
 
 bool EnteredAgain(CharacterState state) {
     return state == CharacterState::Jump || state == CharacterState::Attack || state == CharacterState::JumpAttack ||
@@ -51,7 +38,8 @@ engine::Routine GetUpRoutine(engine::Handle<NewCharacterController> self, std::s
     if (!hero || hero->CurrentCharacterState != CharacterState::Hit || hero->CurrentHitType != HitType::GetUp) {
         co_return;
     }
-    if (Controller* wrapper = hero->GetController()) wrapper->ForceCrossFade(animName, kGetUpFade, kBaseLayer, 0);
+    if (Controller* wrapper = hero->GetController())
+        wrapper->ForceCrossFade(animName, kGetUpFade, MyControllerMono::kBaseLayer, 0);
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include <array>
 #include <limits>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -165,10 +164,6 @@ public:
     JumpState CurrentJumpState = JumpState::Up;
     int lastGapObjId = 0;
 
-    // Timed velocity steps.
-    std::vector<VelocitySet> velocityList;
-    glm::vec3 moveVelocity{0.0f};
-    float timeSinceStartedMove = 0;
     engine::OrderedMap<std::string, int> variantNativeAnimSkillIdDict;
     std::vector<IOperableBase*> tempOperationalObjs;
 
@@ -206,10 +201,8 @@ private:
     void RefillAirActionPoints();
     // An attribute read through the bridge, or the default.
     float AttrOr(int attrId, float defaultValue) const;
-    void WalkVelocitySteps();
     void PlaceWeapon(ColliderType weaponType, const std::vector<WeaponPosition>& positions, BaseSkill* skill);
     void LoadAnimWeaponData(const AnimData& animData, std::vector<WeaponPositionData>& list);
 
     ClimbingState _internalClimbingState = ClimbingState::Anchoring;
-    std::mutex myLock;
 };
