@@ -28,6 +28,7 @@
 namespace engine {
 class CapsuleCollider;
 class CharacterMotor;
+class Collider;
 class Object;
 struct RaycastHit;
 }  // namespace engine
@@ -111,9 +112,10 @@ public:
     virtual std::string GetObjName() const = 0;
     virtual BaseAI* GetBaseAI() = 0;
     virtual Controller* GetController() = 0;
-    // The character motor; its transform's position is the unit's position.
-    virtual engine::CharacterMotor* GetMotor() const = 0;
-    virtual bool IsBlock(glm::vec3 attackerPosition) = 0;
+    // The character motor (the template's `Motor`); its transform's position is the unit's position.
+    virtual engine::CharacterMotor* GetMotor() const;
+    // Whether the unit is in Block; where the attack comes from does not matter.
+    virtual bool IsBlock(glm::vec3 attackerPosition);
     // Back towards Idle (or Jump in the air) from `tempState`.
     virtual void ToIdleState(CharacterState tempState, bool allowDirectTo) = 0;
     virtual void SwitchActionToSheath() = 0;
@@ -121,7 +123,7 @@ public:
     virtual void ToState(CharacterState newState, bool natural) = 0;
     // A state change that plays the animation state `trigger` when the animator has it.
     virtual void TransitionToState(CharacterState newState, const std::string& trigger, bool natural) = 0;
-    virtual void SetHitType(HitType hitType) = 0;
+    virtual void SetHitType(HitType hitType);
     virtual void SetTempVelocity(const std::string& animName, int itemId, int skillId, MyControllerMono* victimer) = 0;
     virtual void StartVelocity(const std::vector<VelocitySet>& array, MyControllerMono* attacker,
                                MyControllerMono* victimer) = 0;
@@ -258,6 +260,12 @@ public:
     std::shared_ptr<const UsedAssetsData> usedAssetsData;
     std::shared_ptr<const UnitUseItemInfo> useItemInfo;
     int sceneId = 0;
+    // The character motor, and how both controllers turn, filter and fall on it.
+    engine::Handle<engine::CharacterMotor> Motor;
+    float OrientationSharpness = 10;
+    std::vector<engine::Handle<engine::Collider>> IgnoredColliders;
+    bool OrientTowardsGravity = false;
+    glm::vec3 Gravity{0, -30, 0};
 
     // ---- State
     // Inside the parry window of the current attack animation.

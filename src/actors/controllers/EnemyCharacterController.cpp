@@ -43,13 +43,8 @@ EnemyCharacterController::EnemyCharacterController(const EnemyCharacterControlle
     : engine::ComponentBase<EnemyCharacterController, MyControllerMono>(other),
       engine::CharacterMotorController(other),
       actWeaponData(other.actWeaponData),
-      Motor(other.Motor),
       controller(other.controller),
       GravityByFloating(other.GravityByFloating),
-      OrientationSharpness(other.OrientationSharpness),
-      IgnoredColliders(other.IgnoredColliders),
-      OrientTowardsGravity(other.OrientTowardsGravity),
-      Gravity(other.Gravity),
       lookVector(other.lookVector) {}
 
 void EnemyCharacterController::Start() {
@@ -79,18 +74,6 @@ Controller* EnemyCharacterController::GetController() {
     return controller.get();
 }
 
-engine::CharacterMotor* EnemyCharacterController::GetMotor() const {
-    return Motor.get();
-}
-
-bool EnemyCharacterController::IsBlock(glm::vec3) {
-    return CurrentCharacterState == CharacterState::Block;
-}
-
-void EnemyCharacterController::SetHitType(HitType hitType) {
-    CurrentHitType = hitType;
-}
-
 glm::vec3 EnemyCharacterController::GetLookVector() const {
     return lookVector;
 }
@@ -99,6 +82,8 @@ void EnemyCharacterController::SetLookVector(glm::vec3 vector3) {
     lookVector = vector3;
 }
 
+// An enemy sheathes no weapon, takes no steps from a used item, reports no end of an action to its skills and
+// shrugs off trap hits: these four do nothing.
 void EnemyCharacterController::SwitchActionToSheath() {}
 
 void EnemyCharacterController::SetTempVelocity(const std::string&, int, int, MyControllerMono*) {}

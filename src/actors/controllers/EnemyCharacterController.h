@@ -35,13 +35,10 @@ public:
     std::string GetObjName() const override;
     BaseAI* GetBaseAI() override;
     Controller* GetController() override;
-    engine::CharacterMotor* GetMotor() const override;
-    bool IsBlock(glm::vec3 attackerPosition) override;
     void ToIdleState(CharacterState tempState, bool allowDirectTo) override;
     void SwitchActionToSheath() override;
     void ToState(CharacterState newState, bool natural) override;
     void TransitionToState(CharacterState newState, const std::string& trigger, bool repeat) override;
-    void SetHitType(HitType hitType) override;
     void SetTempVelocity(const std::string& animName, int itemId, int skillId, MyControllerMono* victimer) override;
     void StartVelocity(const std::vector<VelocitySet>& steps, MyControllerMono* attacker,
                        MyControllerMono* victimer) override;
@@ -98,13 +95,8 @@ public:
 
     // Template fields.
     std::shared_ptr<const ActionWeaponData> actWeaponData;
-    engine::Handle<engine::CharacterMotor> Motor;
     engine::Handle<EnemyController> controller;
     float GravityByFloating = 0;
-    float OrientationSharpness = 10;
-    std::vector<engine::Handle<engine::Collider>> IgnoredColliders;
-    bool OrientTowardsGravity = false;
-    glm::vec3 Gravity{0, -30, 0};
 
     // Run-time state.
     glm::vec3 lookVector{-90, 0, 0};

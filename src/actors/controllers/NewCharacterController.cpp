@@ -51,11 +51,9 @@ NewCharacterController::NewCharacterController(const NewCharacterController& oth
     : engine::ComponentBase<NewCharacterController, MyControllerMono>(other),
       engine::CharacterMotorController(other),
       playerActionData(other.playerActionData),
-      Motor(other.Motor),
       controller(other.controller),
       RunStartTime(other.RunStartTime),
       StableMovementSharpness(other.StableMovementSharpness),
-      OrientationSharpness(other.OrientationSharpness),
       AirAccelerationSpeed(other.AirAccelerationSpeed),
       Drag(other.Drag),
       JumpPreGroundingGraceTime(other.JumpPreGroundingGraceTime),
@@ -63,9 +61,6 @@ NewCharacterController::NewCharacterController(const NewCharacterController& oth
       ClimbingSpeed(other.ClimbingSpeed),
       AnchoringDuration(other.AnchoringDuration),
       InteractionLayer(other.InteractionLayer),
-      IgnoredColliders(other.IgnoredColliders),
-      OrientTowardsGravity(other.OrientTowardsGravity),
-      Gravity(other.Gravity),
       MeshRoot(other.MeshRoot) {}
 
 void NewCharacterController::Start() {
@@ -93,24 +88,12 @@ Controller* NewCharacterController::GetController() {
     return controller.get();
 }
 
-engine::CharacterMotor* NewCharacterController::GetMotor() const {
-    return Motor.get();
-}
-
-bool NewCharacterController::IsBlock(glm::vec3) {
-    return CurrentCharacterState == CharacterState::Block;
-}
-
 void NewCharacterController::SwitchActionToSheath() {
     ClearVelocityByState(CharacterState::Sheath);
 }
 
 void NewCharacterController::ToState(CharacterState newState, bool natural) {
     TransitionToState(newState, natural);
-}
-
-void NewCharacterController::SetHitType(HitType hitType) {
-    CurrentHitType = hitType;
 }
 
 void NewCharacterController::ActionDone(const std::string& itemUuid, int skillUniqueId) {

@@ -50,13 +50,10 @@ public:
     std::string GetObjName() const override;
     BaseAI* GetBaseAI() override;
     Controller* GetController() override;
-    engine::CharacterMotor* GetMotor() const override;
-    bool IsBlock(glm::vec3 attackerPosition) override;
     void ToIdleState(CharacterState tempState, bool allowDirectTo) override;
     void SwitchActionToSheath() override;
     void ToState(CharacterState newState, bool natural) override;
     void TransitionToState(CharacterState newState, const std::string& trigger, bool natural) override;
-    void SetHitType(HitType hitType) override;
     void SetTempVelocity(const std::string& animName, int itemId, int skillId, MyControllerMono* victimer) override;
     void StartVelocity(const std::vector<VelocitySet>& steps, MyControllerMono* attacker,
                        MyControllerMono* victimer) override;
@@ -119,11 +116,9 @@ public:
     // The hero's animation data; an empty asset unless the template brings one.
     std::shared_ptr<PlayerActionData> playerActionData;
     AttackType CurrentAttackType = AttackType::None;
-    engine::Handle<engine::CharacterMotor> Motor;
     engine::Handle<PlayerController> controller;
     float RunStartTime = 0.1f;
     float StableMovementSharpness = 15;
-    float OrientationSharpness = 10;
     float AirAccelerationSpeed = 10;
     float Drag = 0.1f;
     float JumpPreGroundingGraceTime = 0;
@@ -131,9 +126,6 @@ public:
     float ClimbingSpeed = 2;
     float AnchoringDuration = 0.25f;
     std::uint32_t InteractionLayer = 0;
-    std::vector<engine::Handle<engine::Collider>> IgnoredColliders;
-    bool OrientTowardsGravity = false;
-    glm::vec3 Gravity{0, -30, 0};
     engine::Handle<engine::Object> MeshRoot;
 
     // Motion state.
