@@ -82,3 +82,20 @@ TEST_F(CardFlightTest, WindingTheBattleUpDuringTheFlightPlaysNothing) {
     EXPECT_EQ(scene.Pile(EventPosition::YourHand), CardList{card});
     EXPECT_EQ(small_battle::SmallBattle::Live(hero, A::ActionPoint), 3);
 }
+
+TEST_F(CardFlightTest, EndingTheTurnInsideAModeClosesItAndLetsTheSelectedCardGo) {
+    auto& input = engine::Input::Current();
+    const glm::vec3 at = scene.hand->handCards.at(0)->transform().position();
+    input.TouchDown(0, ScreenOf(at));
+    scene.Run(kFrame);
+    input.TouchUp(0, ScreenOf(at));
+    scene.Run(kFrame);
+    ASSERT_TRUE(scene.input->selectedCard);
+    scene.input->DiscardCardInHand(0);
+    ASSERT_EQ(scene.input->state, SelectState::DiscardCard);
+    ASSERT_TRUE(scene.tips->IsOpen());
+    scene.turnLoop.PlayEndThisRound();
+    EXPECT_EQ(scene.input->state, SelectState::Normal);
+    EXPECT_FALSE(scene.tips->IsOpen());
+    EXPECT_FALSE(scene.input->selectedCard);
+}
