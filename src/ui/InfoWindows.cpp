@@ -51,7 +51,6 @@ constexpr float kHeroRelicSize = 112.0f;
 constexpr float kFollowListWidth = 560.0f;
 constexpr float kTooltipBeside = 180.0f;
 constexpr float kTooltipRise = -300.0f;
-constexpr float kCloseSize = 96.0f;
 
 Node Place(Node node, float s, float x, float y, float w, float h) {
     node.Anchor({0, 0}).At(x * s, y * s).Size(w * s, h * s);
@@ -204,7 +203,7 @@ std::vector<engine::Handle<ui::Text>> LineTexts(Object& list) {
 }
 
 Node CloseButton(std::function<void()> onClose) {
-    return CornerClose("X", kCloseSize, std::move(onClose));
+    return CornerClose(std::move(onClose));
 }
 
 // A full-window dimming layer that closes the window it lies under when tapped.
