@@ -180,7 +180,8 @@ TEST(CheatPanel, DataChecksNameEveryWrongCardActionAndEveryUseOfABuff) {
 
     panel.buffIds = {kCheckedBuff, 99};
     panel.CheckBuffUsed();
-    EXPECT_TRUE(log.Contains(engine::Format("buff : 71 in skill by id{0}", scene.data.goableData.damgeSkillList[0].Id)));
+    EXPECT_TRUE(
+        log.Contains(engine::Format("buff : 71 in skill by id{0}", scene.data.goableData.damgeSkillList[0].Id)));
     EXPECT_TRUE(log.Contains("buff : 71 in eventBuff by id72"));
     EXPECT_TRUE(log.Contains("buff : 71 in skillExtendAction by id74"));
     EXPECT_FALSE(log.Contains("buff : 99"));
@@ -201,8 +202,8 @@ TEST(CheatPanel, AddsACardToTheSelectedUnitsHandUpgradedOnlyWhereTheLevelExists)
         int level;
         int expectedLevel;
     };
-    for (const Case& c : {Case{hand_scene::kStrike, 2, 2}, Case{hand_scene::kGuard, 2, 1},
-                          Case{hand_scene::kStrike, 1, 1}}) {
+    for (const Case& c :
+         {Case{hand_scene::kStrike, 2, 2}, Case{hand_scene::kGuard, 2, 1}, Case{hand_scene::kStrike, 1, 1}}) {
         panel.cardId = c.cardId;
         panel.cardLevel = c.level;
         panel.AddCard();
@@ -280,9 +281,13 @@ TEST(ActionPreviewUseData, ReplacesTheEntryOfTheEnemysRoleOrElseOfTheBasicRole) 
         const char* message;
     };
     const std::vector<Case> cases = {
-        {{{role, {Use("slash", 0, 1), Use("kick", 1, 2)}}, {"Basic", {Use("kick", 0, 3)}}}, Use("kick", 1, 50), role,
+        {{{role, {Use("slash", 0, 1), Use("kick", 1, 2)}}, {"Basic", {Use("kick", 0, 3)}}},
+         Use("kick", 1, 50),
+         role,
          "LoadUseData Is Done"},
-        {{{role, {Use("slash", 0, 1)}}, {"Basic", {Use("kick", 0, 3)}}}, Use("kick", 0, 50), "Basic",
+        {{{role, {Use("slash", 0, 1)}}, {"Basic", {Use("kick", 0, 3)}}},
+         Use("kick", 0, 50),
+         "Basic",
          "LoadUseData Is Done"},
         {{{"Basic", {Use("kick", 0, 3)}}}, Use("kick", 0, 50), "Basic", "LoadUseData Is Done"},
         {{{"Other", {Use("kick", 0, 3)}}}, Use("kick", 0, 50), "", "Can't Find UseData By ObjName "},
