@@ -103,7 +103,7 @@ Node CardFace(const char* name, float width) {
                       o.GetComponent<ui::Image>()->preserveAspect = true;
                   }),
                   Place(Tinted("Banner", theme.fillSprite, theme.slate), s, 64, 22, 180, 52),
-                  Place(Words("Name", 30 * s, 20 * s, false, theme.text), s, 70, 24, 168, 48),
+                  Place(Words("Name", 30 * s, 16 * s, false, theme.text), s, 70, 24, 168, 48),
                   Place(Tinted("GemRim", theme.roundSprite, theme.goldDeep), s, 250, 28, 40, 40),
                   Place(Tinted("Gem", theme.roundSprite, GemColour(CardRarity::All)), s, 256, 34, 28, 28),
                   Place(Tinted("Ribbon", theme.fillSprite, neutral), s, 30, 170, 240, 38),
