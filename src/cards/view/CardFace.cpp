@@ -203,7 +203,7 @@ void BuildCardFace(CardObject& card) {
     parts.art = &Picture(face, "Art", {44, CardFaceLayout::ArtTop, w - 88, CardFaceLayout::ArtHeight}, GradientSprite(),
                          FrameColour(CardType::All));
     Picture(face, "Banner", {120, 44, w - 170, 92}, theme.fillSprite, Darker(theme.slate, 1.0f));
-    card.nameText = &Words(face, "Name", {132, 48, w - 194, 84}, CardFaceLayout::NameSize, 36.0f, false, theme.text);
+    card.nameText = &Words(face, "Name", {132, 48, w - 194, 84}, CardFaceLayout::NameSize, 30.0f, false, theme.text);
     const float ribbonTop = CardFaceLayout::ArtTop + CardFaceLayout::ArtHeight + 6;
     parts.ribbon = &Picture(face, "Ribbon", {60, ribbonTop, w - 120, 54}, theme.fillSprite, FrameColour(CardType::All));
     card.typeText =
