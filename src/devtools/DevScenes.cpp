@@ -43,6 +43,7 @@ constexpr float kPanelMargin = 24;
 constexpr float kButtonHeight = 88;
 constexpr float kButtonGap = 10;
 constexpr std::size_t kButtonsPerPanel = 9;
+constexpr float kTitleHeight = 84;
 
 using Operation = std::pair<const char*, std::function<void()>>;
 
@@ -203,25 +204,33 @@ void DevSceneSetup::StartUnits() {
             footprint->SetDir();
         }
         CardManager::CreateByUnitId(unit->instanceID);
+        // Without a run there is no deck to deal from: the panels start the hero with empty piles.
+        if (CardManager* cards = CardManager::Instance; cards && !CardManager::GetHandCards(unit->instanceID)) {
+            for (auto* piles :
+                 {&cards->unitDeckDic, &cards->unitDrawPileDic, &cards->unitHandCardDic, &cards->unitDiscardPileDic,
+                  &cards->unitAshesPileDic, &cards->unitCardGrave, &cards->unitStagingDic}) {
+                CardManager::AddPile(*piles, unit->instanceID, {});
+            }
+        }
         if (SelectUnitManager* selection = SelectUnitManager::Instance())
             selection->selectInstanceID = unit->instanceID;
     }
 }
 
-engine::Object& DevSceneSetup::PanelColumn(const std::string& title, int column) {
+engine::Object& DevSceneSetup::PanelColumn(const std::string& title, int column, std::size_t buttons) {
     using namespace engine::ui;
     using namespace engine::ui::build;
     engine::Object& canvas = ScreenCanvas(gameObject());
     const float x = -kPanelMargin - column * (kPanelWidth + kPanelMargin);
     engine::Handle<engine::Object> list;
+    const float height = kTitleHeight + static_cast<float>(buttons) * (kButtonHeight + kButtonGap) + kButtonGap;
     Panel()
         .Name(title)
-        .Anchors({1, 0}, {1, 1})
-        .Pivot({1, 0.5f})
+        .Anchor({1, 0.5f})
         .At(x, 0)
-        .Size(kPanelWidth, -2 * kPanelMargin)
+        .Size(kPanelWidth, height)
         .Children(Label(title, TextRole::Heading).Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).At(0, -12).Size(-24, 64),
-                  Column(kButtonGap, Padding::All(12)).Bind(list).Fill({12, 84, 12, 12}))
+                  Column(kButtonGap, Padding::All(12)).Bind(list).Fill({12, kTitleHeight, 12, 12}))
         .Build(canvas);
     return list ? *list : canvas;
 }
@@ -232,8 +241,8 @@ void DevSceneSetup::BuildPanels() {
     // A panel holds as many buttons as fit the screen's height; the rest go to the next panel on its left.
     const auto lay = [&](const std::string& title, const std::vector<Operation>& operations) {
         for (std::size_t first = 0; first < operations.size(); first += kButtonsPerPanel) {
-            engine::Object& list = PanelColumn(title, column++);
             const std::size_t last = std::min(operations.size(), first + kButtonsPerPanel);
+            engine::Object& list = PanelColumn(title, column++, last - first);
             for (std::size_t i = first; i < last; ++i)
                 Button(operations[i].first, operations[i].second).Height(kButtonHeight).Build(list);
         }

@@ -72,7 +72,7 @@ private:
     void LinkPanels();
     void StartUnits();
     void BuildPanels();
-    engine::Object& PanelColumn(const std::string& title, int column);
+    engine::Object& PanelColumn(const std::string& title, int column, std::size_t buttons);
 
     bool ready_ = false;
     // Kept for the scene's life: the hits of its traps, shots and weapons name it by its unique id.
