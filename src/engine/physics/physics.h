@@ -102,6 +102,8 @@ private:
     std::unordered_map<physics::BodyId, Handle<Collider>> bodies_;
     std::vector<Handle<CharacterMotor>> motors_;
     std::vector<physics::BodyId> scratch_;
+    // Transform::changeCount() when every pose and layer was last brought up to date.
+    std::uint64_t syncedChanges_ = ~std::uint64_t{0};
     bool hooked_ = false;
 };
 
