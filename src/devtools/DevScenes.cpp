@@ -15,6 +15,7 @@
 #include "battle/UnitPathFinding.h"
 #include "cards/CardManager.h"
 #include "combat/BaseSkill.h"
+#include "data/Constant.h"
 #include "data/DataManager.h"
 #include "devtools/ShowAction.h"
 #include "devtools/TestAddAttr.h"
@@ -27,6 +28,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/core/log.h"
+#include "engine/physics/collider.h"
 #include "engine/platform/paths.h"
 #include "engine/world/object.h"
 #include "engine/world/world.h"
@@ -192,6 +194,11 @@ void DevSceneSetup::GiveRecords() {
 void DevSceneSetup::StartUnits() {
     for (MyControllerMono* unit : SceneRoot().GetComponentsInChildren<MyControllerMono>(true)) {
         unit->InitUnit();
+        // The unit's hurt colliders tell the scene's weapons, traps and scans whom they touch.
+        for (engine::Collider* collider : unit->gameObject().GetComponentsInChildren<engine::Collider>(true)) {
+            if (collider->gameObject().CompareTag(Constant::Tag_Hit))
+                PublicDataManager::AddColliderMono(collider, unit);
+        }
         if (auto* weapon = unit->gameObject().GetComponentInChildren<WeaponTrigger>(true); weapon && hitSkill_)
             weapon->hitSetting.skillUniqueId = hitSkill_->uniqueId;
         if (!dynamic_cast<NewCharacterController*>(unit)) continue;

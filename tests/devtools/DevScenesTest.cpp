@@ -8,6 +8,8 @@
 #include "battle/SelectUnitManager.h"
 #include "cards/Card.h"
 #include "cards/CardManager.h"
+#include "combat/BaseUnit.h"
+#include "data/AttrConstan.h"
 #include "data/DataManager.h"
 #include "devtools/DevScenes.h"
 #include "devtools/ShowAction.h"
@@ -90,6 +92,16 @@ TEST(DevScenes, TheArenaStandsInTheActionModeWithItsEnemyPropsAndTraps) {
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->showActionData.player.get(), hero);
     EXPECT_EQ(panel->showActionData.baseAI.get(), ai);
+
+    // Left alone, the goblin sees the hero, strikes and hurts it.
+    float hp = 0;
+    hero->GetAttrValue(AttrConstan::HP, hp, 0);
+    run.Seconds(3);
+    float after = 0;
+    hero->GetAttrValue(AttrConstan::HP, after, 0);
+    EXPECT_EQ(ai->targetObjId, hero->instanceID);
+    EXPECT_EQ(ai->lastActionName, "strike");
+    EXPECT_LT(after, hp);
 }
 
 TEST(DevScenes, TheCheatsStandOnALevelWithTheHeroSelectedAndTheirButtonsAct) {
@@ -142,6 +154,87 @@ TEST(DevScenes, ThePreviewsLinkTheirPanelToTheScenesHero) {
     engine::LogCapture log;
     panel->TestFindPath();
     EXPECT_TRUE(log.Contains("TestFindPath x:")) << "a path over the level's grid";
+}
+
+}  // namespace
+
+namespace {
+
+using Inputs = MyControllerMono::PlayerCharacterInputs;
+constexpr float kFrame = 1.0f / 30.0f;
+
+engine::Object* Named(engine::World& world, std::string_view name) {
+    for (engine::Scene* scene : world.scenes()) {
+        for (engine::Object* root : scene->roots()) {
+            if (root->name() == name) return root;
+            for (auto* child : root->children())
+                if (child->name() == name) return child;
+        }
+    }
+    return nullptr;
+}
+
+struct ArenaRun {
+    run_world::RunWorld run;
+    NewCharacterController* hero = nullptr;
+    BaseEnemyAI* ai = nullptr;
+
+    ArenaRun() {
+        if (!run.Ready() || !OpenScene(run, "arena")) return;
+        hero = Find<NewCharacterController>(*run.world);
+        ai = Find<BaseEnemyAI>(*run.world);
+    }
+    // Hands the hero the record every frame; presses count in the first frame only.
+    void Hold(Inputs inputs, float seconds) {
+        for (float done = 0; done < seconds - 1e-4f; done += kFrame) {
+            hero->SetInputs(inputs);
+            inputs.Jump = inputs.Climb = inputs.Operational = false;
+            run.world->Tick(kFrame);
+        }
+    }
+    void Operate() {
+        Inputs pull;
+        pull.Operational = true;
+        Hold(pull, kFrame);
+    }
+    void MoveHeroTo(float x, float y = 0) {
+        hero->SetPosition({x, y, 0});
+        Hold(Inputs{}, 0.3f);
+    }
+    float Hp() const {
+        float hp = 0;
+        hero->GetAttrValue(AttrConstan::HP, hp, 0);
+        return hp;
+    }
+    float Y(std::string_view name) { return Named(*run.world, name)->transform().position().y; }
+};
+
+// The arena's hero, sent from prop to prop, pulls the gate's lever, rides the lift by its lever and is hurt by
+// each trap its hidden switch sets off.
+TEST(DevScenes, TheArenasHeroPullsItsLeversRidesTheLiftAndIsHurtByEachTrap) {
+    ArenaRun arena;
+    ASSERT_NE(arena.hero, nullptr);
+    arena.ai->enableAI = false;
+    arena.hero->GetBaseUnit()->ReplaceStatAttr(AttrConstan::HP, 1000);
+
+    const float gate = arena.Y("Gate");
+    arena.MoveHeroTo(8);
+    arena.Operate();
+    arena.Hold(Inputs{}, 1.5f);
+    EXPECT_NEAR(arena.Y("Gate") - gate, 2.4f, 0.15f) << "the gate rose";
+
+    arena.MoveHeroTo(12.2f);
+    arena.Operate();
+    arena.Hold(Inputs{}, 2.5f);
+    EXPECT_NEAR(arena.hero->transform().position().y, 3.0f, 0.2f) << "the lift carried the hero up";
+
+    for (const char* trap : {"SwingTrap", "SpinTrap", "SpikeTrap"}) {
+        const float x = Named(*arena.run.world, trap)->transform().position().x;
+        const float hp = arena.Hp();
+        arena.MoveHeroTo(x);
+        arena.Hold(Inputs{}, 1.0f);
+        EXPECT_LT(arena.Hp(), hp) << trap;
+    }
 }
 
 }  // namespace
