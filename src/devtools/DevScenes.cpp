@@ -233,10 +233,10 @@ engine::Object& DevSceneSetup::PanelColumn(const std::string& title, int column,
     const float height = kTitleHeight + static_cast<float>(buttons) * (kButtonHeight + kButtonGap) + kButtonGap;
     Panel()
         .Name(title)
-        .Anchor({1, 0.5f})
-        .At(x, 0)
+        .Anchor({1, 0})
+        .At(x, kPanelMargin)
         .Size(kPanelWidth, height)
-        .Children(Label(title, TextRole::Heading).Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).At(0, -12).Size(-24, 64),
+        .Children(Label(title, TextRole::Heading).Anchor({0.5f, 0}).At(0, 12).Size(kPanelWidth - 24, 64),
                   Column(kButtonGap, Padding::All(12)).Bind(list).Fill({12, kTitleHeight, 12, 12}))
         .Build(canvas);
     return list ? *list : canvas;
