@@ -238,3 +238,19 @@ TEST(DevScenes, TheArenasHeroPullsItsLeversRidesTheLiftAndIsHurtByEachTrap) {
 }
 
 }  // namespace
+
+namespace {
+
+// An action the goblin cannot start (its target is gone) is no action: the tree hears false and stays free.
+TEST(DevScenes, TheArenasGoblinStartsNothingForAGoneTargetAndStaysFree) {
+    ArenaRun arena;
+    ASSERT_NE(arena.ai, nullptr);
+    arena.ai->enableAI = false;
+    constexpr int kGone = 987654;
+    EXPECT_FALSE(arena.ai->ExecuteAnimByNames(kGone, "strike", {"strike"}, nullptr));
+    EXPECT_TRUE(arena.ai->currentActionName.empty());
+    EXPECT_TRUE(arena.ai->ExecuteAnimByNames(arena.hero->instanceID, "strike", {"strike"}, nullptr));
+    EXPECT_EQ(arena.ai->currentActionName, "strike");
+}
+
+}  // namespace
