@@ -36,9 +36,26 @@ MyControllerMono::MyControllerMono(const MyControllerMono& other)
       collisionManager(other.collisionManager),
       usedAssetsData(other.usedAssetsData),
       useItemInfo(other.useItemInfo),
-      sceneId(other.sceneId) {}
+      sceneId(other.sceneId),
+      Motor(other.Motor),
+      OrientationSharpness(other.OrientationSharpness),
+      IgnoredColliders(other.IgnoredColliders),
+      OrientTowardsGravity(other.OrientTowardsGravity),
+      Gravity(other.Gravity) {}
 
 MyControllerMono::~MyControllerMono() = default;
+
+engine::CharacterMotor* MyControllerMono::GetMotor() const {
+    return Motor.get();
+}
+
+bool MyControllerMono::IsBlock(glm::vec3) {
+    return CurrentCharacterState == CharacterState::Block;
+}
+
+void MyControllerMono::SetHitType(HitType hitType) {
+    CurrentHitType = hitType;
+}
 
 // ---- Creation and registration
 

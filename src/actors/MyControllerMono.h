@@ -28,6 +28,7 @@
 namespace engine {
 class CapsuleCollider;
 class CharacterMotor;
+class Collider;
 class Object;
 struct RaycastHit;
 }  // namespace engine
@@ -111,9 +112,10 @@ public:
     virtual std::string GetObjName() const = 0;
     virtual BaseAI* GetBaseAI() = 0;
     virtual Controller* GetController() = 0;
-    // The character motor; its transform's position is the unit's position.
-    virtual engine::CharacterMotor* GetMotor() const = 0;
-    virtual bool IsBlock(glm::vec3 attackerPosition) = 0;
+    // The character motor (the template's `Motor`); its transform's position is the unit's position.
+    virtual engine::CharacterMotor* GetMotor() const;
+    // Whether the unit is in Block; where the attack comes from does not matter.
+    virtual bool IsBlock(glm::vec3 attackerPosition);
     // Back towards Idle (or Jump in the air) from `tempState`.
     virtual void ToIdleState(CharacterState tempState, bool allowDirectTo) = 0;
     virtual void SwitchActionToSheath() = 0;
@@ -121,7 +123,7 @@ public:
     virtual void ToState(CharacterState newState, bool natural) = 0;
     // A state change that plays the animation state `trigger` when the animator has it.
     virtual void TransitionToState(CharacterState newState, const std::string& trigger, bool natural) = 0;
-    virtual void SetHitType(HitType hitType) = 0;
+    virtual void SetHitType(HitType hitType);
     virtual void SetTempVelocity(const std::string& animName, int itemId, int skillId, MyControllerMono* victimer) = 0;
     virtual void StartVelocity(const std::vector<VelocitySet>& array, MyControllerMono* attacker,
                                MyControllerMono* victimer) = 0;
@@ -258,6 +260,12 @@ public:
     std::shared_ptr<const UsedAssetsData> usedAssetsData;
     std::shared_ptr<const UnitUseItemInfo> useItemInfo;
     int sceneId = 0;
+    // The character motor, and how both controllers turn, filter and fall on it.
+    engine::Handle<engine::CharacterMotor> Motor;
+    float OrientationSharpness = 10;
+    std::vector<engine::Handle<engine::Collider>> IgnoredColliders;
+    bool OrientTowardsGravity = false;
+    glm::vec3 Gravity{0, -30, 0};
 
     // ---- State
     // Inside the parry window of the current attack animation.
@@ -315,6 +323,22 @@ public:
     // nodes found.
     std::size_t WeaponGotoOrigin(ColliderType weaponType);
 
+    // ---- Timed velocity steps of both controllers
+    // The running steps, in order; the velocity of the current one; seconds since the list started.
+    std::vector<VelocitySet> velocityList;
+    glm::vec3 moveVelocity{0.0f};
+    float timeSinceStartedMove = 0;
+
+    // ---- What both controllers go by
+    // The card modes, and the real-time mode; neither before the data store is up.
+    static bool IsCardMode();
+    static bool IsActionMode();
+    // The animator layers: actions on the ground, and actions in the air.
+    static constexpr int kBaseLayer = 0;
+    static constexpr int kAirLayer = 1;
+    // How far above the ground a unit still counts as standing on it.
+    static constexpr float kLandingReach = 1.0f;
+
     // ---- Hero input record
     // What the input front hands the hero each frame.
     struct PlayerCharacterInputs {
@@ -334,6 +358,17 @@ protected:
     MyControllerMono();
     // A copy is a fresh scene object: it takes the template fields and nothing of the original's run-time state.
     MyControllerMono(const MyControllerMono& other);
+
+    // Replaces the running steps by `steps`, each added through AddVelocitySet, and starts the move; an empty
+    // list changes nothing.
+    void StartVelocitySteps(const std::vector<VelocitySet>& steps, MyControllerMono* attacker,
+                            MyControllerMono* victimer);
+    // Drops the running steps and ends the move.
+    void DropVelocitySteps();
+    // After each motor update: finds the step that runs now. Special steps reached on the way act on every walk
+    // until the last one done is dropped; the last timed step keeps its velocity until the walk after the list
+    // ran out ends the move. A special step that restarts or drops the steps ends the walk.
+    void WalkVelocitySteps();
 
     engine::OrderedMap<PointType, float> keyPointDict;
 
@@ -397,6 +432,11 @@ private:
     float parryStartTime = 0;
     float lastInvincibleTime = 0;
     mutable std::mutex myLock;
+    // Guards `velocityList`, apart from `myLock`. A special step can lead back into the step operations (a step
+    // that returns the unit to rest drops the steps), so the lock is re-entrant and every change of the list
+    // counts up `velocityListChanges`.
+    std::recursive_mutex velocityLock;
+    unsigned velocityListChanges = 0;
     std::vector<ActionLastTime> actionLastTimeList;
     BaseUsableItemInfo lastBaseUsableItemInfo;
     std::shared_ptr<BaseUnit> baseUnit;

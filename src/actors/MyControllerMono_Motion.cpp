@@ -28,6 +28,8 @@ constexpr float kRayLength = 1000.0f;
 constexpr float kGroundClearance = 0.2f;
 // Where a wall probe starts above the unit's feet.
 constexpr float kWallProbeHeight = 0.5f;
+// How long a rising step keeps the motor off the ground.
+constexpr float kLeaveGroundSeconds = 0.1f;
 
 using VelocitySet = MyControllerMono::VelocitySet;
 using Dur = MyControllerMono::VelocitySetDur;
@@ -248,6 +250,76 @@ bool MyControllerMono::HandleVelocitySetSpecialDur(const VelocitySet& velocitySe
         return true;
     }
     return false;
+}
+
+// ---- Running steps
+
+void MyControllerMono::StartVelocitySteps(const std::vector<VelocitySet>& steps, MyControllerMono* attacker,
+                                          MyControllerMono* victimer) {
+    if (steps.empty()) return;
+    {
+        std::lock_guard lock(velocityLock);
+        velocityList.clear();
+        for (const VelocitySet& step : steps)
+            AddVelocitySet(velocityList, step, attacker, victimer);
+        ++velocityListChanges;
+    }
+    moveState = TempMoveState::Move;
+    timeSinceStartedMove = 0;
+    moveVelocity = glm::vec3(0.0f);
+}
+
+void MyControllerMono::DropVelocitySteps() {
+    moveState = TempMoveState::End;
+    timeSinceStartedMove = 0;
+    moveVelocity = glm::vec3(0.0f);
+    std::lock_guard lock(velocityLock);
+    velocityList.clear();
+    ++velocityListChanges;
+}
+
+void MyControllerMono::WalkVelocitySteps() {
+    if (velocityList.empty() && moveState == TempMoveState::Move) {
+        moveState = TempMoveState::End;
+        timeSinceStartedMove = 0;
+        return;
+    }
+    std::lock_guard lock(velocityLock);
+    const unsigned walkedList = velocityListChanges;
+    float elapsed = 0;
+    int doneSpecial = -1;
+    for (std::size_t i = 0; i < velocityList.size(); ++i) {
+        const VelocitySet step = velocityList[i];
+        if (step.duration < 0) {
+            const bool done = HandleVelocitySetSpecialDur(step);
+            // The step restarted or dropped the list: what is in it now is no longer this walk's.
+            if (velocityListChanges != walkedList) return;
+            if (done) doneSpecial = static_cast<int>(i);
+            continue;
+        }
+        elapsed += step.duration;
+        if (timeSinceStartedMove >= elapsed) continue;
+        moveVelocity = step.velocity;
+        engine::CharacterMotor* motor = GetMotor();
+        if (motor && step.velocity.y > 0 && motor->baseVelocity.y <= 0) motor->ForceUnground(kLeaveGroundSeconds);
+        return;
+    }
+    if (doneSpecial >= 0) {
+        velocityList.erase(velocityList.begin() + doneSpecial);
+    } else {
+        velocityList.clear();
+    }
+    ++velocityListChanges;
+}
+
+bool MyControllerMono::IsCardMode() {
+    const DataManager* data = DataManager::Instance();
+    return data && data->gameType != GameType::Action;
+}
+
+bool MyControllerMono::IsActionMode() {
+    const DataManager* data = DataManager::Instance();
+    return data && data->gameType == GameType::Action;
 }
 
 std::size_t MyControllerMono::WeaponGotoOrigin(ColliderType weaponType) {

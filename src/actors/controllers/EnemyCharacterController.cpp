@@ -25,20 +25,6 @@ namespace {
 
 // How long the acting enemy stays at rest before the turn loop goes on.
 constexpr float kHandBackDelay = 0.5f;
-// How far above the ground a unit still counts as standing on it.
-constexpr float kLandingReach = 1.0f;
-constexpr int kBaseLayer = 0;
-constexpr int kAirLayer = 1;
-
-bool IsCardMode() {
-    const DataManager* data = DataManager::Instance();
-    return data && data->gameType != GameType::Action;
-}
-
-bool IsActionMode() {
-    const DataManager* data = DataManager::Instance();
-    return data && data->gameType == GameType::Action;
-}
 
 bool AlwaysReentered(CharacterState state) {
     return state == CharacterState::Attack || state == CharacterState::JumpAttack || state == CharacterState::Hit;
@@ -57,13 +43,8 @@ EnemyCharacterController::EnemyCharacterController(const EnemyCharacterControlle
     : engine::ComponentBase<EnemyCharacterController, MyControllerMono>(other),
       engine::CharacterMotorController(other),
       actWeaponData(other.actWeaponData),
-      Motor(other.Motor),
       controller(other.controller),
       GravityByFloating(other.GravityByFloating),
-      OrientationSharpness(other.OrientationSharpness),
-      IgnoredColliders(other.IgnoredColliders),
-      OrientTowardsGravity(other.OrientTowardsGravity),
-      Gravity(other.Gravity),
       lookVector(other.lookVector) {}
 
 void EnemyCharacterController::Start() {
@@ -93,18 +74,6 @@ Controller* EnemyCharacterController::GetController() {
     return controller.get();
 }
 
-engine::CharacterMotor* EnemyCharacterController::GetMotor() const {
-    return Motor.get();
-}
-
-bool EnemyCharacterController::IsBlock(glm::vec3) {
-    return CurrentCharacterState == CharacterState::Block;
-}
-
-void EnemyCharacterController::SetHitType(HitType hitType) {
-    CurrentHitType = hitType;
-}
-
 glm::vec3 EnemyCharacterController::GetLookVector() const {
     return lookVector;
 }
@@ -113,6 +82,8 @@ void EnemyCharacterController::SetLookVector(glm::vec3 vector3) {
     lookVector = vector3;
 }
 
+// An enemy sheathes no weapon, takes no steps from a used item, reports no end of an action to its skills and
+// shrugs off trap hits: these four do nothing.
 void EnemyCharacterController::SwitchActionToSheath() {}
 
 void EnemyCharacterController::SetTempVelocity(const std::string&, int, int, MyControllerMono*) {}

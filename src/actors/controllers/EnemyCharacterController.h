@@ -4,7 +4,6 @@
 // motion on the character motor (gravity, timed velocity steps, the hover after a launch, facing, landing) with
 // the playback of the real-time AI's actions.
 #include <array>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -36,13 +35,10 @@ public:
     std::string GetObjName() const override;
     BaseAI* GetBaseAI() override;
     Controller* GetController() override;
-    engine::CharacterMotor* GetMotor() const override;
-    bool IsBlock(glm::vec3 attackerPosition) override;
     void ToIdleState(CharacterState tempState, bool allowDirectTo) override;
     void SwitchActionToSheath() override;
     void ToState(CharacterState newState, bool natural) override;
     void TransitionToState(CharacterState newState, const std::string& trigger, bool repeat) override;
-    void SetHitType(HitType hitType) override;
     void SetTempVelocity(const std::string& animName, int itemId, int skillId, MyControllerMono* victimer) override;
     void StartVelocity(const std::vector<VelocitySet>& steps, MyControllerMono* attacker,
                        MyControllerMono* victimer) override;
@@ -99,19 +95,11 @@ public:
 
     // Template fields.
     std::shared_ptr<const ActionWeaponData> actWeaponData;
-    engine::Handle<engine::CharacterMotor> Motor;
     engine::Handle<EnemyController> controller;
     float GravityByFloating = 0;
-    float OrientationSharpness = 10;
-    std::vector<engine::Handle<engine::Collider>> IgnoredColliders;
-    bool OrientTowardsGravity = false;
-    glm::vec3 Gravity{0, -30, 0};
 
     // Run-time state.
-    std::vector<VelocitySet> velocityList;
-    glm::vec3 moveVelocity{0.0f};
     glm::vec3 lookVector{-90, 0, 0};
-    float timeSinceStartedMove = 0;
     engine::OrderedMap<std::string, std::array<float, 2>> parryTimeDict;
     glm::vec3 tempPosition{0.0f};
     ActionSetting tempActSetting;
@@ -133,12 +121,10 @@ private:
     // After a short wait, resumes the turn loop once for the acting enemy; a later entry replaces a pending one.
     void TryHandBack();
     void AdvanceAIAction();
-    void WalkVelocitySteps();
     bool StableOnGround();
     bool AllowedToCollideWithUnit(engine::Collider& collider);
     // The unit the real-time AI aims at; none while the enemy has no AI.
     int AITargetObjId() const;
 
-    std::mutex myLock;
     engine::Tween pendingHandBack;
 };

@@ -25,7 +25,6 @@ namespace {
 
 // The fixed fall speed of an enemy knocked down from the air.
 constexpr glm::vec3 kFallVelocity{0, -15, 0};
-constexpr float kLeaveGroundSeconds = 0.1f;
 constexpr float kGetUpFade = 0.1f;
 constexpr float kGetUpWait = 1.0f;
 
@@ -122,27 +121,11 @@ void EnemyCharacterController::StartVelocity(const std::vector<VelocitySet>& ste
 }
 
 void EnemyCharacterController::StartVelocity(const std::vector<VelocitySet>& steps, MyControllerMono* attacker) {
-    if (steps.empty()) return;
-    {
-        std::lock_guard lock(myLock);
-        velocityList.clear();
-        for (const VelocitySet& step : steps)
-            AddVelocitySet(velocityList, step, attacker, nullptr);
-    }
-    moveState = TempMoveState::Move;
-    timeSinceStartedMove = 0;
-    moveVelocity = glm::vec3(0.0f);
+    StartVelocitySteps(steps, attacker, nullptr);
 }
 
 void EnemyCharacterController::ClearVelocityByState(CharacterState state) {
-    if (state != CurrentCharacterState) return;
-    {
-        std::lock_guard lock(myLock);
-        velocityList.clear();
-    }
-    moveState = TempMoveState::End;
-    timeSinceStartedMove = 0;
-    moveVelocity = glm::vec3(0.0f);
+    if (state == CurrentCharacterState) DropVelocitySteps();
 }
 
 void EnemyCharacterController::ClearVelocity(CharacterState state, bool) {
@@ -151,32 +134,6 @@ void EnemyCharacterController::ClearVelocity(CharacterState state, bool) {
 
 void EnemyCharacterController::GetUp(std::string animName, float time) {
     StartRoutine(GetUpRoutine(engine::Handle<EnemyCharacterController>(this), std::move(animName), time));
-}
-
-// Finds the step that runs now; special steps reached on the way act, and the last one done is dropped when no
-// timed step is left to run.
-void EnemyCharacterController::WalkVelocitySteps() {
-    std::lock_guard lock(myLock);
-    float elapsed = 0;
-    int doneSpecial = -1;
-    for (std::size_t i = 0; i < velocityList.size(); ++i) {
-        const VelocitySet step = velocityList[i];
-        if (step.duration < 0) {
-            if (HandleVelocitySetSpecialDur(step)) doneSpecial = static_cast<int>(i);
-            continue;
-        }
-        elapsed += step.duration;
-        if (timeSinceStartedMove >= elapsed) continue;
-        moveVelocity = step.velocity;
-        engine::CharacterMotor* motor = GetMotor();
-        if (motor && step.velocity.y > 0 && motor->baseVelocity.y <= 0) motor->ForceUnground(kLeaveGroundSeconds);
-        return;
-    }
-    if (doneSpecial >= 0) {
-        velocityList.erase(velocityList.begin() + doneSpecial);
-    } else {
-        velocityList.clear();
-    }
 }
 
 // ---- Character motor callbacks
@@ -242,13 +199,9 @@ void EnemyCharacterController::UpdateVelocity(glm::vec3& velocity, float deltaTi
 
 void EnemyCharacterController::AfterGrounding(float) {}
 
+// In Hit the walk itself ends a move whose steps ran out.
 void EnemyCharacterController::AfterMotorUpdate(float) {
-    if (CurrentCharacterState == CharacterState::Hit) {
-        if (velocityList.empty() && moveState == TempMoveState::Move) {
-            moveState = TempMoveState::End;
-            timeSinceStartedMove = 0;
-        }
-    } else if (velocityList.empty() && moveState == TempMoveState::Move) {
+    if (CurrentCharacterState != CharacterState::Hit && velocityList.empty() && moveState == TempMoveState::Move) {
         AdvanceAIAction();
         return;
     }

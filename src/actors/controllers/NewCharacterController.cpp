@@ -24,21 +24,8 @@
 
 namespace {
 
-constexpr float kLandingReach = 1.0f;
 constexpr float kGetUpFade = 0.1f;
-constexpr int kBaseLayer = 0;
-constexpr int kAirLayer = 1;
 constexpr int kNativeSkillLevel = 1;
-
-bool IsCardMode() {
-    const DataManager* data = DataManager::Instance();
-    return data && data->gameType != GameType::Action;
-}
-
-bool IsActionMode() {
-    const DataManager* data = DataManager::Instance();
-    return data && data->gameType == GameType::Action;
-}
 
 bool EnteredAgain(CharacterState state) {
     return state == CharacterState::Jump || state == CharacterState::Attack || state == CharacterState::JumpAttack ||
@@ -51,7 +38,8 @@ engine::Routine GetUpRoutine(engine::Handle<NewCharacterController> self, std::s
     if (!hero || hero->CurrentCharacterState != CharacterState::Hit || hero->CurrentHitType != HitType::GetUp) {
         co_return;
     }
-    if (Controller* wrapper = hero->GetController()) wrapper->ForceCrossFade(animName, kGetUpFade, kBaseLayer, 0);
+    if (Controller* wrapper = hero->GetController())
+        wrapper->ForceCrossFade(animName, kGetUpFade, MyControllerMono::kBaseLayer, 0);
 }
 
 }  // namespace
@@ -63,11 +51,9 @@ NewCharacterController::NewCharacterController(const NewCharacterController& oth
     : engine::ComponentBase<NewCharacterController, MyControllerMono>(other),
       engine::CharacterMotorController(other),
       playerActionData(other.playerActionData),
-      Motor(other.Motor),
       controller(other.controller),
       RunStartTime(other.RunStartTime),
       StableMovementSharpness(other.StableMovementSharpness),
-      OrientationSharpness(other.OrientationSharpness),
       AirAccelerationSpeed(other.AirAccelerationSpeed),
       Drag(other.Drag),
       JumpPreGroundingGraceTime(other.JumpPreGroundingGraceTime),
@@ -75,9 +61,6 @@ NewCharacterController::NewCharacterController(const NewCharacterController& oth
       ClimbingSpeed(other.ClimbingSpeed),
       AnchoringDuration(other.AnchoringDuration),
       InteractionLayer(other.InteractionLayer),
-      IgnoredColliders(other.IgnoredColliders),
-      OrientTowardsGravity(other.OrientTowardsGravity),
-      Gravity(other.Gravity),
       MeshRoot(other.MeshRoot) {}
 
 void NewCharacterController::Start() {
@@ -105,24 +88,12 @@ Controller* NewCharacterController::GetController() {
     return controller.get();
 }
 
-engine::CharacterMotor* NewCharacterController::GetMotor() const {
-    return Motor.get();
-}
-
-bool NewCharacterController::IsBlock(glm::vec3) {
-    return CurrentCharacterState == CharacterState::Block;
-}
-
 void NewCharacterController::SwitchActionToSheath() {
     ClearVelocityByState(CharacterState::Sheath);
 }
 
 void NewCharacterController::ToState(CharacterState newState, bool natural) {
     TransitionToState(newState, natural);
-}
-
-void NewCharacterController::SetHitType(HitType hitType) {
-    CurrentHitType = hitType;
 }
 
 void NewCharacterController::ActionDone(const std::string& itemUuid, int skillUniqueId) {

@@ -6,7 +6,6 @@
 #include <array>
 #include <limits>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -51,13 +50,10 @@ public:
     std::string GetObjName() const override;
     BaseAI* GetBaseAI() override;
     Controller* GetController() override;
-    engine::CharacterMotor* GetMotor() const override;
-    bool IsBlock(glm::vec3 attackerPosition) override;
     void ToIdleState(CharacterState tempState, bool allowDirectTo) override;
     void SwitchActionToSheath() override;
     void ToState(CharacterState newState, bool natural) override;
     void TransitionToState(CharacterState newState, const std::string& trigger, bool natural) override;
-    void SetHitType(HitType hitType) override;
     void SetTempVelocity(const std::string& animName, int itemId, int skillId, MyControllerMono* victimer) override;
     void StartVelocity(const std::vector<VelocitySet>& steps, MyControllerMono* attacker,
                        MyControllerMono* victimer) override;
@@ -120,11 +116,9 @@ public:
     // The hero's animation data; an empty asset unless the template brings one.
     std::shared_ptr<PlayerActionData> playerActionData;
     AttackType CurrentAttackType = AttackType::None;
-    engine::Handle<engine::CharacterMotor> Motor;
     engine::Handle<PlayerController> controller;
     float RunStartTime = 0.1f;
     float StableMovementSharpness = 15;
-    float OrientationSharpness = 10;
     float AirAccelerationSpeed = 10;
     float Drag = 0.1f;
     float JumpPreGroundingGraceTime = 0;
@@ -132,9 +126,6 @@ public:
     float ClimbingSpeed = 2;
     float AnchoringDuration = 0.25f;
     std::uint32_t InteractionLayer = 0;
-    std::vector<engine::Handle<engine::Collider>> IgnoredColliders;
-    bool OrientTowardsGravity = false;
-    glm::vec3 Gravity{0, -30, 0};
     engine::Handle<engine::Object> MeshRoot;
 
     // Motion state.
@@ -165,10 +156,6 @@ public:
     JumpState CurrentJumpState = JumpState::Up;
     int lastGapObjId = 0;
 
-    // Timed velocity steps.
-    std::vector<VelocitySet> velocityList;
-    glm::vec3 moveVelocity{0.0f};
-    float timeSinceStartedMove = 0;
     engine::OrderedMap<std::string, int> variantNativeAnimSkillIdDict;
     std::vector<IOperableBase*> tempOperationalObjs;
 
@@ -206,10 +193,8 @@ private:
     void RefillAirActionPoints();
     // An attribute read through the bridge, or the default.
     float AttrOr(int attrId, float defaultValue) const;
-    void WalkVelocitySteps();
     void PlaceWeapon(ColliderType weaponType, const std::vector<WeaponPosition>& positions, BaseSkill* skill);
     void LoadAnimWeaponData(const AnimData& animData, std::vector<WeaponPositionData>& list);
 
     ClimbingState _internalClimbingState = ClimbingState::Anchoring;
-    std::mutex myLock;
 };

@@ -16,16 +16,8 @@ constexpr int kRushSpeedRate = 1810305;
 void NewCharacterController::StartVelocity(const std::vector<VelocitySet>& steps, MyControllerMono* attacker,
                                            MyControllerMono* victimer) {
     if (steps.empty()) return;
-    {
-        std::lock_guard lock(myLock);
-        velocityList.clear();
-        for (const VelocitySet& step : steps)
-            AddVelocitySet(velocityList, step, attacker, victimer);
-    }
     if (engine::CharacterMotor* motor = GetMotor()) motor->baseVelocity = glm::vec3(0.0f);
-    moveState = TempMoveState::Move;
-    timeSinceStartedMove = 0;
-    moveVelocity = glm::vec3(0.0f);
+    StartVelocitySteps(steps, attacker, victimer);
 }
 
 void NewCharacterController::SetTempVelocity(const std::string& animName, int itemId, int skillId,
@@ -57,11 +49,7 @@ void NewCharacterController::SetTempVelocity(const std::string& animName, int it
 
 void NewCharacterController::ClearVelocityByState(CharacterState state) {
     if (state != CurrentCharacterState && state != CharacterState::Sheath && state != CharacterState::Idle) return;
-    moveState = TempMoveState::End;
-    timeSinceStartedMove = 0;
-    moveVelocity = glm::vec3(0.0f);
-    std::lock_guard lock(myLock);
-    velocityList.clear();
+    DropVelocitySteps();
 }
 
 std::vector<NewCharacterController::VelocitySet> NewCharacterController::FindVelocityDataByHitAnim(
@@ -93,35 +81,4 @@ void NewCharacterController::StartCharging() {
     const float stopFor = AttrOr(AttrConstan::RushStoppedDur, 0.05f);
     StartVelocity({VelocitySet{rushFor, forward * speed * rate}, VelocitySet{stopFor, glm::vec3(0.0f)}}, nullptr,
                   nullptr);
-}
-
-// Finds the step that runs now. Special steps reached on the way act on every walk until the last one done is
-// dropped; the last timed step keeps its velocity until the walk after the list ran out ends the move.
-void NewCharacterController::WalkVelocitySteps() {
-    if (velocityList.empty() && moveState == TempMoveState::Move) {
-        moveState = TempMoveState::End;
-        timeSinceStartedMove = 0;
-        return;
-    }
-    std::lock_guard lock(myLock);
-    float elapsed = 0;
-    int doneSpecial = -1;
-    for (std::size_t i = 0; i < velocityList.size(); ++i) {
-        const VelocitySet step = velocityList[i];
-        if (step.duration < 0) {
-            if (HandleVelocitySetSpecialDur(step)) doneSpecial = static_cast<int>(i);
-            continue;
-        }
-        elapsed += step.duration;
-        if (timeSinceStartedMove >= elapsed) continue;
-        moveVelocity = step.velocity;
-        engine::CharacterMotor* motor = GetMotor();
-        if (motor && step.velocity.y > 0 && motor->baseVelocity.y <= 0) motor->ForceUnground(kLeaveGroundSeconds);
-        return;
-    }
-    if (doneSpecial >= 0) {
-        velocityList.erase(velocityList.begin() + doneSpecial);
-    } else {
-        velocityList.clear();
-    }
 }

@@ -287,6 +287,29 @@ TEST(WalkingSteps, ASpecialStepActsOnceTheStepsBeforeItRanOutAndIsThenDropped) {
     EXPECT_TRUE(enemy.velocityList.empty());
 }
 
+// A step that returns a struck unit to rest leads back into the step operations: the hero's Idle entry drops the
+// steps while the walk that reached it is still running. The walk must neither lock itself out nor touch the list
+// it no longer owns, and the steps after it must not move the unit.
+TEST(WalkingSteps, AStepThatReturnsTheUnitToRestEndsTheWalkItWasReachedBy) {
+    UnitStage stage;
+    auto& hero = stage.Place<NewCharacterController>("ShieldBearer", {4, 2});
+    auto& enemy = stage.Place<EnemyCharacterController>("GoblinRaider", {7, 2});
+    stage.Frames(0.1f);
+    for (MyControllerMono* unit : {static_cast<MyControllerMono*>(&hero), static_cast<MyControllerMono*>(&enemy)}) {
+        SCOPED_TRACE(unit->GetObjName());
+        const glm::vec3 at = unit->transform().position();
+        unit->TransitionToState(CharacterState::Hit, "Tap Front", false);
+        unit->CurrentHitType = HitType::None;
+        unit->StartVelocity({{Code(Dur::HitStateToIdle), glm::vec3(0.0f)}, {0.5f, glm::vec3(4, 0, 0)}}, nullptr,
+                            nullptr);
+        stage.Frames(0.6f);
+        EXPECT_EQ(unit->CurrentCharacterState, CharacterState::Idle);
+        EXPECT_TRUE(unit->velocityList.empty());
+        EXPECT_EQ(unit->moveState, MyControllerMono::TempMoveState::None);
+        EXPECT_NEAR(unit->transform().position().x, at.x, 0.05f);
+    }
+}
+
 // ---- The hand-back to the turn loop
 
 struct HandBack {

@@ -206,6 +206,19 @@ TEST_F(RunMapTest, AFinishedNodesButtonSlidesToTheNextUnshownNode) {
     EXPECT_EQ(run->sceneInfo.gameWays[5]->index, -1);
 }
 
+TEST_F(RunMapTest, ASlidingButtonComesBackToItsOwnSlot) {
+    NewLevel(Battles(12));
+    std::vector<glm::vec2> slots;
+    for (int slot = 0; slot < 4; ++slot)
+        slots.push_back(Button(slot).rectTransform->anchoredPosition());
+    EXPECT_NE(slots[1], slots[2]) << "the row is laid out before any slide";
+    Finish(1);
+    Finish(2);
+    Run(kSlideSeconds);
+    for (int slot = 0; slot < 4; ++slot)
+        EXPECT_EQ(Button(slot).rectTransform->anchoredPosition(), slots[static_cast<std::size_t>(slot)]) << slot;
+}
+
 TEST_F(RunMapTest, ASlideFinishesWhileTheMapIsHidden) {
     NewLevel(Battles(6));
     Finish(0);
