@@ -95,7 +95,7 @@ private:
 // A fresh folder of saves and settings for one run, gone when the run ends.
 class SaveFolder {
 public:
-    explicit SaveFolder(std::uint32_t seed) {
+    SaveFolder(std::uint32_t seed, bool keep) : keep_(keep) {
         path_ = std::filesystem::temp_directory_path() /
                 engine::Format("lanterns-playtest-{0}-{1}", seed, std::random_device{}());
         std::filesystem::create_directories(path_);
@@ -107,7 +107,7 @@ public:
         engine::Settings::UseFile({});
         engine::Paths::SetPersistentDataPath(previous_);
         std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
+        if (!keep_) std::filesystem::remove_all(path_, ignored);
     }
     SaveFolder(const SaveFolder&) = delete;
     SaveFolder& operator=(const SaveFolder&) = delete;
@@ -115,6 +115,7 @@ public:
 private:
     std::filesystem::path path_;
     std::string previous_;
+    bool keep_;
 };
 
 // One start of the program: a world and the boot that brings it to the title.
@@ -265,7 +266,7 @@ RunReport PlayOneRun(const PlaytestOptions& options, std::uint32_t seed) {
     static const bool registered = (RegisterComponentTypes(), true);
     (void)registered;
     {
-        SaveFolder saves(seed);
+        SaveFolder saves(seed, options.keepSaves);
         Run run(options, report, seed);
         run.Play();
         report.outcome = run.Outcome();
