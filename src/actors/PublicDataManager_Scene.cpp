@@ -1,6 +1,8 @@
 // The registry's scene services: flying weapons, the end of a battle, hit effects outside an animation, sounds on
 // the battle camera and the floating texts over units.
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 
 #include "actors/PublicDataManager.h"
 #include "actors/anim/CollisionManager.h"
@@ -17,6 +19,7 @@
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
+#include "engine/platform/paths.h"
 #include "engine/platform/settings.h"
 #include "engine/render/renderers.h"
 #include "engine/world/object.h"
@@ -55,15 +58,31 @@ const BuffInfo* BuffInfoOf(int buffId) {
     return data && data->GetBuffInfo(buffId, info) ? info : nullptr;
 }
 
-// The clip of a sound id: the table's first entry with that id, read from the mounted bundles once.
+// The synthesised sounds are files of the streaming folder, beside the bundles; nothing when the name would leave it.
+std::vector<std::uint8_t> StreamingFileBytes(const std::string& name) {
+    const auto path = engine::Paths::SafeJoin(engine::Paths::StreamingDataPath(), name);
+    if (!path) return {};
+    std::ifstream file(*path, std::ios::binary);
+    if (!file) return {};
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// The clip of a sound id: the table's first entry with that id, read once from the mounted bundles or, failing
+// them, from the streaming folder.
 engine::AudioClipRef ClipOf(const AudioClipData* table, int id) {
     if (!table) return nullptr;
     const std::string name = table->FindClip(id);
     if (name.empty()) return nullptr;
     static engine::OrderedMap<std::string, engine::AudioClipRef> cache;
     if (const auto found = cache.find(name); found != cache.end()) return found->second;
-    const auto* entry = engine::Assets::Find(name, kSoundAssetType);
-    engine::AudioClipRef clip = entry ? engine::AudioClip::FromBytes(name, entry->bytes) : nullptr;
+    engine::AudioClipRef clip;
+    if (const auto* entry = engine::Assets::Find(name, kSoundAssetType)) {
+        clip = engine::AudioClip::FromBytes(name, entry->bytes);
+    } else if (auto bytes = StreamingFileBytes(name); !bytes.empty()) {
+        clip = engine::AudioClip::FromBytes(name, std::move(bytes));
+    } else {
+        engine::Log::Error("Cannot find the sound [{0}]", name);
+    }
     cache.insert_or_assign(name, clip);
     return clip;
 }

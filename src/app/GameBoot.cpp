@@ -1,5 +1,6 @@
 #include "app/GameBoot.h"
 
+#include "actors/controllers/FllowCamera.h"
 #include "app/WindowBuilders.h"
 #include "data/CommonUtil.h"
 #include "data/DataManager.h"
@@ -8,6 +9,7 @@
 #include "engine/assets/asset_catalog.h"
 #include "engine/assets/bundle.h"
 #include "engine/assets/bundle_loader.h"
+#include "engine/audio/audio_source.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/core/log.h"
@@ -23,6 +25,24 @@ namespace {
 
 constexpr const char* kMainScene = "Main";
 constexpr const char* kMainSceneBundle = "Scenes/Main";
+
+engine::AudioSource& AddSource(engine::World& world, engine::Object& rig, const char* name,
+                               engine::AudioChannel channel) {
+    engine::Object& holder = world.CreateObject(name, &rig);
+    auto& source = holder.AddComponent<engine::AudioSource>();
+    source.channel = channel;
+    source.loop = channel == engine::AudioChannel::Music;
+    return source;
+}
+
+// The rig outlives every level, so the title's music and the front end's clicks have their sources before any level
+// scene is loaded.
+void GiveRigItsSources(engine::World& world) {
+    FllowCamera* rig = FllowCamera::Instance;
+    if (!rig) return;
+    if (!rig->bgSource) rig->bgSource = AddSource(world, rig->gameObject(), "Music", engine::AudioChannel::Music);
+    if (!rig->afxSource) rig->afxSource = AddSource(world, rig->gameObject(), "Effects", engine::AudioChannel::Effects);
+}
 
 }  // namespace
 
@@ -90,6 +110,7 @@ void GameBoot::RequestMainScene() {
                                                     const std::vector<engine::Object*> roots = scene->roots();
                                                     for (engine::Object* root : roots)
                                                         world_.MakePersistent(*root);
+                                                    GiveRigItsSources(world_);
                                                     stage_ = Stage::MainScene;
                                                 });
 }

@@ -98,6 +98,8 @@ void TurnBaseAnalyzeManager::Detaching() {
 void TurnBaseAnalyzeManager::NewBattle() {
     CancelPending();
     stopped = false;
+    // The end of the battle before is left here and only here.
+    et = EventTime::All;
     round = 0;
     NewRound();
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <boost/describe/class.hpp>
+#include <glm/vec2.hpp>
 
 #include "data/CommonUtil.h"
 #include "data/SceneConfData.h"
@@ -14,6 +15,7 @@
 #include "engine/world/routine.h"
 
 class MyControllerMono;
+class SceneConfigure;
 namespace engine {
 class Object;
 }
@@ -80,6 +82,20 @@ public:
                          (), ())
 
 private:
+    // Where the trap scene puts an enemy of a size, and the tile its trap card aims at.
+    struct TrapLayout {
+        std::vector<glm::ivec2> cells;
+        glm::ivec2 target{0};
+    };
+    static TrapLayout TrapLayoutFor(int radius);
+    // The level scene the run has filed; null, logged, when there is none.
+    static SceneConfigure* CurrentScene();
+    // A battle copy of a card into the unit's hand and the hand view, upgraded when asked and possible.
+    static void GiveCardIntoHand(int unitObjId, int id, int level);
+    static void PlaceOnGrid(MyControllerMono& unit, const std::vector<glm::ivec2>& cells);
+    MyControllerMono* SpawnTrapEnemy();
+    engine::Routine PlayTrapScene(int heroId, int enemyId, glm::ivec2 target);
+
     // `mono`, or the controlled hero when it is empty (kept in `mono`); null when there is neither.
     MyControllerMono* MonoOrHero();
     void RefreshHandTexts();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <memory>
 
 #include "actors/PublicDataManager.h"
 #include "actors/controllers/EnemyCharacterController.h"
@@ -15,6 +16,7 @@
 #include "data/DataManager.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/rect_transform.h"
+#include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/motion/animator.h"
 #include "engine/physics/character_motor.h"
@@ -24,11 +26,37 @@
 #include "engine/world/object.h"
 #include "engine/world/routine.h"
 #include "engine/world/transform.h"
+#include "run/PlayerManager.h"
+#include "run/RunRecords.h"
+#include "run/windows/WindowsGaming.h"
 #include "scene/LineRendererConfig.h"
 
 namespace {
 
 constexpr float kGroundReachDown = 1000;
+constexpr const char* kBasicRole = "Basic";
+constexpr const char* kNoWay = "null";
+
+RoleUseData* FindRole(UsedAssetsData& asset, const std::string& roleName) {
+    for (RoleUseData& role : asset.roleUseDatas) {
+        if (role.roleName == roleName) return &role;
+    }
+    return nullptr;
+}
+
+// Each edited entry replaces the role's entry at its own index when that one has the same index and action;
+// true when any did.
+bool ReplaceUseDatas(RoleUseData& role, const std::vector<UseData>& edits) {
+    bool replaced = false;
+    for (const UseData& edit : edits) {
+        if (edit.index < 0 || edit.index >= static_cast<int>(role.useDatas.size())) continue;
+        UseData& entry = role.useDatas[static_cast<std::size_t>(edit.index)];
+        if (entry.index != edit.index || entry.actName != edit.actName) continue;
+        entry = edit;
+        replaced = true;
+    }
+    return replaced;
+}
 
 std::string Trimmed(const std::string& text) {
     const auto first = std::find_if_not(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); });
@@ -89,7 +117,6 @@ void TestAnim::ToIdle() {
 }
 
 void TestAnim::LoadUseData() {
-    // TODO: write the edited use data back into the enemy's use-data asset (its role, else "Basic").
     if (testData.selfUseDatas.empty() && testData.targetUseDatas.empty()) {
         engine::Log::Error("Need UseDatas");
         return;
@@ -98,12 +125,62 @@ void TestAnim::LoadUseData() {
         engine::Log::Error("Need ActName");
         return;
     }
-    if (!testData.enemy) engine::Log::Error("BaseAI Is Null");
+    EnemyCharacterController* enemy = testData.enemy.get();
+    if (!enemy) {
+        engine::Log::Error("BaseAI Is Null");
+        return;
+    }
+    const std::string objName = enemy->gameObject().name();
+    const std::string roleName = objName.empty() ? std::string(kBasicRole) : objName;
+    // The asset is shared by every unit that was given it: the enemy gets an edited copy of its own.
+    auto edited = enemy->usedAssetsData ? std::make_shared<UsedAssetsData>(*enemy->usedAssetsData)
+                                        : std::make_shared<UsedAssetsData>();
+    RoleUseData* role = FindRole(*edited, roleName);
+    if (!role) role = FindRole(*edited, kBasicRole);
+    if (!role) {
+        engine::Log::Error("Can't Find UseData By ObjName {0}", roleName);
+        return;
+    }
+    if (role->useDatas.empty()) {
+        engine::Log::Error("UseData Don't Has Data By ObjName {0}", roleName);
+        return;
+    }
+    if (!ReplaceUseDatas(*role, testData.selfUseDatas)) {
+        RoleUseData* basic = FindRole(*edited, kBasicRole);
+        if (!basic) {
+            engine::Log::Error("Can't Update UseData By ObjName {0}", roleName);
+            return;
+        }
+        if (basic->useDatas.empty()) {
+            engine::Log::Error("UseData Don't Has Data By ObjName {0}", roleName);
+            return;
+        }
+        ReplaceUseDatas(*basic, testData.selfUseDatas);
+    }
+    enemy->usedAssetsData = std::move(edited);
+    engine::Log::Error("LoadUseData Is Done");
 }
 
 void TestAnim::CheckData() {
-    // TODO: list the run's ways and the run map's node buttons.
-    engine::Log::Info("CheckData");
+    std::vector<std::string> lines;
+    if (PlayerManager* run = PlayerManager::Instance) {
+        for (const auto& way : run->GetSceneInfo().gameWays)
+            lines.push_back(way ? way->ToString() : std::string(kNoWay));
+    }
+    if (const WindowsGaming* map = WindowsGaming::Instance) {
+        for (std::size_t i = 0; i < map->selectWays.size(); ++i) {
+            const UISelectGameWay* button = map->selectWays[i].get();
+            const auto way = button ? button->GetGameWay() : nullptr;
+            const bool active = button && button->gameObject().activeSelf();
+            lines.push_back(engine::Format("{0}:{1}-->{2}", i, way ? way->ToString() : std::string(kNoWay), active));
+        }
+    }
+    std::string text;
+    for (const std::string& line : lines) {
+        if (!text.empty()) text += "\r\n";
+        text += line;
+    }
+    engine::Log::Info("{0}", text);
 }
 
 void TestAnim::TestFindPath() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "actors/controllers/FllowCamera.h"
 #include "data/CommonUtil.h"
 #include "data/GameDataCodec.h"
 #include "data/PaletteData.h"
@@ -11,6 +12,7 @@
 #include "engine/assets/bundle_loader.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
+#include "engine/render/camera.h"
 #include "engine/world/scene.h"
 #include "engine/world/world.h"
 #include "ui/front/WindowsLoading.h"
@@ -28,6 +30,18 @@ void ApplyPalette(const engine::Bundle& bundle) {
     } else {
         engine::Log::Error("The palette of [{0}] cannot be read: {1}", bundle.Source(), error);
     }
+}
+
+// The camera rig lives in the persistent scene; each level brings the cameras it follows.
+void HandCamerasToRig(const engine::Scene& scene) {
+    FllowCamera* rig = FllowCamera::Instance;
+    if (!rig) return;
+    const auto cameraOf = [&scene](const char* name) -> engine::Camera* {
+        engine::Object* root = scene.FindRoot(name);
+        return root ? root->GetComponent<engine::Camera>() : nullptr;
+    };
+    if (engine::Camera* camera = cameraOf(GameSceneManager::kSceneCameraName)) rig->sceneCamrea = *camera;
+    if (engine::Camera* camera = cameraOf(GameSceneManager::kCardCameraName)) rig->cardCamera = *camera;
 }
 
 }  // namespace
@@ -87,7 +101,11 @@ engine::Routine GameSceneManager::LoadSceneRoutine(std::string sceneName, Loaded
             operation->scene = scene;
             operation->error = error;
             *sceneDone = true;
-            if (!scene) engine::Log::Error("The scene [{0}] cannot be built: {1}", operation->sceneName, error);
+            if (scene) {
+                HandCamerasToRig(*scene);
+            } else {
+                engine::Log::Error("The scene [{0}] cannot be built: {1}", operation->sceneName, error);
+            }
             if (action) action(operation.get());
         });
     if (std::find(loadSceneNames.begin(), loadSceneNames.end(), sceneName) == loadSceneNames.end())

@@ -29,6 +29,9 @@ public:
     using LoadedAction = std::function<void(const SceneLoadOperation* ao)>;
 
     static constexpr const char* kScenesFolder = "Scenes/{0}";
+    // The roots of a level scene that hold its battlefield camera and the camera of the hand.
+    static constexpr const char* kSceneCameraName = "Main Camera";
+    static constexpr const char* kCardCameraName = "Card Camera";
 
     // Shows the loading window, unloads every other level it loaded, then loads `sceneName` unless it is
     // loaded already. The loading window stays open; the caller closes it.

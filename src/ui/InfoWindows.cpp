@@ -51,7 +51,6 @@ constexpr float kHeroRelicSize = 112.0f;
 constexpr float kFollowListWidth = 560.0f;
 constexpr float kTooltipBeside = 180.0f;
 constexpr float kTooltipRise = -300.0f;
-constexpr float kCloseSize = 96.0f;
 
 Node Place(Node node, float s, float x, float y, float w, float h) {
     node.Anchor({0, 0}).At(x * s, y * s).Size(w * s, h * s);
@@ -103,7 +102,8 @@ Node CardFace(const char* name, float width) {
                       o.GetComponent<ui::Image>()->preserveAspect = true;
                   }),
                   Place(Tinted("Banner", theme.fillSprite, theme.slate), s, 64, 22, 180, 52),
-                  Place(Words("Name", 30 * s, 20 * s, false, theme.text), s, 70, 24, 168, 48),
+                  // A long name takes a second line before it would be cut at the banner's ends.
+                  Place(Words("Name", 30 * s, 18 * s, true, theme.text), s, 68, 22, 172, 52),
                   Place(Tinted("GemRim", theme.roundSprite, theme.goldDeep), s, 250, 28, 40, 40),
                   Place(Tinted("Gem", theme.roundSprite, GemColour(CardRarity::All)), s, 256, 34, 28, 28),
                   Place(Tinted("Ribbon", theme.fillSprite, neutral), s, 30, 170, 240, 38),
@@ -204,7 +204,7 @@ std::vector<engine::Handle<ui::Text>> LineTexts(Object& list) {
 }
 
 Node CloseButton(std::function<void()> onClose) {
-    return CornerClose("X", kCloseSize, std::move(onClose));
+    return CornerClose(std::move(onClose));
 }
 
 // A full-window dimming layer that closes the window it lies under when tapped.

@@ -20,12 +20,12 @@ Node TitleLine(float top, float margin, float height) {
     return TopLine("Title", TextRole::Title, top, margin, height);
 }
 
-Node CornerClose(std::string mark, float size, std::function<void()> onClose) {
+Node CornerClose(std::function<void()> onClose) {
     constexpr float kInset = 24.0f;
-    return Button(std::move(mark), std::move(onClose), ButtonRole::Quiet)
+    return Button(kCloseMark, std::move(onClose), ButtonRole::Quiet)
         .Name("Close")
         .Anchor({1, 0})
-        .Size(size, size)
+        .Size(kCloseSize, kCloseSize)
         .At(-kInset, kInset);
 }
 

@@ -28,8 +28,14 @@ Node TopLine(std::string name, TextRole role, float top, float margin, float hei
 // A window's title line, named "Title".
 Node TitleLine(float top, float margin, float height);
 
-// A close control of `size` units showing `mark`, in the top-right corner of a panel.
-Node CornerClose(std::string mark, float size, std::function<void()> onClose);
+// The mark every close control shows, so that closing looks the same in every window.
+inline constexpr const char* kCloseMark = "\xC3\x97";
+
+// The side of every close control: a little larger than a touch target, so that it is found at once.
+inline constexpr float kCloseSize = 96.0f;
+
+// A close control showing the close mark, in the top-right corner of a panel.
+Node CornerClose(std::function<void()> onClose);
 
 // The settings button: three gold dots on a quiet square a little larger than a touch target.
 Node SettingsButton(std::function<void()> onClick);

@@ -7,11 +7,17 @@
 #include <filesystem>
 
 #include "actors/PublicDataManager.h"
+#include "actors/controllers/FllowCamera.h"
 #include "app/ComponentTable.h"
 #include "app/GameBoot.h"
+#include "battle/SelectUnitManager.h"
+#include "battle/TurnBaseAnalyzeManager.h"
+#include "cards/view/HandCardManager.h"
 #include "data/DataManager.h"
 #include "engine/assets/asset_catalog.h"
+#include "engine/audio/audio_source.h"
 #include "engine/platform/paths.h"
+#include "engine/render/camera.h"
 #include "engine/render/renderers.h"
 #include "engine/world/scene.h"
 #include "engine/world/world.h"
@@ -71,6 +77,17 @@ TEST_F(GameBootTest, ThePackedGameBootsToTheTitleAndANewGameLoadsTheFirstLevel) 
         world.Tick(kFrame);
     EXPECT_TRUE(WindowsStart::Instance->gameObject().activeInHierarchy());
     EXPECT_EQ(world.FindScene("Scene1"), nullptr);
+    // The title has its music before any level: the rig with the sources stands in the persistent scene.
+    ASSERT_TRUE(FllowCamera::Instance);
+    const engine::AudioSource* music = FllowCamera::Instance->bgSource.get();
+    ASSERT_TRUE(music);
+    EXPECT_TRUE(music->clip);
+    EXPECT_TRUE(music->isPlaying());
+    EXPECT_TRUE(FllowCamera::Instance->afxSource);
+    // So do the battle's managers, which the collection uses from the title.
+    for (const char* root : {"Battle", "Hand", "Camera Rig"})
+        EXPECT_TRUE(world.persistentScene().FindRoot(root)) << root;
+    EXPECT_TRUE(TurnBaseAnalyzeManager::Instance && SelectUnitManager::Instance && HandCardManager::Instance);
 
     // The first level files its battle table with the run when it loads.
     ASSERT_TRUE(GameSceneManager::Instance);
@@ -80,11 +97,32 @@ TEST_F(GameBootTest, ThePackedGameBootsToTheTitleAndANewGameLoadsTheFirstLevel) 
     for (int frame = 0; frame < 30 && !loaded; ++frame)
         world.Tick(kFrame);
     ASSERT_TRUE(loaded);
+    // The level hands its cameras to the rig that outlives it.
+    const engine::Scene* level = world.FindScene("Scene1");
+    ASSERT_TRUE(level);
+    ASSERT_TRUE(FllowCamera::Instance->sceneCamrea && FllowCamera::Instance->cardCamera);
+    EXPECT_EQ(&FllowCamera::Instance->sceneCamrea->gameObject(), level->FindRoot(GameSceneManager::kSceneCameraName));
+    EXPECT_EQ(&FllowCamera::Instance->cardCamera->gameObject(), level->FindRoot(GameSceneManager::kCardCameraName));
     ASSERT_TRUE(PlayerManager::Instance->sceneConfigure);
     const auto& layouts = PlayerManager::Instance->sceneConfigure->sceneConf.levelConfs;
     EXPECT_TRUE(std::any_of(layouts.begin(), layouts.end(),
                             [](const LevelConfData& l) { return l.minSetp == LevelConfData::kBoss; }));
     EXPECT_TRUE(world.Service<engine::MaterialLibrary>().Find("tile walk"));
+
+    // The next level replaces the first; the managers stay and the rig follows the new level's cameras.
+    const engine::Object* firstCamera = &FllowCamera::Instance->sceneCamrea->gameObject();
+    loaded = false;
+    GameSceneManager::Instance->LoadScene("Scene2",
+                                          [&](const SceneLoadOperation* ao) { loaded = !ao || !ao->Failed(); });
+    for (int frame = 0; frame < 30 && !loaded; ++frame)
+        world.Tick(kFrame);
+    ASSERT_TRUE(loaded);
+    world.Tick(kFrame);
+    EXPECT_EQ(world.FindScene("Scene1"), nullptr);
+    EXPECT_TRUE(TurnBaseAnalyzeManager::Instance && SelectUnitManager::Instance && HandCardManager::Instance);
+    ASSERT_TRUE(FllowCamera::Instance && FllowCamera::Instance->sceneCamrea);
+    EXPECT_NE(&FllowCamera::Instance->sceneCamrea->gameObject(), firstCamera);
+    EXPECT_TRUE(FllowCamera::Instance->bgSource);
 }
 
 TEST_F(GameBootTest, AFolderWithoutTheGamesBundlesFailsWithAReason) {

@@ -308,6 +308,18 @@ TEST_F(TurnLoopTest, TheLastEnemyGoneEndsTheBattleOnceAndTheHeroesNeverActAgain)
     EXPECT_EQ(loop().et, EventTime::BattleEnd);
 }
 
+TEST_F(TurnLoopTest, TheNextBattleOpensAfterOneThatEnded) {
+    StartBattle();
+    scene.data.RemoveUnitAtRuntimeById(kEnemy);
+    loop().TryBattleOver();
+    Run(1.0f);
+    ASSERT_EQ(loop().et, EventTime::BattleEnd);
+    loop().Clean();
+    enemy = Enemy(kOtherEnemy, {5, 5});
+    StartBattle();
+    EXPECT_EQ(loop().round, 1);
+}
+
 TEST_F(TurnLoopTest, AHeroWhoseBuffsAnswerTheVictoryDelaysItByASecond) {
     engine::LogCapture log;
     StartBattle();

@@ -2,7 +2,10 @@
 // stop, movers through their velocity steps with the owner's facing, stops against walls, and emitters.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <glm/gtc/epsilon.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "data/Constant.h"
 #include "engine/physics/collider.h"
@@ -20,6 +23,7 @@ namespace {
 constexpr int kHero = 1;
 constexpr int kEnemy = 2;
 constexpr int kBlast = 40;
+constexpr float kStep = 1.0f / 60.0f;
 
 bool Near(glm::vec3 a, glm::vec3 b) {
     return glm::all(glm::epsilonEqual(a, b, 1e-3f));
@@ -262,4 +266,67 @@ TEST(EmitterVelocities, ChildrenMoveByTheirAngleBySpeedOrAlongTheirQuarterByTime
         EXPECT_TRUE(Near(spawn.GetVelocityByTime({0, 0, each.z}, 2.0f), each.byTime)) << each.z;
     }
     EXPECT_FALSE(spawn.GetVelocitySets({0, 0, 400.0f}, 1.0f, 2.0f).has_value());
+}
+
+TEST_F(MovingEffectsTest, AReboundingMoverTurnsBackAtEachWallAndKeepsFlying) {
+    Face(*hero, 90.0f);
+    for (const float x : {4.0f, 0.0f}) {
+        auto& wall = scene.world.CreateObject("Wall");
+        wall.SetLayer(Constant::Get().ILayer_Ground);
+        wall.transform().SetPosition({x, 1.0f, 0.0f});
+        wall.AddComponent<engine::BoxCollider>().size = {0.2f, 4.0f, 4.0f};
+    }
+    auto& ball = Effect("Ball", {2.0f, 1.0f, 0.0f});
+    auto& mover = ball.AddComponent<ObjBaseMove>();
+    mover.collision = MyObj::StopType::Rebound;
+    mover.reboundAngles = {0.0f, 180.0f, 0.0f};
+    auto& attack = ball.AddComponent<ObjBaseAttack>();
+    attack.startPosition = &ball;
+    attack.radius = 1.0f;
+    Wake(ball);
+    for (auto* obj : ball.GetComponents<MyObj>())
+        obj->ObjStart(kHero, ColliderType::None, Motion(0, 0, 0, {{3.0f, {4.0f, 0.0f, 0.0f}}}), 0.0f);
+
+    float rightmost = 0.0f;
+    float leftmost = 10.0f;
+    float turnedBackAt = -1.0f;
+    for (float t = 0.0f; t < 2.0f; t += kStep) {
+        const float before = ball.transform().position().x;
+        scene.world.Tick(kStep);
+        const float now = ball.transform().position().x;
+        rightmost = std::max(rightmost, now);
+        if (turnedBackAt < 0 && now < before) turnedBackAt = t;
+        if (turnedBackAt >= 0) leftmost = std::min(leftmost, now);
+    }
+    EXPECT_FALSE(mover.stopped()) << "a rebound is no stop";
+    EXPECT_LT(rightmost, 4.0f) << "never passes the right wall";
+    ASSERT_GE(turnedBackAt, 0.0f) << "turned back at the right wall";
+    EXPECT_GT(leftmost, 0.0f) << "never passes the left wall";
+    EXPECT_LT(leftmost, 1.0f) << "flew back across to the left wall";
+    EXPECT_GT(ball.transform().position().x, leftmost + 0.2f) << "and turned again there";
+}
+
+TEST_F(MovingEffectsTest, AMissileClimbsFirstThenHomesInOnItsTargetAndBursts) {
+    auto& target = scene.world.CreateObject("Target");
+    target.transform().SetPosition({8.0f, 0.0f, 0.0f});
+    auto& missileObject = scene.world.CreateObject("Missile");
+    auto& missile = missileObject.AddComponent<ObjMissile>();
+    missile.Target = &target;
+    missile.CurrentVelocity = 1.0f;
+    missileObject.transform().SetRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
+
+    scene.Run(0.4f);
+    const glm::vec3 climbed = missileObject.transform().position();
+    EXPECT_GT(climbed.y, 0.05f) << "it climbs while it speeds up";
+    EXPECT_GT(missile.CurrentVelocity, 1.0f);
+    EXPECT_FALSE(missile.exploded());
+
+    float closest = 1e9f;
+    for (float t = 0.0f; t < 4.0f && !missile.exploded(); t += kStep) {
+        scene.world.Tick(kStep);
+        closest = std::min(closest, glm::length(missileObject.transform().position() - target.transform().position()));
+    }
+    EXPECT_TRUE(missile.exploded()) << "it reached the target";
+    EXPECT_LT(closest, 1.5f);
+    EXPECT_LT(missile.CurrentVelocity, missile.MaximumVelocity + missile.AcceleratedVeocity * kStep);
 }

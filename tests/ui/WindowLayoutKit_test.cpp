@@ -63,21 +63,21 @@ TEST_F(KitFixture, PartsAreFoundByPathAndMissingOnesAreLeftAlone) {
 
 TEST_F(KitFixture, TopLinesAndTheCloseSitAlongTheFramesTopEdge) {
     using namespace window_kit;
-    engine::Object& frame = Group("Frame")
-                                .Anchor({0, 0})
-                                .Size(1000, 600)
-                                .At(100, 50)
-                                .Children(TitleLine(30, 40, 72), TopLine("Boss", TextRole::Body, 112, 150, 60),
-                                          CornerClose("X", 90, nullptr))
-                                .Build(*canvas);
+    engine::Object& frame =
+        Group("Frame")
+            .Anchor({0, 0})
+            .Size(1000, 600)
+            .At(100, 50)
+            .Children(TitleLine(30, 40, 72), TopLine("Boss", TextRole::Body, 112, 150, 60), CornerClose(nullptr))
+            .Build(*canvas);
     world.Tick(kFrame);
     struct Case {
         const char* path;
         engine::Rect expected;
     };
     // The frame spans x 100..1100 and y 50..650 on the canvas.
-    for (const Case& c :
-         {Case{"Title", {140, 80, 920, 72}}, Case{"Boss", {250, 162, 700, 60}}, Case{"Close", {986, 74, 90, 90}}}) {
+    for (const Case& c : {Case{"Title", {140, 80, 920, 72}}, Case{"Boss", {250, 162, 700, 60}},
+                          Case{"Close", {980, 74, kCloseSize, kCloseSize}}}) {
         SCOPED_TRACE(c.path);
         auto* rect = Find<engine::ui::RectTransform>(frame, c.path);
         ASSERT_NE(rect, nullptr);
@@ -94,7 +94,7 @@ TEST_F(KitFixture, TopLinesAndTheCloseSitAlongTheFramesTopEdge) {
         EXPECT_EQ(text->settings().align, engine::TextAlign::Centre);
         EXPECT_EQ(text->settings().verticalAlign, engine::TextVerticalAlign::Middle);
     }
-    EXPECT_EQ(LabelOf(frame, "Close")->text(), "X");
+    EXPECT_EQ(LabelOf(frame, "Close")->text(), kCloseMark);
 }
 
 TEST_F(KitFixture, APressReachesTheWindowOnlyWhileItIsThere) {

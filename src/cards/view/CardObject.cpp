@@ -111,6 +111,14 @@ void CardObject::KillPoseTween() {
     poseTween = engine::Tween();
 }
 
+engine::Sequence CardObject::MovePose(engine::Tween move, engine::Tween turn, engine::Tween scale, float delay) {
+    engine::Sequence sequence = engine::MakeSequence();
+    sequence.AppendInterval(delay).Append(std::move(move)).Join(std::move(turn)).Join(std::move(scale));
+    sequence.SetOwner(gameObject());
+    SetPoseTween(sequence);
+    return sequence;
+}
+
 // ---- Pose
 
 void CardObject::CacheTransform(glm::vec3 position, glm::quat rotation) {
@@ -120,14 +128,10 @@ void CardObject::CacheTransform(glm::vec3 position, glm::quat rotation) {
     highlightedSortingOrder = cachedSortingOrder + HighlightedSortingOffset;
 }
 
-void CardObject::Reset(std::function<void()> onComplete) {
+void CardObject::Reset(const std::function<void()>& onComplete) {
     engine::Transform& pose = transform();
-    engine::Sequence back = engine::MakeSequence();
-    back.Append(engine::TweenMove(pose, cachedPos, ResetMoveTime))
-        .Join(engine::TweenRotate(pose, cachedRot, ResetMoveTime))
-        .Join(engine::TweenScale(pose, cacheScale, ResetScaleTime));
-    back.SetOwner(gameObject());
-    SetPoseTween(back);
+    MovePose(engine::TweenMove(pose, cachedPos, ResetMoveTime), engine::TweenRotate(pose, cachedRot, ResetMoveTime),
+             engine::TweenScale(pose, cacheScale, ResetScaleTime));
     SetSortingOrder(cachedSortingOrder);
     // The caller goes on at once; the card is still on its way back.
     if (onComplete) onComplete();
@@ -142,66 +146,63 @@ void CardObject::Recovery(float time) {
     SetSortingOrder(cachedSortingOrder);
 }
 
-void CardObject::SetScale(float rate) {
-    engine::TweenScale(transform(), glm::vec3(cacheScale.x * rate, cacheScale.y * rate, cacheScale.z), HighlightTime);
+glm::vec3 CardObject::ScaledRest(float rate) const {
+    return {cacheScale.x * rate, cacheScale.y * rate, cacheScale.z};
 }
 
-void CardObject::SimpleHighlightCard() {
-    engine::Transform& pose = transform();
-    const glm::vec3 at = pose.position();
-    engine::Sequence lift = engine::MakeSequence();
-    lift.Append(engine::TweenMove(pose, glm::vec3(at.x, SimpleHighlightY, at.z), HighlightTime)
-                    .SetEase(engine::Ease::OutCubic))
-        .Join(engine::TweenRotate(pose, kUpright, HighlightTime))
-        .Join(engine::TweenScale(pose,
-                                 glm::vec3(cacheScale.x * HighlightScale, cacheScale.y * HighlightScale, cacheScale.z),
-                                 HighlightTime));
-    lift.SetOwner(gameObject());
-    SetPoseTween(lift);
+void CardObject::SetScale(float rate) {
+    engine::TweenScale(transform(), ScaledRest(rate), HighlightTime);
+}
+
+void CardObject::BecomeLifted() {
     SetSortingOrder(highlightedSortingOrder);
     if (HandCardManager* hand = HandCardManager::Instance) hand->showCard = this;
     ShowCardRange();
 }
 
-void CardObject::SimpleUnHighlightCard() {
+engine::Sequence CardObject::DropToRest() {
     if (HandCardManager* hand = HandCardManager::Instance) hand->CancalShow(this);
     engine::Transform& pose = transform();
-    engine::Sequence drop = engine::MakeSequence();
-    drop.Append(engine::TweenMove(pose, cachedPos, HighlightTime))
-        .Join(engine::TweenRotate(pose, cachedRot, HighlightTime))
-        .Join(engine::TweenScale(pose, cacheScale, HighlightTime));
-    drop.SetOwner(gameObject());
-    SetPoseTween(drop);
+    engine::Sequence drop =
+        MovePose(engine::TweenMove(pose, cachedPos, HighlightTime), engine::TweenRotate(pose, cachedRot, HighlightTime),
+                 engine::TweenScale(pose, cacheScale, HighlightTime));
     SetSortingOrder(cachedSortingOrder);
     SqGrid::AllRenderToNoraml();
     SelectUnitManager::TryShowWalkNode(unitObjId);
+    return drop;
+}
+
+void CardObject::SimpleHighlightCard() {
+    engine::Transform& pose = transform();
+    const glm::vec3 at = pose.position();
+    MovePose(
+        engine::TweenMove(pose, glm::vec3(at.x, SimpleHighlightY, at.z), HighlightTime).SetEase(engine::Ease::OutCubic),
+        engine::TweenRotate(pose, kUpright, HighlightTime),
+        engine::TweenScale(pose, ScaledRest(HighlightScale), HighlightTime));
+    BecomeLifted();
+}
+
+void CardObject::SimpleUnHighlightCard() {
+    DropToRest();
 }
 
 void CardObject::HighlightCard() {
     if (beingHighlighted || beingHighlightAnim) return;
     beingHighlighted = true;
     beingHighlightAnim = true;
-    SetSortingOrder(highlightedSortingOrder);
     const float lifted = HandCardManager::Instance ? HandCardManager::Instance->selectCardY : SimpleHighlightY;
     engine::Transform& pose = transform();
-    engine::Sequence lift = engine::MakeSequence();
-    lift.Append(engine::TweenMove(pose, glm::vec3(cachedPos.x, lifted, cachedPos.z), HighlightTime)
-                    .SetEase(engine::Ease::OutCubic))
-        .Join(engine::TweenScale(pose,
-                                 glm::vec3(cacheScale.x * HighlightScale, cacheScale.y * HighlightScale, cacheScale.z),
-                                 HighlightTime)
-                  .SetEase(engine::Ease::OutCubic))
-        .Join(engine::TweenRotate(pose, kUpright, HighlightTime));
-    lift.SetOwner(gameObject());
-    lift.OnComplete([self = engine::Handle<CardObject>(this)] {
-        if (CardObject* card = self.get()) {
-            card->beingHighlighted = false;
-            card->beingHighlightAnim = false;
-        }
-    });
-    SetPoseTween(lift);
-    if (HandCardManager* hand = HandCardManager::Instance) hand->showCard = this;
-    ShowCardRange();
+    MovePose(engine::TweenMove(pose, glm::vec3(cachedPos.x, lifted, cachedPos.z), HighlightTime)
+                 .SetEase(engine::Ease::OutCubic),
+             engine::TweenRotate(pose, kUpright, HighlightTime),
+             engine::TweenScale(pose, ScaledRest(HighlightScale), HighlightTime).SetEase(engine::Ease::OutCubic))
+        .OnComplete([self = engine::Handle<CardObject>(this)] {
+            if (CardObject* card = self.get()) {
+                card->beingHighlighted = false;
+                card->beingHighlightAnim = false;
+            }
+        });
+    BecomeLifted();
 }
 
 void CardObject::UnHighlightCard() {
@@ -210,20 +211,9 @@ void CardObject::UnHighlightCard() {
     // A drop replaces a lift still under way; its guard goes with it.
     beingHighlighted = false;
     beingHighlightAnim = false;
-    if (HandCardManager* hand = HandCardManager::Instance) hand->CancalShow(this);
-    engine::Transform& pose = transform();
-    engine::Sequence drop = engine::MakeSequence();
-    drop.Append(engine::TweenMove(pose, cachedPos, HighlightTime))
-        .Join(engine::TweenRotate(pose, cachedRot, HighlightTime))
-        .Join(engine::TweenScale(pose, cacheScale, HighlightTime));
-    drop.SetOwner(gameObject());
-    drop.OnComplete([self = engine::Handle<CardObject>(this)] {
+    DropToRest().OnComplete([self = engine::Handle<CardObject>(this)] {
         if (CardObject* card = self.get()) card->beingUnhighlighted = false;
     });
-    SetPoseTween(drop);
-    SetSortingOrder(cachedSortingOrder);
-    SqGrid::AllRenderToNoraml();
-    SelectUnitManager::TryShowWalkNode(unitObjId);
 }
 
 bool CardObject::IsHighligh() const {

@@ -112,7 +112,7 @@ public:
 
     // ---- Pose
     void CacheTransform(glm::vec3 position, glm::quat rotation);
-    void Reset(std::function<void()> onComplete);
+    void Reset(const std::function<void()>& onComplete);
     void Recovery(float time);
     void SetScale(float rate);
     void SimpleHighlightCard();
@@ -135,6 +135,8 @@ public:
 
     // The one layout move of the card (deal, re-lay, lift, return, flight); a new one replaces it.
     void SetPoseTween(engine::Tween tween);
+    // Starts a layout move that moves, turns and scales the card side by side after `delay`.
+    engine::Sequence MovePose(engine::Tween move, engine::Tween turn, engine::Tween scale, float delay = 0.0f);
     void KillPoseTween();
 
     // The draw order of the card's sorting group.
@@ -144,6 +146,12 @@ public:
 private:
     std::shared_ptr<SkillRange> GetSkillRange();
     bool CheckSummonLimit(const Card& card);
+    // The resting scale grown by `rate` across the card's face.
+    glm::vec3 ScaledRest(float rate) const;
+    // A lifted card draws above the others, is the hand's enlarged card and shows its reach.
+    void BecomeLifted();
+    // Back to the resting pose, no longer enlarged, and the selected unit's walk cells shown again.
+    engine::Sequence DropToRest();
     void ColourGlow();
     // Texts of the card (CardObject_Texts.cpp).
     void WriteTexts(Card& card);

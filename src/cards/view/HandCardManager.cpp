@@ -181,20 +181,7 @@ float HandCardManager::AnimateCardsToHand() {
         card.UpdateCardInfo();
         card.SetIndex(i);
         card.SetSortingOrder(card.orderIndex);
-        engine::Transform& pose = card.transform();
-        engine::Sequence move = engine::MakeSequence();
-        move.AppendInterval(DealInterval * static_cast<float>(i))
-            .Append(engine::TweenMove(pose, card.orderPosition, DealMoveTime))
-            .Join(engine::TweenRotate(pose, card.orderRotation, DealMoveTime))
-            .Join(engine::TweenScale(pose, originalCardScale, DealMoveTime));
-        move.SetOwner(card.gameObject());
-        move.OnComplete([ticket = CardTicket(card)] {
-            if (CardObject* landed = ticket.get()) {
-                landed->CacheTransform(landed->orderPosition, landed->orderRotation);
-                landed->SetInteractable(true);
-            }
-        });
-        card.SetPoseTween(move);
+        LandInSlot(card, DealInterval * static_cast<float>(i), DealMoveTime);
     }
     const float total = DealInterval * static_cast<float>(count - 1) + DealMoveTime;
     // The lock lifts when the last card lands, even when that card was flown away or returned meanwhile.
@@ -213,21 +200,30 @@ void HandCardManager::RearrangeHand() {
     ArrangeHandCards();
     for (const auto& shown : handCards) {
         CardObject& card = *shown;
-        engine::Transform& pose = card.transform();
-        engine::Sequence move = engine::MakeSequence();
-        move.Append(engine::TweenMove(pose, card.orderPosition, RearrangeTime))
-            .Join(engine::TweenRotate(pose, card.orderRotation, RearrangeTime))
-            .Join(engine::TweenScale(pose, originalCardScale, RearrangeTime));
-        move.SetOwner(card.gameObject());
         // A card still being dealt lands here instead.
-        move.OnComplete([ticket = CardTicket(card)] {
+        MoveToSlot(card, 0.0f, RearrangeTime).OnComplete([ticket = CardTicket(card)] {
             if (CardObject* landed = ticket.get(); landed && landed->currState == CardObject::CardState::InHand)
                 landed->SetInteractable(true);
         });
-        card.SetPoseTween(move);
         card.SetSortingOrder(card.orderIndex);
         card.CacheTransform(card.orderPosition, card.orderRotation);
     }
+}
+
+engine::Sequence HandCardManager::MoveToSlot(CardObject& card, float delay, float time) const {
+    engine::Transform& pose = card.transform();
+    return card.MovePose(engine::TweenMove(pose, card.orderPosition, time),
+                         engine::TweenRotate(pose, card.orderRotation, time),
+                         engine::TweenScale(pose, originalCardScale, time), delay);
+}
+
+void HandCardManager::LandInSlot(CardObject& card, float delay, float time) const {
+    MoveToSlot(card, delay, time).OnComplete([ticket = CardTicket(card)] {
+        if (CardObject* landed = ticket.get()) {
+            landed->CacheTransform(landed->orderPosition, landed->orderRotation);
+            landed->SetInteractable(true);
+        }
+    });
 }
 
 void HandCardManager::RemoveFromHand(const CardObject* card) {
@@ -465,19 +461,7 @@ CardObject* HandCardManager::AddCrad(int unitObjId, const std::shared_ptr<Card>&
         CardObject& card = *shown;
         card.UpdateCardInfo();
         card.SetSortingOrder(card.orderIndex);
-        engine::Transform& pose = card.transform();
-        engine::Sequence move = engine::MakeSequence();
-        move.Append(engine::TweenMove(pose, card.orderPosition, AddCardMoveTime))
-            .Join(engine::TweenRotate(pose, card.orderRotation, AddCardMoveTime))
-            .Join(engine::TweenScale(pose, originalCardScale, AddCardMoveTime));
-        move.SetOwner(card.gameObject());
-        move.OnComplete([ticket = CardTicket(card)] {
-            if (CardObject* landed = ticket.get()) {
-                landed->CacheTransform(landed->orderPosition, landed->orderRotation);
-                landed->SetInteractable(true);
-            }
-        });
-        card.SetPoseTween(move);
+        LandInSlot(card, 0.0f, AddCardMoveTime);
     }
     return added;
 }

@@ -16,6 +16,7 @@
 #include "engine/world/object.h"
 #include "engine/world/routine.h"
 #include "engine/world/singleton.h"
+#include "engine/world/tween.h"
 
 class Card;
 class CardObject;
@@ -121,6 +122,10 @@ public:
 private:
     engine::Pool* Pool();
     glm::vec3 PilePoint(EventPosition to) const;
+    // The card's move into its fan slot after `delay`, taking `time`.
+    engine::Sequence MoveToSlot(CardObject& card, float delay, float time) const;
+    // The same, and once there the card rests in its slot and may be touched.
+    void LandInSlot(CardObject& card, float delay, float time) const;
     // The flight of one card: it shrinks to the point and returns to the pool; it leaves the hand at once.
     void FlyToPile(CardObject& card, glm::vec3 point);
     void Despawn(CardObject& card);

@@ -6,6 +6,7 @@
 #include "engine/physics/character_motor.h"
 #include "engine/physics/collider.h"
 #include "engine/world/object.h"
+#include "engine/world/transform.h"
 #include "engine/world/world.h"
 
 namespace engine {
@@ -150,9 +151,30 @@ void PhysicsWorld::SyncOne(Collider& collider) {
 }
 
 void PhysicsWorld::Sync() {
+    // Poses and layers can only have changed when some transform or layer changed anywhere; the fields of a
+    // collider have no such signal, so they are compared each time.
+    if (Transform::changeCount() == syncedChanges_) {
+        for (const auto& handle : colliders_) {
+            Collider* collider = handle.get();
+            if (collider && (collider->syncedTrigger_ != collider->isTrigger ||
+                             !SameShape(collider->syncedShape_, collider->MakeShape())))
+                SyncOne(*collider);
+        }
+        return;
+    }
+    SyncAll();
+}
+
+void PhysicsWorld::SyncPoses() {
+    if (Transform::changeCount() != syncedChanges_) SyncAll();
+}
+
+void PhysicsWorld::SyncAll() {
+    const std::uint64_t changes = Transform::changeCount();
     std::erase_if(colliders_, [](const Handle<Collider>& h) { return !h; });
     for (const auto& handle : colliders_)
         SyncOne(*handle);
+    syncedChanges_ = changes;
 }
 
 void PhysicsWorld::Step(float deltaSeconds) {

@@ -18,6 +18,7 @@ void Object::SetLayer(int layer) {
         Log::Error("Layer {0} of object {1} is outside 0-31; kept {2}", layer, name_, layer_);
         return;
     }
+    if (layer_ != layer) ++Transform::changes_;
     layer_ = layer;
 }
 
@@ -193,6 +194,7 @@ Component& Object::Attach(std::unique_ptr<Component> component) {
     Component& attached = *component;
     attached.object_ = this;
     components_.push_back(std::move(component));
+    lookups_.clear();
     attached.Attached();
     if (activeInHierarchy_ && !destroyPending_) {
         attached.awoken_ = true;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -81,10 +82,17 @@ public:
     // The first component of type T or derived from it, in the order they were added; null when none.
     template <class T>
     T* GetComponent() const {
-        for (const auto& component : components_) {
-            if (auto* found = dynamic_cast<T*>(component.get())) return found;
+        // Asked every frame by many callers: the answer per type is kept until the component list changes.
+        const std::type_info* type = &typeid(T);
+        for (const auto& lookup : lookups_) {
+            if (lookup.type == type) return static_cast<T*>(lookup.found);
         }
-        return nullptr;
+        T* found = nullptr;
+        for (const auto& component : components_) {
+            if ((found = dynamic_cast<T*>(component.get()))) break;
+        }
+        lookups_.push_back({type, found});
+        return found;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
@@ -162,6 +170,12 @@ private:
     Object* parent_ = nullptr;
     std::vector<Object*> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    // GetComponent's answers by requested type; emptied whenever components_ changes.
+    struct Lookup {
+        const std::type_info* type;
+        void* found;
+    };
+    mutable std::vector<Lookup> lookups_;
     Transform transform_;
 };
 

@@ -99,6 +99,7 @@ void Transform::Invalidate() {
     if (stale_) return;
     stale_ = true;
     ++version_;
+    ++changes_;
     for (Object* child : object_->children())
         child->transform().Invalidate();
 }

@@ -70,6 +70,9 @@ public:
     // Moves on whenever this transform's world pose may have changed (its own change or an ancestor's), so that
     // followers such as physics bodies can tell "moved since I last looked" by comparing two numbers.
     std::uint32_t version() const { return version_; }
+    // Moves on whenever any transform's version moves on or any object changes its layer, so that a follower of
+    // many transforms can tell "nothing moved anywhere" without looking at each one.
+    static std::uint64_t changeCount() { return changes_; }
 
 private:
     friend class Object;
@@ -86,6 +89,7 @@ private:
     mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     mutable bool stale_ = true;
     std::uint32_t version_ = 0;
+    static inline std::uint64_t changes_ = 0;
 };
 
 }  // namespace engine

@@ -247,6 +247,7 @@ void World::DestroyComponentNow(Component& component) {
     auto& list = object.components_;
     auto found = std::find_if(list.begin(), list.end(), [&component](const auto& c) { return c.get() == &component; });
     if (found != list.end()) list.erase(found);
+    object.lookups_.clear();
 }
 
 void World::DestroyNow(Object& object) {

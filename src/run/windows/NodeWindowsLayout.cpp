@@ -25,7 +25,6 @@ using namespace window_kit;
 namespace ui = engine::ui;
 
 // Sizes of the node windows, in reference canvas units.
-constexpr float kClose = 88.0f;
 constexpr float kHeroWidth = 440.0f;
 constexpr float kHeroHeight = 820.0f;
 constexpr float kHeroGap = 24.0f;
@@ -108,7 +107,7 @@ void FitWidth(Object& o) {
 }
 
 Node CloseButton(std::function<void()> onClick) {
-    return CornerClose("\xC3\x97", kClose, std::move(onClick));
+    return CornerClose(std::move(onClick));
 }
 
 // The waiting mark of an ad offer.

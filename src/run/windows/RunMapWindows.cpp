@@ -292,11 +292,7 @@ WindowsClearance& BuildWindowsClearance(Object& canvas) {
                    .Anchor({1, 1})
                    .Size(120, theme.buttonHeight)
                    .At(-40, -28));
-    main.Child(Button("\xC3\x97", Call(root, &WindowsClearance::Close), ButtonRole::Quiet)
-                   .Name("Close")
-                   .Anchor({1, 0})
-                   .Size(theme.touchTarget + 8, theme.touchTarget + 8)
-                   .At(-24, 24));
+    main.Child(CornerClose(Call(root, &WindowsClearance::Close)));
     main.Build(root);
     Fit(root, "Main/Title", theme.headingSize, theme.titleSize);
 

@@ -82,7 +82,10 @@ std::string RemainingText(int count) {
 // ---- The map button
 
 void UISelectGameWay::Awake() {
-    const engine::ui::RectTransform* rect = rectTransform.get();
+    // Awake runs as the component is added, before the builder binds its fields: the rest is read off the
+    // button's own object then.
+    const engine::ui::RectTransform* rect =
+        rectTransform ? rectTransform.get() : gameObject().GetComponent<engine::ui::RectTransform>();
     const glm::vec2 resting = rect ? rect->anchoredPosition() : glm::vec2(0.0f);
     cache = glm::vec3(resting, 0.0f);
     // The canvas's y runs downward, so the point above the button has the smaller y.

@@ -1,5 +1,7 @@
 #include "run/windows/WindowsWin.h"
 
+#include "run/windows/WindowsWinLayout.h"
+
 #include "cards/Card.h"
 #include "cards/CardManager.h"
 #include "cards/SkillDescOverwriteUnit.h"
@@ -273,6 +275,7 @@ void WindowsWin::Open(const std::shared_ptr<GameWay>& way) {
         panel->gameObject().SetActive(shown);
     }
     if (UIRewardRelic* relics = rewardRelic.get()) relics->Open(way);
+    ArrangeWindowsWin(*this);
     gold = WinDataOf(way.get()).gold;
     float rate = 0;
     if (PlayerManager::Instance && PlayerManager::Instance->GetAttr(AttrConstan::ME_Buff_GotGoldRate, rate) && rate > 0)

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/canvas/builder.h"
 #include "engine/canvas/controls.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/theme.h"
@@ -11,15 +10,11 @@
 #include "run/windows/WindowsWin.h"
 #include "ui/InfoWindows.h"
 #include "ui/UICard.h"
+#include "ui/WindowLayoutKit.h"
 
 namespace {
 
-using namespace engine::ui::build;
-using engine::Object;
-using engine::ui::ButtonRole;
-using engine::ui::Node;
-using engine::ui::TextRole;
-using engine::ui::Theme;
+using namespace window_kit;
 namespace ui = engine::ui;
 
 // Sizes of the reward window, in reference canvas units.
@@ -31,7 +26,7 @@ constexpr int kHeroPanels = 3;
 constexpr int kCardsPerHero = 3;
 constexpr float kHeroTop = 104.0f;
 constexpr float kHeroWidth = 580.0f;
-constexpr float kHeroHeight = 532.0f;
+constexpr float kHeroHeight = 552.0f;
 constexpr float kHeroGap = 16.0f;
 constexpr float kAvatarSize = 96.0f;
 constexpr float kHeaderHeight = 100.0f;
@@ -50,6 +45,8 @@ constexpr float kRelicGap = 20.0f;
 constexpr float kRelicTipHeight = 56.0f;
 constexpr float kRelicIcon = 104.0f;
 constexpr float kGoldTop = kRelicTop + kRelicGroupHeight + 6.0f;
+// What the window gives up when a battle offers no relic: the relic row and its gap above.
+constexpr float kRelicBand = kGoldTop - (kHeroTop + kHeroHeight + 6.0f);
 constexpr float kGoldHeight = 56.0f;
 constexpr float kBottom = 28.0f;
 constexpr float kSpinnerSize = 64.0f;
@@ -58,21 +55,19 @@ constexpr float kAdGap = 16.0f;
 constexpr float kSkipRight = 360.0f + kAdGap + kSpinnerSize + kAdGap;
 constexpr float kAdTipWidth = kMainWidth - 80.0f - kSkipRight - 360.0f - 24.0f;
 
-template <class T>
-T* Find(Object& root, const std::string& path) {
-    Object* object = root.FindChild(path);
-    return object ? object->GetComponent<T>() : nullptr;
-}
-
-ui::Text* LabelOf(Object& root, const std::string& buttonPath) {
-    return Find<ui::Text>(root, buttonPath + "/Label");
-}
-
 void Centre(ui::Text* text, float minSize, float maxSize) {
     if (!text) return;
     text->SetAlign(engine::TextAlign::Centre, engine::TextVerticalAlign::Middle);
     text->SetWrap(true);
     text->SetBestFit(minSize, maxSize);
+}
+
+float RelicGroupX(int group) {
+    return (group == 1 ? -1.0f : 1.0f) * (kRelicGroupWidth + kRelicGap) / 2;
+}
+
+void SetY(ui::RectTransform* rect, float y) {
+    if (rect) rect->SetAnchoredPosition({rect->anchoredPosition().x, y});
 }
 
 float CardWidth() {
@@ -156,7 +151,7 @@ Object& BuildHeroPanel(Object& main, int index) {
 // One relic group: its instruction and a row of relic icons.
 Object& BuildRelicGroup(Object& parent, int group) {
     const Theme& theme = Theme::Default();
-    const float x = (group == 1 ? -1.0f : 1.0f) * (kRelicGroupWidth + kRelicGap) / 2;
+    const float x = RelicGroupX(group);
     Object& panel =
         Panel()
             .Name("Relics" + std::to_string(group))
@@ -189,30 +184,15 @@ Object& BuildRelicGroup(Object& parent, int group) {
     return panel;
 }
 
-template <class Window>
-std::function<void()> Call(const engine::Handle<Window>& window, void (Window::*action)()) {
-    return [window, action] {
-        if (Window* target = window.get()) (target->*action)();
-    };
-}
-
 }  // namespace
 
 WindowsWin& BuildWindowsWin(Object& canvas) {
     const Theme& theme = Theme::Default();
     Object& root = Group("WindowsWin").Fill().Build(canvas);
     auto& window = root.AddComponent<WindowsWin>();
-    const engine::Handle<WindowsWin> self(&window);
     Backdrop().Build(root);
     Object& main = Panel().Name("Main").Anchor({0.5f, 0.5f}).Size(kMainWidth, kMainHeight).Build(root);
-    Label("", TextRole::Title)
-        .Name("Title")
-        .Anchors({0, 0}, {1, 0})
-        .Pivot({0.5f, 0})
-        .At(0, kTitleTop)
-        .Tint(theme.goldLight)
-        .Build(main);
-    if (auto* rect = Find<ui::RectTransform>(main, "Title")) rect->SetSizeDelta({-80, kTitleHeight});
+    TitleLine(kTitleTop, 40, kTitleHeight).Tint(theme.goldLight).Build(main);
     Centre(Find<ui::Text>(main, "Title"), theme.headingSize, theme.titleSize);
     for (int i = 0; i < kHeroPanels; ++i)
         window.rewardCards.emplace_back(BuildHeroPanel(main, i).GetComponent<UIRewardCard>());
@@ -232,17 +212,10 @@ WindowsWin& BuildWindowsWin(Object& canvas) {
     }
     window.rewardRelic = &rewardRelic;
 
-    Label("", TextRole::Heading)
-        .Name("Gold")
-        .Anchors({0, 0}, {1, 0})
-        .Pivot({0.5f, 0})
-        .At(0, kGoldTop)
-        .Tint(theme.goldLight)
-        .Build(main);
-    if (auto* rect = Find<ui::RectTransform>(main, "Gold")) rect->SetSizeDelta({-80, kGoldHeight});
+    TopLine("Gold", TextRole::Heading, kGoldTop, 40, kGoldHeight).Tint(theme.goldLight).Build(main);
     Centre(Find<ui::Text>(main, "Gold"), theme.smallSize, theme.headingSize);
 
-    Button("", Call(self, &WindowsWin::Confirm)).Name("Confirm").Anchor({0.5f, 1}).At(0, -kBottom).Build(main);
+    Button("", Call(root, &WindowsWin::Confirm)).Name("Confirm").Anchor({0.5f, 1}).At(0, -kBottom).Build(main);
     Object& ad = Group("AdPanel").Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).At(0, -kBottom).Build(main);
     if (auto* rect = ad.GetComponent<ui::RectTransform>()) rect->SetSizeDelta({-80, theme.buttonHeight});
     Label("", TextRole::Body).Name("AdTip").Anchors({0, 0}, {0, 1}).Pivot({0, 0.5f}).At(0, 0).Build(ad);
@@ -252,12 +225,12 @@ WindowsWin& BuildWindowsWin(Object& canvas) {
         tip->SetWrap(true);
         tip->SetBestFit(theme.smallSize, theme.bodySize);
     }
-    Button("", Call(self, &WindowsWin::Skip), ButtonRole::Quiet)
+    Button("", Call(root, &WindowsWin::Skip), ButtonRole::Quiet)
         .Name("Skip")
         .Anchor({1, 0.5f})
         .At(-kSkipRight, 0)
         .Build(ad);
-    Button("", Call(self, &WindowsWin::PlayAd)).Name("PlayAd").Anchor({1, 0.5f}).At(0, 0).Build(ad);
+    Button("", Call(root, &WindowsWin::PlayAd)).Name("PlayAd").Anchor({1, 0.5f}).At(0, 0).Build(ad);
     Picture(theme.roundSprite, theme.goldLight)
         .Name("Spinner")
         .Anchor({1, 0.5f})
@@ -280,4 +253,25 @@ WindowsWin& BuildWindowsWin(Object& canvas) {
     window.spinner = ad.FindChild("Spinner");
     root.SetActive(false);
     return window;
+}
+
+// A battle without relic offers closes the relic row up, so that no empty band is left between the cards and the
+// gold; a single group stands in the middle.
+void ArrangeWindowsWin(WindowsWin& window) {
+    Object* main = window.main.get();
+    UIRewardRelic* relics = window.rewardRelic.get();
+    if (!main) return;
+    Object* group1 = relics ? relics->relics1.get() : nullptr;
+    Object* group2 = relics ? relics->relics2.get() : nullptr;
+    const bool shows1 = group1 && group1->activeSelf();
+    const bool shows2 = group2 && group2->activeSelf();
+    const bool anyRelic = relics && relics->gameObject().activeSelf() && (shows1 || shows2);
+    const float band = anyRelic ? 0.0f : kRelicBand;
+    if (auto* rect = main->GetComponent<ui::RectTransform>()) rect->SetSizeDelta({kMainWidth, kMainHeight - band});
+    SetY(Find<ui::RectTransform>(*main, "Gold"), kGoldTop - band);
+    const auto place = [](Object* group, float x) {
+        if (auto* rect = group ? group->GetComponent<ui::RectTransform>() : nullptr) rect->SetAnchoredPosition({x, 0});
+    };
+    place(group1, shows1 && shows2 ? RelicGroupX(1) : 0.0f);
+    place(group2, shows1 && shows2 ? RelicGroupX(2) : 0.0f);
 }

@@ -7,3 +7,5 @@ class Object;
 class WindowsWin;
 
 WindowsWin& BuildWindowsWin(engine::Object& canvas);
+// Fits the opened window to what it offers: the relic row closes up when there is no relic to choose.
+void ArrangeWindowsWin(WindowsWin& window);

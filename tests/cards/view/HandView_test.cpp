@@ -2,8 +2,10 @@
 // and plays, with the cancelled deals and settled enemy plays that keep a battle from hanging.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
+#include "cards/CardAction.h"
 #include "cards/view/HandScene.h"
 #include "engine/core/log.h"
 
@@ -231,4 +233,36 @@ TEST_F(HandViewTest, PileCountsReachTheBarOnlyForTheSelectedUnit) {
     EXPECT_EQ(scene.bar->drawPile->countText->text(), "7");
     EXPECT_EQ(scene.bar->discardPile->countText->text(), "3");
     EXPECT_EQ(scene.bar->ashesPile->countText->text(), "1");
+}
+
+TEST_F(HandViewTest, ExhaustingCopiesOfHandCardsTakeTheOriginalsPlacesOnScreenOrFlyThemAway) {
+    Deal(kHero, {kStrike, kGuard, kStep});
+    const auto shownMatchesHand = [&] {
+        auto shown = scene.Shown();
+        auto held = HandScene::Uuids(scene.Pile(EventPosition::YourHand, kHero));
+        std::sort(shown.begin(), shown.end());
+        std::sort(held.begin(), held.end());
+        return shown == held;
+    };
+    CardAction action;
+    action.Id = 910001;
+    action.CardCs = -1;
+    action.AddFeature = 1;
+    action.From = EventPosition::YourHand;
+
+    action.CAT = CardActionType::CopyCard;
+    action.To = EventPosition::YourHand;
+    action.Execute(kHero, 1, true);
+    scene.Run(1.0f);
+    EXPECT_EQ(scene.Pile(EventPosition::YourHand, kHero).size(), 3u);
+    EXPECT_EQ(scene.Shown().size(), 3u);
+    EXPECT_TRUE(shownMatchesHand()) << "the copy's shown card stands where its original stood";
+
+    action.CAT = CardActionType::DiscardCard;
+    action.To = EventPosition::DiscardPile;
+    action.Execute(kHero, 2, true);
+    scene.Run(1.5f);
+    EXPECT_EQ(scene.Pile(EventPosition::YourHand, kHero).size(), 1u);
+    EXPECT_EQ(scene.Pile(EventPosition::DiscardPile, kHero).size(), 2u);
+    EXPECT_TRUE(shownMatchesHand()) << "the originals' shown cards flew away, none is left to be played";
 }

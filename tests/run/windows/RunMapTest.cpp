@@ -25,6 +25,7 @@
 #include "run/windows/WindowsCampfire.h"
 #include "run/windows/WindowsGaming.h"
 #include "run/windows/WindowsMain.h"
+#include "support/DataFixtures.h"
 #include "ui/BattleWindows.h"
 #include "ui/InfoWindows.h"
 #include "ui/WindowsBattleTips.h"
@@ -41,12 +42,7 @@ constexpr int kWolf = 501;
 constexpr int kAlpha = 502;
 constexpr int kBossLayout = 1000;
 
-TextInfo Text(int id, int type, std::string name, std::string desc = "") {
-    TextInfo text(std::move(name), std::move(desc));
-    text.Id = id;
-    text.Type = type;
-    return text;
-}
+using fixtures::Text;
 
 LanguageData Texts() {
     Languages english;
@@ -204,6 +200,19 @@ TEST_F(RunMapTest, AFinishedNodesButtonSlidesToTheNextUnshownNode) {
     EXPECT_EQ(Seq(3), 3);
     EXPECT_EQ(Button(2).rectTransform->anchoredPosition(), glm::vec2(Button(2).cache)) << "back at rest";
     EXPECT_EQ(run->sceneInfo.gameWays[5]->index, -1);
+}
+
+TEST_F(RunMapTest, ASlidingButtonComesBackToItsOwnSlot) {
+    NewLevel(Battles(12));
+    std::vector<glm::vec2> slots;
+    for (int slot = 0; slot < 4; ++slot)
+        slots.push_back(Button(slot).rectTransform->anchoredPosition());
+    EXPECT_NE(slots[1], slots[2]) << "the row is laid out before any slide";
+    Finish(1);
+    Finish(2);
+    Run(kSlideSeconds);
+    for (int slot = 0; slot < 4; ++slot)
+        EXPECT_EQ(Button(slot).rectTransform->anchoredPosition(), slots[static_cast<std::size_t>(slot)]) << slot;
 }
 
 TEST_F(RunMapTest, ASlideFinishesWhileTheMapIsHidden) {

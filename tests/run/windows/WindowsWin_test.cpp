@@ -2,6 +2,7 @@
 // spinner and tip, one reward card per hero, one relic per group, and the way on.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "run/PlayerManager.h"
 #include "run/windows/WindowsWin.h"
 #include "run/windows/WindowsWinLayout.h"
+#include "support/DataFixtures.h"
 #include "ui/BattleWindows.h"
 #include "ui/UICard.h"
 #include "ui/WindowsBattleTips.h"
@@ -46,12 +48,7 @@ constexpr int kEliteCredit = 5;
 constexpr int kBossCredit = 9;
 using Load = engine::LocalAdService::LoadOutcome;
 
-TextInfo Text(int id, int type, std::string name, std::string desc = "") {
-    TextInfo text(std::move(name), std::move(desc));
-    text.Id = id;
-    text.Type = type;
-    return text;
-}
+using fixtures::Text;
 
 GoableData Tables() {
     GoableData tables;
@@ -347,4 +344,48 @@ TEST_F(WindowsWinTest, LeavingAFirstLevelBossClearsCursesAndLoadsTheNextLevelOrP
     EXPECT_FALSE(loading.gameObject().activeSelf());
     EXPECT_TRUE(title.gameObject().activeSelf());
     engine::Paths::SetDataPath(dataPath);
+}
+
+TEST_F(WindowsWinTest, TheWindowClosesUpTheRelicRowWhenNoRelicIsOfferedAndCentresALoneGroup) {
+    struct Case {
+        const char* name;
+        std::vector<int> group1;
+        std::vector<int> group2;
+    };
+    const auto rectOf = [](engine::Object* object) {
+        return object->GetComponent<engine::ui::RectTransform>()->canvasRect();
+    };
+    for (const Case& c : {Case{"no relic", {}, {}}, Case{"first group alone", {5001}, {}},
+                          Case{"second group alone", {}, {5002}}, Case{"both groups", {5001}, {5002}}}) {
+        SCOPED_TRACE(c.name);
+        auto way = Way(WayType::EliteBattle, 10);
+        way->winData->relicIdDict[1] = c.group1;
+        way->winData->relicIdDict[2] = c.group2;
+        window->Open(way);
+        Run(1);
+        const engine::Rect main = rectOf(window->main.get());
+        const engine::Rect hero = rectOf(&window->rewardCards[0]->gameObject());
+        const engine::Rect gold = rectOf(&window->rewardGold->gameObject());
+        const engine::Rect ad = rectOf(window->adPanel.get());
+        const bool anyRelic = !c.group1.empty() || !c.group2.empty();
+        // The gold line follows the last shown row closely, and nothing runs into the controls below it.
+        const float above =
+            anyRelic ? rectOf(window->rewardRelic->relics1.get()).y + rectOf(window->rewardRelic->relics1.get()).height
+                     : hero.y + hero.height;
+        EXPECT_GT(gold.y, above - 1.0f);
+        EXPECT_LT(gold.y - above, 40.0f) << "no empty band above the gold";
+        EXPECT_LE(gold.y + gold.height, ad.y + 1.0f);
+        EXPECT_LE(ad.y + ad.height, main.y + main.height);
+        const float middle = main.x + main.width / 2;
+        for (engine::Object* group : {window->rewardRelic->relics1.get(), window->rewardRelic->relics2.get()}) {
+            if (!group->activeSelf()) continue;
+            const engine::Rect at = rectOf(group);
+            const float centre = at.x + at.width / 2;
+            if (c.group1.empty() || c.group2.empty()) {
+                EXPECT_NEAR(centre, middle, 0.5f) << "a lone group stands in the middle";
+            } else {
+                EXPECT_GT(std::abs(centre - middle), at.width / 2) << "two groups stand side by side";
+            }
+        }
+    }
 }
