@@ -6,6 +6,7 @@
 #include "actors/controllers/EnemyCharacterController.h"
 #include "actors/controllers/NewCharacterController.h"
 #include "battle/SelectUnitManager.h"
+#include "battle/UnitPathFinding.h"
 #include "cards/Card.h"
 #include "cards/CardManager.h"
 #include "combat/BaseUnit.h"
@@ -35,6 +36,16 @@ T* Find(engine::World& world) {
     for (engine::Scene* scene : world.scenes()) {
         for (engine::Object* root : scene->roots()) {
             if (T* found = root->GetComponentInChildren<T>(true)) return found;
+        }
+    }
+    return nullptr;
+}
+
+template <class T>
+T* FindActive(engine::World& world) {
+    for (engine::Scene* scene : world.scenes()) {
+        for (engine::Object* root : scene->roots()) {
+            if (T* found = root->GetComponentInChildren<T>(false)) return found;
         }
     }
     return nullptr;
@@ -141,7 +152,24 @@ TEST(DevScenes, TheCheatsStandOnALevelWithTheHeroSelectedAndTheirButtonsAct) {
     EXPECT_TRUE(log.Contains("Mono's Attr [101] The Value Is ["));
     ASSERT_TRUE(press("Start battle"));
     run.Frames(2);
-    EXPECT_NE(Find<EnemyCharacterController>(*run.world), nullptr) << "the battle's enemies stand";
+    EXPECT_NE(FindActive<EnemyCharacterController>(*run.world), nullptr) << "the battle's enemies stand";
+    ASSERT_TRUE(press("End battle"));
+    run.Frames(2);
+    EXPECT_EQ(FindActive<EnemyCharacterController>(*run.world), nullptr) << "back to their pools";
+
+    // The trap scene: the hero steps to its cell, the first enemy template stands beside it and is finished off.
+    ASSERT_TRUE(press("Trap scene"));
+    run.Frames(2);
+    auto* enemy = FindActive<EnemyCharacterController>(*run.world);
+    ASSERT_NE(enemy, nullptr);
+    EXPECT_EQ(enemy->unitPathFinding->positions, (std::vector<glm::ivec2>{{2, 2}}));
+    EXPECT_EQ(PublicDataManager::FindController(hero)->unitPathFinding->positions, (std::vector<glm::ivec2>{{0, 2}}));
+    float enemyHp = 0;
+    enemy->GetAttrValue(AttrConstan::HP, enemyHp, 0);
+    run.Seconds(10);
+    float after = 0;
+    enemy->GetAttrValue(AttrConstan::HP, after, 0);
+    EXPECT_LE(after, enemyHp - 1) << "the last step's blow";
 }
 
 TEST(DevScenes, ThePreviewsLinkTheirPanelToTheScenesHero) {
