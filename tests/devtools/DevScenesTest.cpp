@@ -25,6 +25,7 @@
 #include "engine/render/renderers.h"
 #include "engine/world/object.h"
 #include "engine/world/scene.h"
+#include "run/windows/WindowsStartBattle.h"
 #include "scene/BaseAI.h"
 #include "scene/BaseTrap.h"
 #include "support/RunWorld.h"
@@ -146,6 +147,12 @@ TEST(DevScenes, TheCheatsStandOnALevelWithTheHeroSelectedAndTheirButtonsAct) {
     ASSERT_NE(CardManager::GetHandCards(hero), nullptr);
     EXPECT_EQ(CardManager::GetHandCards(hero)->size(), before + 1);
     EXPECT_EQ(CardManager::GetHandCards(hero)->back()->Id, panel->cardId);
+
+    // With no unit set on the panel, the facing check opens the battle banner instead.
+    ASSERT_NE(WindowsStartBattle::Instance, nullptr);
+    EXPECT_FALSE(WindowsStartBattle::Instance->gameObject().activeSelf());
+    ASSERT_TRUE(press("Facing"));
+    EXPECT_TRUE(WindowsStartBattle::Instance->gameObject().activeSelf());
 
     engine::LogCapture log;
     ASSERT_TRUE(press("Query attribute"));
