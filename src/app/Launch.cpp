@@ -11,12 +11,19 @@
 #include "app/GameBoot.h"
 #include "devtools/DevScenes.h"
 #include "engine/audio/audio_device.h"
+#include "engine/core/log_output.h"
 #include "engine/platform/input.h"
 #include "engine/platform/paths.h"
+#include "engine/platform/settings.h"
 #include "engine/render/presenter.h"
 #include "engine/world/world.h"
 
 namespace {
+
+// The log file beside the saves holds every line; it is turned into one older copy past this size.
+constexpr std::size_t kLogFileBytes = 1u << 20;
+// Stored setting: 1 shows the information lines on the terminal too, not only the errors.
+constexpr const char* kLogInfoSetting = "LogInfo";
 
 bool ParseSize(const std::string& text, LaunchOptions& options) {
     int width = 0;
@@ -53,6 +60,8 @@ bool ParseLaunchOptions(int argc, char** argv, LaunchOptions& options, int& exit
 
 int RunGame(const LaunchOptions& options) {
     if (!options.dataDir.empty()) engine::Paths::SetDataPath(options.dataDir);
+    engine::LogOutput::OpenFile(engine::Paths::PersistentDataPath() + "/lanterns.log", kLogFileBytes);
+    if (engine::Settings::GetInt(kLogInfoSetting, 0) != 0) engine::LogOutput::SetTerminalLevel(engine::LogLevel::Info);
 
     engine::World world;
     RegisterComponentTypes();
