@@ -26,6 +26,7 @@
 #include "cards/view/TargetingArrow.h"
 #include "combat/summons/BaseSummon.h"
 #include "data/TestDB.h"
+#include "devtools/DevScenes.h"
 #include "devtools/ShowAction.h"
 #include "devtools/TestAddAttr.h"
 #include "devtools/TestAnim.h"
@@ -168,6 +169,7 @@ void RegisterComponentTypes() {
     registry.Register<SceneConfigure>("SceneConfigure");
 
     // ---- devtools
+    registry.Register<DevSceneSetup>("DevSceneSetup");
     registry.Register<TestAddAttr>("TestAddAttr");
     registry.Register<ShowAction>("ShowAction");
     registry.Register<TestAnim>("TestAnim");

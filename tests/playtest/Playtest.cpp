@@ -48,6 +48,17 @@ std::uint64_t Fnv(const std::string& text, std::uint64_t hash = 1469598103934665
     return hash;
 }
 
+// The frontmost window and the names of its controls, to say where a run got lost.
+std::string FrontControls() {
+    const std::vector<Tappable> controls = Screen::Controls();
+    if (controls.empty()) return "nothing to tap";
+    std::string text = controls.front().window + ":";
+    for (const Tappable& control : controls) {
+        if (control.window == controls.front().window) text += " " + control.name;
+    }
+    return text;
+}
+
 // Pictures of the kinds of screen a run passes through, drawn offscreen, when the options ask for them.
 class Shots {
 public:
@@ -84,7 +95,7 @@ private:
 // A fresh folder of saves and settings for one run, gone when the run ends.
 class SaveFolder {
 public:
-    explicit SaveFolder(std::uint32_t seed) {
+    SaveFolder(std::uint32_t seed, bool keep) : keep_(keep) {
         path_ = std::filesystem::temp_directory_path() /
                 engine::Format("lanterns-playtest-{0}-{1}", seed, std::random_device{}());
         std::filesystem::create_directories(path_);
@@ -96,7 +107,7 @@ public:
         engine::Settings::UseFile({});
         engine::Paths::SetPersistentDataPath(previous_);
         std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
+        if (!keep_) std::filesystem::remove_all(path_, ignored);
     }
     SaveFolder(const SaveFolder&) = delete;
     SaveFolder& operator=(const SaveFolder&) = delete;
@@ -104,6 +115,7 @@ public:
 private:
     std::filesystem::path path_;
     std::string previous_;
+    bool keep_;
 };
 
 // One start of the program: a world and the boot that brings it to the title.
@@ -141,7 +153,7 @@ public:
         int actions = 0;
         while (!player_.Over()) {
             if (report_.gameSeconds > (randomPolicy ? kRandomLimitSeconds : kRunLimitSeconds)) {
-                player_.Finish(randomPolicy ? "limit" : "stuck", "the run took too long");
+                player_.Finish(randomPolicy ? "limit" : "stuck", "the run took too long; in front: " + FrontControls());
                 break;
             }
             shots_.TakeWindows(*session_.world);
@@ -254,7 +266,7 @@ RunReport PlayOneRun(const PlaytestOptions& options, std::uint32_t seed) {
     static const bool registered = (RegisterComponentTypes(), true);
     (void)registered;
     {
-        SaveFolder saves(seed);
+        SaveFolder saves(seed, options.keepSaves);
         Run run(options, report, seed);
         run.Play();
         report.outcome = run.Outcome();

@@ -14,7 +14,8 @@ struct PlaytestOptions {
     int difficulty = 0;             // 0: the first difficulty
     int language = 0;
     std::string dataDir;
-    std::string shotsDir;  // when set, a picture of each kind of screen
+    std::string shotsDir;    // when set, a picture of each kind of screen
+    bool keepSaves = false;  // the run's folder of saves stays when the run ends
 };
 
 // One run as the JSON line reports it.
