@@ -48,8 +48,10 @@ fi
 # The title's first button sits at the middle of the screen, a little above centre.
 sleep 1
 xdotool mousemove 640 319 click 1
-if ! wait_for 20 grep -q 'LoadScene Scene1' "$work/game.log"; then
-    echo "pressing New journey loaded no level"; tail -20 "$work/game.log"; exit 1
+# The full log goes to a file beside the saves.
+log="$work/home/ThreeLanterns/lanterns.log"
+if ! wait_for 20 grep -q 'LoadScene Scene1' "$log"; then
+    echo "pressing New journey loaded no level"; tail -20 "$log" "$work/game.log"; exit 1
 fi
 kill -TERM "$gpid"
 wait "$gpid"
