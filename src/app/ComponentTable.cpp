@@ -43,6 +43,7 @@
 #include "scene/BaseAI.h"
 #include "scene/BaseOperation.h"
 #include "scene/BaseTrap.h"
+#include "scene/CamCollider3D.h"
 #include "scene/Elevator.h"
 #include "scene/Ladder.h"
 #include "scene/LineRendererConfig.h"
@@ -109,6 +110,8 @@ void RegisterComponentTypes() {
     registry.Register<ObjBullet>("ObjBullet");
     registry.Register<MyAudioSource>("MyAudioSource");
     registry.Register<MySceneManager>("MySceneManager");
+    registry.Register<PositionManager>("PositionManager");
+    registry.Register<CamCollider3D>("CamCollider3D");
     registry.Register<ObjPosition>("ObjPosition");
     registry.Register<LightningBoltConfig>("LightningBoltConfig");
     registry.Register<LineRendererConfig>("LineRendererConfig");

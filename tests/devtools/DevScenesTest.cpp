@@ -6,6 +6,7 @@
 #include "actors/controllers/EnemyCharacterController.h"
 #include "actors/controllers/NewCharacterController.h"
 #include "battle/SelectUnitManager.h"
+#include "battle/UnitPathFinding.h"
 #include "cards/Card.h"
 #include "cards/CardManager.h"
 #include "combat/BaseUnit.h"
@@ -24,6 +25,7 @@
 #include "engine/render/renderers.h"
 #include "engine/world/object.h"
 #include "engine/world/scene.h"
+#include "run/windows/WindowsStartBattle.h"
 #include "scene/BaseAI.h"
 #include "scene/BaseTrap.h"
 #include "support/RunWorld.h"
@@ -35,6 +37,16 @@ T* Find(engine::World& world) {
     for (engine::Scene* scene : world.scenes()) {
         for (engine::Object* root : scene->roots()) {
             if (T* found = root->GetComponentInChildren<T>(true)) return found;
+        }
+    }
+    return nullptr;
+}
+
+template <class T>
+T* FindActive(engine::World& world) {
+    for (engine::Scene* scene : world.scenes()) {
+        for (engine::Object* root : scene->roots()) {
+            if (T* found = root->GetComponentInChildren<T>(false)) return found;
         }
     }
     return nullptr;
@@ -136,12 +148,35 @@ TEST(DevScenes, TheCheatsStandOnALevelWithTheHeroSelectedAndTheirButtonsAct) {
     EXPECT_EQ(CardManager::GetHandCards(hero)->size(), before + 1);
     EXPECT_EQ(CardManager::GetHandCards(hero)->back()->Id, panel->cardId);
 
+    // With no unit set on the panel, the facing check opens the battle banner instead.
+    ASSERT_NE(WindowsStartBattle::Instance, nullptr);
+    EXPECT_FALSE(WindowsStartBattle::Instance->gameObject().activeSelf());
+    ASSERT_TRUE(press("Facing"));
+    EXPECT_TRUE(WindowsStartBattle::Instance->gameObject().activeSelf());
+
     engine::LogCapture log;
     ASSERT_TRUE(press("Query attribute"));
     EXPECT_TRUE(log.Contains("Mono's Attr [101] The Value Is ["));
     ASSERT_TRUE(press("Start battle"));
     run.Frames(2);
-    EXPECT_NE(Find<EnemyCharacterController>(*run.world), nullptr) << "the battle's enemies stand";
+    EXPECT_NE(FindActive<EnemyCharacterController>(*run.world), nullptr) << "the battle's enemies stand";
+    ASSERT_TRUE(press("End battle"));
+    run.Frames(2);
+    EXPECT_EQ(FindActive<EnemyCharacterController>(*run.world), nullptr) << "back to their pools";
+
+    // The trap scene: the hero steps to its cell, the first enemy template stands beside it and is finished off.
+    ASSERT_TRUE(press("Trap scene"));
+    run.Frames(2);
+    auto* enemy = FindActive<EnemyCharacterController>(*run.world);
+    ASSERT_NE(enemy, nullptr);
+    EXPECT_EQ(enemy->unitPathFinding->positions, (std::vector<glm::ivec2>{{2, 2}}));
+    EXPECT_EQ(PublicDataManager::FindController(hero)->unitPathFinding->positions, (std::vector<glm::ivec2>{{0, 2}}));
+    float enemyHp = 0;
+    enemy->GetAttrValue(AttrConstan::HP, enemyHp, 0);
+    run.Seconds(10);
+    float after = 0;
+    enemy->GetAttrValue(AttrConstan::HP, after, 0);
+    EXPECT_LE(after, enemyHp - 1) << "the last step's blow";
 }
 
 TEST(DevScenes, ThePreviewsLinkTheirPanelToTheScenesHero) {
