@@ -161,6 +161,7 @@ public:
                 break;
             }
             shots_.TakeWindows(*session_.world);
+            NoteWindows();
             if (Summary()) break;
             CountBattle();
             if (options_.battlesOnly && report_.battles > 0 && !inBattle_) {
@@ -175,8 +176,13 @@ public:
             if (BattleInFront() && !randomPolicy) {
                 PlayHeroesTurn(player_, report_, random_, false);
             } else if (randomPolicy) {
-                if (InHeroesTurn() && std::uniform_int_distribution<int>(0, 3)(random_) == 0) {
+                // Touches anywhere, mixed with plays of whole turns and considered steps elsewhere, so that the
+                // random player gets through the front end and into battles.
+                const int roll = std::uniform_int_distribution<int>(0, 3)(random_);
+                if (InHeroesTurn() && roll == 0) {
                     PlayHeroesTurn(player_, report_, random_, true);
+                } else if (!InHeroesTurn() && roll < 2) {
+                    if (!policy_.GreedyStep()) player_.Wait(kAfterTouch);
                 } else {
                     policy_.RandomStep();
                 }
@@ -253,6 +259,16 @@ private:
             report_.level = std::max(report_.level, static_cast<int>(level));
     }
 
+    // The windows shown, into the history whenever they change.
+    void NoteWindows() {
+        std::string shown;
+        for (const std::string& window : Screen::ShownWindows())
+            shown += window + " ";
+        if (shown == lastWindows_) return;
+        lastWindows_ = shown;
+        report_.Note("windows " + shown);
+    }
+
     // In the battles-only mode the run ends with its first battle: lost when the run's summary follows it,
     // won when anything else does.
     void FirstBattleOver() {
@@ -274,6 +290,7 @@ private:
     bool inBattle_ = false;
     // The level and place of the route entered last.
     glm::ivec2 lastWay_{-1};
+    std::string lastWindows_;
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "battle/TurnBaseAnalyzeManager.h"
 #include "data/AttrConstan.h"
+#include "engine/canvas/controls.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/ui_text.h"
 #include "engine/core/format.h"
@@ -180,7 +181,12 @@ bool RunPolicy::OnCardChoice(const std::vector<Tappable>& controls) {
 
 bool RunPolicy::OnTitle() {
     const WindowsStart* title = WindowsStart::Instance;
-    return title && TapHolding(title->newGame ? &title->newGame->gameObject() : nullptr);
+    if (!title) return false;
+    // A run left unfinished is continued.
+    const engine::ui::Button* load = title->loadButton.get();
+    if (load && load->IsInteractable() && load->gameObject().activeInHierarchy() && TapHolding(&load->gameObject()))
+        return true;
+    return TapHolding(title->newGame ? &title->newGame->gameObject() : nullptr);
 }
 
 bool RunPolicy::OnTeam() {
