@@ -48,7 +48,8 @@ fi
 # The title's first button sits at the middle of the screen, a little above centre.
 sleep 1
 xdotool mousemove 640 319 click 1
-if ! wait_for 20 grep -q 'LoadScene Scene1' "$work/game.log"; then
+# The information lines go to the log file beside the saves; the terminal shows errors only.
+if ! wait_for 20 grep -rqs 'LoadScene Scene1' "$work/game.log" "$work/home"; then
     echo "pressing New journey loaded no level"; tail -20 "$work/game.log"; exit 1
 fi
 kill -TERM "$gpid"
