@@ -1,6 +1,7 @@
 #include "app/Launch.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -8,6 +9,7 @@
 
 #include "app/ComponentTable.h"
 #include "app/GameBoot.h"
+#include "devtools/DevScenes.h"
 #include "engine/audio/audio_device.h"
 #include "engine/core/log_output.h"
 #include "engine/platform/input.h"
@@ -76,10 +78,12 @@ int RunGame(const LaunchOptions& options) {
     }
     std::string error;
 
-    if (!options.scene.empty()) {
+    const auto& devScenes = DevSceneSetup::Names();
+    if (!options.scene.empty() && std::find(devScenes.begin(), devScenes.end(), options.scene) == devScenes.end()) {
         std::fprintf(stderr, "There is no development scene called \"%s\".\n", options.scene.c_str());
         return 1;
     }
+    bool sceneOpened = options.scene.empty();
 
     engine::WindowOptions windowOptions;
     windowOptions.size = {options.width, options.height};
@@ -101,6 +105,15 @@ int RunGame(const LaunchOptions& options) {
             std::fprintf(stderr, "Three Lanterns cannot start: %s\n", boot.error().c_str());
             engine::AudioDevice::Close();
             return 1;
+        }
+        // A development scene opens once the front end stands, in place of the title.
+        if (!sceneOpened && boot.Ready()) {
+            sceneOpened = true;
+            if (!DevSceneSetup::Open(options.scene, error)) {
+                std::fprintf(stderr, "Three Lanterns cannot open the scene: %s\n", error.c_str());
+                engine::AudioDevice::Close();
+                return 1;
+            }
         }
         world.Tick(seconds);
         presenter->Draw(world);

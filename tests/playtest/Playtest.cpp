@@ -48,6 +48,17 @@ std::uint64_t Fnv(const std::string& text, std::uint64_t hash = 1469598103934665
     return hash;
 }
 
+// The frontmost window and the names of its controls, to say where a run got lost.
+std::string FrontControls() {
+    const std::vector<Tappable> controls = Screen::Controls();
+    if (controls.empty()) return "nothing to tap";
+    std::string text = controls.front().window + ":";
+    for (const Tappable& control : controls) {
+        if (control.window == controls.front().window) text += " " + control.name;
+    }
+    return text;
+}
+
 // Pictures of the kinds of screen a run passes through, drawn offscreen, when the options ask for them.
 class Shots {
 public:
@@ -142,7 +153,7 @@ public:
         int actions = 0;
         while (!player_.Over()) {
             if (report_.gameSeconds > (randomPolicy ? kRandomLimitSeconds : kRunLimitSeconds)) {
-                player_.Finish(randomPolicy ? "limit" : "stuck", "the run took too long");
+                player_.Finish(randomPolicy ? "limit" : "stuck", "the run took too long; in front: " + FrontControls());
                 break;
             }
             shots_.TakeWindows(*session_.world);

@@ -30,7 +30,12 @@ bool Holds(const std::string& name, const char* word) {
     std::string wanted = word;
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
     std::transform(wanted.begin(), wanted.end(), wanted.begin(), [](unsigned char c) { return std::tolower(c); });
-    return lower.find(wanted) != std::string::npos;
+    // A whole word of the name: "Take" is in "TakeGold" but not in "Taken".
+    for (std::size_t at = lower.find(wanted); at != std::string::npos; at = lower.find(wanted, at + 1)) {
+        const std::size_t end = at + wanted.size();
+        if (end == name.size() || !std::islower(static_cast<unsigned char>(name[end]))) return true;
+    }
+    return false;
 }
 
 bool IsInside(const engine::Object* object, const engine::Object* ancestor) {
@@ -90,6 +95,10 @@ bool RunPolicy::TapNamed(std::initializer_list<const char*> words) {
     for (const char* word : words) {
         for (const Tappable& control : controls) {
             if (control.window != front || !Holds(control.name, word)) continue;
+            // A control that did not take the player on is not tapped again while the window stays in front.
+            const std::pair<std::string, const engine::Object*> tapped{front, control.object};
+            if (std::find(tappedHere_.begin(), tappedHere_.end(), tapped) != tappedHere_.end()) continue;
+            tappedHere_.push_back(tapped);
             player_.Tap(control.screen);
             return true;
         }
@@ -101,14 +110,35 @@ bool RunPolicy::GreedyStep() {
     const std::vector<Tappable> controls = Screen::Controls();
     if (controls.empty()) return false;
     const std::string& front = controls.front().window;
+    // A careful player who keeps coming back to the same window tries something else there.
+    if (front == lastFront_) {
+        ++frontSteps_;
+    } else {
+        lastFront_ = front;
+        frontSteps_ = 0;
+    }
+    // What was tapped in a window is forgotten once that window closes.
+    const std::vector<std::string> shown = Screen::ShownWindows();
+    std::erase_if(tappedHere_, [&](const auto& tapped) {
+        return std::find(shown.begin(), shown.end(), tapped.first) == shown.end();
+    });
+    if (frontSteps_ > kStepsBeforeTryingElse && frontSteps_ % 2 == 0) {
+        std::vector<const Tappable*> own;
+        for (const Tappable& control : controls) {
+            if (control.window == front) own.push_back(&control);
+        }
+        player_.Tap(own[std::uniform_int_distribution<std::size_t>(0, own.size() - 1)(random_)]->screen);
+        return true;
+    }
     if (front == "WindowsStart") return OnTitle();
     if (front == "WindowsSelectTeam") return OnTeam();
     if (front == "WindowsGaming") return OnMap();
     if (front == "WindowsEvents") return OnEvent();
     if (front == "WindowsCampfire") return OnCampfire();
+    if (front == "WindowsEventSelectHeros" || front == "WindowsSelectHeros") return OnHeroChoice(controls);
     // Anything else: the control a careful player reaches for first, by what it is called.
     return TapNamed({"Confirm", "Accept", "Agree", "Take", "Get", "Gold", "Continue", "Next", "Rest", "Select", "Ok",
-                     "Leave", "Skip", "Close", "Back", "Exit"}) ||
+                     "PlayAd", "Leave", "Skip", "Close", "Back", "Exit"}) ||
            (player_.Tap(controls.front().screen), true);
 }
 
@@ -167,12 +197,39 @@ bool RunPolicy::OnMap() {
 bool RunPolicy::OnEvent() {
     const WindowsEvents* events = WindowsEvents::Instance;
     if (!events) return false;
+    // An option that came back (its hero choice was given up) gives way to the next one on the next try.
+    std::vector<const engine::Object*> allowed;
     for (std::size_t i = 0; i < events->selects.size(); ++i) {
-        const bool allowed = i < events->allowSelects.size() && events->allowSelects[i];
         const auto& option = events->selects[i];
-        if (allowed && option && TapHolding(&option->gameObject())) return true;
+        if (i < events->allowSelects.size() && events->allowSelects[i] && option)
+            allowed.push_back(&option->gameObject());
     }
-    return TapNamed({"Exit", "Leave", "Continue", "Close"});
+    if (!allowed.empty() && eventTries_ < kEventTries) {
+        const engine::Object* option = allowed[static_cast<std::size_t>(eventTries_) % allowed.size()];
+        ++eventTries_;
+        if (TapHolding(option)) return true;
+    }
+    eventTries_ = 0;
+    if (TapNamed({"Exit", "Leave", "Continue", "Close"})) return true;
+    // After a choice the window keeps only the way on, whatever it is called.
+    const std::vector<Tappable> controls = Screen::Controls();
+    if (controls.empty()) return false;
+    player_.Tap(controls.front().screen);
+    return true;
+}
+
+bool RunPolicy::OnHeroChoice(const std::vector<Tappable>& controls) {
+    // Each hero in turn; when none can take the option, the choice is given up by its close control.
+    std::vector<const Tappable*> heroes;
+    for (const Tappable& control : controls) {
+        if (control.window == controls.front().window && Holds(control.name, "Hero")) heroes.push_back(&control);
+    }
+    if (!heroes.empty() && heroTries_ < static_cast<int>(heroes.size())) {
+        player_.Tap(heroes[static_cast<std::size_t>(heroTries_++)]->screen);
+        return true;
+    }
+    heroTries_ = 0;
+    return TapNamed({"Close", "Back"});
 }
 
 bool RunPolicy::OnCampfire() {

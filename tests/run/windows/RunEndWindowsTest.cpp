@@ -22,6 +22,7 @@
 #include "run/windows/WindowsDeathPenalty.h"
 #include "run/windows/WindowsWin.h"
 #include "run/windows/WindowsWinLayout.h"
+#include "support/DataFixtures.h"
 #include "ui/BattleWindows.h"
 #include "ui/UICard.h"
 #include "ui/WindowsDialog.h"
@@ -36,12 +37,7 @@ constexpr int kStrikeSkill = 5001;
 constexpr int kGuardSkill = 5002;
 constexpr int kCurseSkill = 5090;
 
-TextInfo Text(int id, int type, std::string name, std::string desc = "") {
-    TextInfo text(std::move(name), std::move(desc));
-    text.Id = id;
-    text.Type = type;
-    return text;
-}
+using fixtures::Text;
 
 SkillInfo Skill(int id, int level, std::string name) {
     SkillInfo skill;
