@@ -10,6 +10,7 @@
 #include "cards/Card.h"
 #include "cards/CardManager.h"
 #include "combat/BaseUnit.h"
+#include "combat/summons/BaseSummon.h"
 #include "data/AttrConstan.h"
 #include "data/DataManager.h"
 #include "devtools/DevScenes.h"
@@ -50,6 +51,22 @@ T* FindActive(engine::World& world) {
         }
     }
     return nullptr;
+}
+
+// Presses a panel's own button, found by its label.
+bool Press(engine::World& world, const std::string& label) {
+    for (engine::Scene* scene : world.scenes()) {
+        for (engine::Object* root : scene->roots()) {
+            for (auto* button : root->GetComponentsInChildren<engine::ui::Button>(true)) {
+                const auto* text = button->gameObject().GetComponentInChildren<engine::ui::Text>(true);
+                if (text && text->text() == label) {
+                    button->Click();
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
 }
 
 DevSceneSetup* OpenScene(run_world::RunWorld& run, const std::string& name) {
@@ -127,21 +144,7 @@ TEST(DevScenes, TheCheatsStandOnALevelWithTheHeroSelectedAndTheirButtonsAct) {
     auto* panel = Find<TestAddAttr>(*run.world);
     ASSERT_NE(panel, nullptr);
 
-    // Press the panel's own buttons, found by their labels.
-    const auto press = [&](const std::string& label) {
-        for (engine::Scene* scene : run.world->scenes()) {
-            for (engine::Object* root : scene->roots()) {
-                for (auto* button : root->GetComponentsInChildren<engine::ui::Button>(true)) {
-                    const auto* text = button->gameObject().GetComponentInChildren<engine::ui::Text>(true);
-                    if (text && text->text() == label) {
-                        button->Click();
-                        return true;
-                    }
-                }
-            }
-        }
-        return false;
-    };
+    const auto press = [&](const std::string& label) { return Press(*run.world, label); };
     const std::size_t before = CardManager::GetHandCards(hero) ? CardManager::GetHandCards(hero)->size() : 0;
     ASSERT_TRUE(press("Add card"));
     ASSERT_NE(CardManager::GetHandCards(hero), nullptr);
@@ -177,6 +180,36 @@ TEST(DevScenes, TheCheatsStandOnALevelWithTheHeroSelectedAndTheirButtonsAct) {
     float after = 0;
     enemy->GetAttrValue(AttrConstan::HP, after, 0);
     EXPECT_LE(after, enemyHp - 1) << "the last step's blow";
+}
+
+TEST(DevScenes, TheTrapSceneSetsTheHerosSnareBesideTheEnemyAndStrikesIt) {
+    run_world::RunWorld run;
+    ASSERT_TRUE(run.Ready());
+    ASSERT_NE(OpenScene(run, "cheats"), nullptr);
+    const int hero = SelectUnitManager::Instance()->selectInstanceID;
+    engine::LogCapture log;
+    ASSERT_TRUE(Press(*run.world, "Trap scene"));
+    run.Frames(2);
+    auto* enemy = FindActive<EnemyCharacterController>(*run.world);
+    ASSERT_NE(enemy, nullptr);
+    float enemyHp = 0;
+    enemy->GetAttrValue(AttrConstan::HP, enemyHp, 0);
+
+    // The snare goes on the cell past the enemy, and it is the hero's.
+    run.Seconds(4.5f);
+    const auto traps = PublicDataManager::GetTrapsAtRuntime();
+    ASSERT_EQ(traps.size(), 1u) << "the trap card was played";
+    EXPECT_EQ(traps.front()->position, (glm::ivec2{3, 2}));
+    EXPECT_EQ(traps.front()->masterObjId, hero);
+    EXPECT_EQ(PublicDataManager::FindController(hero)->GetTrapIds(), std::vector<int>{traps.front()->myInstanceID});
+
+    // The blow lands from two cells away with the widened range, before the finishing blow.
+    run.Seconds(3);
+    float struck = 0;
+    enemy->GetAttrValue(AttrConstan::HP, struck, 0);
+    EXPECT_LT(struck, enemyHp) << "the attack card hit the enemy";
+    EXPECT_GT(struck, 0);
+    EXPECT_FALSE(log.Contains("cannot find card by id"));
 }
 
 TEST(DevScenes, ThePreviewsLinkTheirPanelToTheScenesHero) {
