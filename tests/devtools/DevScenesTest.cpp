@@ -222,6 +222,14 @@ TEST(DevScenes, ThePreviewsLinkTheirPanelToTheScenesHero) {
     engine::LogCapture log;
     panel->TestFindPath();
     EXPECT_TRUE(log.Contains("TestFindPath x:")) << "a path over the level's grid";
+
+    // The line button lays the scene's line from the panel's start point to its end point, over the grid.
+    auto* line = Find<engine::LineRenderer>(*run.world);
+    ASSERT_NE(line, nullptr);
+    ASSERT_TRUE(Press(*run.world, "Line"));
+    EXPECT_TRUE(line->gameObject().activeInHierarchy());
+    EXPECT_EQ(line->WorldPositions(), (std::vector<glm::vec3>{panel->startPoint, panel->endPoint}));
+    EXPECT_NE(panel->startPoint, panel->endPoint);
 }
 
 }  // namespace
