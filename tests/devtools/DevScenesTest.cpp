@@ -313,6 +313,22 @@ TEST(DevScenes, TheArenasHeroPullsItsLeversRidesTheLiftAndIsHurtByEachTrap) {
     }
 }
 
+// The goblin closes in and strikes, but its body stops at the hero's: it never walks into or through him.
+TEST(DevScenes, TheArenasGoblinStrikesFromBeforeTheHeroAndNeverWalksThroughHim) {
+    ArenaRun arena;
+    ASSERT_NE(arena.ai, nullptr);
+    arena.hero->GetBaseUnit()->ReplaceStatAttr(AttrConstan::HP, 1000);
+    auto& goblin = arena.ai->gameObject().transform();
+    float closest = 1e9f;
+    for (int frame = 0; frame < 180; ++frame) {
+        arena.Hold(Inputs{}, kFrame);
+        closest = std::min(closest, goblin.position().x - arena.hero->transform().position().x);
+    }
+    EXPECT_EQ(arena.ai->lastActionName, "strike");
+    EXPECT_LT(arena.Hp(), 1000) << "the blow still reaches";
+    EXPECT_GT(closest, 0.6f) << "the two bodies keep apart";
+}
+
 }  // namespace
 
 namespace {
