@@ -37,7 +37,8 @@ using Clock = std::chrono::steady_clock;
 constexpr float kFrame = 1.0f / 30.0f;
 constexpr int kBootFrameLimit = 900;
 constexpr float kReachBattleLimit = 600.0f;
-constexpr int kEnemyFrameLimit = 3000;
+// Frames measured per round at most: the enemies of one round act within this many.
+constexpr int kEnemyFrameLimit = 600;
 constexpr int kRounds = 3;
 constexpr glm::vec2 kScreen{1280.0f, 720.0f};
 
@@ -157,7 +158,12 @@ void BattleFrames(benchmark::State& state, bool draw) {
         engine::FramePlan plan;
         for (int round = 0; round < kRounds && !player.Over(); ++round) {
             playtest::PlayHeroesTurn(player, report, random, false);
-            for (int frame = 0; frame < kEnemyFrameLimit && !playtest::InHeroesTurn() && !player.Over(); ++frame) {
+            // The end of the turn takes a few frames to start the enemies' phase; those frames count too.
+            bool enemiesBegan = false;
+            for (int frame = 0; frame < kEnemyFrameLimit && !player.Over(); ++frame) {
+                const bool heroes = playtest::InHeroesTurn();
+                if (!heroes) enemiesBegan = true;
+                if (enemiesBegan && heroes) break;
                 const auto start = Clock::now();
                 world->Tick(kFrame);
                 auto& interface = engine::ui::CanvasSystem::Current();

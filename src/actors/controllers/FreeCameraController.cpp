@@ -152,7 +152,9 @@ void FreeCameraController::OneFingerGesture(const engine::Touch& touch) {
             break;
         case engine::TouchPhase::Moved: {
             const int width = static_cast<int>(engine::Screen::Size().x);
-            if (Allowed(kMoveSetting) && beginPosition.x < static_cast<float>(width / 4)) {
+            // The left quarter in whole pixels, rounded down.
+            const int leftQuarter = width / 4;
+            if (Allowed(kMoveSetting) && beginPosition.x < static_cast<float>(leftQuarter)) {
                 Pan(touch.position - mTouchPosition);
             } else if (Allowed(kRotateSetting) && beginPosition.x >= static_cast<float>(width) * 0.75f) {
                 Turn(touch.position);

@@ -280,6 +280,7 @@ TEST(TemplateParse, DamagedCborIsRefusedWithAMessage) {
         {{0xBB, 0x7F, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, "not valid CBOR"},
         {{0xBF, 0x61, 'a', 0x9B, 0x7F, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, "not valid CBOR"},
         {Json::to_cbor(badComponent), "a component needs a \"type\" text"},
+        {Json::to_cbor(Json::object({{"position", std::string("\xa2\xff")}})), "field [position]"},
     };
     for (const auto& test : cases) {
         LogCapture log;
