@@ -365,6 +365,13 @@ protected:
                             MyControllerMono* victimer);
     // Drops the running steps and ends the move.
     void DropVelocitySteps();
+    // Whether the motor reports stable ground.
+    bool StableOnGround() const;
+    // On stable ground, or at most a landing reach above ground or a platform: where a return to rest is Idle
+    // rather than Jump.
+    bool OnOrNearGround() const;
+    // Out of a stun at once, without exit or entry steps: Idle on stable ground, else Jump on the air layer.
+    void LeaveStunAtOnce(Controller& wrapper);
     // After each motor update: finds the step that runs now. Special steps reached on the way act on every walk
     // until the last one done is dropped; the last timed step keeps its velocity until the walk after the list
     // ran out ends the move. A special step that restarts or drops the steps ends the walk.
@@ -392,8 +399,8 @@ private:
     // Every execution; a passive cast goes on without a card.
     bool CastSkill(int animEventId, std::shared_ptr<BaseSkill> skill, const std::string& itemUuid,
                    std::vector<AttackData>& attackDatas, int fromEventId, bool passiveCast);
-    bool PrepareCast(SkillCast& cast, int animEventId, const std::shared_ptr<BaseSkill>& skill,
-                     const std::string& itemUuid, int fromEventId, bool passiveCast);
+    // Fills the cast for the skill it already holds; false when the cast goes no further.
+    bool PrepareCast(SkillCast& cast, int animEventId, const std::string& itemUuid, int fromEventId, bool passiveCast);
     void FindSummonCell(SkillCast& cast);
     void FindTargets(SkillCast& cast);
     void AddSpatter(SkillCast& cast) const;

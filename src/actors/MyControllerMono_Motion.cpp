@@ -312,6 +312,27 @@ void MyControllerMono::WalkVelocitySteps() {
     ++velocityListChanges;
 }
 
+bool MyControllerMono::StableOnGround() const {
+    engine::CharacterMotor* motor = GetMotor();
+    return motor && motor->groundingStatus().isStableOnGround;
+}
+
+bool MyControllerMono::OnOrNearGround() const {
+    if (StableOnGround()) return true;
+    engine::RaycastHit hit;
+    return RaycastGroundAndPlatformFromTop(hit) && hit.distance <= kLandingReach;
+}
+
+void MyControllerMono::LeaveStunAtOnce(Controller& wrapper) {
+    if (StableOnGround()) {
+        CurrentCharacterState = CharacterState::Idle;
+        wrapper.SwitchState("Idle", kBaseLayer);
+    } else {
+        CurrentCharacterState = CharacterState::Jump;
+        wrapper.SwitchState("Jump", kAirLayer);
+    }
+}
+
 bool MyControllerMono::IsCardMode() {
     const DataManager* data = DataManager::Instance();
     return data && data->gameType != GameType::Action;

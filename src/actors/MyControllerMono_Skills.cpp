@@ -99,15 +99,18 @@ bool MyControllerMono::CastSkill(int animEventId, std::shared_ptr<BaseSkill> ski
     }
     engine::Log::Error("ExcuteBaseSkill BaseSkill By Id [{0}]", skill->Id);
     SkillCast cast;
-    if (!PrepareCast(cast, animEventId, skill, itemUuid, fromEventId, passiveCast)) return false;
+    // The cast holds the skill from here on, whatever its other owners do during the execution.
+    cast.skill = std::move(skill);
+    if (!PrepareCast(cast, animEventId, itemUuid, fromEventId, passiveCast)) return false;
     FindSummonCell(cast);
     FindTargets(cast);
     AddSpatter(cast);
-    cast.redirect =
-        std::dynamic_pointer_cast<DamgeSkill>(skill) ? LiveValue(cast.self, AttrConstan::AttackTargetChangeToSelf) : 0;
+    cast.redirect = std::dynamic_pointer_cast<DamgeSkill>(cast.skill)
+                        ? LiveValue(cast.self, AttrConstan::AttackTargetChangeToSelf)
+                        : 0;
 
     if (cast.targets.empty()) {
-        const auto recovery = std::dynamic_pointer_cast<RecoverySkill>(skill);
+        const auto recovery = std::dynamic_pointer_cast<RecoverySkill>(cast.skill);
         if (recovery && cast.range && cast.range->TargetIsTile() && cast.hasSelectedTile) {
             AttackData record = cast.templateRecord;
             record.tile = cast.selectedTile;
@@ -122,8 +125,9 @@ bool MyControllerMono::CastSkill(int animEventId, std::shared_ptr<BaseSkill> ski
     return false;
 }
 
-bool MyControllerMono::PrepareCast(SkillCast& cast, int animEventId, const std::shared_ptr<BaseSkill>& skill,
-                                   const std::string& itemUuid, int fromEventId, bool passiveCast) {
+bool MyControllerMono::PrepareCast(SkillCast& cast, int animEventId, const std::string& itemUuid, int fromEventId,
+                                   bool passiveCast) {
+    const std::shared_ptr<BaseSkill>& skill = cast.skill;
     if (std::dynamic_pointer_cast<PassiveSkill>(skill)) {
         engine::Log::Error("PassiveSkill NotAllow Execute. Skill Id Is [{0}], ItemUuid Is [{1}]", skill->SkillId,
                            itemUuid);
@@ -132,7 +136,6 @@ bool MyControllerMono::PrepareCast(SkillCast& cast, int animEventId, const std::
     skill->unitObjId = instanceID;
     auto* data = DataManager::Instance();
     cast.animEventId = animEventId;
-    cast.skill = skill;
     cast.itemUuid = itemUuid;
     cast.self = data ? data->GetUnitAtRuntime(instanceID) : nullptr;
     cast.card = CardManager::GetCardAtRuntime(instanceID, itemUuid);
@@ -302,7 +305,7 @@ void MyControllerMono::DamageRoad(SkillCast& cast, const HitRoad& road, AttackDa
 
 void MyControllerMono::RecoveryRoad(SkillCast& cast, const HitRoad& road, AttackData record,
                                     std::vector<AttackData>& attackDatas) {
-    const AttackData completed = UnitGeneralCalculation::ComputeRecoveryData(record, cast.skill, true, true);
+    const AttackData completed = UnitGeneralCalculation::ComputeRecoveryData(std::move(record), cast.skill, true, true);
     cast.skill->TransmitBuff(cast.self, road.victim, completed, 1);
     const float doubling =
         cast.card && cast.card->CT == CardType::Power ? LiveValue(cast.self, AttrConstan::PoswerCardDouble) : 0;

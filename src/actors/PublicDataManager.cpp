@@ -3,6 +3,7 @@
 #include "actors/UnitAttributes.h"
 #include "combat/BaseItem.h"
 #include "combat/BaseUnit.h"
+#include "combat/CalculationSupport.h"
 #include "combat/UnitGeneralCalculation.h"
 #include "combat/summons/BaseSummon.h"
 #include "data/AttrConstan.h"
@@ -114,7 +115,8 @@ bool PublicDataManager::MomoSetSpecialValue(const AttackData& attackData, int ob
                                             float specialValue) {
     auto* mono = FindController(objId);
     if (!mono) return false;
-    const int asInteger = static_cast<int>(specialValue);
+    // Values worked out by a condition may be out of any integer's range, or not a number at all.
+    const int asInteger = combat::Truncate(specialValue);
     switch (stateName) {
         case AttrConstan::AirActionPoint: {
             AttackData record = attackData;

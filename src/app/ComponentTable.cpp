@@ -26,6 +26,7 @@
 #include "cards/view/TargetingArrow.h"
 #include "combat/summons/BaseSummon.h"
 #include "data/TestDB.h"
+#include "devtools/DevScenes.h"
 #include "devtools/ShowAction.h"
 #include "devtools/TestAddAttr.h"
 #include "devtools/TestAnim.h"
@@ -42,6 +43,7 @@
 #include "scene/BaseAI.h"
 #include "scene/BaseOperation.h"
 #include "scene/BaseTrap.h"
+#include "scene/CamCollider3D.h"
 #include "scene/Elevator.h"
 #include "scene/Ladder.h"
 #include "scene/LineRendererConfig.h"
@@ -108,6 +110,8 @@ void RegisterComponentTypes() {
     registry.Register<ObjBullet>("ObjBullet");
     registry.Register<MyAudioSource>("MyAudioSource");
     registry.Register<MySceneManager>("MySceneManager");
+    registry.Register<PositionManager>("PositionManager");
+    registry.Register<CamCollider3D>("CamCollider3D");
     registry.Register<ObjPosition>("ObjPosition");
     registry.Register<LightningBoltConfig>("LightningBoltConfig");
     registry.Register<LineRendererConfig>("LineRendererConfig");
@@ -168,6 +172,7 @@ void RegisterComponentTypes() {
     registry.Register<SceneConfigure>("SceneConfigure");
 
     // ---- devtools
+    registry.Register<DevSceneSetup>("DevSceneSetup");
     registry.Register<TestAddAttr>("TestAddAttr");
     registry.Register<ShowAction>("ShowAction");
     registry.Register<TestAnim>("TestAnim");

@@ -1,6 +1,7 @@
 #include "app/Launch.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -8,13 +9,21 @@
 
 #include "app/ComponentTable.h"
 #include "app/GameBoot.h"
+#include "devtools/DevScenes.h"
 #include "engine/audio/audio_device.h"
+#include "engine/core/log_output.h"
 #include "engine/platform/input.h"
 #include "engine/platform/paths.h"
+#include "engine/platform/settings.h"
 #include "engine/render/presenter.h"
 #include "engine/world/world.h"
 
 namespace {
+
+// The log file beside the saves holds every line; it is turned into one older copy past this size.
+constexpr std::size_t kLogFileBytes = 1u << 20;
+// Stored setting: 1 shows the information lines on the terminal too, not only the errors.
+constexpr const char* kLogInfoSetting = "LogInfo";
 
 bool ParseSize(const std::string& text, LaunchOptions& options) {
     int width = 0;
@@ -51,6 +60,8 @@ bool ParseLaunchOptions(int argc, char** argv, LaunchOptions& options, int& exit
 
 int RunGame(const LaunchOptions& options) {
     if (!options.dataDir.empty()) engine::Paths::SetDataPath(options.dataDir);
+    engine::LogOutput::OpenFile(engine::Paths::PersistentDataPath() + "/lanterns.log", kLogFileBytes);
+    if (engine::Settings::GetInt(kLogInfoSetting, 0) != 0) engine::LogOutput::SetTerminalLevel(engine::LogLevel::Info);
 
     engine::World world;
     RegisterComponentTypes();
@@ -67,10 +78,12 @@ int RunGame(const LaunchOptions& options) {
     }
     std::string error;
 
-    if (!options.scene.empty()) {
+    const auto& devScenes = DevSceneSetup::Names();
+    if (!options.scene.empty() && std::find(devScenes.begin(), devScenes.end(), options.scene) == devScenes.end()) {
         std::fprintf(stderr, "There is no development scene called \"%s\".\n", options.scene.c_str());
         return 1;
     }
+    bool sceneOpened = options.scene.empty();
 
     engine::WindowOptions windowOptions;
     windowOptions.size = {options.width, options.height};
@@ -92,6 +105,15 @@ int RunGame(const LaunchOptions& options) {
             std::fprintf(stderr, "Three Lanterns cannot start: %s\n", boot.error().c_str());
             engine::AudioDevice::Close();
             return 1;
+        }
+        // A development scene opens once the front end stands, in place of the title.
+        if (!sceneOpened && boot.Ready()) {
+            sceneOpened = true;
+            if (!DevSceneSetup::Open(options.scene, error)) {
+                std::fprintf(stderr, "Three Lanterns cannot open the scene: %s\n", error.c_str());
+                engine::AudioDevice::Close();
+                return 1;
+            }
         }
         world.Tick(seconds);
         presenter->Draw(world);

@@ -75,7 +75,9 @@ std::optional<std::vector<Position>> SearchBody(Position startPos, Position endP
                                                 std::vector<std::shared_ptr<NodeTarget>>& minSourceMap,
                                                 const std::function<bool(const MultObject&)>& canStand) {
     const auto inside = [&](Position p) { return p.x >= 0 && p.y >= 0 && p.x < mapX && p.y < mapY; };
-    const auto index = [&](Position p) { return static_cast<std::size_t>(p.x * mapY + p.y); };
+    const auto index = [&](Position p) {
+        return static_cast<std::size_t>(p.x) * static_cast<std::size_t>(mapY) + static_cast<std::size_t>(p.y);
+    };
     if (!inside(startPos)) return std::nullopt;
     PriorityQueue<std::shared_ptr<NodeTarget>, NodeTargetOrder> queue;
     queue.Enqueue(

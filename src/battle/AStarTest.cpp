@@ -11,7 +11,8 @@ void AStarTest::Awake() {
     walkMaterials = find(walkMaterial);
     obstacleMaterials = find(obstacleMaterial);
     skillRangeMaterials = find(skillRangeMaterial);
-    meshRenderers.assign(static_cast<std::size_t>(std::max(width, 0) * std::max(height, 0)), {});
+    meshRenderers.assign(static_cast<std::size_t>(std::max(width, 0)) * static_cast<std::size_t>(std::max(height, 0)),
+                         {});
     logicMap = BMap(width, height);
     for (int c = 0; c < width; ++c) {
         for (int r = 0; r < height; ++r) {
@@ -19,7 +20,8 @@ void AStarTest::Awake() {
             auto& tile = engine::Instantiate(*tileTemplate, group.get());
             tile.transform().SetPosition(glm::vec3(static_cast<float>(c), 2.0f, static_cast<float>(r)));
             tile.transform().SetRotation(glm::quat(glm::radians(glm::vec3(90.0f, 0.0f, 0.0f))));
-            meshRenderers[static_cast<std::size_t>(c * height + r)] = tile.GetComponent<engine::MeshRenderer>();
+            meshRenderers[static_cast<std::size_t>(c) * static_cast<std::size_t>(height) +
+                          static_cast<std::size_t>(r)] = tile.GetComponent<engine::MeshRenderer>();
             Paint(c, r, normalMaterials);
         }
     }
@@ -32,7 +34,10 @@ void AStarTest::Awake() {
 
 void AStarTest::Paint(int x, int y, const engine::MaterialRef& material) {
     if (x < 0 || y < 0 || x >= width || y >= height || !material) return;
-    if (auto* renderer = meshRenderers[static_cast<std::size_t>(x * height + y)].get()) renderer->material = material;
+    if (auto* renderer =
+            meshRenderers[static_cast<std::size_t>(x) * static_cast<std::size_t>(height) + static_cast<std::size_t>(y)]
+                .get())
+        renderer->material = material;
 }
 
 void AStarTest::Test() {

@@ -83,7 +83,7 @@ int MapNode::G() const {
 }
 
 BMap::BMap(int columns, int rows) : M(std::max(columns, 0)), N(std::max(rows, 0)) {
-    baseMap.reserve(static_cast<std::size_t>(M * N));
+    baseMap.reserve(static_cast<std::size_t>(M) * static_cast<std::size_t>(N));
     for (int m = 0; m < M; ++m) {
         for (int n = 0; n < N; ++n)
             baseMap.emplace_back(m, n);
@@ -93,7 +93,7 @@ BMap::BMap(int columns, int rows) : M(std::max(columns, 0)), N(std::max(rows, 0)
 
 MapNode* BMap::GetMapNode(int m, int n) {
     if (m < 0 || n < 0 || m >= M || n >= N) return nullptr;
-    return &baseMap[static_cast<std::size_t>(m * N + n)];
+    return &baseMap[static_cast<std::size_t>(m) * static_cast<std::size_t>(N) + static_cast<std::size_t>(n)];
 }
 
 void BMap::ClearParentNode() {

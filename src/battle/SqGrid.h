@@ -170,7 +170,9 @@ private:
     enum class Side { Any, Same, Other };
     enum class Look { Normal, Walk, Obstacle, SkillRange };
 
-    std::size_t Slot(int x, int y) const { return static_cast<std::size_t>(x * height + y); }
+    std::size_t Slot(int x, int y) const {
+        return static_cast<std::size_t>(x) * static_cast<std::size_t>(height) + static_cast<std::size_t>(y);
+    }
     void SetLook(const MapNode& node, Look look);
     static bool TakeSkillNodes(int instanceID, const std::optional<std::vector<MapNode*>>& nodes);
     static std::vector<int> UnitsAround(const std::vector<MapNode*>& cells, int objInstanceId, Side side);

@@ -1,6 +1,5 @@
 // The round statistics of the turn-based game types: per unit and round the summed counters, per hero the
 // records of each use. Writers take the newest matching use record, readers the oldest.
-#include <ranges>
 
 #include "battle/TurnBaseAnalyzeManager.h"
 #include "cards/Card.h"
@@ -43,17 +42,17 @@ bool UseRecords::BaseSkillIdOf(int skillUid, int& baseSkillId) {
 void UseRecords::AddToNewest(std::vector<Data4Once>& uses, const std::string& itemUuid, int skillUid, int name,
                              float value) {
     if (!itemUuid.empty()) {
-        for (auto& use : uses | std::views::reverse) {
-            if (use.itemUuid != itemUuid) continue;
-            CommonUtil::AddValue(use.onceData, name, value, true);
+        for (auto use = uses.rbegin(); use != uses.rend(); ++use) {
+            if (use->itemUuid != itemUuid) continue;
+            CommonUtil::AddValue(use->onceData, name, value, true);
             return;
         }
     }
     int baseSkillId = 0;
     if (!BaseSkillIdOf(skillUid, baseSkillId)) return;
-    for (auto& use : uses | std::views::reverse) {
-        if (use.baseSkillId != baseSkillId) continue;
-        CommonUtil::AddValue(use.onceData, name, value, true);
+    for (auto use = uses.rbegin(); use != uses.rend(); ++use) {
+        if (use->baseSkillId != baseSkillId) continue;
+        CommonUtil::AddValue(use->onceData, name, value, true);
         return;
     }
 }

@@ -5,6 +5,7 @@
 
 #include "actors/MyControllerMono.h"
 #include "actors/PublicDataManager.h"
+#include "actors/controllers/FreeCameraController.h"
 #include "battle/AStarPathFinding.h"
 #include "battle/SelectUnitManager.h"
 #include "battle/TurnBaseAnalyzeManager.h"
@@ -346,6 +347,11 @@ void UnitPathFinding::WaypointChange(int index) {
     if (auto* turns = TurnBaseAnalyzeManager::Instance())
         turns->PutDataInThisRound(id, AttrConstan::An_Total_MoveCount, 1);
     FireToUnit(id, AttrConstan::Event_Move);
+    // The battle camera follows an enemy's walk step by step.
+    auto* data = DataManager::Instance();
+    const bool hero = data && std::dynamic_pointer_cast<PlayerUnit>(data->GetUnitAtRuntime(id)) != nullptr;
+    if (!hero && FreeCameraController::Instance)
+        FreeCameraController::Instance->SetLookAt(transform().position(), false);
 }
 
 void UnitPathFinding::EndWalk(const std::string& itemUuid) {

@@ -251,7 +251,7 @@ void CardAction::ExhaustCard(int unitObjId, int incomingCount, bool direct) cons
         default:
             break;
     }
-    ToPile(unitObjId, std::move(chosen), direct);
+    ToPile(unitObjId, chosen, direct);
 }
 
 void CardAction::SelectCard(int unitId) const {
@@ -376,10 +376,10 @@ void CardAction::ToPile(int unitObjId, CardList selectCards, bool direct) const 
     for (auto& card : selectCards) {
         if (card) chosen.push_back({std::move(card), From});
     }
-    ToPile(unitObjId, std::move(chosen), direct);
+    ToPile(unitObjId, chosen, direct);
 }
 
-void CardAction::ToPile(int unitObjId, std::vector<Chosen> chosen, bool direct) const {
+void CardAction::ToPile(int unitObjId, const std::vector<Chosen>& chosen, bool direct) const {
     if (chosen.empty()) {
         CloseAfter(0);
         return;

@@ -46,7 +46,7 @@ private:
         std::shared_ptr<Card> card;
         EventPosition source;
     };
-    void ToPile(int unitObjId, std::vector<Chosen> chosen, bool direct) const;
+    void ToPile(int unitObjId, const std::vector<Chosen>& chosen, bool direct) const;
     // Cards of a pair of piles the moves have no rule for go from where they came to `To`, or back.
     float MoveEachFromItsSource(int unitObjId, const std::vector<Chosen>& chosen, const CardList& moved,
                                 bool direct) const;

@@ -304,7 +304,7 @@ void UnitAttr::Init(int objId, int cardUnitAttrId, int unitLevel, const ::Conver
     }
     if (CardGame()) {
         const auto* store = DataManager::Instance();
-        if (const auto card = store->GetCardUnitAttrs(cardUnitAttrId)) {
+        if (const auto card = store ? store->GetCardUnitAttrs(cardUnitAttrId) : nullptr) {
             Occupation = card->Occupation;
             InitActionPoint = card->InitActionPoint;
             InitHandCardCount = card->InitHandCardCount;

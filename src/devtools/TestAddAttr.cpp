@@ -26,6 +26,7 @@
 #include "combat/buffs/BaseBuff.h"
 #include "data/AttrConstan.h"
 #include "data/DataManager.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/core/log.h"
 #include "engine/physics/character_motor.h"
 #include "engine/world/object.h"
@@ -37,6 +38,7 @@
 #include "run/SceneConfigure.h"
 #include "run/windows/WindowsCampfire.h"
 #include "run/windows/WindowsEvents.h"
+#include "run/windows/WindowsStartBattle.h"
 #include "run/windows/WindowsStore.h"
 #include "scene/SpawnTools.h"
 #include "ui/CardTexts.h"
@@ -419,7 +421,14 @@ void TestAddAttr::Test() {
                            motorForward.y, motorForward.z);
         return;
     }
+    if (WindowsStartBattle* banner = WindowsStartBattle::Instance) banner->Open(NewWay(WayType::Battle));
     if (const engine::Object* ui = test.ui.get()) {
+        // The marker's place on the screen canvas; an object off the canvas answers its world position.
+        if (const auto* rect = ui->GetComponent<engine::ui::RectTransform>()) {
+            const glm::vec2 at = rect->canvasRect().Centre();
+            engine::Log::Error("uiPostion : ({0}, {1})", at.x, at.y);
+            return;
+        }
         const glm::vec3 at = ui->transform().position();
         engine::Log::Error("uiPostion : ({0}, {1}, {2})", at.x, at.y, at.z);
     }

@@ -78,7 +78,7 @@ public:
 
     BOOST_DESCRIBE_CLASS(TestAddAttr, (),
                          (time, mono, attrs, buffIds, queryAttrId, direct, cardId, cardLevel, mapEventId, test, text,
-                          levelId, index),
+                          levelId, datas, index),
                          (), ())
 
 private:

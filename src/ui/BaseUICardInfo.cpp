@@ -209,16 +209,29 @@ void BaseUICardInfo::Show(int reliceId) {
     card_info::FillRelicLines(reliceId, Pane(), true, buffInfo.get(), buffDescs, cardIds, buffIds);
 }
 
-SmallCardPane BaseUICardInfo::Pane() {
+SmallCardPane SmallCardFields::Pane() const {
     return {smallCard.get(), image.get(), tvName.get(), tvType.get(), tvDesc.get(), tvCs.get(), tvRange.get()};
 }
 
 // ---- The follow panels
 
-void UICardInfo::Awake() {
-    if (!rectTransform) rectTransform = gameObject().GetComponent<engine::ui::RectTransform>();
+void FollowPlacement::TakeRects(engine::Object& panel) {
+    if (!rectTransform) rectTransform = panel.GetComponent<engine::ui::RectTransform>();
     if (!parent)
-        if (engine::Object* up = gameObject().parent()) parent = up->GetComponent<engine::ui::RectTransform>();
+        if (engine::Object* up = panel.parent()) parent = up->GetComponent<engine::ui::RectTransform>();
+}
+
+bool FollowPlacement::PlaceOver(const engine::Object& target, glm::vec2 offset) {
+    engine::ui::RectTransform* panel = rectTransform.get();
+    const engine::ui::RectTransform* area = parent.get();
+    glm::vec2 point;
+    if (!panel || !area || !CanvasCentre(target, point)) return false;
+    PlaceAt(*panel, *area, point, offset);
+    return true;
+}
+
+void UICardInfo::Awake() {
+    TakeRects(gameObject());
 }
 
 void UICardInfo::Update() {
@@ -233,11 +246,8 @@ void UICardInfo::Update() {
 }
 
 void UICardInfo::SetPosition(const engine::Object& target, glm::vec2 offset) {
+    if (!PlaceOver(target, offset)) return;
     engine::ui::RectTransform* panel = rectTransform.get();
-    const engine::ui::RectTransform* area = parent.get();
-    glm::vec2 point;
-    if (!panel || !area || !CanvasCentre(target, point)) return;
-    PlaceAt(*panel, *area, point, offset);
     const auto& children = target.children();
     if (!children.empty()) {
         const glm::vec3 scale = children.front()->transform().localScale();
@@ -272,8 +282,7 @@ void CardInfo::Update() {
     if (!data) return;
     if (const SkillInfo* text = data->GetSkillInfo(card->SkillId, card->SkLevel))
         SkillDescOverwriteUnit::ParseText4SkillDesc(*card, text->Desc, &smallCardIds, &buffIds);
-    const SmallCardPane pane{smallCard.get(), image.get(), tvName.get(), tvType.get(),
-                             tvDesc.get(),    tvCs.get(),  tvRange.get()};
+    const SmallCardPane pane = Pane();
     if (smallCardIds.empty()) {
         SetShown(pane.smallCard, false);
     } else {
@@ -321,9 +330,7 @@ void CardInfo::KeepOnScreen(engine::ui::RectTransform& target) {
 }
 
 void UIRelicInfo::Awake() {
-    if (!rectTransform) rectTransform = gameObject().GetComponent<engine::ui::RectTransform>();
-    if (!parent)
-        if (engine::Object* up = gameObject().parent()) parent = up->GetComponent<engine::ui::RectTransform>();
+    TakeRects(gameObject());
 }
 
 void UIRelicInfo::Update() {
@@ -334,16 +341,12 @@ void UIRelicInfo::Update() {
         return;
     }
     lastSelectId = id;
-    const SmallCardPane pane{smallCard.get(), image.get(), tvName.get(), tvType.get(),
-                             tvDesc.get(),    tvCs.get(),  tvRange.get()};
+    const SmallCardPane pane = Pane();
     card_info::FillRelicLines(id, pane, false, relicInfo.get(), relicDescs, cardIds, buffIds);
 }
 
 void UIRelicInfo::SetPosition(const engine::Object& target, glm::vec2 offset) {
-    engine::ui::RectTransform* panel = rectTransform.get();
-    const engine::ui::RectTransform* area = parent.get();
-    glm::vec2 point;
-    if (panel && area && CanvasCentre(target, point)) PlaceAt(*panel, *area, point, offset);
+    PlaceOver(target, offset);
 }
 
 void EventSelectInfo::Update() {
@@ -363,8 +366,7 @@ void EventSelectInfo::Update() {
     SkillDescOverwriteUnit::ParseText4MapEventSelectDesc(id, text ? text->Desc : std::string(), &relicIds, &cardIds);
 
     const int cardId = cardIds.empty() ? option->GetCardId() : cardIds.front();
-    const SmallCardPane pane{smallCard.get(), image.get(), tvName.get(), tvType.get(),
-                             tvDesc.get(),    tvCs.get(),  tvRange.get()};
+    const SmallCardPane pane = Pane();
     if (cardId == 0) {
         SetShown(pane.smallCard, false);
     } else {

@@ -32,9 +32,8 @@ struct SmallCardPane {
     engine::ui::Text* tvRange = nullptr;
 };
 
-// The description panel of the information popup, for a card or a relic.
-class BaseUICardInfo : public engine::ComponentBase<BaseUICardInfo> {
-public:
+// The fields of that pane, first in every panel.
+struct SmallCardFields {
     engine::Handle<engine::Object> smallCard;
     engine::Handle<engine::ui::Image> image;
     engine::Handle<engine::ui::Text> tvName;
@@ -42,6 +41,26 @@ public:
     engine::Handle<engine::ui::Text> tvDesc;
     engine::Handle<engine::ui::Text> tvCs;
     engine::Handle<engine::ui::Text> tvRange;
+
+    SmallCardPane Pane() const;
+};
+BOOST_DESCRIBE_STRUCT(SmallCardFields, (), (smallCard, image, tvName, tvType, tvDesc, tvCs, tvRange))
+
+// Where a follow panel stands: its own rectangle and the area it moves in, taken from its object and parent when
+// not set.
+struct FollowPlacement {
+    engine::Handle<engine::ui::RectTransform> rectTransform;
+    engine::Handle<engine::ui::RectTransform> parent;
+
+    void TakeRects(engine::Object& panel);
+    // Places the panel over a world object, `offset` away; false when it cannot be placed.
+    bool PlaceOver(const engine::Object& target, glm::vec2 offset);
+};
+BOOST_DESCRIBE_STRUCT(FollowPlacement, (), (rectTransform, parent))
+
+// The description panel of the information popup, for a card or a relic.
+class BaseUICardInfo : public engine::ComponentBase<BaseUICardInfo>, public SmallCardFields {
+public:
     engine::Handle<engine::Object> buffInfo;
     // Each line's parent object is shown and hidden with it.
     std::vector<engine::Handle<engine::ui::Text>> buffDescs;
@@ -49,25 +68,19 @@ public:
     std::vector<int> cardIds;
     std::vector<int> buffIds;
     std::vector<BuffInfo> buffInfos;
-    BOOST_DESCRIBE_CLASS(BaseUICardInfo, (),
-                         (smallCard, image, tvName, tvType, tvDesc, tvCs, tvRange, buffInfo, buffDescs), (), ())
+    BOOST_DESCRIBE_CLASS(BaseUICardInfo, (SmallCardFields), (buffInfo, buffDescs), (), ())
 
     void Show(std::shared_ptr<Card> card);
     // Describes `lastShowCard`; nothing without one.
     void Show();
     // Describes a relic.
     void Show(int reliceId);
-
-protected:
-    SmallCardPane Pane();
 };
 
 // The popup panel that follows the card held by the battle UI facade.
-class UICardInfo : public engine::SingletonComponent<UICardInfo, BaseUICardInfo> {
+class UICardInfo : public engine::SingletonComponent<UICardInfo, BaseUICardInfo>, public FollowPlacement {
 public:
-    engine::Handle<engine::ui::RectTransform> rectTransform;
-    engine::Handle<engine::ui::RectTransform> parent;
-    BOOST_DESCRIBE_CLASS(UICardInfo, (), (rectTransform, parent), (), ())
+    BOOST_DESCRIBE_CLASS(UICardInfo, (FollowPlacement), (), (), ())
 
     void Awake() override;
     void Update() override;
@@ -76,15 +89,8 @@ public:
 };
 
 // The tooltip of the highlighted hand card; it follows the card on screen.
-class CardInfo : public engine::ComponentBase<CardInfo> {
+class CardInfo : public engine::ComponentBase<CardInfo>, public SmallCardFields {
 public:
-    engine::Handle<engine::Object> smallCard;
-    engine::Handle<engine::ui::Image> image;
-    engine::Handle<engine::ui::Text> tvName;
-    engine::Handle<engine::ui::Text> tvType;
-    engine::Handle<engine::ui::Text> tvDesc;
-    engine::Handle<engine::ui::Text> tvCs;
-    engine::Handle<engine::ui::Text> tvRange;
     engine::Handle<engine::Object> buffInfo;
     std::vector<engine::Handle<engine::ui::Text>> buffDescs;
     engine::Handle<engine::ui::RectTransform> targetRT;
@@ -93,10 +99,7 @@ public:
     std::vector<int> smallCardIds;
     std::vector<int> buffIds;
     std::vector<BuffInfo> buffInfos;
-    BOOST_DESCRIBE_CLASS(CardInfo, (),
-                         (smallCard, image, tvName, tvType, tvDesc, tvCs, tvRange, buffInfo, buffDescs, targetRT,
-                          parentRT, lastShowCard),
-                         (), ())
+    BOOST_DESCRIBE_CLASS(CardInfo, (SmallCardFields), (buffInfo, buffDescs, targetRT, parentRT, lastShowCard), (), ())
 
     void Awake() override;
     void Update() override;
@@ -111,26 +114,14 @@ private:
 };
 
 // The panel that follows the relic picked in the relic bar.
-class UIRelicInfo : public engine::SingletonComponent<UIRelicInfo> {
+class UIRelicInfo : public engine::SingletonComponent<UIRelicInfo>, public SmallCardFields, public FollowPlacement {
 public:
-    engine::Handle<engine::Object> smallCard;
-    engine::Handle<engine::ui::Image> image;
-    engine::Handle<engine::ui::Text> tvName;
-    engine::Handle<engine::ui::Text> tvType;
-    engine::Handle<engine::ui::Text> tvDesc;
-    engine::Handle<engine::ui::Text> tvCs;
-    engine::Handle<engine::ui::Text> tvRange;
     engine::Handle<engine::Object> relicInfo;
     std::vector<engine::Handle<engine::ui::Text>> relicDescs;
     int lastSelectId = 0;
     std::vector<int> cardIds;
     std::vector<int> buffIds;
-    engine::Handle<engine::ui::RectTransform> rectTransform;
-    engine::Handle<engine::ui::RectTransform> parent;
-    BOOST_DESCRIBE_CLASS(UIRelicInfo, (),
-                         (smallCard, image, tvName, tvType, tvDesc, tvCs, tvRange, relicInfo, relicDescs, lastSelectId,
-                          rectTransform, parent),
-                         (), ())
+    BOOST_DESCRIBE_CLASS(UIRelicInfo, (SmallCardFields, FollowPlacement), (relicInfo, relicDescs, lastSelectId), (), ())
 
     void Awake() override;
     void Update() override;
@@ -138,24 +129,15 @@ public:
 };
 
 // The panel of the map-event option under the pointer: the card and relic it offers.
-class EventSelectInfo : public engine::SingletonComponent<EventSelectInfo> {
+class EventSelectInfo : public engine::SingletonComponent<EventSelectInfo>, public SmallCardFields {
 public:
-    engine::Handle<engine::Object> smallCard;
-    engine::Handle<engine::ui::Image> image;
-    engine::Handle<engine::ui::Text> tvName;
-    engine::Handle<engine::ui::Text> tvType;
-    engine::Handle<engine::ui::Text> tvDesc;
-    engine::Handle<engine::ui::Text> tvCs;
-    engine::Handle<engine::ui::Text> tvRange;
     engine::Handle<engine::Object> relicInfo;
     engine::Handle<engine::ui::Image> relicImg;
     std::vector<engine::Handle<engine::ui::Text>> relicDescs;
     std::vector<int> relicIds;
     std::vector<int> cardIds;
     std::vector<int> buffIds;
-    BOOST_DESCRIBE_CLASS(EventSelectInfo, (),
-                         (smallCard, image, tvName, tvType, tvDesc, tvCs, tvRange, relicInfo, relicImg, relicDescs), (),
-                         ())
+    BOOST_DESCRIBE_CLASS(EventSelectInfo, (SmallCardFields), (relicInfo, relicImg, relicDescs), (), ())
 
     void Update() override;
 };

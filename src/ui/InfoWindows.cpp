@@ -61,17 +61,7 @@ Node Place(Node node, float s, float x, float y, float w, float h) {
 Node Words(const char* name, float size, float minSize, bool wrap, const Colour& colour) {
     return Label("", TextRole::Body).Name(name).With([size, minSize, wrap, colour](Object& o) {
         auto* text = o.GetComponent<ui::Text>();
-        engine::TextSettings settings;
-        settings.size = size;
-        settings.maxSize = size;
-        settings.minSize = minSize;
-        settings.bestFit = minSize < size;
-        settings.bold = true;
-        settings.wrap = wrap;
-        settings.align = engine::TextAlign::Centre;
-        settings.verticalAlign = engine::TextVerticalAlign::Middle;
-        settings.lineSpacing = Theme::Default().lineSpacing;
-        text->SetSettings(settings);
+        text->SetSettings(FaceTextSettings(size, minSize, wrap, Theme::Default().lineSpacing));
         text->colour = colour;
         text->raycastTarget = false;
     });
@@ -437,15 +427,16 @@ WindowsHero& BuildWindowsHero(Object& canvas) {
         .Name("Main")
         .Anchor({0.5f, 0.5f})
         .Size(kHeroWidth, kHeroHeight)
-        .Children(
-            Label("", TextRole::Title).Name("Name").Anchor({0, 0}).Size(kHeroWidth - 300, 80).At(70, 40),
-            Column(6).Name("Attrs").Anchor({0, 0}).Size(560, 560).At(70, 150).Children(
-                AttrLine("HP"), AttrLine("AP"), AttrLine("Defense"), AttrLine("Strength"), AttrLine("Agility"),
-                AttrLine("MoveSpeed"), AttrLine("Range"), AttrLine("Summon"), AttrLine("Trap")),
-            Picture(theme.panelSprite, theme.panelRaised).Name("RelicBack").Anchor({0, 0}).Size(720, 540).At(630, 150),
-            std::move(relics).Name("Relics").Anchor({0, 0}).Size(680, 500).At(650, 170),
-            Button("", Call(root, &WindowsHero::OpenDeck)).Name("Deck").Anchor({1, 1}).At(-48, -40),
-            CloseButton(Call(root, &WindowsHero::Close)))
+        .Children(Label("", TextRole::Title).Name("Name").Anchor({0, 0}).Size(kHeroWidth - 300, 80).At(70, 40),
+                  Column(6).Name("Attrs").Anchor({0, 0}).Size(560, 560).At(70, 150).Children(
+                      AttrLine("HP"), AttrLine("AP"), AttrLine("Defense"), AttrLine("Strength"), AttrLine("Agility"),
+                      AttrLine("MoveSpeed"), AttrLine("Range"), AttrLine("Summon"), AttrLine("Trap")),
+                  // The relics' ground goes with them, so that a hero without relics shows no empty frame.
+                  Group("Relics").Anchor({0, 0}).Size(720, 540).At(630, 150).Children(
+                      Picture(theme.panelSprite, theme.panelRaised).Name("Back").Fill(),
+                      std::move(relics).Name("Icons").Fill({20, 20, 20, 20})),
+                  Button("", Call(root, &WindowsHero::OpenDeck)).Name("Deck").Anchor({1, 1}).At(-48, -40),
+                  CloseButton(Call(root, &WindowsHero::Close)))
         .Build(root);
     auto& hero = root.AddComponent<WindowsHero>();
     hero.main = root.FindChild("Main");
@@ -460,7 +451,7 @@ WindowsHero& BuildWindowsHero(Object& canvas) {
     hero.SummonTMP = Find<ui::Text>(root, "Main/Attrs/Summon");
     hero.TrapTMP = Find<ui::Text>(root, "Main/Attrs/Trap");
     hero.relicGroup = root.FindChild("Main/Relics");
-    if (Object* group = root.FindChild("Main/Relics")) {
+    if (Object* group = root.FindChild("Main/Relics/Icons")) {
         for (Object* icon : group->children())
             if (auto* relic = icon->GetComponent<UIRelic>()) hero.uIRelics.emplace_back(relic);
     }

@@ -22,11 +22,16 @@ Node TitleLine(float top, float margin, float height) {
 
 Node CornerClose(std::function<void()> onClose) {
     constexpr float kInset = 24.0f;
+    // The mark is a small glyph in a label's usual size; drawn larger it reads at a glance.
+    constexpr float kMarkSize = 52.0f;
     return Button(kCloseMark, std::move(onClose), ButtonRole::Quiet)
         .Name("Close")
         .Anchor({1, 0})
         .Size(kCloseSize, kCloseSize)
-        .At(-kInset, kInset);
+        .At(-kInset, kInset)
+        .Then([](Object& o) {
+            if (engine::ui::Text* mark = Find<engine::ui::Text>(o, "Label")) mark->SetFontSize(kMarkSize);
+        });
 }
 
 Node SettingsButton(std::function<void()> onClick) {

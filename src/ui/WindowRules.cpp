@@ -2,6 +2,7 @@
 
 #include "actors/PublicDataManager.h"
 #include "data/DataManager.h"
+#include "engine/canvas/ui_text.h"
 #include "engine/world/object.h"
 
 void PlayUiSound(int clipId) {
@@ -35,4 +36,13 @@ std::string TextDesc(int id, int type) {
 
 void RegisterLanguageView(const std::shared_ptr<ILanguageLocalization>& link) {
     if (DataManager* data = DataManager::Instance()) data->AddLocalization(link);
+}
+
+void SetText(const engine::Handle<engine::ui::Text>& label, const std::string& text) {
+    if (engine::ui::Text* box = label.get()) box->SetText(text);
+}
+
+void WriteWords(std::initializer_list<WordLabel> labels) {
+    for (const WordLabel& word : labels)
+        SetText(*word.label, TextName(word.textId, UiTextType::Words));
 }

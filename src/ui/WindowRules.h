@@ -4,6 +4,7 @@
 // becoming active with its main panel, and closes by becoming inactive. Page windows play the open and close
 // sounds. Views whose texts follow the language register with the data store once.
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -13,7 +14,10 @@
 
 namespace engine {
 class Object;
+namespace ui {
+class Text;
 }
+}  // namespace engine
 
 // Interface sounds: clip ids of the audio clip table.
 struct UiSounds {
@@ -41,6 +45,17 @@ void HideWindow(engine::Object& window, bool sendBack);
 // the data store or the text is missing.
 std::string TextName(int id, int type);
 std::string TextDesc(int id, int type);
+
+// Writes `text` into a label; a label that is gone is left alone.
+void SetText(const engine::Handle<engine::ui::Text>& label, const std::string& text);
+
+// A label and the interface word (text type 100) it shows.
+struct WordLabel {
+    const engine::Handle<engine::ui::Text>* label;
+    int textId;
+};
+// Writes each label's word in the selected language.
+void WriteWords(std::initializer_list<WordLabel> labels);
 
 // The data store holds language views weakly; a component keeps its link for as long as it lives, and the link
 // calls back through a handle, so a view that is gone is never reached.

@@ -10,10 +10,19 @@
 #include "ui/WindowRules.h"
 #include "ui/front/WindowsSetting.h"
 
+void WindowsAction::Awake() {
+    languageLink = MakeLanguageLink(*this);
+    RegisterLanguageView(languageLink);
+}
+
 void WindowsAction::Update() {
     engine::ui::Text* label = turn.get();
     const TurnBaseAnalyzeManager* loop = TurnBaseAnalyzeManager::Instance();
     if (label && loop) label->SetText(engine::Format(TextName(TurnTextId, UiTextType::Words), loop->round));
+}
+
+// The captions change only with the language, so they are written when the bar opens and at a switch.
+void WindowsAction::SetLanguage() {
     static constexpr const char* kPileNames[] = {"DrawPile", "DiscardPile", "AshesPile"};
     const DataManager* data = DataManager::Instance();
     for (std::size_t i = 0; i < pileCaptions.size() && i < std::size(kPileNames); ++i) {
@@ -32,6 +41,7 @@ void WindowsAction::ApplySpeed(bool store) {
 void WindowsAction::Open() {
     speedValue = engine::Settings::GetInt(SpeedKey, DefaultSpeed);
     ApplySpeed(false);
+    SetLanguage();
     ShowWindow(gameObject(), main.get());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The battle bar: the round counter, the game speed (1x to 3x, kept in the stored setting "Speed"), the
 // settings button and the three pile buttons of the selected hero. Battle input runs only while it is shown.
+#include <memory>
 #include <vector>
 
 #include <boost/describe/class.hpp>
@@ -13,6 +14,8 @@
 #include "engine/world/handle.h"
 #include "engine/world/object.h"
 #include "engine/world/singleton.h"
+
+class ILanguageLocalization;
 
 class WindowsAction : public engine::SingletonComponent<WindowsAction> {
 public:
@@ -33,6 +36,7 @@ public:
     std::vector<engine::Handle<engine::ui::Text>> pileCaptions;
     BOOST_DESCRIBE_CLASS(WindowsAction, (), (main, drawPile, discardPile, ashesPile, turn, speed), (), ())
 
+    void Awake() override;
     void Update() override;
 
     void Open();
@@ -41,7 +45,11 @@ public:
     void OpenSetting();
     void Close();
     bool IsOpen() const;
+    // Writes the pile captions in the selected language.
+    void SetLanguage();
 
 private:
     void ApplySpeed(bool store);
+
+    std::shared_ptr<ILanguageLocalization> languageLink;
 };

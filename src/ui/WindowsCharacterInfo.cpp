@@ -27,10 +27,6 @@ constexpr int kStrengthDownText = 2;
 constexpr int kAgilityUpText = 3;
 constexpr int kAgilityDownText = 4;
 
-void SetText(const engine::Handle<engine::ui::Text>& box, const std::string& text) {
-    if (engine::ui::Text* label = box.get()) label->SetText(text);
-}
-
 float Stat(int objInstanceID, int attrId) {
     float value = 0.0f;
     UnitGeneralCalculation::GetAttrValue(objInstanceID, attrId, value, 0.0f, ValueChannel::Stat);

@@ -8,10 +8,6 @@
 
 namespace {
 
-void SetText(const engine::Handle<engine::ui::Text>& box, const std::string& text) {
-    if (engine::ui::Text* label = box.get()) label->SetText(text);
-}
-
 void ShowButton(const engine::Handle<engine::ui::Button>& button, bool shown) {
     if (engine::ui::Button* control = button.get()) control->gameObject().SetActive(shown);
 }

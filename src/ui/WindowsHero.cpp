@@ -13,10 +13,6 @@ namespace {
 constexpr int kAttrNameType = 1;
 constexpr int kShowDeckWordId = 152;
 
-void SetText(const engine::Handle<engine::ui::Text>& box, const std::string& text) {
-    if (engine::ui::Text* label = box.get()) label->SetText(text);
-}
-
 std::string Line(int attrId, int value) {
     return engine::Format("{0}  {1}", TextName(attrId, kAttrNameType), value);
 }

@@ -2,6 +2,8 @@
 // the summons in summoning order, the floating texts and the end of a battle.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "actors/ActorBattle.h"
 #include "actors/anim/CollisionManager.h"
 #include "actors/controllers/EnemyCharacterController.h"
@@ -131,6 +133,11 @@ TEST_F(RegistryTest, SpecialValuesWriteTheStateDirectlyAndRefuseOtherIds) {
     EXPECT_TRUE(walker.IsStunned());
     EXPECT_FALSE(PublicDataManager::MomoSetSpecialValue({}, walker.instanceID, AttrConstan::PositionX, 1));
     EXPECT_FALSE(PublicDataManager::MomoSetSpecialValue({}, 4242, AttrConstan::CharacterState, 1));
+    // A value that is not a number (a condition's 0/0) truncates to 0 like any other broken value.
+    walker.CurrentCollisionState = CollisionState::Rush;
+    EXPECT_TRUE(PublicDataManager::MomoSetSpecialValue({}, walker.instanceID, AttrConstan::CollisionState,
+                                                       std::numeric_limits<float>::quiet_NaN()));
+    EXPECT_EQ(walker.CurrentCollisionState, CollisionState::None);
     PublicDataManager::MomoToIdle(walker.instanceID);
     EXPECT_EQ(walker.CurrentCharacterState, CharacterState::Idle);
 }

@@ -9,6 +9,7 @@
 
 #include "actors/ActorBattle.h"
 #include "actors/anim/CollisionManager.h"
+#include "combat/BaseRole.h"
 #include "combat/BaseUnit.h"
 #include "combat/buffs/BaseBuff.h"
 #include "combat/buffs/BuffRows.h"
@@ -23,6 +24,9 @@ constexpr int kEnemy = 2;
 constexpr int kOtherEnemy = 3;
 constexpr int kSelected = 10;
 constexpr int kAround = 11;
+constexpr int kAlliesAround = 12;
+constexpr int kAnswer = 42;
+constexpr int kAnswerStrike = 43;
 constexpr int kThreeHits = 20;
 constexpr int kNoLimit = 21;
 constexpr int kTwoPerPart = 22;
@@ -32,7 +36,8 @@ constexpr float kDamage = 5;
 GoableData Tables() {
     GoableData tables = small_battle::TinyTables();
     tables.skillRangeList = {actor_battle::RangeRow(kSelected, LaunchType::Select, TargetType::Enemy, 1, 1),
-                             actor_battle::RangeRow(kAround, LaunchType::Auto, TargetType::Enemy, 3, 9)};
+                             actor_battle::RangeRow(kAround, LaunchType::Auto, TargetType::Enemy, 3, 9),
+                             actor_battle::RangeRow(kAlliesAround, LaunchType::Auto, TargetType::TeammateNoMe, 1, 9)};
     tables.attackAnimEventList = {actor_battle::AnimEventRow(kThreeHits, 3, 0),
                                   actor_battle::AnimEventRow(kNoLimit, 0, 0),
                                   actor_battle::AnimEventRow(kTwoPerPart, 5, 2)};
@@ -211,6 +216,25 @@ TEST_F(SkillExecutionTest, APassiveSkillsFiredSkillWorksWithoutACard) {
     PublicDataManager::MonoUseSkillByPassive(AttrConstan::Event_UnitDie, skill, kHero, "");
     EXPECT_TRUE(log.Contains("UseSkill By Id [31]"));
     EXPECT_EQ(Hp(enemy), small_battle::UnitHp - kDamage);
+}
+
+// Two neighbours whose passives each strike the other when damaged: the answer to an answer comes while the
+// first answer still runs, and is refused, so each hurts the other once and the chain ends.
+TEST_F(SkillExecutionTest, TwoPassivesAnsweringEachOthersDamageEachAnswerOnce) {
+    auto other = scene.EnemyAt(kOtherEnemy, {4, 2});
+    std::dynamic_pointer_cast<EnemyRole>(enemy->role)->SkillIds = {kAnswer};
+    for (const auto& unit : {enemy, other}) {
+        auto passive = std::make_shared<PassiveSkill>();
+        passive->SkillId = passive->Id = kAnswer;
+        passive->EventId = AttrConstan::Event_BeDamge;
+        passive->mySkill = actor_battle::Strike(kAnswerStrike, kAlliesAround, kDamage);
+        unit->AddBaseSkill(kAnswer, passive);
+    }
+    const auto skill = actor_battle::Strike(31, kSelected, kDamage);
+    Cast(kNoLimit, skill, scene.CardInHand(kHero, skill));
+    EXPECT_EQ(Hp(enemy), small_battle::UnitHp - 2 * kDamage);
+    EXPECT_EQ(Hp(other), small_battle::UnitHp - kDamage);
+    EXPECT_EQ(Hp(hero), small_battle::UnitHp);
 }
 
 TEST_F(SkillExecutionTest, APowerCardsRecoveryGivesItsBuffsOnceMoreForEachStartedDoubling) {

@@ -6,8 +6,10 @@
 #include <memory>
 #include <string>
 
+#include "actors/controllers/NewCharacterController.h"
 #include "app/ComponentTable.h"
 #include "app/GameBoot.h"
+#include "combat/BaseUnit.h"
 #include "data/AttrConstan.h"
 #include "engine/assets/asset_catalog.h"
 #include "engine/canvas/controls.h"
@@ -19,6 +21,7 @@
 #include "run/PlayerManager.h"
 #include "run/RunRecords.h"
 #include "run/windows/WindowsCampfire.h"
+#include "run/windows/WindowsDeathPenalty.h"
 #include "run/windows/WindowsEvents.h"
 #include "run/windows/WindowsGaming.h"
 #include "run/windows/WindowsStartBattle.h"
@@ -131,6 +134,10 @@ struct LeftAt {
     WayType node;
     bool wonBattle;
     std::function<bool()> reopened;
+    // Heroes that fall in the won battle, from the front of the team.
+    int fallen = 0;
+    // What the first start shows, when it differs from what Continue reopens.
+    std::function<bool()> shownFirst = nullptr;
 };
 
 TEST_F(Continue, EveryPlaceARunCanBeLeftIsReopenedFromTheSave) {
@@ -146,6 +153,8 @@ TEST_F(Continue, EveryPlaceARunCanBeLeftIsReopenedFromTheSave) {
         {"a battle", WayType::Battle, false,
          [] { return WindowsStartBattle::Instance && WindowsStartBattle::Instance->IsPlaying(); }},
         {"the rewards of a won battle", WayType::Battle, true, [] { return Shown(WindowsWin::Instance); }},
+        {"the death penalty after a won battle", WayType::Battle, true, [] { return Shown(WindowsWin::Instance); }, 1,
+         [] { return Shown(WindowsDeathPenalty::Instance); }},
     };
     for (const LeftAt& left : cases) {
         SCOPED_TRACE(left.name);
@@ -163,12 +172,19 @@ TEST_F(Continue, EveryPlaceARunCanBeLeftIsReopenedFromTheSave) {
                 seq = way->seq;
                 first.Until([] { return false; }, 10);
                 if (left.wonBattle) {
-                    PlayerManager::Instance->BattleOver();
+                    PlayerManager* run = PlayerManager::Instance;
+                    for (int i = 0; i < left.fallen; ++i) {
+                        const auto hero = run->heroDcit.find(run->roleInfos[static_cast<std::size_t>(i)].occupationId);
+                        ASSERT_TRUE(hero != run->heroDcit.end() && hero->second && hero->second->GetBaseUnit());
+                        hero->second->GetBaseUnit()->ReplaceStatAttr(AttrConstan::HP, 0);
+                    }
+                    run->BattleOver();
                     ASSERT_TRUE(way->winData);
                     gold = way->winData->gold;
                 }
             }
-            ASSERT_TRUE(left.reopened()) << "the first start shows the place it is left at";
+            ASSERT_TRUE(left.shownFirst ? left.shownFirst() : left.reopened())
+                << "the first start shows the place it is left at";
         }
         Start second(folder);
         ASSERT_TRUE(second.AtTitle());

@@ -45,11 +45,17 @@ wait_for() {  # wait_for SECONDS COMMAND...: true once COMMAND succeeds
 if ! wait_for 20 xdotool search --name '^Three Lanterns$'; then
     echo "the game window never appeared"; cat "$work/game.log"; exit 1
 fi
-# The title's first button sits at the middle of the screen, a little above centre.
-sleep 1
-xdotool mousemove 640 319 click 1
-if ! wait_for 20 grep -q 'LoadScene Scene1' "$work/game.log"; then
-    echo "pressing New journey loaded no level"; tail -20 "$work/game.log"; exit 1
+# The title's first button sits at the middle of the screen, a little above centre. The title shows only once the
+# start-up screens are done, which takes longer on a busy machine: press again until a level loads (the same spot
+# is empty on the team window that the press opens).
+log="$work/home/ThreeLanterns/lanterns.log"
+loaded=""
+for _ in $(seq 20); do
+    xdotool mousemove 640 319 click 1
+    if wait_for 3 grep -q 'LoadScene Scene1' "$log"; then loaded=1; break; fi
+done
+if [[ -z "$loaded" ]]; then
+    echo "pressing New journey loaded no level"; tail -20 "$log" "$work/game.log"; exit 1
 fi
 kill -TERM "$gpid"
 wait "$gpid"

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <set>
 
 #include "data/CommonUtil.h"
@@ -223,6 +224,29 @@ TEST(SaveCipher, AFailedWriteLeavesThePreviousFileWhole) {
     CommonUtil::SetKeys(good);
     EXPECT_EQ(engine::ReadFileBytes(path), before);
     EXPECT_FALSE(CommonUtil::FileWriteByAES(folder.File("no/such/folder/file"), "x"));
+}
+
+// A full disk (the temporary file is the device that is always full) and a folder where no file can be made
+// (a folder stands where the temporary file would go): the write fails with the reason logged and the earlier
+// save stays byte for byte.
+TEST(SaveCipher, AFullDiskOrAnUnwritablePlaceLeavesThePreviousFileWhole) {
+    const std::vector<std::pair<const char*, std::function<void(const std::string&)>>> places = {
+        {"No space left",
+         [](const std::string& temporary) { std::filesystem::create_symlink("/dev/full", temporary); }},
+        {"Is a directory", [](const std::string& temporary) { std::filesystem::create_directory(temporary); }},
+    };
+    for (const auto& [reason, block] : places) {
+        SCOPED_TRACE(reason);
+        TempFolder folder;
+        const std::string path = folder.File("collectData");
+        ASSERT_TRUE(CommonUtil::FileWriteByAES(path, "{\"credit\":5}"));
+        const auto before = engine::ReadFileBytes(path);
+        block(path + ".tmp");
+        engine::LogCapture log;
+        EXPECT_FALSE(CommonUtil::FileWriteByAES(path, "{\"credit\":6}"));
+        EXPECT_TRUE(log.Contains(reason));
+        EXPECT_EQ(engine::ReadFileBytes(path), before);
+    }
 }
 
 TEST(SaveCipher, TheOpensslToolReadsAndWritesTheSameFiles) {

@@ -1,31 +1,23 @@
 #include "playtest/BattlePolicy.h"
 
 #include <algorithm>
-#include <cmath>
 #include <optional>
 #include <vector>
 
-#include "actors/MyControllerMono.h"
-#include "actors/PublicDataManager.h"
 #include "battle/SelectUnitManager.h"
-#include "battle/SqGrid.h"
 #include "battle/TurnBaseAnalyzeManager.h"
-#include "battle/UnitPathFinding.h"
 #include "cards/Card.h"
 #include "cards/CardManager.h"
 #include "cards/view/BaseClick.h"
 #include "cards/view/CardObject.h"
 #include "cards/view/HandCardManager.h"
-#include "combat/BaseSkill.h"
-#include "combat/BaseUnit.h"
-#include "combat/SkillRange.h"
-#include "data/AttrConstan.h"
-#include "data/DataManager.h"
 #include "engine/canvas/controls.h"
+#include "engine/core/format.h"
 #include "engine/world/object.h"
 #include "engine/world/scene.h"
 #include "engine/world/transform.h"
 #include "engine/world/world.h"
+#include "playtest/BattleSight.h"
 #include "ui/WindowsAction.h"
 #include "ui/WindowsDialog.h"
 #include "ui/WindowsInofs.h"
@@ -38,69 +30,408 @@ constexpr float kAfterPlay = 2.5f;
 constexpr float kPlayDrag = 4.0f;
 // The hand is never busy for longer than this with dealing and rearranging.
 constexpr float kHandSettleLimit = 5.0f;
+// A foe this close (in cells) may strike the hero in its next turn: block is worth its points.
+constexpr int kThreatDistance = 6;
+// A hero tries at most this many actions in one turn; a guard against a loop of refused touches.
+constexpr int kActionsPerHero = 24;
 
-// The registered units; none when the registry is empty.
-std::vector<std::shared_ptr<BaseUnit>> Registered(const DataManager& data) {
-    auto units = data.GetUnitsAtRuntime();
-    return units ? std::move(*units) : std::vector<std::shared_ptr<BaseUnit>>{};
+// One action the greedy player may take, and how good it looks.
+struct Choice {
+    explicit Choice(const CardSight* card, int unit = 0, std::optional<glm::ivec2> cell = std::nullopt, float score = 0)
+        : card(card), unit(unit), cell(cell), score(score) {}
+
+    const CardSight* card = nullptr;
+    // The foe or friend aimed at, or 0; the cell aimed at when the card aims at a tile.
+    int unit = 0;
+    std::optional<glm::ivec2> cell;
+    float score = 0;
+};
+
+// How many cells short of its nearest foe in reach a body at these cells is with this reach; 0 when in reach.
+int Shortfall(const std::vector<glm::ivec2>& cells, const std::vector<UnitSight>& foes, int reach) {
+    int best = 1 << 20;
+    for (const UnitSight& foe : foes)
+        best = std::min(best, std::max(0, Distance(cells, foe.cells) - reach));
+    return best;
 }
 
-// The greedy player: the selected hero plays the first card it can aim well, then the next hero, then the
-// turn ends.
 class BattlePolicy {
 public:
-    BattlePolicy(Player& player, RunReport& report, std::mt19937& random)
-        : player_(player), report_(report), random_(random) {}
+    BattlePolicy(Player& player, RunReport& report, std::mt19937& random, bool shuffled)
+        : player_(player), report_(report), random_(random), shuffled_(shuffled) {}
 
-    // Plays the heroes' turn now under way, card by card, and ends it.
+    // Plays the heroes' turn now under way, hero by hero, and ends it.
     void PlayHeroesTurn() {
-        std::vector<int> tried;
+        std::vector<int> done;
         while (!player_.Over() && InHeroesTurn()) {
             const int hero = Selected();
-            if (hero && std::find(tried.begin(), tried.end(), hero) == tried.end()) {
-                if (PlayOneCard(hero)) continue;
-                tried.push_back(hero);
+            if (hero && std::find(done.begin(), done.end(), hero) == done.end()) {
+                PlayHero(hero);
+                done.push_back(hero);
+                continue;
             }
-            if (!SelectAnother(tried)) break;
+            if (!SelectAnother(done)) break;
         }
         if (!player_.Over() && InHeroesTurn()) EndTurn();
     }
-
-    bool random = false;
 
 private:
     static int Selected() {
         return SelectUnitManager::Instance() ? SelectUnitManager::Instance()->selectInstanceID : 0;
     }
 
-    // Tries the hand's cards, best first: attacks that reach a foe, then a walk toward one when no attack
-    // reaches, then the rest; true when a card left the hand.
-    bool PlayOneCard(int hero) {
-        HandCardManager* hand = HandCardManager::Instance;
-        if (!hand || !SettleHand()) return false;
-        std::vector<engine::Handle<CardObject>> cards = hand->handCards;
-        if (random) std::shuffle(cards.begin(), cards.end(), random_);
-        std::stable_sort(cards.begin(), cards.end(),
-                         [&](const auto& a, const auto& b) { return Preference(hero, a) < Preference(hero, b); });
-        for (const auto& shown : cards) {
-            // A card touched twice in quick succession opens its description over the hand: put it away first.
+    // Acts with the selected hero until it has nothing sensible left to do.
+    void PlayHero(int hero) {
+        refused_.clear();
+        plainWalkFailed_ = false;
+        for (int actions = 0; actions < kActionsPerHero; ++actions) {
+            if (player_.Over() || !InHeroesTurn() || Selected() != hero) return;
             DismissPopup();
-            if (!shown || !shown->interactable || Preference(hero, shown) == kNever) continue;
-            const auto card = shown->GetRuntimeCard();
-            const CardList* before = CardManager::GetHandCards(hero);
-            const std::size_t count = before ? before->size() : 0;
-            if (!card || !SettleHand() || !shown || !Aim(hero, *shown, *card)) continue;
-            if (!player_.Wait(kAfterPlay) || !player_.Check()) return false;
-            const CardList* after = CardManager::GetHandCards(hero);
-            if (after && after->size() < count) {
-                ++report_.cardsPlayed;
-                return true;
+            if (!SettleHand(hero)) return;
+            if (ModeOpen()) {
+                if (!PickForMode(hero)) return;
+                continue;
             }
+            if (!(shuffled_ ? ActAtRandom(hero) : ActGreedily(hero))) return;
+        }
+    }
+
+    // ---- The greedy choice
+
+    // Lower values first: a buff that costs nothing, the best blow in reach, a walk into reach, block when a foe
+    // is near, any other skill, and last a walk toward the foes.
+    bool ActGreedily(int hero) {
+        const std::vector<UnitSight> foes = UnitsOf(false);
+        if (foes.empty()) return false;
+        const std::vector<glm::ivec2> mine = CellsOf(hero);
+        const std::vector<CardSight> hand = Usable(HandOf(hero));
+        for (const CardSight& card : hand) {
+            if (card.IsBuff() && card.cost <= 0 && !card.Targeted()) return Play(Choice(&card), hero);
+        }
+        if (const auto blow = BestBlow(mine, hand, foes)) return Play(*blow, hero);
+        // A walk that was tried touched the game: what was read before it may be gone, so read again.
+        const int touches = player_.Touches();
+        if (HasAttack(hand) && !plainWalkFailed_ && WalkIntoReach(hero, hand, foes)) return true;
+        if (player_.Touches() != touches) return true;
+        const bool threatened = Shortfall(mine, foes, kThreatDistance) == 0;
+        for (const CardSight& card : hand) {
+            if (card.type == CardType::Attack || card.type == CardType::Move) continue;
+            if (card.block > 0 && !threatened) continue;
+            if (const auto choice = AimSupport(hero, card)) return Play(*choice, hero);
+        }
+        return Approach(hero, hand, foes);
+    }
+
+    // The hand's cards that may be played now and were not refused this turn.
+    std::vector<CardSight> Usable(std::vector<CardSight> hand) const {
+        std::erase_if(hand, [&](const CardSight& card) {
+            return !card.playable || card.type == CardType::Curse ||
+                   std::find(refused_.begin(), refused_.end(), card.itemUuid) != refused_.end();
+        });
+        return hand;
+    }
+
+    static bool HasAttack(const std::vector<CardSight>& hand) {
+        return std::any_of(hand.begin(), hand.end(), [](const CardSight& c) { return c.type == CardType::Attack; });
+    }
+
+    // The attack that does most, aimed at the foe it hurts most: a kill first (cheapest), then damage for each
+    // point spent, the weakest foe on a tie.
+    static std::optional<Choice> BestBlow(const std::vector<glm::ivec2>& mine, const std::vector<CardSight>& hand,
+                                          const std::vector<UnitSight>& foes) {
+        std::optional<Choice> best;
+        const auto consider = [&](Choice choice) {
+            if (!best || choice.score > best->score) best = choice;
+        };
+        for (const CardSight& card : hand) {
+            if (card.type != CardType::Attack) continue;
+            if (!card.Targeted()) {
+                float total = 0;
+                for (const UnitSight& foe : foes) {
+                    if (Distance(mine, foe.cells) <= card.reach) total += Worth(card, foe);
+                }
+                if (total > 0) consider(Choice(&card, 0, std::nullopt, total / std::max(1.0f, card.cost)));
+                continue;
+            }
+            for (const UnitSight& foe : foes) {
+                if (card.AimsAtTile()) {
+                    // The cell of the foe nearest to the hero that lies in reach; the blast takes those around it.
+                    for (const glm::ivec2& cell : foe.cells) {
+                        if (Distance(mine, {cell}) > card.reach) continue;
+                        float total = 0;
+                        for (const UnitSight& other : foes) {
+                            if (Distance({cell}, other.cells) <= card.area) total += Worth(card, other);
+                        }
+                        consider(Choice(&card, foe.id, cell, total / std::max(1.0f, card.cost)));
+                        break;
+                    }
+                    continue;
+                }
+                if (Distance(mine, foe.cells) <= card.reach)
+                    consider(Choice(&card, foe.id, std::nullopt, Worth(card, foe) / std::max(1.0f, card.cost)));
+            }
+        }
+        return best;
+    }
+
+    // What a blow is worth against one foe: the HP it takes, much more when it kills, a little more against the
+    // weaker foe.
+    static float Worth(const CardSight& card, const UnitSight& foe) {
+        constexpr float kKill = 100.0f;
+        const float taken = std::max(0.0f, card.damage - foe.block);
+        const float kill = card.damage >= foe.hp + foe.block ? kKill : 0.0f;
+        return std::min(taken, foe.hp) + kill + 1.0f / (1.0f + foe.hp + foe.block);
+    }
+
+    // A card that helps the hero's side: the user itself, or the most hurt friend in reach.
+    static std::optional<Choice> AimSupport(int hero, const CardSight& card) {
+        if (!card.Targeted()) return Choice(&card);
+        if (!card.AimsAtFriend() && card.target != TargetType::Slef && card.target != TargetType::Anybody)
+            return std::nullopt;
+        const std::vector<glm::ivec2> mine = CellsOf(hero);
+        std::optional<Choice> best;
+        for (const UnitSight& friendly : UnitsOf(true)) {
+            if (card.target == TargetType::TeammateNoMe && friendly.id == hero) continue;
+            if (card.target == TargetType::Slef && friendly.id != hero) continue;
+            if (Distance(mine, friendly.cells) > card.reach) continue;
+            const float need = 1.0f / (1.0f + friendly.hp + friendly.block);
+            if (!best || need > best->score)
+                best = Choice(&card, friendly.id,
+                              card.AimsAtTile() ? std::optional(friendly.cells.front()) : std::nullopt, need);
+        }
+        return best;
+    }
+
+    // Walks so that an attack in hand reaches a foe, with the move card if there is one, else by a plain walk
+    // that leaves points enough for the blow.
+    bool WalkIntoReach(int hero, const std::vector<CardSight>& hand, const std::vector<UnitSight>& foes) {
+        const float points = ActionPoints(hero);
+        const CardSight* move = nullptr;
+        for (const CardSight& card : hand) {
+            if (card.type == CardType::Move && card.AimsAtTile()) move = &card;
+        }
+        // With a plain walk costing a point, only blows still affordable afterwards count.
+        const float spare = move ? points - move->cost : points - 1.0f;
+        std::vector<int> reaches;
+        for (const CardSight& card : hand) {
+            if (card.type == CardType::Attack && card.cost <= spare) reaches.push_back(card.reach);
+        }
+        if (reaches.empty()) return false;
+        const auto gap = [&](const std::vector<glm::ivec2>& cells) {
+            int best = 1 << 20;
+            for (const int reach : reaches)
+                best = std::min(best, Shortfall(cells, foes, reach));
+            return best;
+        };
+        const int now = gap(CellsOf(hero));
+        if (now == 0) return false;
+        const int longest = *std::max_element(reaches.begin(), reaches.end());
+        return Walk(hero, move, [&](glm::ivec2 cell) {
+            const int left = gap({cell});
+            if (left >= now) return -1.0f;
+            // In reach, a body that shoots stands back as far as its reach allows; one that strikes goes in.
+            const int nearest = Distance({cell}, NearestFoe(cell, foes).cells);
+            return 1000.0f - 100.0f * static_cast<float>(left) + (longest > 1 ? nearest : -nearest);
+        });
+    }
+
+    // With nothing better to do, a hero closes in on the foes for the next turn, by a free move card only.
+    bool Approach(int hero, const std::vector<CardSight>& hand, const std::vector<UnitSight>& foes) {
+        const CardSight* move = nullptr;
+        for (const CardSight& card : hand) {
+            if (card.type == CardType::Move && card.AimsAtTile() && card.cost <= 0) move = &card;
+        }
+        if (!move) return false;
+        const int now = Distance(CellsOf(hero), NearestFoe(CellsOf(hero).front(), foes).cells);
+        if (now <= 1) return false;
+        return Walk(hero, move, [&](glm::ivec2 cell) {
+            const int away = Distance({cell}, NearestFoe(cell, foes).cells);
+            return away < now ? static_cast<float>(100 - away) : -1.0f;
+        });
+    }
+
+    static const UnitSight& NearestFoe(glm::ivec2 cell, const std::vector<UnitSight>& foes) {
+        const UnitSight* best = &foes.front();
+        for (const UnitSight& foe : foes) {
+            if (Distance({cell}, foe.cells) < Distance({cell}, best->cells)) best = &foe;
+        }
+        return *best;
+    }
+
+    // Walks to the highlighted cell that the rating likes best (a negative rating never); by the move card when
+    // one is given, else by tapping a cell of the hero's own walk. True when the hero moved.
+    template <class Rating>
+    bool Walk(int hero, const CardSight* move, Rating rating) {
+        const std::vector<glm::ivec2> before = CellsOf(hero);
+        if (move) {
+            if (!TapCard(*move)) return false;
+        } else if (HighlightedFreeCells().empty()) {
+            // The walk cells show again when the selected hero is touched.
+            if (const auto at = Screen::OfUnit(hero)) player_.Tap(*at);
+        }
+        std::optional<glm::ivec2> best;
+        float bestRating = -1.0f;
+        for (const glm::ivec2& cell : HighlightedFreeCells()) {
+            const float value = rating(cell);
+            if (value > bestRating) {
+                bestRating = value;
+                best = cell;
+            }
+        }
+        const auto at = best ? Screen::OfCell(*best) : std::nullopt;
+        if (!at) {
+            if (move) Unselect(*move);
+            return false;
+        }
+        const std::size_t handBefore = HandCount(hero);
+        player_.Tap(*at);
+        if (!player_.Wait(kAfterPlay) || !player_.Check()) return false;
+        if (move && HandCount(hero) < handBefore) Played(*move, *best);
+        if (CellsOf(hero) != before) return true;
+        if (move) {
+            refused_.push_back(move->itemUuid);
+            Unselect(*move);
+        } else {
+            plainWalkFailed_ = true;
         }
         return false;
     }
 
-    static constexpr int kNever = 99;
+    // ---- Touches
+
+    // Plays a card the way a player does: an untargeted card is dragged up out of the hand; a targeted one is
+    // tapped, then its target. True when the card left the hand.
+    bool Play(const Choice& choice, int hero) {
+        const CardSight& card = *choice.card;
+        const std::string uuid = card.itemUuid;
+        const std::size_t before = HandCount(hero);
+        if (!card.Targeted()) {
+            const auto from = CardOnScreen(card, 0.0f);
+            const auto to = CardOnScreen(card, kPlayDrag);
+            if (!from || !to) return Refuse(uuid);
+            player_.Drag(*from, *to);
+        } else {
+            const std::optional<glm::vec2> target =
+                choice.cell ? Screen::OfCell(*choice.cell) : Screen::OfUnit(choice.unit ? choice.unit : hero);
+            if (!target || !TapCard(card)) return Refuse(uuid);
+            player_.Tap(*target);
+        }
+        if (!player_.Wait(kAfterPlay) || !player_.Check()) return false;
+        if (HandCount(hero) < before) {
+            Played(card, choice.cell ? *choice.cell : TargetCell(choice.unit));
+            return true;
+        }
+        // Refused: put it back the way a player does, and do not try it again this turn.
+        for (const CardSight& still : HandOf(hero)) {
+            if (still.itemUuid == uuid) Unselect(still);
+        }
+        return Refuse(uuid);
+    }
+
+    void Played(const CardSight& card, glm::ivec2 at) {
+        ++report_.cardsPlayed;
+        report_.Note(engine::Format("card {0} {1}_{2}", card.card ? card.card->Id : 0, at.x, at.y));
+    }
+
+    // Where a unit stands, for the history; off the board for none.
+    static glm::ivec2 TargetCell(int unit) {
+        const std::vector<glm::ivec2> cells = unit ? CellsOf(unit) : std::vector<glm::ivec2>{};
+        return cells.empty() ? glm::ivec2(-1) : cells.front();
+    }
+
+    // Not to be tried again this turn; the hero goes on with its other cards.
+    bool Refuse(const std::string& uuid) {
+        refused_.push_back(uuid);
+        return !player_.Over();
+    }
+
+    // Taps a hand card to select it; true when it is the selected card then.
+    bool TapCard(const CardSight& card) {
+        const auto at = CardOnScreen(card, 0.0f);
+        if (!at) return false;
+        player_.Tap(*at);
+        const SelectUnitManager* input = SelectUnitManager::Instance();
+        return card.shown && input && input->selectedCard.get() == card.shown.get();
+    }
+
+    // A selected targeted card is put back by tapping it again.
+    void Unselect(const CardSight& card) {
+        const SelectUnitManager* input = SelectUnitManager::Instance();
+        if (!card.shown || !input || input->selectedCard.get() != card.shown.get()) return;
+        if (const auto at = CardOnScreen(card, 0.0f)) player_.Tap(*at);
+    }
+
+    // Where a shown card is on the screen, raised by `lift` card-camera units; none once it is gone.
+    static std::optional<glm::vec2> CardOnScreen(const CardSight& card, float lift) {
+        if (!card.shown) return std::nullopt;
+        return Screen::OfWorld("Card Camera", card.shown->transform().position() + glm::vec3(0, lift, 0));
+    }
+
+    static std::size_t HandCount(int hero) {
+        const CardList* cards = CardManager::GetHandCards(hero);
+        return cards ? cards->size() : 0;
+    }
+
+    // ---- Hand-selection modes
+
+    static bool ModeOpen() {
+        const SelectUnitManager* input = SelectUnitManager::Instance();
+        return input && input->state != SelectState::Normal;
+    }
+
+    // Picks the card the mode does the most good with: the best card to keep, copy or upgrade, the least useful
+    // to throw away, the dearest to spend for points.
+    bool PickForMode(int hero) {
+        const SelectState mode = SelectUnitManager::Instance()->state;
+        std::vector<CardSight> hand = HandOf(hero);
+        if (hand.empty()) return false;
+        const auto value = [&](const CardSight& card) {
+            const float use = card.type == CardType::Curse ? -100.0f : card.damage + card.block + 1.0f;
+            switch (mode) {
+                case SelectState::DiscardCard:
+                case SelectState::ExhaustCard:
+                    return -use;
+                case SelectState::DiscardCardAndGetAp:
+                case SelectState::ExhaustCardAndGetAp:
+                    return card.cost - use / 100.0f;
+                default:
+                    return use;
+            }
+        };
+        const CardSight* best = &hand.front();
+        for (const CardSight& card : hand) {
+            if (value(card) > value(*best)) best = &card;
+        }
+        const auto at = CardOnScreen(*best, 0.0f);
+        if (!at) return false;
+        player_.Tap(*at);
+        return player_.Wait(kAfterTouch) && !ModeOpen();
+    }
+
+    // ---- The shuffled player: any playable card at any target of its kind
+
+    bool ActAtRandom(int hero) {
+        std::vector<CardSight> hand = Usable(HandOf(hero));
+        if (hand.empty()) return false;
+        const CardSight& card = hand[std::uniform_int_distribution<std::size_t>(0, hand.size() - 1)(random_)];
+        Choice choice(&card);
+        if (card.Targeted() && card.type == CardType::Move) {
+            return Walk(hero, &card,
+                        [&](glm::ivec2) { return std::uniform_real_distribution<float>(0.0f, 1.0f)(random_); });
+        }
+        if (card.Targeted()) {
+            std::vector<UnitSight> units =
+                UnitsOf(!(card.target == TargetType::Enemy || card.target == TargetType::TileEnemy));
+            if (units.empty()) return Refuse(card.itemUuid);
+            const UnitSight& unit = units[std::uniform_int_distribution<std::size_t>(0, units.size() - 1)(random_)];
+            choice.unit = unit.id;
+            if (card.AimsAtTile()) choice.cell = unit.cells.front();
+        }
+        Play(choice, hero);
+        return true;
+    }
+
+    // ---- Around the hand
 
     // Closes the information popup the way a player does, by its close control; true when it was open.
     bool DismissPopup() {
@@ -118,174 +449,28 @@ private:
         return true;
     }
 
-    // Waits while the hand deals or rearranges its cards, as a player waits before touching one.
-    bool SettleHand() {
+    // Waits while the hand deals or rearranges, until it shows the hero's cards, as a player waits before
+    // touching one.
+    bool SettleHand(int hero) {
         for (float waited = 0; waited < kHandSettleLimit; waited += kAfterTouch) {
             const HandCardManager* hand = HandCardManager::Instance;
-            if (!hand || !hand->IsAnimating()) return true;
+            if (!hand) return true;
+            const bool dealt = HandOf(hero).size() == HandCount(hero);
+            if (!hand->IsAnimating() && dealt) return true;
             if (!player_.Wait(kAfterTouch)) return false;
         }
         return true;
     }
 
-    // Lower is better: an attack in reach 0, a walk 1 (only when no attack reaches), a skill 2, an attack out
-    // of reach never.
-    int Preference(int hero, const engine::Handle<CardObject>& shown) const {
-        const auto card = shown ? shown->GetRuntimeCard() : nullptr;
-        const auto range = card ? RangeOf(*card) : nullptr;
-        if (!range) return kNever;
-        if (random) return 0;
-        switch (card->CT) {
-            case CardType::Attack:
-                return Reaches(hero, *range) ? 0 : kNever;
-            case CardType::Move:
-                return AnyAttackReaches(hero) ? kNever : 1;
-            default:
-                return 2;
-        }
-    }
-
-    static std::shared_ptr<SkillRange> RangeOf(const Card& card) {
-        const DataManager* data = DataManager::Instance();
-        return data && card.skill ? data->GetSkillRange(card.skill->RangId) : nullptr;
-    }
-
-    static bool Reaches(int hero, const SkillRange& range) {
-        const std::vector<int> foes = Units(false);
-        if (foes.empty()) return false;
-        const int reach =
-            static_cast<int>(range.Radius + (range.Type == TargetType::TileEnemy ? range.RadiusByTarget : 0));
-        if (range.LaunchType == LaunchType::Auto) return Distance(Cells(hero), Cells(Nearest(hero, foes))) <= reach;
-        return Distance(Cells(hero), Cells(Nearest(hero, foes))) <= reach;
-    }
-
-    bool AnyAttackReaches(int hero) const {
-        HandCardManager* hand = HandCardManager::Instance;
-        for (const auto& shown : hand ? hand->handCards : std::vector<engine::Handle<CardObject>>{}) {
-            const auto card = shown ? shown->GetRuntimeCard() : nullptr;
-            const auto range = card ? RangeOf(*card) : nullptr;
-            if (range && card->CT == CardType::Attack && Reaches(hero, *range)) return true;
-        }
-        return false;
-    }
-
-    // Touches the card and its target the way a player would.
-    bool Aim(int hero, const CardObject& shown, Card& card) {
-        const auto at = Screen::OfWorld("Card Camera", shown.transform().position());
-        const auto range = RangeOf(card);
-        if (!at || !range) return false;
-        if (range->LaunchType == LaunchType::Auto) {
-            const auto to = Screen::OfWorld("Card Camera", shown.transform().position() + glm::vec3(0, kPlayDrag, 0));
-            if (!to) return false;
-            player_.Drag(*at, *to);
-            return true;
-        }
-        const std::optional<glm::vec2> target = TargetOf(hero, *range);
-        if (!target) return false;
-        player_.Tap(*at);
-        player_.Tap(*target);
-        return true;
-    }
-
-    std::optional<glm::vec2> TargetOf(int hero, const SkillRange& range) {
-        const std::vector<int> foes = Units(false);
-        const std::vector<int> friends = Units(true);
-        switch (range.Type) {
-            case TargetType::Enemy:
-            case TargetType::TileEnemy:
-                return foes.empty() ? std::nullopt : Screen::OfUnit(Nearest(hero, foes));
-            case TargetType::Teammate:
-            case TargetType::TileTeammate:
-                return Screen::OfUnit(MostHurt(friends));
-            case TargetType::Tile:
-            case TargetType::AnyTile:
-                return foes.empty() ? std::nullopt : WalkToward(hero, Nearest(hero, foes), range.Radius);
-            default:
-                return Screen::OfUnit(hero);
-        }
-    }
-
-    static std::vector<int> Units(bool heroes) {
-        std::vector<int> ids;
-        if (const DataManager* data = DataManager::Instance()) {
-            for (const auto& unit : Registered(*data)) {
-                if (unit && !unit->IsDying() && (dynamic_cast<PlayerUnit*>(unit.get()) != nullptr) == heroes) {
-                    ids.push_back(unit->objInstanceId);
-                }
-            }
-        }
-        return ids;
-    }
-
-    static std::vector<glm::ivec2> Cells(int unitObjId) {
-        const MyControllerMono* mono = PublicDataManager::FindController(unitObjId);
-        const UnitPathFinding* path = mono ? mono->gameObject().GetComponent<UnitPathFinding>() : nullptr;
-        return path ? path->positions : std::vector<glm::ivec2>{};
-    }
-
-    static int Distance(const std::vector<glm::ivec2>& a, const std::vector<glm::ivec2>& b) {
-        int best = 999;
-        for (const auto& p : a)
-            for (const auto& q : b)
-                best = std::min(best, std::abs(p.x - q.x) + std::abs(p.y - q.y));
-        return best;
-    }
-
-    static int Nearest(int from, const std::vector<int>& others) {
-        const auto mine = Cells(from);
-        int best = others.front();
-        for (const int id : others) {
-            if (Distance(mine, Cells(id)) < Distance(mine, Cells(best))) best = id;
-        }
-        return best;
-    }
-
-    static int MostHurt(const std::vector<int>& ids) {
-        int best = ids.empty() ? 0 : ids.front();
-        float lowest = 1e9f;
-        for (const int id : ids) {
-            const auto unit = DataManager::Instance()->GetUnitAtRuntime(id);
-            float hp = 0;
-            if (unit && unit->GetAttr(AttrConstan::HP, hp, ValueChannel::Stat) && hp < lowest) {
-                lowest = hp;
-                best = id;
-            }
-        }
-        return best;
-    }
-
-    // The free cell within the walk's reach that comes nearest to the foe.
-    static std::optional<glm::vec2> WalkToward(int hero, int foe, float reach) {
-        SqGrid* grid = SqGrid::Instance();
-        const auto mine = Cells(hero);
-        const auto theirs = Cells(foe);
-        if (!grid || mine.empty()) return std::nullopt;
-        std::optional<glm::ivec2> best;
-        int bestDistance = Distance(mine, theirs);
-        for (int x = 0; x < grid->width; ++x) {
-            for (int y = 0; y < grid->height; ++y) {
-                const MapNode* node = SqGrid::GetMapNode(x, y);
-                const int away = Distance(mine, {{x, y}});
-                if (!node || node->UnitId != MapNode::kFree || away < 1 || away > static_cast<int>(reach)) continue;
-                const int toFoe = Distance({{x, y}}, theirs);
-                if (toFoe < bestDistance) {
-                    bestDistance = toFoe;
-                    best = glm::ivec2(x, y);
-                }
-            }
-        }
-        return best ? Screen::OfCell(*best) : std::nullopt;
-    }
-
-    // Taps a hero not yet tried; false when every hero was.
-    bool SelectAnother(const std::vector<int>& tried) {
+    // Taps a hero not yet done; false when every hero was.
+    bool SelectAnother(const std::vector<int>& done) {
         DismissPopup();
-        for (const int id : Units(true)) {
-            if (std::find(tried.begin(), tried.end(), id) != tried.end()) continue;
-            const auto at = Screen::OfUnit(id);
+        for (const UnitSight& hero : UnitsOf(true)) {
+            if (std::find(done.begin(), done.end(), hero.id) != done.end()) continue;
+            const auto at = Screen::OfUnit(hero.id);
             if (!at) continue;
             player_.Tap(*at);
-            if (Selected() == id) return player_.Check();
+            if (Selected() == hero.id) return player_.Check();
         }
         return false;
     }
@@ -317,6 +502,11 @@ private:
     Player& player_;
     RunReport& report_;
     std::mt19937& random_;
+    bool shuffled_;
+    // Cards the game refused this turn, by item uuid.
+    std::vector<std::string> refused_;
+    // A plain walk was refused this turn: not tried again.
+    bool plainWalkFailed_ = false;
 };
 
 }  // namespace
@@ -328,8 +518,7 @@ bool InHeroesTurn() {
 }
 
 void PlayHeroesTurn(Player& player, RunReport& report, std::mt19937& random, bool shuffled) {
-    BattlePolicy policy(player, report, random);
-    policy.random = shuffled;
+    BattlePolicy policy(player, report, random, shuffled);
     policy.PlayHeroesTurn();
 }
 

@@ -4,6 +4,8 @@
 // random player taps, drags and presses Back anywhere.
 #include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "playtest/Touch.h"
 
@@ -25,6 +27,11 @@ private:
     bool OnMap();
     bool OnEvent();
     bool OnCampfire();
+    // A window that asks which hero takes something: each hero in turn, then its close control.
+    bool OnHeroChoice(const std::vector<Tappable>& controls);
+    bool OnCardChoice(const std::vector<Tappable>& controls);
+    // What counts as getting on: battles fought, the place of the route, the round and phase of a battle.
+    std::string Progress() const;
     // Taps the frontmost control whose name holds one of the words, in the order of the words.
     bool TapNamed(std::initializer_list<const char*> words);
     // Taps the control that holds this object (a label, a picture) when it can be reached.
@@ -35,6 +42,18 @@ private:
     RunReport& report_;
     std::mt19937& random_;
     int difficultyId_;
+    // Options tried in the event window shown now, and heroes tried for the option being taken.
+    static constexpr int kEventTries = 6;
+    int eventTries_ = 0;
+    int heroTries_ = 0;
+    // Taps on the difficulty switcher's arrow.
+    int switchTaps_ = 0;
+    // The progress at the last step, and for how many steps in a row it stayed.
+    static constexpr int kStepsBeforeTryingElse = 40;
+    std::string lastProgress_;
+    int frontSteps_ = 0;
+    // The named controls tapped in each window shown now.
+    std::vector<std::pair<std::string, const engine::Object*>> tappedHere_;
 };
 
 }  // namespace playtest

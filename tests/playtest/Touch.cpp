@@ -87,14 +87,30 @@ bool Player::Check() {
 }
 
 void Player::Tap(glm::vec2 screen) {
+    // Two taps within the game's double-tap window open a description instead of acting: a player who means
+    // two separate taps leaves a moment between them.
+    if (const float since = report_.gameSeconds - lastTap_; since < kTapGap) Wait(kTapGap - since);
+    lastTap_ = report_.gameSeconds;
+    QuickTap(screen);
+    Wait(kAfterTouch - kQuickTapPause);
+}
+
+void Player::DoubleTap(glm::vec2 screen) {
+    QuickTap(screen);
+    QuickTap(screen);
+}
+
+void Player::QuickTap(glm::vec2 screen) {
+    ++touches_;
     engine::Input& input = engine::Input::Current();
     input.TouchDown(kFinger, screen);
     Wait(kFrameSeconds);
     input.TouchUp(kFinger, screen);
-    Wait(kAfterTouch);
+    Wait(kQuickTapPause);
 }
 
 void Player::Drag(glm::vec2 from, glm::vec2 to) {
+    ++touches_;
     engine::Input& input = engine::Input::Current();
     input.TouchDown(kFinger, from);
     Wait(kFrameSeconds);
@@ -107,6 +123,7 @@ void Player::Drag(glm::vec2 from, glm::vec2 to) {
 }
 
 void Player::PressBack() {
+    ++touches_;
     engine::Input& input = engine::Input::Current();
     input.KeyDown(engine::Key::Back);
     Wait(kFrameSeconds);

@@ -22,6 +22,10 @@ namespace playtest {
 constexpr float kFrameSeconds = 1.0f / 30.0f;
 // Waits after a touch, in game seconds, so that flights, walks and clips play out.
 constexpr float kAfterTouch = 0.2f;
+// Real seconds between two taps that must not count as a double tap (the game's window is at most half a second).
+constexpr float kTapGap = 0.6f;
+// The pause after each tap of a double tap.
+constexpr float kQuickTapPause = 0.1f;
 
 // A control the player can tap now: it is shown, it takes presses and nothing covers its centre.
 struct Tappable {
@@ -44,21 +48,30 @@ public:
     bool Wait(float seconds);
     // The invariants; false once the run has an outcome.
     bool Check();
+    // A tap kept apart from the one before it, so that the two never make a double tap.
     void Tap(glm::vec2 screen);
+    // Two quick taps at one place.
+    void DoubleTap(glm::vec2 screen);
     void Drag(glm::vec2 from, glm::vec2 to);
     void PressBack();
     // Ends the run with that outcome unless it has one; always false.
     bool Finish(std::string outcome, std::string reason);
     const std::string& outcome() const { return outcome_; }
     bool Over() const { return !outcome_.empty(); }
+    // Counts the touches and key presses given so far.
+    int Touches() const { return touches_; }
 
 private:
+    void QuickTap(glm::vec2 screen);
+
     engine::World* world_ = nullptr;
     RunReport& report_;
     float stuckSeconds_;
     std::string outcome_;
     std::string lastState_;
     float lastProgress_ = 0;
+    float lastTap_ = -kTapGap;
+    int touches_ = 0;
 };
 
 // Where things are on the window.

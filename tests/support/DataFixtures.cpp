@@ -50,14 +50,14 @@ private:
     int next_ = 1;
 };
 
+}  // namespace
+
 TextInfo Text(int id, int type, std::string name, std::string desc) {
     TextInfo text(std::move(name), std::move(desc));
     text.Id = id;
     text.Type = type;
     return text;
 }
-
-}  // namespace
 
 GoableData FilledTables(int rowsPerTable) {
     GoableData tables;

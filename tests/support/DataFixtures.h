@@ -4,7 +4,12 @@
 #include "data/GoableData.h"
 #include "data/LanguageData.h"
 
+#include <string>
+
 namespace fixtures {
+
+// A text row of one language: `id` of text type `type`, with its name and description.
+TextInfo Text(int id, int type, std::string name, std::string desc = "");
 
 // `rowsPerTable` rows in each of the 40 tables with every column set to a value of its own: every number
 // differs from every other, so ids and skill keys never repeat and a swapped column shows.

@@ -7,6 +7,7 @@
 #include "cards/view/HandScene.h"
 #include "engine/canvas/scroll_view.h"
 #include "run/windows/WindowsEvents.h"
+#include "support/DataFixtures.h"
 #include "ui/BaseUICardInfo.h"
 #include "ui/CardGameBattleUIManager.h"
 #include "ui/InfoWindows.h"
@@ -30,12 +31,7 @@ constexpr int kReferring = 106;
 constexpr int kReferringSkill = 5006;
 constexpr int kOption = 4001;
 
-TextInfo Text(int id, int type, std::string name, std::string desc = "") {
-    TextInfo text(std::move(name), std::move(desc));
-    text.Id = id;
-    text.Type = type;
-    return text;
-}
+using fixtures::Text;
 
 Languages Texts() {
     Languages texts;

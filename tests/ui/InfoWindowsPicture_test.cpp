@@ -15,6 +15,7 @@
 #include "engine/render/offscreen_fixture.h"
 #include "engine/render/scene_collector.h"
 #include "run/PlayerManager.h"
+#include "support/DataFixtures.h"
 #include "ui/BaseUICardInfo.h"
 #include "ui/CardGameBattleUIManager.h"
 #include "ui/InfoWindows.h"
@@ -40,12 +41,7 @@ std::filesystem::path ShotsFolder() {
     return folder;
 }
 
-TextInfo Text(int id, int type, std::string name, std::string desc = "") {
-    TextInfo text(std::move(name), std::move(desc));
-    text.Id = id;
-    text.Type = type;
-    return text;
-}
+using fixtures::Text;
 
 struct Wording {
     const char* code;

@@ -13,6 +13,7 @@
 #include "engine/temp_folder.h"
 #include "engine/world/object.h"
 #include "engine/world/world.h"
+#include "support/DataFixtures.h"
 #include "ui/BattleWindows.h"
 #include "ui/WindowsBattleTips.h"
 #include "ui/WindowsDialog.h"
@@ -24,12 +25,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kBodyId = 140;
 constexpr int kGuidePage = 501;
 
-TextInfo Text(int id, int type, std::string name, std::string desc) {
-    TextInfo text(std::move(name), std::move(desc));
-    text.Id = id;
-    text.Type = type;
-    return text;
-}
+using fixtures::Text;
 
 Languages Texts(LanguageType type, const std::string& word) {
     Languages texts;

@@ -19,6 +19,7 @@
 #include "engine/world/transform.h"
 #include "engine/world/world.h"
 #include "run/PlayerManager.h"
+#include "support/DataFixtures.h"
 #include "ui/WindowsAnim.h"
 #include "ui/WindowsAnimLayout.h"
 
@@ -30,12 +31,7 @@ constexpr int kUnnamed = 203;
 constexpr int kFirstHero = 3;
 constexpr int kSecondHero = 5;
 
-TextInfo Text(int id, int type, std::string name) {
-    TextInfo text(std::move(name), "");
-    text.Id = id;
-    text.Type = type;
-    return text;
-}
+using fixtures::Text;
 
 glm::vec2 CanvasPoint(const engine::Object& object) {
     const auto* rect = object.GetComponent<engine::ui::RectTransform>();

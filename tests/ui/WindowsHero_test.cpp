@@ -3,6 +3,7 @@
 
 #include "cards/view/HandScene.h"
 #include "run/PlayerManager.h"
+#include "support/DataFixtures.h"
 #include "ui/CardGameBattleUIManager.h"
 #include "ui/InfoWindows.h"
 #include "ui/UICard.h"
@@ -16,12 +17,7 @@ namespace {
 constexpr int kKnight = 1;
 constexpr int kAttrType = 1;
 
-TextInfo Text(int id, int type, std::string name) {
-    TextInfo text(std::move(name), "");
-    text.Id = id;
-    text.Type = type;
-    return text;
-}
+using fixtures::Text;
 
 class WindowsHeroTest : public ::testing::Test {
 protected:

@@ -239,13 +239,7 @@ void EnemyCharacterController::ToIdleState(CharacterState, bool) {
             break;
         case CharacterState::Hit:
             if (wrapper && wrapper->IsInStun()) {
-                if (StableOnGround()) {
-                    CurrentCharacterState = CharacterState::Idle;
-                    wrapper->SwitchState("Idle", kBaseLayer);
-                } else {
-                    CurrentCharacterState = CharacterState::Jump;
-                    wrapper->SwitchState("Jump", kAirLayer);
-                }
+                LeaveStunAtOnce(*wrapper);
                 break;
             }
             ClearVelocityByState(CharacterState::Hit);
@@ -262,17 +256,8 @@ void EnemyCharacterController::ToIdleState(CharacterState, bool) {
 }
 
 void EnemyCharacterController::JumpOrIdleFromAir() {
-    bool onGround = StableOnGround();
-    if (!onGround) {
-        engine::RaycastHit hit;
-        onGround = RaycastGroundAndPlatformFromTop(hit) && hit.distance <= kLandingReach;
-    }
+    const bool onGround = OnOrNearGround();
     TransitionToState(onGround ? CharacterState::Idle : CharacterState::Jump);
-}
-
-bool EnemyCharacterController::StableOnGround() {
-    engine::CharacterMotor* motor = GetMotor();
-    return motor && motor->groundingStatus().isStableOnGround;
 }
 
 // ---- Hits

@@ -121,7 +121,6 @@ private:
     // After a short wait, resumes the turn loop once for the acting enemy; a later entry replaces a pending one.
     void TryHandBack();
     void AdvanceAIAction();
-    bool StableOnGround();
     bool AllowedToCollideWithUnit(engine::Collider& collider);
     // The unit the real-time AI aims at; none while the enemy has no AI.
     int AITargetObjId() const;

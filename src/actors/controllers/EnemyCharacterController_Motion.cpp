@@ -165,7 +165,9 @@ void EnemyCharacterController::UpdateVelocity(glm::vec3& velocity, float deltaTi
     const engine::Animator* animator = wrapper ? wrapper->GetAnimator() : nullptr;
     if (IsStatic || (animator && animator->speed() == 0)) {
         velocity = glm::vec3(0.0f);
-    } else if (moveState == TempMoveState::End) {
+        return;
+    }
+    if (moveState == TempMoveState::End) {
         velocity = glm::vec3(0.0f);
         moveState = TempMoveState::None;
     } else if (moveState == TempMoveState::Move) {

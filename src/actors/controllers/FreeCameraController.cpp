@@ -78,6 +78,7 @@ void FreeCameraController::SetDefalut(bool allow) {
     }
 }
 
+// The player owns this camera's aim: a request to focus a point leaves the pose and every goal as they are.
 void FreeCameraController::SetLookAt(glm::vec3, bool) {}
 
 float FreeCameraController::ClampAngle(float angle, float min, float max) {
@@ -152,7 +153,9 @@ void FreeCameraController::OneFingerGesture(const engine::Touch& touch) {
             break;
         case engine::TouchPhase::Moved: {
             const int width = static_cast<int>(engine::Screen::Size().x);
-            if (Allowed(kMoveSetting) && beginPosition.x < static_cast<float>(width / 4)) {
+            // The left quarter in whole pixels, rounded down.
+            const int leftQuarter = width / 4;
+            if (Allowed(kMoveSetting) && beginPosition.x < static_cast<float>(leftQuarter)) {
                 Pan(touch.position - mTouchPosition);
             } else if (Allowed(kRotateSetting) && beginPosition.x >= static_cast<float>(width) * 0.75f) {
                 Turn(touch.position);

@@ -125,11 +125,6 @@ int NewCharacterController::AirLayer() {
     return StableOnGround() ? kBaseLayer : kAirLayer;
 }
 
-bool NewCharacterController::StableOnGround() {
-    engine::CharacterMotor* motor = GetMotor();
-    return motor && motor->groundingStatus().isStableOnGround;
-}
-
 void NewCharacterController::EnterState(CharacterState newState, const std::string& trigger, bool natural) {
     PlayerController* wrapper = controller.get();
     engine::Animator* animator = wrapper ? wrapper->GetAnimator() : nullptr;
@@ -282,24 +277,14 @@ void NewCharacterController::ToIdleState(CharacterState tempState, bool allowDir
     if (state == CharacterState::Block) return;
     Controller* wrapper = GetController();
     if (state == CharacterState::Hit && wrapper && wrapper->IsInStun()) {
-        if (StableOnGround()) {
-            CurrentCharacterState = CharacterState::Idle;
-            wrapper->SwitchState("Idle", kBaseLayer);
-        } else {
-            CurrentCharacterState = CharacterState::Jump;
-            wrapper->SwitchState("Jump", kAirLayer);
-        }
+        LeaveStunAtOnce(*wrapper);
         return;
     }
     JumpOrIdleFromAir();
 }
 
 void NewCharacterController::JumpOrIdleFromAir() {
-    bool onGround = StableOnGround();
-    if (!onGround) {
-        engine::RaycastHit hit;
-        onGround = RaycastGroundAndPlatformFromTop(hit) && hit.distance <= kLandingReach;
-    }
+    const bool onGround = OnOrNearGround();
     TransitionToState(onGround ? CharacterState::Idle : CharacterState::Jump, false);
 }
 

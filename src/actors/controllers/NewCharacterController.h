@@ -175,7 +175,6 @@ private:
     void ExitState(CharacterState oldState, bool natural);
     // The layer an action plays on: 1 in the air, 0 on stable ground.
     int AirLayer();
-    bool StableOnGround();
     void FreeMotion(glm::vec3& velocity, float deltaTime);
     void ApplyJumps(glm::vec3& velocity, float deltaTime);
     bool OnJumpableGround();

@@ -105,7 +105,8 @@ void PlayEnd::Update() {
     if (heroesTurn) {
         const SelectUnitManager* input = SelectUnitManager::Instance();
         const MyControllerMono* mono = input ? PublicDataManager::FindController(input->selectInstanceID) : nullptr;
-        ready = mono && mono->CurrentCharacterState == CharacterState::Idle;
+        // A card under way holds the turn; a stun, which lasts past the heroes' turn, does not.
+        ready = mono && (mono->CurrentCharacterState == CharacterState::Idle || mono->IsStunned());
     }
     if (engine::ui::Image* shown = image.get()) shown->gameObject().SetActive(heroesTurn);
     if (engine::ui::Button* control = button.get()) control->SetInteractable(ready);

@@ -39,7 +39,7 @@ engine::SpriteRef GradientSprite() {
         auto image = std::make_shared<engine::Image>();
         image->width = 64;
         image->height = 96;
-        image->pixels.resize(static_cast<std::size_t>(image->width * image->height * 4));
+        image->pixels.resize(static_cast<std::size_t>(image->width) * static_cast<std::size_t>(image->height) * 4);
         for (int y = 0; y < image->height; ++y) {
             for (int x = 0; x < image->width; ++x) {
                 const float u = (static_cast<float>(x) + 0.5f) / static_cast<float>(image->width) - 0.5f;
@@ -47,7 +47,9 @@ engine::SpriteRef GradientSprite() {
                 const float light = std::exp(-(u * u * 6.0f + (v - 0.3f) * (v - 0.3f) * 5.0f));
                 const float shade = std::clamp(0.38f + 0.5f * light + 0.25f * (1.0f - v), 0.0f, 1.0f);
                 const auto level = static_cast<std::uint8_t>(std::lround(shade * 255.0f));
-                const std::size_t at = static_cast<std::size_t>((y * image->width + x) * 4);
+                const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(image->width) +
+                                        static_cast<std::size_t>(x)) *
+                                       4;
                 image->pixels[at] = level;
                 image->pixels[at + 1] = level;
                 image->pixels[at + 2] = level;
@@ -66,7 +68,7 @@ engine::ImageRef GlowImage() {
         auto image = std::make_shared<engine::Image>();
         image->width = 64;
         image->height = 88;
-        image->pixels.resize(static_cast<std::size_t>(image->width * image->height * 4));
+        image->pixels.resize(static_cast<std::size_t>(image->width) * static_cast<std::size_t>(image->height) * 4);
         const float marginX = 14.0f;
         const float marginY = 14.0f;
         for (int y = 0; y < image->height; ++y) {
@@ -77,7 +79,9 @@ engine::ImageRef GlowImage() {
                     {marginY - static_cast<float>(y), static_cast<float>(y) - (image->height - 1 - marginY), 0.0f});
                 const float d = std::sqrt(dx * dx + dy * dy) / marginX;
                 const float alpha = std::clamp(1.0f - d, 0.0f, 1.0f);
-                const std::size_t at = static_cast<std::size_t>((y * image->width + x) * 4);
+                const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(image->width) +
+                                        static_cast<std::size_t>(x)) *
+                                       4;
                 image->pixels[at] = 255;
                 image->pixels[at + 1] = 255;
                 image->pixels[at + 2] = 255;
@@ -119,17 +123,7 @@ ui::Text& Words(Object& parent, const char* name, const engine::Rect& rect, floa
                 const Colour& colour) {
     Object& object = Child(parent, name, rect);
     auto& text = object.AddComponent<ui::Text>();
-    engine::TextSettings settings;
-    settings.size = size;
-    settings.maxSize = size;
-    settings.minSize = minSize;
-    settings.bestFit = minSize < size;
-    settings.bold = true;
-    settings.wrap = wrap;
-    settings.align = engine::TextAlign::Centre;
-    settings.verticalAlign = engine::TextVerticalAlign::Middle;
-    settings.lineSpacing = 1.0f;
-    text.SetSettings(settings);
+    text.SetSettings(FaceTextSettings(size, minSize, wrap, 1.0f));
     text.colour = colour;
     return text;
 }
@@ -145,6 +139,20 @@ engine::SpriteRenderer& Sprite(Object& card, const char* name, glm::vec3 at, glm
 }
 
 }  // namespace
+
+engine::TextSettings FaceTextSettings(float size, float minSize, bool wrap, float lineSpacing) {
+    engine::TextSettings settings;
+    settings.size = size;
+    settings.maxSize = size;
+    settings.minSize = minSize;
+    settings.bestFit = minSize < size;
+    settings.bold = true;
+    settings.wrap = wrap;
+    settings.align = engine::TextAlign::Centre;
+    settings.verticalAlign = engine::TextVerticalAlign::Middle;
+    settings.lineSpacing = lineSpacing;
+    return settings;
+}
 
 engine::Colour FrameColour(CardType type) {
     switch (type) {

@@ -128,7 +128,7 @@ void CardObject::CacheTransform(glm::vec3 position, glm::quat rotation) {
     highlightedSortingOrder = cachedSortingOrder + HighlightedSortingOffset;
 }
 
-void CardObject::Reset(std::function<void()> onComplete) {
+void CardObject::Reset(const std::function<void()>& onComplete) {
     engine::Transform& pose = transform();
     MovePose(engine::TweenMove(pose, cachedPos, ResetMoveTime), engine::TweenRotate(pose, cachedRot, ResetMoveTime),
              engine::TweenScale(pose, cacheScale, ResetScaleTime));

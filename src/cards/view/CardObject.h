@@ -112,7 +112,7 @@ public:
 
     // ---- Pose
     void CacheTransform(glm::vec3 position, glm::quat rotation);
-    void Reset(std::function<void()> onComplete);
+    void Reset(const std::function<void()>& onComplete);
     void Recovery(float time);
     void SetScale(float rate);
     void SimpleHighlightCard();

@@ -22,7 +22,7 @@ engine::ImageRef PartImage(bool head) {
         constexpr int kSide = 64;
         image->width = kSide;
         image->height = kSide;
-        image->pixels.resize(static_cast<std::size_t>(kSide * kSide * 4));
+        image->pixels.resize(static_cast<std::size_t>(kSide) * static_cast<std::size_t>(kSide) * 4);
         for (int y = 0; y < kSide; ++y) {
             for (int x = 0; x < kSide; ++x) {
                 const float u = (static_cast<float>(x) + 0.5f) / kSide * 2.0f - 1.0f;
@@ -31,7 +31,8 @@ engine::ImageRef PartImage(bool head) {
                 const float edge =
                     pointed ? std::min((1.0f - v) * 0.5f - std::abs(u), v + 1.0f) : 1.0f - std::sqrt(u * u + v * v);
                 const float alpha = std::clamp(edge * 8.0f, 0.0f, 1.0f);
-                const std::size_t at = static_cast<std::size_t>((y * kSide + x) * 4);
+                const std::size_t at =
+                    (static_cast<std::size_t>(y) * static_cast<std::size_t>(kSide) + static_cast<std::size_t>(x)) * 4;
                 image->pixels[at] = image->pixels[at + 1] = image->pixels[at + 2] = 255;
                 image->pixels[at + 3] = static_cast<std::uint8_t>(alpha * 255.0f);
             }

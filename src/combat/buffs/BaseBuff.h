@@ -164,7 +164,7 @@ private:
         const BaseUnit* unit = nullptr;
         HolderMark() = default;
         HolderMark(const HolderMark&) {}
-        HolderMark& operator=(const HolderMark&) { return *this; }
+        HolderMark& operator=(const HolderMark&) = delete;
     };
     HolderMark holder;
     friend class BaseUnit;

@@ -260,7 +260,9 @@ void MoveBuffs(const std::shared_ptr<BaseUnit>& source, const std::shared_ptr<Ba
 
 void MultiplyStacks(const UnitPtr& unit, int times, bool debuffs) {
     if (!unit) return;
+    // A copy of the list: the stack events can end buffs, and a buff that has left is not raised any more.
     for (const auto& buff : std::vector<std::shared_ptr<BaseBuff>>(unit->buffs)) {
+        if (std::find(unit->buffs.begin(), unit->buffs.end(), buff) == unit->buffs.end()) continue;
         if (debuffs ? buff->IsDeBuff() : buff->IsGainBuff()) buff->ExtendOrStack(buff->stackCount * times, 0);
     }
 }

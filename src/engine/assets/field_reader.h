@@ -68,6 +68,11 @@ private:
 
 namespace detail {
 
+// A value as JSON text for a message; text that is not UTF-8 (from damaged CBOR) shows replacement marks.
+inline std::string Quoted(const Json& json) {
+    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
 template <class T>
 struct IsVector : std::false_type {};
 template <class T, class A>
@@ -162,7 +167,7 @@ bool ReadDescribed(const Json& json, T& out, std::string_view field, FieldReadCo
 template <class T>
 bool ReadField(const Json& json, T& out, std::string_view field, FieldReadContext& context) {
     const auto wrong = [&]() {
-        context.Error(field, Format("expected {0}, found {1}", detail::TypeWord<T>(), json.dump()));
+        context.Error(field, Format("expected {0}, found {1}", detail::TypeWord<T>(), detail::Quoted(json)));
         return false;
     };
     if constexpr (std::is_same_v<T, bool>) {
@@ -179,14 +184,14 @@ bool ReadField(const Json& json, T& out, std::string_view field, FieldReadContex
         if (!json.is_number_integer()) return wrong();
         using Underlying = std::underlying_type_t<T>;
         if (!detail::FitsInteger<Underlying>(json)) {
-            context.Error(field, Format("{0} is out of range", json.dump()));
+            context.Error(field, Format("{0} is out of range", detail::Quoted(json)));
             return false;
         }
         out = static_cast<T>(json.get<Underlying>());
     } else if constexpr (std::is_integral_v<T>) {
         if (!json.is_number_integer()) return wrong();
         if (!detail::FitsInteger<T>(json)) {
-            context.Error(field, Format("{0} is out of range", json.dump()));
+            context.Error(field, Format("{0} is out of range", detail::Quoted(json)));
             return false;
         }
         out = json.get<T>();
@@ -199,7 +204,7 @@ bool ReadField(const Json& json, T& out, std::string_view field, FieldReadContex
     } else if constexpr (detail::IsGlmVector<T>::value) {
         constexpr int kLength = detail::IsGlmVector<T>::kLength;
         if (!json.is_array() || json.size() != static_cast<std::size_t>(kLength)) {
-            context.Error(field, Format("expected a list of {0} numbers, found {1}", kLength, json.dump()));
+            context.Error(field, Format("expected a list of {0} numbers, found {1}", kLength, detail::Quoted(json)));
             return false;
         }
         T value = out;
@@ -216,7 +221,7 @@ bool ReadField(const Json& json, T& out, std::string_view field, FieldReadContex
         out = EulerToQuat(degrees);
     } else if constexpr (detail::IsVector<T>::value) {
         if (!json.is_array()) {
-            context.Error(field, Format("expected a list, found {0}", json.dump()));
+            context.Error(field, Format("expected a list, found {0}", detail::Quoted(json)));
             return false;
         }
         // Read in place: references in the elements are resolved later through their addresses.
@@ -233,7 +238,7 @@ bool ReadField(const Json& json, T& out, std::string_view field, FieldReadContex
         } else if (json.is_string()) {
             out = T{json.get<std::string>()};
         } else {
-            context.Error(field, Format("expected the name of an asset, found {0}", json.dump()));
+            context.Error(field, Format("expected the name of an asset, found {0}", detail::Quoted(json)));
             return false;
         }
     } else if constexpr (detail::IsHandle<T>::value) {
@@ -243,7 +248,8 @@ bool ReadField(const Json& json, T& out, std::string_view field, FieldReadContex
             return true;
         }
         if (!json.is_string()) {
-            context.Error(field, Format("expected the path of an object in this template, found {0}", json.dump()));
+            context.Error(field,
+                          Format("expected the path of an object in this template, found {0}", detail::Quoted(json)));
             return false;
         }
         if (context.checking()) return true;

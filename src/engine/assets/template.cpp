@@ -37,6 +37,11 @@ namespace {
 
 constexpr const char* kHolderName = "[Templates]";
 
+// A value as JSON text for a message; text that is not UTF-8 (from damaged CBOR) shows replacement marks.
+std::string Quoted(const Json& value) {
+    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
 // Reads the object tree; the first structural fault ends the reading with a message naming where it is.
 class NodeParser {
 public:
@@ -83,7 +88,7 @@ private:
         for (const Json& item : value) {
             Template::Node::ComponentNode component;
             if (!item.is_object() || !item.contains("type") || !item["type"].is_string()) {
-                return Fail(path, Format("a component needs a \"type\" text: {0}", item.dump()));
+                return Fail(path, Format("a component needs a \"type\" text: {0}", Quoted(item)));
             }
             for (const auto& [key, field] : item.items()) {
                 if (key == "type") {
@@ -94,7 +99,7 @@ private:
                     if (!field.is_object()) return Fail(path, "the fields of a component must be an object");
                     component.fields = field;
                 } else {
-                    return Fail(path, Format("unknown key [{0}] in component [{1}]", key, item["type"].dump()));
+                    return Fail(path, Format("unknown key [{0}] in component [{1}]", key, Quoted(item["type"])));
                 }
             }
             node.components.push_back(std::move(component));
@@ -228,8 +233,14 @@ std::shared_ptr<const Template> Template::Parse(std::span<const std::uint8_t> by
     while (first < bytes.size() && std::isspace(bytes[first]))
         ++first;
     const bool text = first < bytes.size() && bytes[first] == '{';
-    Json json = text ? Json::parse(bytes.begin(), bytes.end(), nullptr, false)
-                     : Json::from_cbor(bytes.begin(), bytes.end(), true, false);
+    Json json;
+    try {
+        // The reader reports most faults by a discarded value, but a CBOR length beyond any memory still throws.
+        json = text ? Json::parse(bytes.begin(), bytes.end(), nullptr, false)
+                    : Json::from_cbor(bytes.begin(), bytes.end(), true, false);
+    } catch (const nlohmann::json::exception&) {
+        json = Json(Json::value_t::discarded);
+    }
     if (json.is_discarded()) return fail(Format("Template [{0}]: not valid {1}", name, text ? "JSON" : "CBOR"));
     if (!json.is_object()) return fail(Format("Template [{0}]: the top must be a JSON object", name));
 

@@ -32,8 +32,14 @@ public:
         while (first < bytes.size() && std::isspace(bytes[first]))
             ++first;
         const bool text = first < bytes.size() && bytes[first] == '{';
-        Json json = text ? Json::parse(bytes.begin() + first, bytes.end(), nullptr, false)
-                         : Json::from_cbor(bytes.begin(), bytes.end(), true, false);
+        Json json;
+        try {
+            // Most faults give a discarded value, but a CBOR length beyond any memory still throws.
+            json = text ? Json::parse(bytes.begin() + first, bytes.end(), nullptr, false)
+                        : Json::from_cbor(bytes.begin(), bytes.end(), true, false);
+        } catch (const nlohmann::json::exception&) {
+            json = Json(Json::value_t::discarded);
+        }
         if (json.is_discarded()) {
             Fail("top", text ? "not valid JSON" : "not valid CBOR");
             return std::nullopt;
@@ -184,7 +190,9 @@ bool ReadTransition(Reader& r, const Json& t, const AnimatorController& controll
             return r.Fail(where, Format("no parameter [{0}]", condition.parameter));
         const auto mode = std::find_if(std::begin(kModes), std::end(kModes),
                                        [&](const auto& m) { return m.first == c[1].get<std::string>(); });
-        if (mode == std::end(kModes)) return r.Fail(where, Format("unknown condition mode [{0}]", c[1].dump()));
+        if (mode == std::end(kModes))
+            return r.Fail(where, Format("unknown condition mode [{0}]",
+                                        c[1].dump(-1, ' ', false, Json::error_handler_t::replace)));
         condition.mode = mode->second;
         out.conditions.push_back(std::move(condition));
     }

@@ -300,7 +300,7 @@ void CharacterMotor::Simulate(float deltaTime) {
     Transform& t = transform();
     if (ungroundTime_ > 0.0f) ungroundTime_ = std::max(0.0f, ungroundTime_ - deltaTime);
     if (controller_) controller_->BeforeMotorUpdate(deltaTime);
-    physics->Sync();
+    physics->SyncPoses();
     // A character at rest in an unchanged world stands on what it stood on: the probe is not cast again.
     const bool atRest =
         rest_.valid && rest_.revision == physics->collision().revision() && rest_.version == t.version();
@@ -333,7 +333,7 @@ void CharacterMotor::Simulate(float deltaTime) {
     if (solveMovement_ && (moved || !atRest)) at = PushOut(at, turn);
     if (at != t.position() || turn != t.rotation()) t.SetPositionAndRotation(at, turn);
     // The report now holds for the pose before the move; a moved character is probed again when asked.
-    physics->Sync();
+    physics->SyncPoses();
     rest_.valid = true;
     rest_.revision = physics->collision().revision();
     rest_.version = t.version();
@@ -356,7 +356,7 @@ void CharacterMotor::CarryWithGround(Transform& t) {
     if (delta == glm::vec3(0.0f)) return;
     t.SetPosition(t.position() + delta);
     carrierAt_ = ground->transform().position();
-    Physics()->Sync();
+    Physics()->SyncPoses();
 }
 
 int CharacterMotor::CharacterOverlap(glm::vec3 position, glm::quat rotation, std::span<Collider*> results,

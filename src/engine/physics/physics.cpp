@@ -152,9 +152,8 @@ void PhysicsWorld::SyncOne(Collider& collider) {
 
 void PhysicsWorld::Sync() {
     // Poses and layers can only have changed when some transform or layer changed anywhere; the fields of a
-    // collider have no such signal, so they are compared each time, which is cheap.
-    const std::uint64_t changes = Transform::changeCount();
-    if (changes == syncedChanges_) {
+    // collider have no such signal, so they are compared each time.
+    if (Transform::changeCount() == syncedChanges_) {
         for (const auto& handle : colliders_) {
             Collider* collider = handle.get();
             if (collider && (collider->syncedTrigger_ != collider->isTrigger ||
@@ -163,6 +162,15 @@ void PhysicsWorld::Sync() {
         }
         return;
     }
+    SyncAll();
+}
+
+void PhysicsWorld::SyncPoses() {
+    if (Transform::changeCount() != syncedChanges_) SyncAll();
+}
+
+void PhysicsWorld::SyncAll() {
+    const std::uint64_t changes = Transform::changeCount();
     std::erase_if(colliders_, [](const Handle<Collider>& h) { return !h; });
     for (const auto& handle : colliders_)
         SyncOne(*handle);

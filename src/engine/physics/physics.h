@@ -55,6 +55,9 @@ public:
 
     // Brings every collider whose transform, layer or fields changed up to date. Queries do this themselves.
     void Sync();
+    // Brings poses and layers up to date, not the colliders' fields: for a character motor between its own
+    // casts within one step, where only poses are expected to move.
+    void SyncPoses();
     // One physics step: motors, then contacts, then their callbacks.
     void Step(float deltaSeconds);
 
@@ -96,6 +99,7 @@ private:
     bool Fill(const std::optional<physics::RayHit>& found, RaycastHit* hit);
     int Fill(std::span<const physics::BodyId> bodies, int count, std::span<Collider*> results);
     void SyncOne(Collider& collider);
+    void SyncAll();
 
     physics::CollisionWorld collision_;
     std::vector<Handle<Collider>> colliders_;  // in the order they were enabled

@@ -136,7 +136,7 @@ bool SettingsStore::Save() {
     std::error_code ignored;
     if (!folder.empty()) std::filesystem::create_directories(folder, ignored);
     std::string error;
-    if (!WriteFileAtomic(path_, values_->object.dump(2) + "\n", &error)) {
+    if (!WriteFileAtomic(path_, values_->object.dump(2, ' ', false, Json::error_handler_t::replace) + "\n", &error)) {
         Log::Error("Settings not saved: {0}", error);
         return false;
     }

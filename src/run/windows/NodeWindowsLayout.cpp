@@ -101,6 +101,11 @@ Node& OnOwnClick(Node& node, void (Widget::*click)()) {
     });
 }
 
+// A grid whose cells stand in the middle of its width, so that a wide screen leaves even margins.
+void CentreCells(Object& o) {
+    if (auto* group = o.GetComponent<ui::LayoutGroup>()) group->crossAlign = ui::LayoutAlign::Centre;
+}
+
 // A row that is as wide as its children.
 void FitWidth(Object& o) {
     if (auto* group = o.GetComponent<ui::LayoutGroup>()) group->fitWidth = true;
@@ -464,8 +469,9 @@ WindowsStore& BuildWindowsStore(Object& canvas) {
                 .At(-380, 40),
             Label("", TextRole::Heading).Name("Gold").Anchor({1, 0}).Size(220, 90).At(-140, 24),
             CloseButton(Call<WindowsStore>(root, [](WindowsStore& w) { w.Close(); })),
-            ScrollList(
-                Column(36, {10, 10, 10, 40}).Children(cards.Name("Cards"), relics.Name("Relics"), std::move(offers)))
+            ScrollList(Column(36, {10, 10, 10, 40})
+                           .Children(cards.Name("Cards").With(CentreCells), relics.Name("Relics").With(CentreCells),
+                                     std::move(offers)))
                 .Fill({24, 140, 24, 20}))
         .Build(root);
     auto& store = root.AddComponent<WindowsStore>();

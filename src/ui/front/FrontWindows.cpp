@@ -4,7 +4,6 @@
 
 #include "data/AttrConstan.h"
 #include "data/DataManager.h"
-#include "engine/canvas/builder.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/controls.h"
 #include "engine/canvas/image.h"
@@ -16,6 +15,7 @@
 #include "ui/LinkOpener.h"
 #include "ui/UICard.h"
 #include "ui/UISwitch.h"
+#include "ui/WindowLayoutKit.h"
 #include "ui/front/WindowsLoading.h"
 #include "ui/front/WindowsPrivacyPolicy.h"
 #include "ui/front/WindowsSelectKey.h"
@@ -27,13 +27,7 @@
 
 namespace {
 
-using namespace engine::ui::build;
-using engine::Object;
-using engine::ui::ButtonRole;
-using engine::ui::Node;
-using engine::ui::Padding;
-using engine::ui::TextRole;
-using engine::ui::Theme;
+using namespace window_kit;
 namespace ui = engine::ui;
 
 // Sizes in reference canvas units. Everything that matters sits inside the middle 1728 units, the width of
@@ -76,12 +70,6 @@ constexpr const char* kLanguageNames[WindowsSetting::LanguageCount] = {
     "ais",
     "Portugu\xC3\xAAs"};
 
-template <class T>
-T* Find(Object& root, const char* path) {
-    Object* object = root.FindChild(path);
-    return object ? object->GetComponent<T>() : nullptr;
-}
-
 // Binds a button's own label.
 Node::Setup BindLabel(engine::Handle<ui::Text>& out) {
     return [&out](Object& o) {
@@ -113,13 +101,6 @@ Node::Setup FittedLabel() {
 
 Node::Setup Scaled(float scale) {
     return [scale](Object& o) { o.transform().SetLocalScale({scale, scale, 1.0f}); };
-}
-
-template <class Window, class... Args>
-std::function<void()> Call(Object& root, void (Window::*action)(Args...), Args... args) {
-    return [&root, action, args...] {
-        if (Window* window = root.GetComponent<Window>()) (window->*action)(args...);
-    };
 }
 
 // The back arrow in a window's top left corner.
@@ -353,8 +334,9 @@ WindowsSetting& BuildWindowsSetting(Object& canvas) {
     const char* cameraNames[] = {"Move", "Rotate", "Zoom"};
     for (int k = 0; k < 3; ++k) {
         const auto index = static_cast<std::size_t>(k);
-        cameras.Child(Switch(cameraNames[k], Call(root, &WindowsSetting::SetCamera, k), window.cameras[index],
-                             *cameraLabels[index], kCameraSwitch - 20)
+        cameras.Child(Switch(cameraNames[k],
+                             Call<WindowsSetting>(root, [k](WindowsSetting& settings) { settings.SetCamera(k); }),
+                             window.cameras[index], *cameraLabels[index], kCameraSwitch - 20)
                           .Anchor({0, 0})
                           .At(static_cast<float>(k) * kCameraSwitch, 0));
     }
@@ -438,16 +420,8 @@ WindowsWiki& BuildWindowsWiki(Object& canvas) {
         .Fill()
         .Bind(window.main)
         .Children(Lantern("LanternLeft", -560, 60, 56), Lantern("LanternRight", 560, 60, 56),
-                  Label("", TextRole::Title)
-                      .Name("Title")
-                      .Anchors({0, 0}, {1, 0})
-                      .Pivot({0.5f, 0})
-                      .At(0, 60)
-                      .With([](Object& o) {
-                          o.GetComponent<ui::RectTransform>()->SetSizeDelta({-400, 90});
-                          o.GetComponent<ui::Text>()->SetFontSize(64);
-                      })
-                      .With(Aligned(engine::TextAlign::Centre, engine::TextVerticalAlign::Middle))
+                  TitleLine(60, 200, 90)
+                      .With([](Object& o) { o.GetComponent<ui::Text>()->SetFontSize(64); })
                       .Tint(theme.goldLight)
                       .Bind(window.title),
                   heading(window.collectCard, 220).Name("CollectCard"), std::move(heroes),
@@ -495,17 +469,7 @@ WindowsWIkiRelics& BuildWindowsWIkiRelics(Object& canvas) {
         .Anchor({0.5f, 0.5f})
         .Size(kRelicPageWidth, 920)
         .Bind(window.main)
-        .Children(Label("", TextRole::Title)
-                      .Name("Title")
-                      .Anchors({0, 0}, {1, 0})
-                      .Pivot({0.5f, 0})
-                      .At(0, 40)
-                      .With([](Object& o) {
-                          o.GetComponent<ui::RectTransform>()->SetSizeDelta({-300, 80});
-                      })
-                      .With(Aligned(engine::TextAlign::Centre, engine::TextVerticalAlign::Middle))
-                      .Tint(theme.goldLight)
-                      .Bind(window.title),
+        .Children(TitleLine(40, 150, 80).Tint(theme.goldLight).Bind(window.title),
                   ScrollList(std::move(grid)).Name("List").Fill({kRelicInset, 150, kRelicInset, 60}),
                   BackButton(Call(root, &WindowsWIkiRelics::Close)))
         .Build(root);
@@ -541,7 +505,8 @@ WindowsSelectTeam& BuildWindowsSelectTeam(Object& canvas) {
     const float slotStart = RowStart(WindowsSelectTeam::SlotCount, kSlotWidth, 60);
     for (int i = 0; i < WindowsSelectTeam::SlotCount; ++i) {
         const auto index = static_cast<std::size_t>(i);
-        slots.Child(Button("", Call(root, &WindowsSelectTeam::Cancel, i), ButtonRole::Quiet)
+        slots.Child(Button("", Call<WindowsSelectTeam>(root, [i](WindowsSelectTeam& team) { team.Cancel(i); }),
+                           ButtonRole::Quiet)
                         .Name("Slot" + std::to_string(i))
                         .Anchor({0.5f, 0})
                         .Size(kSlotWidth, kSlotHeight)
@@ -590,15 +555,7 @@ WindowsSelectTeam& BuildWindowsSelectTeam(Object& canvas) {
                                       .Anchor({0, 0.5f})
                                       .Size(theme.touchTarget + 8, 130)
                                       .At(16, 0),
-                                  Label("", TextRole::Heading)
-                                      .Name("Title")
-                                      .Anchors({0, 0}, {1, 0})
-                                      .Pivot({0.5f, 0})
-                                      .At(0, 14)
-                                      .With([](Object& o) {
-                                          o.GetComponent<ui::RectTransform>()->SetSizeDelta({-260, 56});
-                                      })
-                                      .With(Aligned(engine::TextAlign::Centre, engine::TextVerticalAlign::Middle))
+                                  TopLine("Title", TextRole::Heading, 14, 130, 56)
                                       .With(Fitted(theme.smallSize, theme.headingSize))
                                       .Tint(theme.goldLight),
                                   Label("", TextRole::Small)
@@ -792,15 +749,7 @@ WindowsSelectKey& BuildWindowsSelectKey(Object& canvas) {
     Group("Main")
         .Fill()
         .Bind(window.main)
-        .Children(Label("", TextRole::Title)
-                      .Name("Title")
-                      .Anchors({0, 0}, {1, 0})
-                      .Pivot({0.5f, 0})
-                      .At(0, 44)
-                      .With([](Object& o) {
-                          o.GetComponent<ui::RectTransform>()->SetSizeDelta({-400, 90});
-                      })
-                      .With(Aligned(engine::TextAlign::Centre, engine::TextVerticalAlign::Middle))
+        .Children(TitleLine(44, 200, 90)
                       .With(Fitted(theme.headingSize, theme.titleSize))
                       .Tint(theme.goldLight)
                       .Bind(window.title),
@@ -956,15 +905,8 @@ WindowsPrivacyPolicy& BuildWindowsPrivacyPolicy(Object& canvas) {
         .Anchor({0.5f, 0.5f})
         .Size(1200, 640)
         .Bind(window.main)
-        .Children(Label(policyTitle, TextRole::Title)
-                      .Name("Title")
-                      .Anchors({0, 0}, {1, 0})
-                      .Pivot({0.5f, 0})
-                      .At(0, 40)
-                      .With([](Object& o) {
-                          o.GetComponent<ui::RectTransform>()->SetSizeDelta({-80, 80});
-                      })
-                      .With(Aligned(engine::TextAlign::Centre, engine::TextVerticalAlign::Middle))
+        .Children(TopLine("Title", TextRole::Title, 40, 40, 80)
+                      .With([policyTitle](Object& o) { o.GetComponent<ui::Text>()->SetText(policyTitle); })
                       .Tint(theme.goldLight),
                   Label(policyBody, TextRole::Body)
                       .Name("Body")

@@ -15,10 +15,6 @@
 
 namespace {
 
-void SetText(const engine::Handle<engine::ui::Text>& box, const std::string& text) {
-    if (engine::ui::Text* label = box.get()) label->SetText(text);
-}
-
 void ShowObject(const engine::Handle<engine::Object>& object, bool shown) {
     if (engine::Object* live = object.get()) live->SetActive(shown);
 }

@@ -19,10 +19,6 @@
 
 namespace {
 
-void SetText(const engine::Handle<engine::ui::Text>& box, const std::string& text) {
-    if (engine::ui::Text* label = box.get()) label->SetText(text);
-}
-
 void Toast(int tipId) {
     if (WindowsBattleTips* tips = WindowsBattleTips::Instance) tips->Open(tipId, true, UIHero::ToastSeconds);
 }

@@ -12,10 +12,6 @@
 
 namespace {
 
-void SetText(const engine::Handle<engine::ui::Text>& box, const std::string& text) {
-    if (engine::ui::Text* label = box.get()) label->SetText(text);
-}
-
 engine::AudioSource* MusicSource() {
     FllowCamera* camera = FllowCamera::Instance;
     return camera ? camera->bgSource.get() : nullptr;
@@ -189,13 +185,13 @@ void WindowsSetting::ShowTick(const engine::Handle<engine::Object>& tick, bool s
 }
 
 void WindowsSetting::FillLabels() {
-    SetText(tvAudio, TextName(AudioTextId, UiTextType::Words));
-    SetText(tvLanguage, TextName(LanguageTextId, UiTextType::Words));
-    SetText(tvBg, TextName(BgTextId, UiTextType::Words));
-    SetText(tvAfx, TextName(AfxTextId, UiTextType::Words));
-    SetText(tvBack, TextName(BackTextId, UiTextType::Words));
-    SetText(tvCamera, TextName(CameraTextId, UiTextType::Words));
-    SetText(tvMoveCamera, TextName(MoveCameraTextId, UiTextType::Words));
-    SetText(tvRotaCamera, TextName(RotaCameraTextId, UiTextType::Words));
-    SetText(tvZoomCamera, TextName(ZoomCameraTextId, UiTextType::Words));
+    WriteWords({{&tvAudio, AudioTextId},
+                {&tvLanguage, LanguageTextId},
+                {&tvBg, BgTextId},
+                {&tvAfx, AfxTextId},
+                {&tvBack, BackTextId},
+                {&tvCamera, CameraTextId},
+                {&tvMoveCamera, MoveCameraTextId},
+                {&tvRotaCamera, RotaCameraTextId},
+                {&tvZoomCamera, ZoomCameraTextId}});
 }

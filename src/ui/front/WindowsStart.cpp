@@ -20,14 +20,6 @@
 #include "ui/front/WindowsSetting.h"
 #include "ui/front/WindowsWiki.h"
 
-namespace {
-
-void SetText(const engine::Handle<engine::ui::Text>& box, const std::string& text) {
-    if (engine::ui::Text* label = box.get()) label->SetText(text);
-}
-
-}  // namespace
-
 void WindowsStart::Awake() {
     languageLink = MakeLanguageLink(*this);
     RegisterLanguageView(languageLink);
@@ -56,13 +48,13 @@ void WindowsStart::SetLanguage() {
 }
 
 void WindowsStart::FillTexts() {
-    SetText(newGame, TextName(NewGameTextId, UiTextType::Words));
-    SetText(load, TextName(LoadTextId, UiTextType::Words));
-    SetText(wiki, TextName(WikiTextId, UiTextType::Words));
-    SetText(setting, TextName(SettingTextId, UiTextType::Words));
-    SetText(exit, TextName(ExitTextId, UiTextType::Words));
-    SetText(gameName, TextName(GameNameTextId, UiTextType::Words));
-    SetText(wishList, TextName(WishListTextId, UiTextType::Words));
+    WriteWords({{&newGame, NewGameTextId},
+                {&load, LoadTextId},
+                {&wiki, WikiTextId},
+                {&setting, SettingTextId},
+                {&exit, ExitTextId},
+                {&gameName, GameNameTextId},
+                {&wishList, WishListTextId}});
     SetText(helpUs, TextName(HelpUsTextId, UiTextType::Tips));
 }
 

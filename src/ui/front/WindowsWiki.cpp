@@ -14,14 +14,6 @@
 #include "ui/WindowRules.h"
 #include "ui/front/WindowsSelectTeam.h"
 
-namespace {
-
-void SetText(const engine::Handle<engine::ui::Text>& box, const std::string& text) {
-    if (engine::ui::Text* label = box.get()) label->SetText(text);
-}
-
-}  // namespace
-
 // ---- The collection
 
 void WindowsWiki::Awake() {

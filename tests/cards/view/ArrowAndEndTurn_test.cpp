@@ -93,6 +93,9 @@ TEST_F(EndTurnTest, ButtonWorksOnlyInTheHeroesTurnWithTheSelectedHeroAtRest) {
     PublicDataManager::FindController(kHero)->CurrentCharacterState = CharacterState::Run;
     scene.Run(kFrame);
     EXPECT_FALSE(button->button->interactable) << "the hero is walking";
+    PublicDataManager::FindController(kHero)->SetBuffState(A::Stun);
+    scene.Run(kFrame);
+    EXPECT_TRUE(button->button->interactable) << "a stunned hero cannot hold the turn for good";
     PublicDataManager::FindController(kHero)->CurrentCharacterState = CharacterState::Idle;
     scene.turnLoop.et = EventTime::EnemyRoundStart;
     scene.Run(kFrame);

@@ -222,6 +222,29 @@ TEST_F(TargetsTest, DebuffsAreTakenOverNewestFirstAndMultiplied) {
     EXPECT_EQ(enemy->buffs[0]->stackCount, 9);
 }
 
+// Raising one debuff's stacks tells the unit's event buffs, and one of them ends the other debuff: the ended debuff
+// is raised no more, and no stack event comes from it.
+TEST_F(TargetsTest, ADebuffEndedWhileStacksAreMultipliedIsLeftOut) {
+    for (const int id : {kDebuffA, kDebuffB}) {
+        std::shared_ptr<BaseBuff> copy;
+        scene.data.GetBaseBuff(id, copy, true);
+        DataManager::AddBaseBuff(enemy, kEnemy, copy, 3, 0, "", 0);
+    }
+    const auto removed = enemy->buffs.back();
+    int heard = 0;
+    auto listener = small_battle::SmallBattle::Made<small_battle::ReactingBuff>(
+        9003, AttrConstan::Event_AddBuffStack, [&](small_battle::ReactingBuff&, const AttackData& record) {
+            if (record.buffId == kDebuffA) enemy->DelBuffById(kDebuffB);
+            if (record.buffId == kDebuffA || record.buffId == kDebuffB) ++heard;
+        });
+    enemy->AddBuff(kEnemy, listener, 1, 0, "", 0);
+    ASSERT_EQ(enemy->buffs.size(), 3u);
+    Effect(AttrConstan::SepcialSkill_DeBuffStack_Rate, -2, enemy);
+    EXPECT_EQ(enemy->buffs.front()->stackCount, 9);
+    EXPECT_EQ(removed->stackCount, 3);
+    EXPECT_EQ(heard, 1);
+}
+
 TEST_F(TargetsTest, AnExtendActionChangesAttributesOfEveryPickedUnitBeforeAnyDamageThenGivesBuffs) {
     scene.EnemyAt(kBig, {4, 2});
     AttackData record;

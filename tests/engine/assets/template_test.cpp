@@ -268,6 +268,28 @@ TEST(TemplateParse, StructuralFaultsRefuseTheTemplateWithOneMessage) {
     }
 }
 
+// Damaged bundles once crashed the reader: a CBOR map claiming more entries than memory holds, and a text that
+// is not UTF-8 in a faulty component, which the message quotes.
+TEST(TemplateParse, DamagedCborIsRefusedWithAMessage) {
+    Json badComponent = Json::object();
+    badComponent["components"] = Json::array({Json::object({{"bad", std::string("\xff\xfe")}})});
+    const struct {
+        std::vector<std::uint8_t> bytes;
+        const char* message;
+    } cases[] = {
+        {{0xBB, 0x7F, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, "not valid CBOR"},
+        {{0xBF, 0x61, 'a', 0x9B, 0x7F, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, "not valid CBOR"},
+        {Json::to_cbor(badComponent), "a component needs a \"type\" text"},
+        {Json::to_cbor(Json::object({{"position", std::string("\xa2\xff")}})), "field [position]"},
+    };
+    for (const auto& test : cases) {
+        LogCapture log;
+        std::string error;
+        EXPECT_EQ(Template::Parse(test.bytes, "Knight", &error), nullptr);
+        EXPECT_NE(error.find(test.message), std::string::npos) << error;
+    }
+}
+
 TEST_F(TemplateTest, TextWithAByteOrderMarkIsStillText) {
     const auto marked = Parse("\xEF\xBB\xBF  {\"name\": \"Marked\"}");
     ASSERT_TRUE(marked);

@@ -30,6 +30,7 @@
 #include "run/windows/WindowsGaming.h"
 #include "run/windows/WindowsSelectHeros.h"
 #include "run/windows/WindowsStore.h"
+#include "support/DataFixtures.h"
 #include "ui/BattleWindows.h"
 #include "ui/CardGameBattleUIManager.h"
 #include "ui/WindowsBattleTips.h"
@@ -55,12 +56,7 @@ public:
     int actions = 0;
 };
 
-inline TextInfo Text(int id, int type, std::string name, std::string desc = {}) {
-    TextInfo text(std::move(name), std::move(desc));
-    text.Id = id;
-    text.Type = type;
-    return text;
-}
+using fixtures::Text;
 
 // Every word the windows show, each marked with the language's code so a switch shows.
 inline Languages Words(LanguageType type, const std::string& code) {

@@ -22,6 +22,7 @@
 #include "run/windows/WindowsDeathPenalty.h"
 #include "run/windows/WindowsWin.h"
 #include "run/windows/WindowsWinLayout.h"
+#include "support/DataFixtures.h"
 #include "ui/BattleWindows.h"
 #include "ui/UICard.h"
 #include "ui/WindowsDialog.h"
@@ -36,12 +37,7 @@ constexpr int kStrikeSkill = 5001;
 constexpr int kGuardSkill = 5002;
 constexpr int kCurseSkill = 5090;
 
-TextInfo Text(int id, int type, std::string name, std::string desc = "") {
-    TextInfo text(std::move(name), std::move(desc));
-    text.Id = id;
-    text.Type = type;
-    return text;
-}
+using fixtures::Text;
 
 SkillInfo Skill(int id, int level, std::string name) {
     SkillInfo skill;
@@ -220,8 +216,10 @@ TEST_F(RunEndWindowsTest, TheDeckIsGroupedInTheOrderOfItsCards) {
                                           {"3", kCurse, 1, {}},
                                           {"4", kStrike, 1, {}},
                                           {"5", 424242, 1, {}}};
+    // Inside a group the blanks keep the name and its count on one line.
+    const std::string x(UIHeroClearanceInfo::GroupJoint);
     const std::string expected =
-        engine::Format("Strike x 2    {0}+ x 1    Doubt x 1    ", SkillDescOverwriteUnit::GetYellowText("Strike"));
+        engine::Format("Strike{0}2    {1}+{0}1    Doubt{0}1    ", x, SkillDescOverwriteUnit::GetYellowText("Strike"));
     EXPECT_EQ(panel.DeckText(deck), expected) << "an unknown card is left out";
     panel.Init(Hero(102, 2, deck));
     EXPECT_EQ(panel.tvCard->text(), expected);
@@ -239,6 +237,33 @@ TEST_F(RunEndWindowsTest, EachRelicOfAHeroTakesOneIcon) {
     EXPECT_FALSE(panel.uiRelics[2]->gameObject().activeSelf());
     panel.Init(Hero(102, 2, {}));
     EXPECT_FALSE(panel.uiRelics[0]->gameObject().activeSelf()) << "a hero without relics shows none";
+}
+
+TEST_F(RunEndWindowsTest, TheDeckStartsBelowTheRowsOfRelicsShown) {
+    UIHeroClearanceInfo& panel = *summary->clearanceInfos[0];
+    const auto top = [&] {
+        return panel.tvCard->gameObject().GetComponent<engine::ui::RectTransform>()->canvasRect().y;
+    };
+    const auto relicsTop = [&] {
+        return panel.uiRelics[0]->gameObject().parent()->GetComponent<engine::ui::RectTransform>()->canvasRect().y;
+    };
+    const auto rowBottom = [&](std::size_t j) {
+        const engine::Rect icon =
+            panel.uiRelics[j]->gameObject().GetComponent<engine::ui::RectTransform>()->canvasRect();
+        return icon.y + icon.height;
+    };
+    const float bottom = panel.tvCard->gameObject().GetComponent<engine::ui::RectTransform>()->canvasRect().Bottom();
+    OccupationData hero = Hero(102, 2, {});
+    panel.Init(hero);
+    EXPECT_FLOAT_EQ(top(), relicsTop()) << "no empty band is left where relics would stand";
+    hero.relicIds = {7001};
+    panel.Init(hero);
+    EXPECT_FLOAT_EQ(top(), rowBottom(0) + UIHeroClearanceInfo::DeckGap);
+    hero.relicIds.assign(panel.uiRelics.size(), 7001);
+    panel.Init(hero);
+    EXPECT_FLOAT_EQ(top(), rowBottom(panel.uiRelics.size() - 1) + UIHeroClearanceInfo::DeckGap);
+    EXPECT_FLOAT_EQ(panel.tvCard->gameObject().GetComponent<engine::ui::RectTransform>()->canvasRect().Bottom(), bottom)
+        << "the deck keeps its bottom edge";
 }
 
 TEST_F(RunEndWindowsTest, ARecordWithFewerHeroesHidesTheSparePanels) {

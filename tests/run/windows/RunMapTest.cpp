@@ -25,6 +25,7 @@
 #include "run/windows/WindowsCampfire.h"
 #include "run/windows/WindowsGaming.h"
 #include "run/windows/WindowsMain.h"
+#include "support/DataFixtures.h"
 #include "ui/BattleWindows.h"
 #include "ui/InfoWindows.h"
 #include "ui/WindowsBattleTips.h"
@@ -41,12 +42,7 @@ constexpr int kWolf = 501;
 constexpr int kAlpha = 502;
 constexpr int kBossLayout = 1000;
 
-TextInfo Text(int id, int type, std::string name, std::string desc = "") {
-    TextInfo text(std::move(name), std::move(desc));
-    text.Id = id;
-    text.Type = type;
-    return text;
-}
+using fixtures::Text;
 
 LanguageData Texts() {
     Languages english;

@@ -24,6 +24,7 @@
 #include "run/PlayerManager.h"
 #include "run/windows/WindowsWin.h"
 #include "run/windows/WindowsWinLayout.h"
+#include "support/DataFixtures.h"
 #include "ui/BattleWindows.h"
 #include "ui/UICard.h"
 #include "ui/WindowsBattleTips.h"
@@ -47,12 +48,7 @@ constexpr int kEliteCredit = 5;
 constexpr int kBossCredit = 9;
 using Load = engine::LocalAdService::LoadOutcome;
 
-TextInfo Text(int id, int type, std::string name, std::string desc = "") {
-    TextInfo text(std::move(name), std::move(desc));
-    text.Id = id;
-    text.Type = type;
-    return text;
-}
+using fixtures::Text;
 
 GoableData Tables() {
     GoableData tables;

@@ -31,6 +31,7 @@
 #include "run/Relic.h"
 #include "run/windows/WindowsClearance.h"
 #include "run/windows/WindowsGaming.h"
+#include "support/DataFixtures.h"
 #include "ui/UICard.h"
 #include "ui/UISwitch.h"
 #include "ui/WindowsBattleTips.h"
@@ -53,12 +54,7 @@ constexpr int kMage = 103;
 constexpr int kThief = 104;
 constexpr int kKeyDifficulty = 2;
 
-TextInfo Text(int id, int type, std::string name, std::string desc = "") {
-    TextInfo text(std::move(name), std::move(desc));
-    text.Id = id;
-    text.Type = type;
-    return text;
-}
+using fixtures::Text;
 
 Languages Texts(LanguageType type, const std::string& word) {
     Languages texts;

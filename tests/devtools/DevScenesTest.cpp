@@ -1,0 +1,348 @@
+// The development scenes, opened from the packed game as `--scene NAME` opens them: each stands with its units,
+// records and panel buttons, and its panels act on what it holds.
+#include <gtest/gtest.h>
+
+#include "actors/PublicDataManager.h"
+#include "actors/controllers/EnemyCharacterController.h"
+#include "actors/controllers/NewCharacterController.h"
+#include "battle/SelectUnitManager.h"
+#include "battle/UnitPathFinding.h"
+#include "cards/Card.h"
+#include "cards/CardManager.h"
+#include "combat/BaseUnit.h"
+#include "combat/summons/BaseSummon.h"
+#include "data/AttrConstan.h"
+#include "data/DataManager.h"
+#include "devtools/DevScenes.h"
+#include "devtools/ShowAction.h"
+#include "devtools/TestAddAttr.h"
+#include "devtools/TestAnim.h"
+#include "engine/canvas/controls.h"
+#include "engine/canvas/rect_transform.h"
+#include "engine/canvas/ui_text.h"
+#include "engine/core/log.h"
+#include "engine/motion/animator.h"
+#include "engine/physics/character_motor.h"
+#include "engine/render/renderers.h"
+#include "engine/world/object.h"
+#include "engine/world/scene.h"
+#include "run/windows/WindowsStartBattle.h"
+#include "scene/BaseAI.h"
+#include "scene/BaseTrap.h"
+#include "support/RunWorld.h"
+
+namespace {
+
+template <class T>
+T* Find(engine::World& world) {
+    for (engine::Scene* scene : world.scenes()) {
+        for (engine::Object* root : scene->roots()) {
+            if (T* found = root->GetComponentInChildren<T>(true)) return found;
+        }
+    }
+    return nullptr;
+}
+
+template <class T>
+T* FindActive(engine::World& world) {
+    for (engine::Scene* scene : world.scenes()) {
+        for (engine::Object* root : scene->roots()) {
+            if (T* found = root->GetComponentInChildren<T>(false)) return found;
+        }
+    }
+    return nullptr;
+}
+
+// Presses a panel's own button, found by its label.
+bool Press(engine::World& world, const std::string& label) {
+    for (engine::Scene* scene : world.scenes()) {
+        for (engine::Object* root : scene->roots()) {
+            for (auto* button : root->GetComponentsInChildren<engine::ui::Button>(true)) {
+                const auto* text = button->gameObject().GetComponentInChildren<engine::ui::Text>(true);
+                if (text && text->text() == label) {
+                    button->Click();
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+DevSceneSetup* OpenScene(run_world::RunWorld& run, const std::string& name) {
+    std::string error;
+    if (!DevSceneSetup::Open(name, error)) {
+        ADD_FAILURE() << error;
+        return nullptr;
+    }
+    for (int frame = 0; frame < 90; ++frame) {
+        run.Frames(1);
+        if (DevSceneSetup* setup = Find<DevSceneSetup>(*run.world); setup && setup->ready()) return setup;
+    }
+    ADD_FAILURE() << name << " never stood";
+    return nullptr;
+}
+
+TEST(DevScenes, AnUnknownNameOpensNothing) {
+    run_world::RunWorld run;
+    ASSERT_TRUE(run.Ready());
+    std::string error;
+    EXPECT_FALSE(DevSceneSetup::Open("battle", error));
+    EXPECT_NE(error.find("battle"), std::string::npos);
+    EXPECT_EQ(Find<DevSceneSetup>(*run.world), nullptr);
+}
+
+TEST(DevScenes, TheArenaStandsInTheActionModeWithItsEnemyPropsAndTraps) {
+    run_world::RunWorld run;
+    ASSERT_TRUE(run.Ready());
+    DevSceneSetup* setup = OpenScene(run, "arena");
+    ASSERT_NE(setup, nullptr);
+    EXPECT_EQ(DataManager::Instance()->gameType, GameType::Action);
+    auto* hero = Find<NewCharacterController>(*run.world);
+    auto* ai = Find<BaseEnemyAI>(*run.world);
+    ASSERT_NE(hero, nullptr);
+    ASSERT_NE(ai, nullptr);
+    EXPECT_EQ(PublicDataManager::Instance->playerInstanceID, hero->instanceID);
+    ASSERT_NE(ai->actionData, nullptr) << "the enemy has actions to choose from";
+    EXPECT_FALSE(ai->actionData->actSettings.empty());
+    int traps = 0;
+    for (engine::Scene* scene : run.world->scenes()) {
+        for (engine::Object* root : scene->roots()) {
+            for (BaseTrap* trap : root->GetComponentsInChildren<BaseTrap>(true)) {
+                ++traps;
+                EXPECT_EQ(trap->hitSetting.hitCount, 1) << trap->gameObject().name();
+                EXPECT_NE(trap->hitSetting.skillUniqueId, 0) << trap->gameObject().name() << " deals a skill's hits";
+            }
+        }
+    }
+    EXPECT_EQ(traps, 3) << "a swinging, a spinning and a spiked trap";
+
+    auto* panel = Find<ShowAction>(*run.world);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->showActionData.player.get(), hero);
+    EXPECT_EQ(panel->showActionData.baseAI.get(), ai);
+
+    // Left alone, the goblin sees the hero, strikes and hurts it.
+    float hp = 0;
+    hero->GetAttrValue(AttrConstan::HP, hp, 0);
+    run.Seconds(3);
+    float after = 0;
+    hero->GetAttrValue(AttrConstan::HP, after, 0);
+    EXPECT_EQ(ai->targetObjId, hero->instanceID);
+    EXPECT_EQ(ai->lastActionName, "strike");
+    EXPECT_LT(after, hp);
+}
+
+TEST(DevScenes, TheCheatsStandOnALevelWithTheHeroSelectedAndTheirButtonsAct) {
+    run_world::RunWorld run;
+    ASSERT_TRUE(run.Ready());
+    DevSceneSetup* setup = OpenScene(run, "cheats");
+    ASSERT_NE(setup, nullptr);
+    ASSERT_NE(SelectUnitManager::Instance(), nullptr) << "the level beneath is loaded";
+    const int hero = SelectUnitManager::Instance()->selectInstanceID;
+    ASSERT_NE(hero, 0);
+    auto* panel = Find<TestAddAttr>(*run.world);
+    ASSERT_NE(panel, nullptr);
+
+    const auto press = [&](const std::string& label) { return Press(*run.world, label); };
+    const std::size_t before = CardManager::GetHandCards(hero) ? CardManager::GetHandCards(hero)->size() : 0;
+    ASSERT_TRUE(press("Add card"));
+    ASSERT_NE(CardManager::GetHandCards(hero), nullptr);
+    EXPECT_EQ(CardManager::GetHandCards(hero)->size(), before + 1);
+    EXPECT_EQ(CardManager::GetHandCards(hero)->back()->Id, panel->cardId);
+
+    // With no unit set on the panel, the facing check opens the battle banner instead.
+    ASSERT_NE(WindowsStartBattle::Instance, nullptr);
+    EXPECT_FALSE(WindowsStartBattle::Instance->gameObject().activeSelf());
+    ASSERT_TRUE(press("Facing"));
+    EXPECT_TRUE(WindowsStartBattle::Instance->gameObject().activeSelf());
+
+    engine::LogCapture log;
+    ASSERT_TRUE(press("Query attribute"));
+    EXPECT_TRUE(log.Contains("Mono's Attr [101] The Value Is ["));
+    ASSERT_TRUE(press("Start battle"));
+    run.Frames(2);
+    EXPECT_NE(FindActive<EnemyCharacterController>(*run.world), nullptr) << "the battle's enemies stand";
+    ASSERT_TRUE(press("End battle"));
+    run.Frames(2);
+    EXPECT_EQ(FindActive<EnemyCharacterController>(*run.world), nullptr) << "back to their pools";
+
+    // The trap scene: the hero steps to its cell, the first enemy template stands beside it and is finished off.
+    ASSERT_TRUE(press("Trap scene"));
+    run.Frames(2);
+    auto* enemy = FindActive<EnemyCharacterController>(*run.world);
+    ASSERT_NE(enemy, nullptr);
+    EXPECT_EQ(enemy->unitPathFinding->positions, (std::vector<glm::ivec2>{{2, 2}}));
+    EXPECT_EQ(PublicDataManager::FindController(hero)->unitPathFinding->positions, (std::vector<glm::ivec2>{{0, 2}}));
+    float enemyHp = 0;
+    enemy->GetAttrValue(AttrConstan::HP, enemyHp, 0);
+    run.Seconds(10);
+    float after = 0;
+    enemy->GetAttrValue(AttrConstan::HP, after, 0);
+    EXPECT_LE(after, enemyHp - 1) << "the last step's blow";
+}
+
+TEST(DevScenes, TheTrapSceneSetsTheHerosSnareBesideTheEnemyAndStrikesIt) {
+    run_world::RunWorld run;
+    ASSERT_TRUE(run.Ready());
+    ASSERT_NE(OpenScene(run, "cheats"), nullptr);
+    const int hero = SelectUnitManager::Instance()->selectInstanceID;
+    engine::LogCapture log;
+    ASSERT_TRUE(Press(*run.world, "Trap scene"));
+    run.Frames(2);
+    auto* enemy = FindActive<EnemyCharacterController>(*run.world);
+    ASSERT_NE(enemy, nullptr);
+    float enemyHp = 0;
+    enemy->GetAttrValue(AttrConstan::HP, enemyHp, 0);
+
+    // The snare goes on the cell past the enemy, and it is the hero's.
+    run.Seconds(4.5f);
+    const auto traps = PublicDataManager::GetTrapsAtRuntime();
+    ASSERT_EQ(traps.size(), 1u) << "the trap card was played";
+    EXPECT_EQ(traps.front()->position, (glm::ivec2{3, 2}));
+    EXPECT_EQ(traps.front()->masterObjId, hero);
+    EXPECT_EQ(PublicDataManager::FindController(hero)->GetTrapIds(), std::vector<int>{traps.front()->myInstanceID});
+
+    // The blow lands from two cells away with the widened range, before the finishing blow.
+    run.Seconds(3);
+    float struck = 0;
+    enemy->GetAttrValue(AttrConstan::HP, struck, 0);
+    EXPECT_LT(struck, enemyHp) << "the attack card hit the enemy";
+    EXPECT_GT(struck, 0);
+    EXPECT_FALSE(log.Contains("cannot find card by id"));
+}
+
+TEST(DevScenes, ThePreviewsLinkTheirPanelToTheScenesHero) {
+    run_world::RunWorld run;
+    ASSERT_TRUE(run.Ready());
+    ASSERT_NE(OpenScene(run, "previews"), nullptr);
+    auto* panel = Find<TestAnim>(*run.world);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_NE(panel->testData.player.get(), nullptr);
+    engine::LogCapture log;
+    panel->TestFindPath();
+    EXPECT_TRUE(log.Contains("TestFindPath x:")) << "a path over the level's grid";
+
+    // The line button lays the scene's line from the panel's start point to its end point, over the grid.
+    auto* line = Find<engine::LineRenderer>(*run.world);
+    ASSERT_NE(line, nullptr);
+    ASSERT_TRUE(Press(*run.world, "Line"));
+    EXPECT_TRUE(line->gameObject().activeInHierarchy());
+    EXPECT_EQ(line->WorldPositions(), (std::vector<glm::vec3>{panel->startPoint, panel->endPoint}));
+    EXPECT_NE(panel->startPoint, panel->endPoint);
+}
+
+}  // namespace
+
+namespace {
+
+using Inputs = MyControllerMono::PlayerCharacterInputs;
+constexpr float kFrame = 1.0f / 30.0f;
+
+engine::Object* Named(engine::World& world, std::string_view name) {
+    for (engine::Scene* scene : world.scenes()) {
+        for (engine::Object* root : scene->roots()) {
+            if (root->name() == name) return root;
+            for (auto* child : root->children())
+                if (child->name() == name) return child;
+        }
+    }
+    return nullptr;
+}
+
+struct ArenaRun {
+    run_world::RunWorld run;
+    NewCharacterController* hero = nullptr;
+    BaseEnemyAI* ai = nullptr;
+
+    ArenaRun() {
+        if (!run.Ready() || !OpenScene(run, "arena")) return;
+        hero = Find<NewCharacterController>(*run.world);
+        ai = Find<BaseEnemyAI>(*run.world);
+    }
+    // Hands the hero the record every frame; presses count in the first frame only.
+    void Hold(Inputs inputs, float seconds) {
+        for (float done = 0; done < seconds - 1e-4f; done += kFrame) {
+            hero->SetInputs(inputs);
+            inputs.Jump = inputs.Climb = inputs.Operational = false;
+            run.world->Tick(kFrame);
+        }
+    }
+    void Operate() {
+        Inputs pull;
+        pull.Operational = true;
+        Hold(pull, kFrame);
+    }
+    void MoveHeroTo(float x, float y = 0) {
+        hero->SetPosition({x, y, 0});
+        Hold(Inputs{}, 0.3f);
+    }
+    float Hp() const {
+        float hp = 0;
+        hero->GetAttrValue(AttrConstan::HP, hp, 0);
+        return hp;
+    }
+    float Y(std::string_view name) { return Named(*run.world, name)->transform().position().y; }
+};
+
+// The arena's hero, sent from prop to prop, pulls the gate's lever, rides the lift by its lever and is hurt by
+// each trap its hidden switch sets off.
+TEST(DevScenes, TheArenasHeroPullsItsLeversRidesTheLiftAndIsHurtByEachTrap) {
+    ArenaRun arena;
+    ASSERT_NE(arena.hero, nullptr);
+    arena.ai->enableAI = false;
+    arena.hero->GetBaseUnit()->ReplaceStatAttr(AttrConstan::HP, 1000);
+
+    const float gate = arena.Y("Gate");
+    arena.MoveHeroTo(8);
+    arena.Operate();
+    arena.Hold(Inputs{}, 1.5f);
+    EXPECT_NEAR(arena.Y("Gate") - gate, 2.4f, 0.15f) << "the gate rose";
+
+    arena.MoveHeroTo(12.2f);
+    arena.Operate();
+    arena.Hold(Inputs{}, 2.5f);
+    EXPECT_NEAR(arena.hero->transform().position().y, 3.0f, 0.2f) << "the lift carried the hero up";
+
+    for (const char* trap : {"SwingTrap", "SpinTrap", "SpikeTrap"}) {
+        const float x = Named(*arena.run.world, trap)->transform().position().x;
+        const float hp = arena.Hp();
+        arena.MoveHeroTo(x);
+        arena.Hold(Inputs{}, 1.0f);
+        EXPECT_LT(arena.Hp(), hp) << trap;
+    }
+}
+
+// The goblin closes in and strikes, but its body stops at the hero's: it never walks into or through him.
+TEST(DevScenes, TheArenasGoblinStrikesFromBeforeTheHeroAndNeverWalksThroughHim) {
+    ArenaRun arena;
+    ASSERT_NE(arena.ai, nullptr);
+    arena.hero->GetBaseUnit()->ReplaceStatAttr(AttrConstan::HP, 1000);
+    auto& goblin = arena.ai->gameObject().transform();
+    float closest = 1e9f;
+    for (int frame = 0; frame < 180; ++frame) {
+        arena.Hold(Inputs{}, kFrame);
+        closest = std::min(closest, goblin.position().x - arena.hero->transform().position().x);
+    }
+    EXPECT_EQ(arena.ai->lastActionName, "strike");
+    EXPECT_LT(arena.Hp(), 1000) << "the blow still reaches";
+    EXPECT_GT(closest, 0.6f) << "the two bodies keep apart";
+}
+
+}  // namespace
+
+namespace {
+
+// An action the goblin cannot start (its target is gone) is no action: the tree hears false and stays free.
+TEST(DevScenes, TheArenasGoblinStartsNothingForAGoneTargetAndStaysFree) {
+    ArenaRun arena;
+    ASSERT_NE(arena.ai, nullptr);
+    arena.ai->enableAI = false;
+    constexpr int kGone = 987654;
+    EXPECT_FALSE(arena.ai->ExecuteAnimByNames(kGone, "strike", {"strike"}, nullptr));
+    EXPECT_TRUE(arena.ai->currentActionName.empty());
+    EXPECT_TRUE(arena.ai->ExecuteAnimByNames(arena.hero->instanceID, "strike", {"strike"}, nullptr));
+    EXPECT_EQ(arena.ai->currentActionName, "strike");
+}
+
+}  // namespace

@@ -1,0 +1,147 @@
+#include "playtest/BattleSight.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "actors/MyControllerMono.h"
+#include "actors/PublicDataManager.h"
+#include "battle/SqGrid.h"
+#include "battle/UnitPathFinding.h"
+#include "cards/Card.h"
+#include "cards/view/CardObject.h"
+#include "cards/view/HandCardManager.h"
+#include "combat/AttackData.h"
+#include "combat/BaseSkill.h"
+#include "combat/BaseUnit.h"
+#include "combat/SkillRange.h"
+#include "data/AttrConstan.h"
+#include "data/DataManager.h"
+
+namespace playtest {
+namespace {
+
+constexpr int kFar = 999;
+
+float StatOf(BaseUnit& unit, int attr) {
+    float value = 0;
+    unit.GetAttr(attr, value, ValueChannel::Stat);
+    return value;
+}
+
+// A card value as its text shows it; zero when the card has none.
+float CardValue(Card& card, int attr) {
+    AttackData context;
+    float value = 0;
+    return card.GetAttrValue(attr, value, context, false) ? value : 0.0f;
+}
+
+UnitSight SightOf(BaseUnit& unit) {
+    UnitSight sight;
+    sight.id = unit.objInstanceId;
+    sight.hero = dynamic_cast<const PlayerUnit*>(&unit) != nullptr;
+    sight.cells = CellsOf(unit.objInstanceId);
+    sight.hp = StatOf(unit, AttrConstan::HP);
+    sight.block = StatOf(unit, AttrConstan::DefensePhy);
+    return sight;
+}
+
+}  // namespace
+
+bool CardSight::AimsAtTile() const {
+    switch (target) {
+        case TargetType::Tile:
+        case TargetType::AnyTile:
+        case TargetType::TileTeammate:
+        case TargetType::TileEnemy:
+        case TargetType::TileAnybody:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool CardSight::AimsAtFriend() const {
+    return target == TargetType::Teammate || target == TargetType::TeammateNoMe || target == TargetType::TileTeammate ||
+           target == TargetType::YourSummon;
+}
+
+std::vector<UnitSight> UnitsOf(bool heroes) {
+    std::vector<UnitSight> found;
+    const DataManager* data = DataManager::Instance();
+    const auto units = data ? data->GetUnitsAtRuntime() : nullptr;
+    for (const auto& unit : units ? *units : std::vector<std::shared_ptr<BaseUnit>>{}) {
+        if (!unit || unit->IsDying() || !PublicDataManager::FindController(unit->objInstanceId)) continue;
+        UnitSight sight = SightOf(*unit);
+        if (sight.hero == heroes && !sight.cells.empty()) found.push_back(std::move(sight));
+    }
+    return found;
+}
+
+std::optional<UnitSight> UnitById(int id) {
+    const DataManager* data = DataManager::Instance();
+    const auto unit = data ? data->GetUnitAtRuntime(id) : nullptr;
+    if (!unit || unit->IsDying()) return std::nullopt;
+    return SightOf(*unit);
+}
+
+std::vector<glm::ivec2> CellsOf(int unitObjId) {
+    const MyControllerMono* mono = PublicDataManager::FindController(unitObjId);
+    const UnitPathFinding* path = mono ? mono->gameObject().GetComponent<UnitPathFinding>() : nullptr;
+    return path ? path->positions : std::vector<glm::ivec2>{};
+}
+
+int Distance(const std::vector<glm::ivec2>& a, const std::vector<glm::ivec2>& b) {
+    int best = kFar;
+    for (const auto& p : a)
+        for (const auto& q : b)
+            best = std::min(best, std::abs(p.x - q.x) + std::abs(p.y - q.y));
+    return best;
+}
+
+float ActionPoints(int unitObjId) {
+    const DataManager* data = DataManager::Instance();
+    const auto unit = data ? data->GetUnitAtRuntime(unitObjId) : nullptr;
+    return unit ? StatOf(*unit, AttrConstan::ActionPoint) : 0.0f;
+}
+
+std::vector<CardSight> HandOf(int unitObjId) {
+    std::vector<CardSight> hand;
+    const HandCardManager* shownHand = HandCardManager::Instance;
+    const DataManager* data = DataManager::Instance();
+    if (!shownHand || !data) return hand;
+    for (const auto& handle : shownHand->handCards) {
+        CardObject* shown = handle.get();
+        if (!shown || shown->unitObjId != unitObjId) continue;
+        CardSight sight;
+        sight.shown = engine::Handle<CardObject>(shown);
+        sight.card = shown->GetRuntimeCard();
+        if (!sight.card) continue;
+        sight.itemUuid = shown->itemUuid;
+        sight.type = sight.card->CT;
+        if (const auto range = sight.card->skill ? data->GetSkillRange(sight.card->skill->RangId) : nullptr) {
+            sight.target = range->Type;
+            sight.launch = range->LaunchType;
+            sight.area = static_cast<int>(range->RadiusByTarget);
+            sight.hitsAll = range->LaunchType == LaunchType::Auto && range->Type == TargetType::Enemy;
+        }
+        sight.reach = static_cast<int>(CardValue(*sight.card, AttrConstan::Card_Range));
+        sight.cost = CardValue(*sight.card, AttrConstan::Card_CsValue);
+        sight.damage = CardValue(*sight.card, AttrConstan::Card_Dmg);
+        sight.block = CardValue(*sight.card, AttrConstan::Card_Block);
+        sight.playable = shown->interactable && shown->CanBePlayed();
+        hand.push_back(std::move(sight));
+    }
+    return hand;
+}
+
+std::vector<glm::ivec2> HighlightedFreeCells() {
+    std::vector<glm::ivec2> cells;
+    const SqGrid* grid = SqGrid::Instance();
+    if (!grid || !grid->showNodes) return cells;
+    for (const MapNode* node : *grid->showNodes) {
+        if (node && node->UnitId == MapNode::kFree) cells.emplace_back(node->X, node->Y);
+    }
+    return cells;
+}
+
+}  // namespace playtest
