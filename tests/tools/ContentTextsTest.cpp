@@ -1,5 +1,6 @@
 // Every text of the game's cards fits its box in all eight languages: on the battle's hand card and on the
-// card widget of the windows (rewards, store, piles), at each level a card can reach.
+// card widget of the windows (rewards, store, piles), at each level a card can reach. Every map event's name,
+// description and way out fit the event window.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,6 +13,9 @@
 #include "data/DataManager.h"
 #include "engine/core/format.h"
 #include "engine/render/renderers.h"
+#include "run/MapEvent.h"
+#include "run/windows/NodeWindowsLayout.h"
+#include "run/windows/WindowsEvents.h"
 #include "ui/InfoWindows.h"
 #include "ui/UICard.h"
 
@@ -82,4 +86,29 @@ TEST(ContentTexts, EveryCardsTextsFitBothItsFacesInEveryLanguage) {
         }
     }
     EXPECT_GT(checked, 8 * 150);
+}
+
+TEST(ContentTexts, EveryEventsTextsFitItsWindowInEveryLanguage) {
+    const auto& content = GameContent::Get().content;
+    hand_scene::HandScene scene(content.tables);
+    WindowsEvents& events = BuildWindowsEvents(*scene.bar->gameObject().parent());
+    scene.Run(hand_scene::kFrame);
+    DataManager* data = DataManager::Instance();
+    ASSERT_TRUE(data);
+
+    int checked = 0;
+    for (const auto& language : content.texts.languages) {
+        scene.data.languages = &language;
+        for (const auto& row : content.tables.mapEventList) {
+            const std::string where = engine::Format("{0}, event {1}", engine::ToText(language.type), row.Id);
+            events.mapEvent = data->GetMapEventById(row.Id);
+            ASSERT_TRUE(events.mapEvent) << where;
+            events.SetTextContent();
+            EXPECT_FALSE(events.eventDesc->text().empty()) << where << " has no description";
+            ExpectFits({events.eventName.get(), events.eventDesc.get(), events.exitDesc.get()}, where);
+            ++checked;
+        }
+    }
+    events.mapEvent.reset();
+    EXPECT_GE(checked, 8 * 12);
 }
