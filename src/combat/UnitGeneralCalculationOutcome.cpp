@@ -4,6 +4,7 @@
 // dispatchers that fire one event to a unit, to every unit or to a skill live here too.
 #include <algorithm>
 #include <ranges>
+#include <utility>
 
 #include "actors/MyControllerMono.h"
 #include "actors/PublicDataManager.h"
@@ -91,11 +92,12 @@ std::string ClassOf(const std::shared_ptr<BaseUnit>& unit) {
 // The recipients of one record's outcome events; each receives its own copy of the record.
 class FanOut {
 public:
-    explicit FanOut(const AttackData& attackData)
-        : record(attackData),
-          attacker(combat::FindUnit(attackData.attackerId)),
-          victim(combat::FindUnit(attackData.victimerId)),
-          self(attackData.attackerId == attackData.victimerId) {
+    // The members are set in their order of declaration: the record first, then what is read from it.
+    explicit FanOut(AttackData attackData)
+        : record(std::move(attackData)),
+          attacker(combat::FindUnit(record.attackerId)),
+          victim(combat::FindUnit(record.victimerId)),
+          self(record.attackerId == record.victimerId) {
         if (auto* data = DataManager::Instance()) skill = data->GetBaseSkillByUniqueIdAtRuntime(record.skillUniqueId);
     }
 
@@ -288,8 +290,8 @@ void UnitGeneralCalculation::AnalyzeDataDataAttackData(AttackData attackData) {
                            KindOf(owner), ClassOf(combat::FindUnit(attackData.victimerId)), attackData.result);
         return;
     }
-    FanOut fan(attackData);
-    AddAnalyzeDataData(GetAnalyzeData(attackData.attackerId, attackData.itemUuid, attackData.skillUniqueId),
+    FanOut fan(std::move(attackData));
+    AddAnalyzeDataData(GetAnalyzeData(fan.record.attackerId, fan.record.itemUuid, fan.record.skillUniqueId),
                        fan.record);
     fan.AppliedChanges();
     fan.UseEvents();
