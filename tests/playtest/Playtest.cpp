@@ -180,9 +180,10 @@ public:
                 // Touches anywhere, mixed with plays of whole turns and considered steps elsewhere, so that the
                 // random player gets through the front end and into battles.
                 const int roll = std::uniform_int_distribution<int>(0, 3)(random_);
-                if (InHeroesTurn() && roll == 0) {
+                const bool battle = BattleInFront();
+                if (battle && roll == 0) {
                     PlayHeroesTurn(player_, report_, random_, true);
-                } else if (!InHeroesTurn() && roll < 2) {
+                } else if (!battle && roll < 2) {
                     if (!policy_.GreedyStep()) player_.Wait(kAfterTouch);
                 } else {
                     policy_.RandomStep();

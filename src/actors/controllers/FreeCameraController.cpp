@@ -78,6 +78,7 @@ void FreeCameraController::SetDefalut(bool allow) {
     }
 }
 
+// The player owns this camera's aim: a request to focus a point leaves the pose and every goal as they are.
 void FreeCameraController::SetLookAt(glm::vec3, bool) {}
 
 float FreeCameraController::ClampAngle(float angle, float min, float max) {

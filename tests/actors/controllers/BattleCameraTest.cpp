@@ -159,4 +159,26 @@ TEST(BattleCamera, TheEndOfABattleResetsThePoseAndTurnsTheCardCameraOff) {
     EXPECT_FALSE(FllowCamera::Instance->cardCamera->gameObject().activeSelf());
 }
 
+// Callers ask the camera to focus a walking enemy, a summon or the grid's centre; the camera keeps the aim the
+// player gave it, and a restoring call neither resets it nor changes whether the player may move it.
+TEST(BattleCamera, AskingToLookAtAPointKeepsThePlayersAim) {
+    CameraRig rig;
+    CameraRig::Allow(FreeCameraController::kMoveSetting);
+    rig.camera->SetDefalut(true);
+    rig.Drag({100, kY}, {30, 10}, 4);
+    rig.world.Tick(0.5f);
+    const glm::vec3 position = rig.camera->transform().position();
+    const glm::vec3 goal = rig.camera->targetLookAt;
+    const float dist = rig.camera->targetDist;
+    ASSERT_GT(glm::distance(position, rig.start), 0.01f);
+    for (bool restore : {false, true}) {
+        rig.camera->SetLookAt({7, 0, -5}, restore);
+        rig.world.Tick(0.5f);
+        EXPECT_NEAR(glm::distance(rig.camera->transform().position(), position), 0, 1e-4f) << restore;
+        EXPECT_EQ(rig.camera->targetLookAt, goal) << restore;
+        EXPECT_FLOAT_EQ(rig.camera->targetDist, dist) << restore;
+        EXPECT_TRUE(rig.camera->allowOperation) << restore;
+    }
+}
+
 }  // namespace
