@@ -129,8 +129,9 @@ std::string UIHeroClearanceInfo::DeckText(const std::vector<SimpleCard>& cards) 
         const SkillInfo* skill = data ? data->GetSkillInfo(group.skillId, group.level) : nullptr;
         // A group never wraps inside itself: its blanks do not break, only the four between groups do.
         const std::string name = Unbroken(skill ? skill->Name : std::string());
-        stringBuilder += group.level >= 2 ? engine::Format("{0}{1}+", SkillDescOverwriteUnit::GetYellowText(name),
-                                                           UIHeroClearanceInfo::WordJoiner)
+        // An upgraded card reads in yellow, its mark included, as it does on the card itself.
+        stringBuilder += group.level >= 2 ? SkillDescOverwriteUnit::GetYellowText(
+                                                engine::Format("{0}{1}+", name, UIHeroClearanceInfo::WordJoiner))
                                           : name;
         stringBuilder += UIHeroClearanceInfo::GroupJoint;
         stringBuilder += std::to_string(group.count);

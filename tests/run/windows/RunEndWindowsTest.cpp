@@ -225,9 +225,9 @@ TEST_F(RunEndWindowsTest, TheDeckIsGroupedInTheOrderOfItsCards) {
                                           {"5", 424242, 1, {}}};
     // Inside a group the blanks keep the name and its count on one line.
     const std::string x(UIHeroClearanceInfo::GroupJoint);
-    const std::string expected =
-        engine::Format("Strike{0}2    {1}{2}+{0}1    Doubt{0}1    ", x, SkillDescOverwriteUnit::GetYellowText("Strike"),
-                       UIHeroClearanceInfo::WordJoiner);
+    const std::string expected = engine::Format(
+        "Strike{0}2    {1}{0}1    Doubt{0}1    ", x,
+        SkillDescOverwriteUnit::GetYellowText(engine::Format("Strike{0}+", UIHeroClearanceInfo::WordJoiner)));
     EXPECT_EQ(panel.DeckText(deck), expected) << "an unknown card is left out";
     panel.Init(Hero(102, 2, deck));
     EXPECT_EQ(panel.tvCard->text(), expected);
