@@ -40,6 +40,8 @@ constexpr float kReachBattleLimit = 600.0f;
 // Frames measured per round at most: the enemies of one round act within this many.
 constexpr int kEnemyFrameLimit = 600;
 constexpr int kRounds = 3;
+// Drawing on the software driver is slow: the drawn frames are a sample of one round.
+constexpr int kDrawnFrameLimit = 200;
 constexpr glm::vec2 kScreen{1280.0f, 720.0f};
 
 double Seconds(Clock::duration d) {
@@ -156,11 +158,13 @@ void BattleFrames(benchmark::State& state, bool draw) {
         std::size_t drawCalls = 0;
         engine::RenderScene scene;
         engine::FramePlan plan;
-        for (int round = 0; round < kRounds && !player.Over(); ++round) {
+        const int rounds = draw ? 1 : kRounds;
+        const int frameLimit = draw ? kDrawnFrameLimit : kEnemyFrameLimit;
+        for (int round = 0; round < rounds && !player.Over(); ++round) {
             playtest::PlayHeroesTurn(player, report, random, false);
             // The end of the turn takes a few frames to start the enemies' phase; those frames count too.
             bool enemiesBegan = false;
-            for (int frame = 0; frame < kEnemyFrameLimit && !player.Over(); ++frame) {
+            for (int frame = 0; frame < frameLimit && !player.Over(); ++frame) {
                 const bool heroes = playtest::InHeroesTurn();
                 if (!heroes) enemiesBegan = true;
                 if (enemiesBegan && heroes) break;

@@ -194,9 +194,11 @@ void DevSceneSetup::GiveRecords() {
 void DevSceneSetup::StartUnits() {
     for (MyControllerMono* unit : SceneRoot().GetComponentsInChildren<MyControllerMono>(true)) {
         unit->InitUnit();
-        // The unit's hurt colliders tell the scene's weapons, traps and scans whom they touch.
+        // The unit's hurt colliders tell the scene's weapons, traps and scans whom they touch, and its body
+        // blocker tells the other units' motors whose body they meet.
         for (engine::Collider* collider : unit->gameObject().GetComponentsInChildren<engine::Collider>(true)) {
-            if (collider->gameObject().CompareTag(Constant::Tag_Hit))
+            if (collider->gameObject().CompareTag(Constant::Tag_Hit) ||
+                collider->gameObject().layer() == Constant::Get().ILayer_Collider)
                 PublicDataManager::AddColliderMono(collider, unit);
         }
         if (auto* weapon = unit->gameObject().GetComponentInChildren<WeaponTrigger>(true); weapon && hitSkill_)

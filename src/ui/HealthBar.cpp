@@ -92,6 +92,25 @@ void BuildWidget(HealthBar& bar) {
     bar.defenseTmp = &Label(root, "Defense", {0, 0}, {90, 90}, 30.0f);
 }
 
+// The ring keeps the turn it started with as seen by the camera. A billboard canvas is turned by the renderer
+// alone, so there the ring's turn is kept relative to the canvas: pinning its world rotation would turn it with
+// every step the unit turns, about its corner, off the widget.
+bool FacedByRenderer(const HealthBar& bar) {
+    const ui::Canvas* widget = bar.canvas.get();
+    return widget && widget->billboard;
+}
+
+glm::quat RingPose(const HealthBar& bar, const ui::SegmentedRing& ring) {
+    return FacedByRenderer(bar) ? ring.transform().localRotation() : ring.transform().rotation();
+}
+
+void KeepRingPose(const HealthBar& bar, ui::SegmentedRing& ring) {
+    if (FacedByRenderer(bar))
+        ring.transform().SetLocalRotation(bar.healthBarCacheRotation);
+    else
+        ring.transform().SetRotation(bar.healthBarCacheRotation);
+}
+
 }  // namespace
 
 void HealthBar::Start() {
@@ -99,7 +118,7 @@ void HealthBar::Start() {
     if (!canvas) BuildWidget(*this);
     if (const FllowCamera* rig = FllowCamera::Instance)
         if (const engine::Camera* camera = rig->sceneCamrea.get()) mainCamera = &camera->gameObject();
-    if (ui::SegmentedRing* ring = healthBar.get()) healthBarCacheRotation = ring->transform().rotation();
+    if (ui::SegmentedRing* ring = healthBar.get()) healthBarCacheRotation = RingPose(*this, *ring);
     if (ui::Text* label = hpTmp.get()) label->gameObject().SetActive(false);
     if (ui::Text* label = defenseTmp.get()) label->gameObject().SetActive(false);
 }
@@ -112,7 +131,7 @@ void HealthBar::Update() {
         const engine::Transform& view = camera->transform();
         pose.LookAt(pose.position() + view.forward(), view.up());
     }
-    if (ui::SegmentedRing* ring = healthBar.get()) ring->transform().SetRotation(healthBarCacheRotation);
+    if (ui::SegmentedRing* ring = healthBar.get()) KeepRingPose(*this, *ring);
     ShowValues();
 }
 

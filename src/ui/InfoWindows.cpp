@@ -61,17 +61,7 @@ Node Place(Node node, float s, float x, float y, float w, float h) {
 Node Words(const char* name, float size, float minSize, bool wrap, const Colour& colour) {
     return Label("", TextRole::Body).Name(name).With([size, minSize, wrap, colour](Object& o) {
         auto* text = o.GetComponent<ui::Text>();
-        engine::TextSettings settings;
-        settings.size = size;
-        settings.maxSize = size;
-        settings.minSize = minSize;
-        settings.bestFit = minSize < size;
-        settings.bold = true;
-        settings.wrap = wrap;
-        settings.align = engine::TextAlign::Centre;
-        settings.verticalAlign = engine::TextVerticalAlign::Middle;
-        settings.lineSpacing = Theme::Default().lineSpacing;
-        text->SetSettings(settings);
+        text->SetSettings(FaceTextSettings(size, minSize, wrap, Theme::Default().lineSpacing));
         text->colour = colour;
         text->raycastTarget = false;
     });

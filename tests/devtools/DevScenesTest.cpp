@@ -10,6 +10,7 @@
 #include "cards/Card.h"
 #include "cards/CardManager.h"
 #include "combat/BaseUnit.h"
+#include "combat/summons/BaseSummon.h"
 #include "data/AttrConstan.h"
 #include "data/DataManager.h"
 #include "devtools/DevScenes.h"
@@ -50,6 +51,22 @@ T* FindActive(engine::World& world) {
         }
     }
     return nullptr;
+}
+
+// Presses a panel's own button, found by its label.
+bool Press(engine::World& world, const std::string& label) {
+    for (engine::Scene* scene : world.scenes()) {
+        for (engine::Object* root : scene->roots()) {
+            for (auto* button : root->GetComponentsInChildren<engine::ui::Button>(true)) {
+                const auto* text = button->gameObject().GetComponentInChildren<engine::ui::Text>(true);
+                if (text && text->text() == label) {
+                    button->Click();
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
 }
 
 DevSceneSetup* OpenScene(run_world::RunWorld& run, const std::string& name) {
@@ -127,21 +144,7 @@ TEST(DevScenes, TheCheatsStandOnALevelWithTheHeroSelectedAndTheirButtonsAct) {
     auto* panel = Find<TestAddAttr>(*run.world);
     ASSERT_NE(panel, nullptr);
 
-    // Press the panel's own buttons, found by their labels.
-    const auto press = [&](const std::string& label) {
-        for (engine::Scene* scene : run.world->scenes()) {
-            for (engine::Object* root : scene->roots()) {
-                for (auto* button : root->GetComponentsInChildren<engine::ui::Button>(true)) {
-                    const auto* text = button->gameObject().GetComponentInChildren<engine::ui::Text>(true);
-                    if (text && text->text() == label) {
-                        button->Click();
-                        return true;
-                    }
-                }
-            }
-        }
-        return false;
-    };
+    const auto press = [&](const std::string& label) { return Press(*run.world, label); };
     const std::size_t before = CardManager::GetHandCards(hero) ? CardManager::GetHandCards(hero)->size() : 0;
     ASSERT_TRUE(press("Add card"));
     ASSERT_NE(CardManager::GetHandCards(hero), nullptr);
@@ -179,6 +182,36 @@ TEST(DevScenes, TheCheatsStandOnALevelWithTheHeroSelectedAndTheirButtonsAct) {
     EXPECT_LE(after, enemyHp - 1) << "the last step's blow";
 }
 
+TEST(DevScenes, TheTrapSceneSetsTheHerosSnareBesideTheEnemyAndStrikesIt) {
+    run_world::RunWorld run;
+    ASSERT_TRUE(run.Ready());
+    ASSERT_NE(OpenScene(run, "cheats"), nullptr);
+    const int hero = SelectUnitManager::Instance()->selectInstanceID;
+    engine::LogCapture log;
+    ASSERT_TRUE(Press(*run.world, "Trap scene"));
+    run.Frames(2);
+    auto* enemy = FindActive<EnemyCharacterController>(*run.world);
+    ASSERT_NE(enemy, nullptr);
+    float enemyHp = 0;
+    enemy->GetAttrValue(AttrConstan::HP, enemyHp, 0);
+
+    // The snare goes on the cell past the enemy, and it is the hero's.
+    run.Seconds(4.5f);
+    const auto traps = PublicDataManager::GetTrapsAtRuntime();
+    ASSERT_EQ(traps.size(), 1u) << "the trap card was played";
+    EXPECT_EQ(traps.front()->position, (glm::ivec2{3, 2}));
+    EXPECT_EQ(traps.front()->masterObjId, hero);
+    EXPECT_EQ(PublicDataManager::FindController(hero)->GetTrapIds(), std::vector<int>{traps.front()->myInstanceID});
+
+    // The blow lands from two cells away with the widened range, before the finishing blow.
+    run.Seconds(3);
+    float struck = 0;
+    enemy->GetAttrValue(AttrConstan::HP, struck, 0);
+    EXPECT_LT(struck, enemyHp) << "the attack card hit the enemy";
+    EXPECT_GT(struck, 0);
+    EXPECT_FALSE(log.Contains("cannot find card by id"));
+}
+
 TEST(DevScenes, ThePreviewsLinkTheirPanelToTheScenesHero) {
     run_world::RunWorld run;
     ASSERT_TRUE(run.Ready());
@@ -189,6 +222,14 @@ TEST(DevScenes, ThePreviewsLinkTheirPanelToTheScenesHero) {
     engine::LogCapture log;
     panel->TestFindPath();
     EXPECT_TRUE(log.Contains("TestFindPath x:")) << "a path over the level's grid";
+
+    // The line button lays the scene's line from the panel's start point to its end point, over the grid.
+    auto* line = Find<engine::LineRenderer>(*run.world);
+    ASSERT_NE(line, nullptr);
+    ASSERT_TRUE(Press(*run.world, "Line"));
+    EXPECT_TRUE(line->gameObject().activeInHierarchy());
+    EXPECT_EQ(line->WorldPositions(), (std::vector<glm::vec3>{panel->startPoint, panel->endPoint}));
+    EXPECT_NE(panel->startPoint, panel->endPoint);
 }
 
 }  // namespace
@@ -270,6 +311,22 @@ TEST(DevScenes, TheArenasHeroPullsItsLeversRidesTheLiftAndIsHurtByEachTrap) {
         arena.Hold(Inputs{}, 1.0f);
         EXPECT_LT(arena.Hp(), hp) << trap;
     }
+}
+
+// The goblin closes in and strikes, but its body stops at the hero's: it never walks into or through him.
+TEST(DevScenes, TheArenasGoblinStrikesFromBeforeTheHeroAndNeverWalksThroughHim) {
+    ArenaRun arena;
+    ASSERT_NE(arena.ai, nullptr);
+    arena.hero->GetBaseUnit()->ReplaceStatAttr(AttrConstan::HP, 1000);
+    auto& goblin = arena.ai->gameObject().transform();
+    float closest = 1e9f;
+    for (int frame = 0; frame < 180; ++frame) {
+        arena.Hold(Inputs{}, kFrame);
+        closest = std::min(closest, goblin.position().x - arena.hero->transform().position().x);
+    }
+    EXPECT_EQ(arena.ai->lastActionName, "strike");
+    EXPECT_LT(arena.Hp(), 1000) << "the blow still reaches";
+    EXPECT_GT(closest, 0.6f) << "the two bodies keep apart";
 }
 
 }  // namespace

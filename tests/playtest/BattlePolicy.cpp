@@ -6,11 +6,13 @@
 
 #include "battle/SelectUnitManager.h"
 #include "battle/TurnBaseAnalyzeManager.h"
+#include "cards/Card.h"
 #include "cards/CardManager.h"
 #include "cards/view/BaseClick.h"
 #include "cards/view/CardObject.h"
 #include "cards/view/HandCardManager.h"
 #include "engine/canvas/controls.h"
+#include "engine/core/format.h"
 #include "engine/world/object.h"
 #include "engine/world/scene.h"
 #include "engine/world/transform.h"
@@ -81,6 +83,7 @@ private:
     // Acts with the selected hero until it has nothing sensible left to do.
     void PlayHero(int hero) {
         refused_.clear();
+        plainWalkFailed_ = false;
         for (int actions = 0; actions < kActionsPerHero; ++actions) {
             if (player_.Over() || !InHeroesTurn() || Selected() != hero) return;
             DismissPopup();
@@ -106,7 +109,10 @@ private:
             if (card.IsBuff() && card.cost <= 0 && !card.Targeted()) return Play(Choice(&card), hero);
         }
         if (const auto blow = BestBlow(mine, hand, foes)) return Play(*blow, hero);
-        if (HasAttack(hand) && WalkIntoReach(hero, hand, foes)) return true;
+        // A walk that was tried touched the game: what was read before it may be gone, so read again.
+        const int touches = player_.Touches();
+        if (HasAttack(hand) && !plainWalkFailed_ && WalkIntoReach(hero, hand, foes)) return true;
+        if (player_.Touches() != touches) return true;
         const bool threatened = Shortfall(mine, foes, kThreatDistance) == 0;
         for (const CardSight& card : hand) {
             if (card.type == CardType::Attack || card.type == CardType::Move) continue;
@@ -280,11 +286,13 @@ private:
         const std::size_t handBefore = HandCount(hero);
         player_.Tap(*at);
         if (!player_.Wait(kAfterPlay) || !player_.Check()) return false;
-        if (move && HandCount(hero) < handBefore) ++report_.cardsPlayed;
+        if (move && HandCount(hero) < handBefore) Played(*move, *best);
         if (CellsOf(hero) != before) return true;
         if (move) {
             refused_.push_back(move->itemUuid);
             Unselect(*move);
+        } else {
+            plainWalkFailed_ = true;
         }
         return false;
     }
@@ -298,9 +306,8 @@ private:
         const std::string uuid = card.itemUuid;
         const std::size_t before = HandCount(hero);
         if (!card.Targeted()) {
-            const auto from = Screen::OfWorld("Card Camera", card.shown->transform().position());
-            const auto to =
-                Screen::OfWorld("Card Camera", card.shown->transform().position() + glm::vec3(0, kPlayDrag, 0));
+            const auto from = CardOnScreen(card, 0.0f);
+            const auto to = CardOnScreen(card, kPlayDrag);
             if (!from || !to) return Refuse(uuid);
             player_.Drag(*from, *to);
         } else {
@@ -311,7 +318,7 @@ private:
         }
         if (!player_.Wait(kAfterPlay) || !player_.Check()) return false;
         if (HandCount(hero) < before) {
-            ++report_.cardsPlayed;
+            Played(card, choice.cell ? *choice.cell : TargetCell(choice.unit));
             return true;
         }
         // Refused: put it back the way a player does, and do not try it again this turn.
@@ -319,6 +326,17 @@ private:
             if (still.itemUuid == uuid) Unselect(still);
         }
         return Refuse(uuid);
+    }
+
+    void Played(const CardSight& card, glm::ivec2 at) {
+        ++report_.cardsPlayed;
+        report_.Note(engine::Format("card {0} {1}_{2}", card.card ? card.card->Id : 0, at.x, at.y));
+    }
+
+    // Where a unit stands, for the history; off the board for none.
+    static glm::ivec2 TargetCell(int unit) {
+        const std::vector<glm::ivec2> cells = unit ? CellsOf(unit) : std::vector<glm::ivec2>{};
+        return cells.empty() ? glm::ivec2(-1) : cells.front();
     }
 
     // Not to be tried again this turn; the hero goes on with its other cards.
@@ -329,18 +347,24 @@ private:
 
     // Taps a hand card to select it; true when it is the selected card then.
     bool TapCard(const CardSight& card) {
-        const auto at = Screen::OfWorld("Card Camera", card.shown->transform().position());
+        const auto at = CardOnScreen(card, 0.0f);
         if (!at) return false;
         player_.Tap(*at);
         const SelectUnitManager* input = SelectUnitManager::Instance();
-        return input && input->selectedCard.get() == card.shown;
+        return card.shown && input && input->selectedCard.get() == card.shown.get();
     }
 
     // A selected targeted card is put back by tapping it again.
     void Unselect(const CardSight& card) {
         const SelectUnitManager* input = SelectUnitManager::Instance();
-        if (!input || input->selectedCard.get() != card.shown) return;
-        if (const auto at = Screen::OfWorld("Card Camera", card.shown->transform().position())) player_.Tap(*at);
+        if (!card.shown || !input || input->selectedCard.get() != card.shown.get()) return;
+        if (const auto at = CardOnScreen(card, 0.0f)) player_.Tap(*at);
+    }
+
+    // Where a shown card is on the screen, raised by `lift` card-camera units; none once it is gone.
+    static std::optional<glm::vec2> CardOnScreen(const CardSight& card, float lift) {
+        if (!card.shown) return std::nullopt;
+        return Screen::OfWorld("Card Camera", card.shown->transform().position() + glm::vec3(0, lift, 0));
     }
 
     static std::size_t HandCount(int hero) {
@@ -378,7 +402,7 @@ private:
         for (const CardSight& card : hand) {
             if (value(card) > value(*best)) best = &card;
         }
-        const auto at = Screen::OfWorld("Card Camera", best->shown->transform().position());
+        const auto at = CardOnScreen(*best, 0.0f);
         if (!at) return false;
         player_.Tap(*at);
         return player_.Wait(kAfterTouch) && !ModeOpen();
@@ -481,6 +505,8 @@ private:
     bool shuffled_;
     // Cards the game refused this turn, by item uuid.
     std::vector<std::string> refused_;
+    // A plain walk was refused this turn: not tried again.
+    bool plainWalkFailed_ = false;
 };
 
 }  // namespace

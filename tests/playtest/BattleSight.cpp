@@ -113,7 +113,7 @@ std::vector<CardSight> HandOf(int unitObjId) {
         CardObject* shown = handle.get();
         if (!shown || shown->unitObjId != unitObjId) continue;
         CardSight sight;
-        sight.shown = shown;
+        sight.shown = engine::Handle<CardObject>(shown);
         sight.card = shown->GetRuntimeCard();
         if (!sight.card) continue;
         sight.itemUuid = shown->itemUuid;

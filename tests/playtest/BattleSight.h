@@ -9,6 +9,7 @@
 #include <glm/vec2.hpp>
 
 #include "data/DataEnums.h"
+#include "engine/world/handle.h"
 
 class Card;
 class CardObject;
@@ -26,7 +27,8 @@ struct UnitSight {
 
 // A shown hand card as a player reads it.
 struct CardSight {
-    CardObject* shown = nullptr;
+    // Reads null once the shown card is gone: a touch may send it away.
+    engine::Handle<CardObject> shown;
     std::shared_ptr<Card> card;
     std::string itemUuid;
     CardType type = CardType::All;

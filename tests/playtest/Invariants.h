@@ -22,5 +22,7 @@ std::string CheckRun();
 // A short text of the whole game's state: shown windows, the run's figures and the battle; a change in it is
 // progress.
 std::string GameStateText();
+// The run's gold and each hero's HP, relic count and deck, for the run's history.
+std::string HeroesText();
 
 }  // namespace playtest

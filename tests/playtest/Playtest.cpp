@@ -39,6 +39,8 @@ constexpr float kRunLimitSeconds = 6.0f * 3600.0f;
 constexpr float kRandomLimitSeconds = 20.0f * 60.0f;
 // The random player leaves the game and starts it again about once in this many actions.
 constexpr int kLeaveOneIn = 300;
+// After a battle's end, the time within which the game shows what follows it.
+constexpr float kVerdictSeconds = 3.0f;
 
 std::uint64_t Fnv(const std::string& text, std::uint64_t hash = 1469598103934665603ull) {
     for (const unsigned char c : text) {
@@ -56,6 +58,9 @@ std::string FrontControls() {
     for (const Tappable& control : controls) {
         if (control.window == controls.front().window) text += " " + control.name;
     }
+    text += "; shown:";
+    for (const std::string& window : Screen::ShownWindows())
+        text += " " + window;
     return text;
 }
 
@@ -157,8 +162,13 @@ public:
                 break;
             }
             shots_.TakeWindows(*session_.world);
+            NoteWindows();
             if (Summary()) break;
             CountBattle();
+            if (options_.battlesOnly && report_.battles > 0 && !inBattle_) {
+                FirstBattleOver();
+                break;
+            }
             if (randomPolicy && ++actions % kLeaveOneIn == 0) {
                 // Leaving the game at any moment: a new start, from the title, where Load continues the run.
                 if (!Boot(seed_ + static_cast<std::uint32_t>(actions))) return;
@@ -167,8 +177,14 @@ public:
             if (BattleInFront() && !randomPolicy) {
                 PlayHeroesTurn(player_, report_, random_, false);
             } else if (randomPolicy) {
-                if (InHeroesTurn() && std::uniform_int_distribution<int>(0, 3)(random_) == 0) {
+                // Touches anywhere, mixed with plays of whole turns and considered steps elsewhere, so that the
+                // random player gets through the front end and into battles.
+                const int roll = std::uniform_int_distribution<int>(0, 3)(random_);
+                const bool battle = BattleInFront();
+                if (battle && roll == 0) {
                     PlayHeroesTurn(player_, report_, random_, true);
+                } else if (!battle && roll < 2) {
+                    if (!policy_.GreedyStep()) player_.Wait(kAfterTouch);
                 } else {
                     policy_.RandomStep();
                 }
@@ -226,15 +242,42 @@ private:
         return true;
     }
 
-    // A battle counts when its banner or turn loop starts.
+    // A battle counts when its turn loop starts; its end goes into the history with the heroes' HP.
     void CountBattle() {
         const TurnBaseAnalyzeManager* loop = TurnBaseAnalyzeManager::Instance();
         const bool running = loop && loop->et != EventTime::All && loop->et != EventTime::BattleEnd;
         if (running && !inBattle_) ++report_.battles;
+        if (!running && inBattle_) report_.Note(engine::Format("end {0} {1}", report_.battles, HeroesText()));
         inBattle_ = running;
+        // Each place of the route the run enters, once.
+        const PlayerManager* run = PlayerManager::Instance;
+        const auto& way = run && run->playerData ? run->playerData->currentGameWay : nullptr;
+        if (way && (way->level != lastWay_.x || way->seq != lastWay_.y)) {
+            lastWay_ = {way->level, way->seq};
+            report_.Note(engine::Format("enter {0} {1} {2} {3}", way->level, way->seq, way->type, way->id));
+        }
         float level = 0;
         if (PlayerManager::Instance && PlayerManager::Instance->GetAttr(AttrConstan::Scene, level))
             report_.level = std::max(report_.level, static_cast<int>(level));
+    }
+
+    // The windows shown, into the history whenever they change.
+    void NoteWindows() {
+        std::string shown;
+        for (const std::string& window : Screen::ShownWindows())
+            shown += window + " ";
+        if (shown == lastWindows_) return;
+        lastWindows_ = shown;
+        report_.Note("windows " + shown);
+    }
+
+    // In the battles-only mode the run ends with its first battle: lost when the run's summary follows it,
+    // won when anything else does.
+    void FirstBattleOver() {
+        player_.Wait(kVerdictSeconds);
+        if (player_.Over()) return;
+        const WindowsClearance* summary = WindowsClearance::Instance;
+        player_.Finish(summary && summary->gameObject().activeInHierarchy() ? "lost" : "won", {});
     }
 
     const PlaytestOptions& options_;
@@ -247,6 +290,9 @@ private:
     Session session_;
     std::size_t winsAtStart_ = 0;
     bool inBattle_ = false;
+    // The level and place of the route entered last.
+    glm::ivec2 lastWay_{-1};
+    std::string lastWindows_;
 };
 
 }  // namespace
@@ -270,7 +316,8 @@ RunReport PlayOneRun(const PlaytestOptions& options, std::uint32_t seed) {
         Run run(options, report, seed);
         run.Play();
         report.outcome = run.Outcome();
-        report.digest = engine::Format("{0}", Fnv(GameStateText() + report.outcome));
+        report.Note(engine::Format("{0} {1}", report.outcome, HeroesText()));
+        report.digest = engine::Format("{0}", Fnv(report.history));
     }
     report.cpuSeconds = static_cast<float>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
     return report;

@@ -14,8 +14,9 @@ struct PlaytestOptions {
     int difficulty = 0;             // 0: the first difficulty
     int language = 0;
     std::string dataDir;
-    std::string shotsDir;    // when set, a picture of each kind of screen
-    bool keepSaves = false;  // the run's folder of saves stays when the run ends
+    std::string shotsDir;      // when set, a picture of each kind of screen
+    bool keepSaves = false;    // the run's folder of saves stays when the run ends
+    bool battlesOnly = false;  // each run ends with its first battle
 };
 
 // One run as the JSON line reports it.
@@ -30,7 +31,11 @@ struct RunReport {
     std::string digest;
     // Why a run is broken or stuck; not part of the line.
     std::string reason;
+    // What happened, in order: places entered, cards played, battles ended, the heroes at the end. The digest
+    // is its hash.
+    std::string history;
 
+    void Note(const std::string& event) { history += event + ";"; }
     std::string Json() const;
     // stuck and broken fail the program.
     bool Failed() const { return outcome == "stuck" || outcome == "broken"; }

@@ -65,4 +65,21 @@ std::string GameStateText() {
     return text + "|" + StateText();
 }
 
+std::string HeroesText() {
+    const PlayerManager* run = PlayerManager::Instance;
+    if (!run || !run->playerData) return "no run";
+    std::string text = engine::Format("gold {0}", Attr(run->playerData->playerAttrDict, AttrConstan::GoldCoin, 0));
+    for (const auto& hero : run->playerData->occupationsData) {
+        text += engine::Format(" hero {0} {1}/{2} relics {3} deck", hero.occupationId,
+                               Attr(hero.occupationAttrDict, AttrConstan::HP, 0),
+                               Attr(hero.occupationAttrDict, AttrConstan::MaxHP, 0), hero.relicIds.size());
+        if (const auto* deck = run->GetDeckByOccupation(hero.occupationId)) {
+            for (const auto& card : *deck) {
+                if (card) text += engine::Format(" {0}.{1}", card->Id, card->SkLevel);
+            }
+        }
+    }
+    return text;
+}
+
 }  // namespace playtest

@@ -4,15 +4,19 @@
 #include <array>
 #include <cctype>
 
+#include "battle/TurnBaseAnalyzeManager.h"
 #include "data/AttrConstan.h"
+#include "engine/canvas/controls.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/ui_text.h"
+#include "engine/core/format.h"
 #include "engine/world/object.h"
 #include "run/PlayerManager.h"
 #include "run/RunRecords.h"
 #include "run/windows/WindowsCampfire.h"
 #include "run/windows/WindowsEvents.h"
 #include "run/windows/WindowsGaming.h"
+#include "ui/UISwitch.h"
 #include "ui/front/WindowsSelectTeam.h"
 #include "ui/front/WindowsStart.h"
 
@@ -92,29 +96,38 @@ bool RunPolicy::TapNamed(std::initializer_list<const char*> words) {
     const std::vector<Tappable> controls = Screen::Controls();
     if (controls.empty()) return false;
     const std::string front = controls.front().window;
+    const Tappable* again = nullptr;
     for (const char* word : words) {
         for (const Tappable& control : controls) {
             if (control.window != front || !Holds(control.name, word)) continue;
-            // A control that did not take the player on is not tapped again while the window stays in front.
+            // A control that did not take the player on is not tapped again while the window stays in front,
+            // unless nothing else of the kind is left.
             const std::pair<std::string, const engine::Object*> tapped{front, control.object};
-            if (std::find(tappedHere_.begin(), tappedHere_.end(), tapped) != tappedHere_.end()) continue;
+            if (std::find(tappedHere_.begin(), tappedHere_.end(), tapped) != tappedHere_.end()) {
+                if (!again) again = &control;
+                continue;
+            }
             tappedHere_.push_back(tapped);
             player_.Tap(control.screen);
             return true;
         }
     }
-    return false;
+    if (!again) return false;
+    player_.Tap(again->screen);
+    return true;
 }
 
 bool RunPolicy::GreedyStep() {
     const std::vector<Tappable> controls = Screen::Controls();
     if (controls.empty()) return false;
     const std::string& front = controls.front().window;
-    // A careful player who keeps coming back to the same window tries something else there.
-    if (front == lastFront_) {
+    // A careful player who gets nowhere (the same place of the route, no new battle) for long tries something
+    // else in whatever window is in front.
+    const std::string progress = Progress();
+    if (progress == lastProgress_) {
         ++frontSteps_;
     } else {
-        lastFront_ = front;
+        lastProgress_ = progress;
         frontSteps_ = 0;
     }
     // What was tapped in a window is forgotten once that window closes.
@@ -136,25 +149,68 @@ bool RunPolicy::GreedyStep() {
     if (front == "WindowsEvents") return OnEvent();
     if (front == "WindowsCampfire") return OnCampfire();
     if (front == "WindowsEventSelectHeros" || front == "WindowsSelectHeros") return OnHeroChoice(controls);
+    if (front == "WindowsPile") return OnCardChoice(controls);
     // Anything else: the control a careful player reaches for first, by what it is called.
     return TapNamed({"Confirm", "Accept", "Agree", "Take", "Get", "Gold", "Continue", "Next", "Rest", "Select", "Ok",
                      "PlayAd", "Leave", "Skip", "Close", "Back", "Exit"}) ||
            (player_.Tap(controls.front().screen), true);
 }
 
+std::string RunPolicy::Progress() const {
+    const PlayerManager* run = PlayerManager::Instance;
+    const auto& way = run && run->playerData ? run->playerData->currentGameWay : nullptr;
+    const TurnBaseAnalyzeManager* loop = TurnBaseAnalyzeManager::Instance();
+    return engine::Format("{0} {1} {2} {3} {4}", report_.battles, way ? way->level : 0, way ? way->seq : -1,
+                          loop ? loop->round : 0, loop ? static_cast<int>(loop->et) : 0);
+}
+
+bool RunPolicy::OnCardChoice(const std::vector<Tappable>& controls) {
+    // A pile shown to choose from: one card, once; then the way out.
+    std::vector<const Tappable*> cards;
+    for (const Tappable& control : controls) {
+        if (control.window == controls.front().window && Holds(control.name, "Card")) cards.push_back(&control);
+    }
+    const std::pair<std::string, const engine::Object*> chose{controls.front().window, nullptr};
+    if (!cards.empty() && std::find(tappedHere_.begin(), tappedHere_.end(), chose) == tappedHere_.end()) {
+        tappedHere_.push_back(chose);
+        player_.Tap(cards[std::uniform_int_distribution<std::size_t>(0, cards.size() - 1)(random_)]->screen);
+        return true;
+    }
+    return TapNamed({"Confirm", "Ok", "Select", "GoBack", "Back", "Close"});
+}
+
 bool RunPolicy::OnTitle() {
     const WindowsStart* title = WindowsStart::Instance;
-    return title && TapHolding(title->newGame ? &title->newGame->gameObject() : nullptr);
+    if (!title) return false;
+    // A run left unfinished is continued.
+    const engine::ui::Button* load = title->loadButton.get();
+    if (load && load->IsInteractable() && load->gameObject().activeInHierarchy() && TapHolding(&load->gameObject()))
+        return true;
+    return TapHolding(title->newGame ? &title->newGame->gameObject() : nullptr);
 }
 
 bool RunPolicy::OnTeam() {
     const WindowsSelectTeam* team = WindowsSelectTeam::Instance;
     if (!team) return false;
+    // The difficulty asked for, by the switcher's arrows.
+    if (const UISwitch* level = team->uISwitch.get(); level && difficultyId_ != 0 && !level->levelConfs.empty()) {
+        const std::size_t index = static_cast<std::size_t>(level->index) % level->levelConfs.size();
+        if (level->levelConfs[index].id != difficultyId_ && switchTaps_ < static_cast<int>(level->levelConfs.size())) {
+            ++switchTaps_;
+            return TapNamed({"Right"});
+        }
+    }
     const auto chosen =
         std::count_if(team->selectRoleIds.begin(), team->selectRoleIds.end(), [](int roleId) { return roleId != 0; });
     if (chosen < WindowsSelectTeam::SlotCount) {
+        // Any free hero, so that the seeds play different teams.
+        std::vector<const engine::Object*> free;
         for (const auto& hero : team->uIHeroes) {
-            if (hero && !hero->select && !hero->IsLocked() && TapHolding(&hero->gameObject())) return true;
+            if (hero && !hero->select && !hero->IsLocked()) free.push_back(&hero->gameObject());
+        }
+        std::shuffle(free.begin(), free.end(), random_);
+        for (const engine::Object* hero : free) {
+            if (TapHolding(hero)) return true;
         }
     }
     return TapHolding(team->confirm ? &team->confirm->gameObject() : nullptr);

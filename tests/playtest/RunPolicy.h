@@ -29,6 +29,9 @@ private:
     bool OnCampfire();
     // A window that asks which hero takes something: each hero in turn, then its close control.
     bool OnHeroChoice(const std::vector<Tappable>& controls);
+    bool OnCardChoice(const std::vector<Tappable>& controls);
+    // What counts as getting on: battles fought, the place of the route, the round and phase of a battle.
+    std::string Progress() const;
     // Taps the frontmost control whose name holds one of the words, in the order of the words.
     bool TapNamed(std::initializer_list<const char*> words);
     // Taps the control that holds this object (a label, a picture) when it can be reached.
@@ -43,9 +46,11 @@ private:
     static constexpr int kEventTries = 6;
     int eventTries_ = 0;
     int heroTries_ = 0;
-    // The window in front at the last step, and for how many steps in a row.
+    // Taps on the difficulty switcher's arrow.
+    int switchTaps_ = 0;
+    // The progress at the last step, and for how many steps in a row it stayed.
     static constexpr int kStepsBeforeTryingElse = 40;
-    std::string lastFront_;
+    std::string lastProgress_;
     int frontSteps_ = 0;
     // The named controls tapped in each window shown now.
     std::vector<std::pair<std::string, const engine::Object*>> tappedHere_;

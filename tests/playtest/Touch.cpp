@@ -101,6 +101,7 @@ void Player::DoubleTap(glm::vec2 screen) {
 }
 
 void Player::QuickTap(glm::vec2 screen) {
+    ++touches_;
     engine::Input& input = engine::Input::Current();
     input.TouchDown(kFinger, screen);
     Wait(kFrameSeconds);
@@ -109,6 +110,7 @@ void Player::QuickTap(glm::vec2 screen) {
 }
 
 void Player::Drag(glm::vec2 from, glm::vec2 to) {
+    ++touches_;
     engine::Input& input = engine::Input::Current();
     input.TouchDown(kFinger, from);
     Wait(kFrameSeconds);
@@ -121,6 +123,7 @@ void Player::Drag(glm::vec2 from, glm::vec2 to) {
 }
 
 void Player::PressBack() {
+    ++touches_;
     engine::Input& input = engine::Input::Current();
     input.KeyDown(engine::Key::Back);
     Wait(kFrameSeconds);

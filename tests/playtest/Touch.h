@@ -58,6 +58,8 @@ public:
     bool Finish(std::string outcome, std::string reason);
     const std::string& outcome() const { return outcome_; }
     bool Over() const { return !outcome_.empty(); }
+    // Counts the touches and key presses given so far.
+    int Touches() const { return touches_; }
 
 private:
     void QuickTap(glm::vec2 screen);
@@ -69,6 +71,7 @@ private:
     std::string lastState_;
     float lastProgress_ = 0;
     float lastTap_ = -kTapGap;
+    int touches_ = 0;
 };
 
 // Where things are on the window.

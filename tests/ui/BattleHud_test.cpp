@@ -1,7 +1,10 @@
 // The battle bar's game speed, the health bar over a unit, and the battle UI facade's pile lists.
 #include <gtest/gtest.h>
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "cards/view/HandScene.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/core/log.h"
 #include "engine/platform/settings.h"
 #include "engine/temp_folder.h"
@@ -82,6 +85,25 @@ TEST_F(BattleHudTest, HealthBarFillsByHitPointsAndHidesItsRingAtZero) {
     scene.Run(kFrame);
     EXPECT_FALSE(bar.healthBar->gameObject().activeSelf());
     EXPECT_EQ(bar.hpTmp->text(), "0/100");
+}
+
+TEST_F(BattleHudTest, HealthRingStaysOnItsBackWhateverWayTheUnitTurns) {
+    auto* mono = PublicDataManager::FindController(kHero);
+    auto& bar = mono->gameObject().AddComponent<HealthBar>();
+    scene.Run(kFrame * 2);
+    auto* ring = bar.healthBar->gameObject().GetComponent<engine::ui::RectTransform>();
+    auto* back = bar.canvas->gameObject().FindChild("RingBack")->GetComponent<engine::ui::RectTransform>();
+    ASSERT_NE(ring, nullptr);
+    ASSERT_NE(back, nullptr);
+    for (const float yaw : {0.0f, 60.0f, 135.0f, 180.0f, 270.0f}) {
+        mono->gameObject().transform().SetRotation(glm::angleAxis(glm::radians(yaw), glm::vec3(0, 1, 0)));
+        scene.Run(kFrame);
+        const engine::Rect drawn = ring->canvasRect();
+        const engine::Rect seat = back->canvasRect();
+        EXPECT_NEAR(drawn.x, seat.x, 0.01f) << "unit turned by " << yaw;
+        EXPECT_NEAR(drawn.y, seat.y, 0.01f) << "unit turned by " << yaw;
+        EXPECT_NEAR(drawn.width, seat.width, 0.01f) << "unit turned by " << yaw;
+    }
 }
 
 TEST_F(BattleHudTest, PileListsAreForTheSelectedUnitAndRefusedPositionsAreLogged) {

@@ -123,17 +123,7 @@ ui::Text& Words(Object& parent, const char* name, const engine::Rect& rect, floa
                 const Colour& colour) {
     Object& object = Child(parent, name, rect);
     auto& text = object.AddComponent<ui::Text>();
-    engine::TextSettings settings;
-    settings.size = size;
-    settings.maxSize = size;
-    settings.minSize = minSize;
-    settings.bestFit = minSize < size;
-    settings.bold = true;
-    settings.wrap = wrap;
-    settings.align = engine::TextAlign::Centre;
-    settings.verticalAlign = engine::TextVerticalAlign::Middle;
-    settings.lineSpacing = 1.0f;
-    text.SetSettings(settings);
+    text.SetSettings(FaceTextSettings(size, minSize, wrap, 1.0f));
     text.colour = colour;
     return text;
 }
@@ -149,6 +139,20 @@ engine::SpriteRenderer& Sprite(Object& card, const char* name, glm::vec3 at, glm
 }
 
 }  // namespace
+
+engine::TextSettings FaceTextSettings(float size, float minSize, bool wrap, float lineSpacing) {
+    engine::TextSettings settings;
+    settings.size = size;
+    settings.maxSize = size;
+    settings.minSize = minSize;
+    settings.bestFit = minSize < size;
+    settings.bold = true;
+    settings.wrap = wrap;
+    settings.align = engine::TextAlign::Centre;
+    settings.verticalAlign = engine::TextVerticalAlign::Middle;
+    settings.lineSpacing = lineSpacing;
+    return settings;
+}
 
 engine::Colour FrameColour(CardType type) {
     switch (type) {

@@ -8,6 +8,7 @@
 #include "engine/assets/asset_catalog.h"
 #include "engine/canvas/colour.h"
 #include "engine/canvas/image.h"
+#include "engine/canvas/text_layout.h"
 #include "engine/world/component.h"
 #include "engine/world/handle.h"
 
@@ -54,6 +55,9 @@ void BuildCardFace(CardObject& card);
 // The frame, gem and art panel in the colours of the card's type and rarity.
 void PaintCardFace(CardObject& card, const Card& logic);
 void ShowEmblem(CardObject& card, const engine::PictureRef& emblem);
+
+// The settings of a face's one-look texts: bold, centred, shrinking down to `minSize` to fit.
+engine::TextSettings FaceTextSettings(float size, float minSize, bool wrap, float lineSpacing);
 
 engine::Colour FrameColour(CardType type);
 engine::Colour GemColour(CardRarity rarity);

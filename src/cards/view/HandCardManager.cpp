@@ -59,6 +59,18 @@ void HandCardManager::Awake() {
     Pool();
 }
 
+void HandCardManager::OnEnable() {
+    if (pendingDealUnit == 0) return;
+    ++dealGeneration;
+    StartDeal(pendingDealUnit, DealWait);
+}
+
+void HandCardManager::OnDisable() {
+    // The deal routine stops with the hand; nothing else would lift the lock it holds.
+    dealRoutine = {};
+    isAnimating = false;
+}
+
 void HandCardManager::OnDestroy() {
     ++dealGeneration;
 }
@@ -119,8 +131,17 @@ void HandCardManager::CardsFromDeckToHand(int unitObjId, bool isSwitch) {
         MoveCardToDiscardPile(unitObjId, shown, EventPosition::DiscardPile);
         flown = true;
     }
-    if (!isActiveAndEnabled()) return;
-    dealRoutine = StartRoutine(ReInitHandCards(unitObjId, flown ? DealAfterFlightWait : DealWait));
+    StartDeal(unitObjId, flown ? DealAfterFlightWait : DealWait);
+}
+
+void HandCardManager::StartDeal(int unitObjId, float needTime) {
+    pendingDealUnit = unitObjId;
+    // The earlier deal's lift is void from here on, so the lock waits for this deal.
+    if (!isActiveAndEnabled()) {
+        isAnimating = false;
+        return;
+    }
+    dealRoutine = StartRoutine(ReInitHandCards(unitObjId, needTime));
 }
 
 engine::Routine HandCardManager::ReInitHandCards(int unitObjId, float needTime) {
@@ -128,6 +149,7 @@ engine::Routine HandCardManager::ReInitHandCards(int unitObjId, float needTime) 
     co_await engine::Seconds(needTime);
     // A later switch or clean-up has taken over the hand.
     if (generation != dealGeneration) co_return;
+    pendingDealUnit = 0;
     std::vector<std::string> shownUuids;
     for (const auto& shown : handCards)
         if (const CardObject* card = shown.get()) shownUuids.push_back(card->itemUuid);
@@ -140,8 +162,9 @@ engine::Routine HandCardManager::ReInitHandCards(int unitObjId, float needTime) 
             if (CardObject* shown = CreateCardObject(unitObjId, card)) handCards.emplace_back(shown);
         }
     }
-    isAnimating = dealt;
-    AnimateCardsToHand();
+    // With no shown card made (or none to make) nothing would lift the lock, so none is taken.
+    const float landing = AnimateCardsToHand();
+    isAnimating = dealt && landing > 0.0f;
 }
 
 // ---- Layout
@@ -444,6 +467,7 @@ void HandCardManager::CleanCards() {
     ++dealGeneration;
     if (dealRoutine) StopRoutine(dealRoutine);
     dealRoutine = {};
+    pendingDealUnit = 0;
     const CardObjects shown = handCards;
     handCards.clear();
     for (auto it = shown.rbegin(); it != shown.rend(); ++it)

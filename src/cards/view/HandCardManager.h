@@ -82,6 +82,9 @@ public:
     engine::Handle<CardObject> showCard;
 
     void Awake() override;
+    // A hidden hand stops its routines: a deal cut short that way is begun again when the hand is shown.
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
     CardObjects& GetHandCards() { return handCards; }
@@ -136,7 +139,12 @@ private:
     // A refused enemy play: the turn loop skips the card, or lets the enemy decide again when it only has to wait.
     void HandBackToEnemyTurn(const std::string& itemUuid, bool needWait);
 
+    // Starts the deal routine, or leaves it pending while the hand is hidden.
+    void StartDeal(int unitObjId, float needTime);
+
     engine::RoutineHandle dealRoutine;
+    // The unit whose deal has not yet run, or 0.
+    int pendingDealUnit = 0;
     // Moves on at every deal, switch and clean-up, so that a deal or move begun earlier knows it is stale.
     int dealGeneration = 0;
 };

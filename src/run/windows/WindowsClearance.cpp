@@ -1,10 +1,14 @@
 #include "run/windows/WindowsClearance.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "cards/Card.h"
 #include "cards/SkillDescOverwriteUnit.h"
 #include "data/AttrConstan.h"
 #include "data/DataManager.h"
 #include "data/Tools.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/core/ordered_map.h"
@@ -35,6 +39,31 @@ struct DeckGroup {
     int count = 0;
 };
 
+// The text with each blank replaced by one that keeps its neighbours on a line.
+std::string Unbroken(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        if (c == ' ')
+            out += UIHeroClearanceInfo::UnbrokenBlank;
+        else
+            out += c;
+    }
+    return out;
+}
+
+// The top edge of a rectangle, measured from the top of its anchors.
+float TopOf(const engine::ui::RectTransform& place) {
+    return place.anchoredPosition().y - place.sizeDelta().y * place.pivot().y;
+}
+
+// Moves the top edge of a rectangle stretched over its parent's height, keeping its bottom edge.
+void SetTop(engine::ui::RectTransform& place, float top) {
+    const float bottom = TopOf(place) + place.sizeDelta().y;
+    place.SetSizeDelta({place.sizeDelta().x, bottom - top});
+    place.SetAnchoredPosition({place.anchoredPosition().x, top + (bottom - top) * place.pivot().y});
+}
+
 }  // namespace
 
 // ---- A hero's panel
@@ -60,6 +89,23 @@ void UIHeroClearanceInfo::ShowRelics(const std::vector<int>& relicIds) {
         icon->gameObject().SetActive(shown);
         if (shown) icon->SetRelicInfo(relicIds[j]);
     }
+    PlaceDeckBelowRelics(std::min(relicIds.size(), uiRelics.size()));
+}
+
+void UIHeroClearanceInfo::PlaceDeckBelowRelics(std::size_t shown) {
+    engine::ui::Text* deck = tvCard.get();
+    UIRelic* first = uiRelics.empty() ? nullptr : uiRelics.front().get();
+    engine::Object* icons = first ? first->gameObject().parent() : nullptr;
+    auto* deckPlace = deck ? deck->gameObject().GetComponent<engine::ui::RectTransform>() : nullptr;
+    auto* iconsPlace = icons ? icons->GetComponent<engine::ui::RectTransform>() : nullptr;
+    if (!deckPlace || !iconsPlace) return;
+    // The deck starts where the relics' rows end, or in their place when there are none.
+    float rowsBottom = 0.0f;
+    for (std::size_t j = 0; j < shown; ++j)
+        if (const UIRelic* icon = uiRelics[j].get())
+            if (const auto* place = icon->gameObject().GetComponent<engine::ui::RectTransform>())
+                rowsBottom = std::max(rowsBottom, TopOf(*place) + place->sizeDelta().y + DeckGap);
+    SetTop(*deckPlace, TopOf(*iconsPlace) + rowsBottom);
 }
 
 std::string UIHeroClearanceInfo::DeckText(const std::vector<SimpleCard>& cards) {
@@ -79,9 +125,10 @@ std::string UIHeroClearanceInfo::DeckText(const std::vector<SimpleCard>& cards) 
     stringBuilder.clear();
     for (const auto& [key, group] : groups) {
         const SkillInfo* skill = data ? data->GetSkillInfo(group.skillId, group.level) : nullptr;
-        const std::string name = skill ? skill->Name : std::string();
+        // A group never wraps inside itself: its blanks do not break, only the four between groups do.
+        const std::string name = Unbroken(skill ? skill->Name : std::string());
         stringBuilder += group.level >= 2 ? engine::Format("{0}+", SkillDescOverwriteUnit::GetYellowText(name)) : name;
-        stringBuilder += " x ";
+        stringBuilder += UIHeroClearanceInfo::GroupJoint;
         stringBuilder += std::to_string(group.count);
         stringBuilder += "    ";
     }

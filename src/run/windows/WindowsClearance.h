@@ -4,6 +4,7 @@
 // it returns to the title.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <boost/describe/class.hpp>
@@ -24,6 +25,11 @@ class UIRelic;
 class UIHeroClearanceInfo : public engine::ComponentBase<UIHeroClearanceInfo> {
 public:
     static constexpr std::size_t DeckTextCapacity = 3000;
+    // A blank that never breaks a line, and what joins a card's name to its count.
+    static constexpr std::string_view UnbrokenBlank = "\u00A0";
+    static constexpr std::string_view GroupJoint = "\u00A0x\u00A0";
+    // Between the relics' last row and the deck.
+    static constexpr float DeckGap = 18.0f;
 
     engine::Handle<engine::ui::Image> image;
     engine::Handle<engine::ui::Text> tvName;
@@ -39,6 +45,7 @@ public:
 
 private:
     void ShowRelics(const std::vector<int>& relicIds);
+    void PlaceDeckBelowRelics(std::size_t shown);
 };
 
 class WindowsClearance : public engine::SingletonComponent<WindowsClearance> {

@@ -266,3 +266,47 @@ TEST_F(HandViewTest, ExhaustingCopiesOfHandCardsTakeTheOriginalsPlacesOnScreenOr
     EXPECT_EQ(scene.Pile(EventPosition::DiscardPile, kHero).size(), 2u);
     EXPECT_TRUE(shownMatchesHand()) << "the originals' shown cards flew away, none is left to be played";
 }
+
+TEST_F(HandViewTest, AHandHiddenWhileItDealsLiftsItsLockAndDealsTheSelectedHandWhenShownAgain) {
+    struct Case {
+        const char* name;
+        bool switchWhileHidden;
+    };
+    for (const Case& c : {Case{"hidden during the wait", false}, Case{"switched while hidden", true}}) {
+        SCOPED_TRACE(c.name);
+        Deal(kHero, {kStrike, kGuard});
+        const CardList theirs = scene.Put(EventPosition::YourHand, {kGuard, kStep, kStrike}, kOtherHero);
+        scene.hand->CardsFromDeckToHand(kHero, true);
+        scene.Run(0.6f + kFrame);
+        ASSERT_TRUE(scene.hand->IsAnimating()) << "the re-deal holds the lock";
+        scene.Select(kOtherHero);
+        if (!c.switchWhileHidden) scene.hand->CardsFromDeckToHand(kOtherHero, true);
+        scene.hand->gameObject().SetActive(false);
+        if (c.switchWhileHidden) scene.hand->CardsFromDeckToHand(kOtherHero, true);
+        scene.Run(1.0f);
+        EXPECT_FALSE(scene.hand->IsAnimating()) << "a hidden hand deals nothing and holds no lock";
+        scene.hand->gameObject().SetActive(true);
+        scene.Run(2.0f);
+        EXPECT_EQ(scene.Shown(), HandScene::Uuids(theirs));
+        EXPECT_FALSE(scene.hand->IsAnimating());
+        scene.hand->CleanCards();
+        scene.Pile(EventPosition::YourHand, kHero).clear();
+        scene.Pile(EventPosition::YourHand, kOtherHero).clear();
+        scene.Run(0.2f);
+    }
+}
+
+TEST_F(HandViewTest, AHandWhoseCardsCannotBeShownTakesNoLock) {
+    // A template without a shown card's behaviour: every shown card fails to be made.
+    auto& bare = scene.world.CreateObject("BareTemplate");
+    bare.SetActive(false);
+    scene.hand->template_ = &bare;
+    scene.Put(EventPosition::YourHand, {kStrike, kGuard});
+    scene.Select(kHero);
+    engine::LogCapture log;
+    scene.hand->CardsFromDeckToHand(kHero, true);
+    scene.Run(2.0f);
+    EXPECT_TRUE(log.Contains("has no CardObject"));
+    EXPECT_TRUE(scene.hand->handCards.empty());
+    EXPECT_FALSE(scene.hand->IsAnimating()) << "the battle input is not locked for good";
+}

@@ -216,8 +216,10 @@ TEST_F(RunEndWindowsTest, TheDeckIsGroupedInTheOrderOfItsCards) {
                                           {"3", kCurse, 1, {}},
                                           {"4", kStrike, 1, {}},
                                           {"5", 424242, 1, {}}};
+    // Inside a group the blanks keep the name and its count on one line.
+    const std::string x(UIHeroClearanceInfo::GroupJoint);
     const std::string expected =
-        engine::Format("Strike x 2    {0}+ x 1    Doubt x 1    ", SkillDescOverwriteUnit::GetYellowText("Strike"));
+        engine::Format("Strike{0}2    {1}+{0}1    Doubt{0}1    ", x, SkillDescOverwriteUnit::GetYellowText("Strike"));
     EXPECT_EQ(panel.DeckText(deck), expected) << "an unknown card is left out";
     panel.Init(Hero(102, 2, deck));
     EXPECT_EQ(panel.tvCard->text(), expected);
@@ -235,6 +237,33 @@ TEST_F(RunEndWindowsTest, EachRelicOfAHeroTakesOneIcon) {
     EXPECT_FALSE(panel.uiRelics[2]->gameObject().activeSelf());
     panel.Init(Hero(102, 2, {}));
     EXPECT_FALSE(panel.uiRelics[0]->gameObject().activeSelf()) << "a hero without relics shows none";
+}
+
+TEST_F(RunEndWindowsTest, TheDeckStartsBelowTheRowsOfRelicsShown) {
+    UIHeroClearanceInfo& panel = *summary->clearanceInfos[0];
+    const auto top = [&] {
+        return panel.tvCard->gameObject().GetComponent<engine::ui::RectTransform>()->canvasRect().y;
+    };
+    const auto relicsTop = [&] {
+        return panel.uiRelics[0]->gameObject().parent()->GetComponent<engine::ui::RectTransform>()->canvasRect().y;
+    };
+    const auto rowBottom = [&](std::size_t j) {
+        const engine::Rect icon =
+            panel.uiRelics[j]->gameObject().GetComponent<engine::ui::RectTransform>()->canvasRect();
+        return icon.y + icon.height;
+    };
+    const float bottom = panel.tvCard->gameObject().GetComponent<engine::ui::RectTransform>()->canvasRect().Bottom();
+    OccupationData hero = Hero(102, 2, {});
+    panel.Init(hero);
+    EXPECT_FLOAT_EQ(top(), relicsTop()) << "no empty band is left where relics would stand";
+    hero.relicIds = {7001};
+    panel.Init(hero);
+    EXPECT_FLOAT_EQ(top(), rowBottom(0) + UIHeroClearanceInfo::DeckGap);
+    hero.relicIds.assign(panel.uiRelics.size(), 7001);
+    panel.Init(hero);
+    EXPECT_FLOAT_EQ(top(), rowBottom(panel.uiRelics.size() - 1) + UIHeroClearanceInfo::DeckGap);
+    EXPECT_FLOAT_EQ(panel.tvCard->gameObject().GetComponent<engine::ui::RectTransform>()->canvasRect().Bottom(), bottom)
+        << "the deck keeps its bottom edge";
 }
 
 TEST_F(RunEndWindowsTest, ARecordWithFewerHeroesHidesTheSparePanels) {
