@@ -62,9 +62,15 @@ const BuffInfo* BuffInfoOf(int buffId) {
 std::vector<std::uint8_t> StreamingFileBytes(const std::string& name) {
     const auto path = engine::Paths::SafeJoin(engine::Paths::StreamingDataPath(), name);
     if (!path) return {};
-    std::ifstream file(*path, std::ios::binary);
+    std::ifstream file(*path, std::ios::binary | std::ios::ate);
     if (!file) return {};
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    // Read in one piece: music files are megabytes, and are read again whenever a piece comes back.
+    const std::streamoff size = file.tellg();
+    if (size <= 0) return {};
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    file.seekg(0);
+    if (!file.read(reinterpret_cast<char*>(bytes.data()), size)) return {};
+    return bytes;
 }
 
 // Clips longer than this (the music pieces, megabytes each) are kept only while a source holds them, and read
