@@ -357,6 +357,14 @@ void MyControllerMono::FaceTheHit(const HitInfo& hitInfo) {
     transform().LookAt(level);
 }
 
+void MyControllerMono::RecoilFromParry(const HitInfo& hitInfo) {
+    CurrentHitType = HitType::Parried;
+    engine::CharacterMotor* motor = GetMotor();
+    const float facing = motor ? motor->CharacterForward().x : 0.0f;
+    StartVelocity(FindVelocityDataByHitAnim("Hit Parry", -facing, 1),
+                  PublicDataManager::FindController(hitInfo.victimerId), nullptr);
+}
+
 bool MyControllerMono::HitAnimAllowed(const HitInfo& hitInfo) {
     float noHitAnim = 0;
     GetAttrValue(AttrConstan::AllowNotHitAnim, noHitAnim, 0);

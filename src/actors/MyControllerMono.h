@@ -204,6 +204,9 @@ public:
     // Whether a hit plays a hit animation here: not on a unit marked to skip them, nor through super armour the
     // hit's skill does not break.
     bool HitAnimAllowed(const HitInfo& hitInfo);
+    // After its own hit was parried (the unit already in Hit): the parried hit type and the push back, away from
+    // where the unit faces, from the victim.
+    void RecoilFromParry(const HitInfo& hitInfo);
 
     // ---- State changes outside the state machine
     void SwitchCollisionState(CollisionState toState) { CurrentCollisionState = toState; }
@@ -376,6 +379,8 @@ protected:
     // until the last one done is dropped; the last timed step keeps its velocity until the walk after the list
     // ran out ends the move. A special step that restarts or drops the steps ends the walk.
     void WalkVelocitySteps();
+    // Where and how the unit stands at the start of a use: position, direction, grounded, distance to ground.
+    void CreateActionInfo(IActionInfo& actionInfo) const;
 
     engine::OrderedMap<PointType, float> keyPointDict;
 
@@ -383,8 +388,6 @@ private:
     // ---- Item use, by step
     void SpawnItemEffects(const BaseUsableItem& baseItem, const std::string& itemUuid);
     void AddItemBuffs(const BaseUsableItem& baseItem, const std::string& itemUuid);
-    // Where and how the unit stands at the start of a use: position, direction, grounded, distance to ground.
-    void CreateActionInfo(IActionInfo& actionInfo) const;
 
     // ---- Skill execution, by step
     struct SkillCast;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <limits>
 
 #include "actors/MyControllerMono.h"
 #include "actors/PublicDataManager.h"
@@ -74,7 +75,10 @@ std::optional<std::string> Tools::AssetPathToAbsolutePath(std::string_view path)
 }
 
 std::string Tools::SceToTime(float totalTime) {
-    const int t = std::max(0, static_cast<int>(totalTime));
+    // A play time read back from a damaged record may be no number or beyond the int range.
+    const int t = std::isnan(totalTime) || totalTime <= 0                            ? 0
+                  : totalTime >= static_cast<float>(std::numeric_limits<int>::max()) ? std::numeric_limits<int>::max()
+                                                                                     : static_cast<int>(totalTime);
     const int seconds = t % 60;
     const int allMinutes = t / 60;
     if (allMinutes < 60) return engine::Format("{0}:{1}", allMinutes, seconds);

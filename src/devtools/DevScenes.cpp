@@ -194,10 +194,11 @@ void DevSceneSetup::GiveRecords() {
 void DevSceneSetup::StartUnits() {
     for (MyControllerMono* unit : SceneRoot().GetComponentsInChildren<MyControllerMono>(true)) {
         unit->InitUnit();
-        // The unit's hurt colliders tell the scene's weapons, traps and scans whom they touch, and its body
-        // blocker tells the other units' motors whose body they meet.
+        // The unit's hurt and shield colliders tell the scene's weapons, traps and scans whom they touch, and
+        // its body blocker tells the other units' motors whose body they meet.
         for (engine::Collider* collider : unit->gameObject().GetComponentsInChildren<engine::Collider>(true)) {
             if (collider->gameObject().CompareTag(Constant::Tag_Hit) ||
+                collider->gameObject().CompareTag(Constant::Tag_Shield) ||
                 collider->gameObject().layer() == Constant::Get().ILayer_Collider)
                 PublicDataManager::AddColliderMono(collider, unit);
         }

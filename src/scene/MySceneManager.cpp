@@ -8,6 +8,5 @@ bool MySceneManager::FindSpBySceneName(int sceneId, ScenePosition& sp) const {
         }
     }
     sp = ScenePosition{};
-    sp.sceneId = sceneId;
     return false;
 }

@@ -114,6 +114,41 @@ TEST(AnimationData, EnemyAndHeroLookups) {
     EXPECT_FALSE(hero.FindActionData("Parry", found, 1));
 }
 
+TEST(AnimationData, LaterRoleEntryAndBasicFallBacks) {
+    HitSetting early;
+    early.hitIndex = 1;
+    HitSetting late;
+    late.hitIndex = 2;
+    ActionWeaponData enemy;
+    enemy.roleActWeaponDatas = {{"Wolf", {{"Bite", {}, {early}, {}}}},
+                                {"Wolf", {{"Bite", {}, {late}, {}}}},
+                                {"Basic", {{"Claw", {}, {HitSetting{}}, {}}}}};
+    const auto bite = enemy.FindHitSettingData("Bite", "Wolf");
+    ASSERT_TRUE(bite);
+    EXPECT_EQ(bite->front().hitIndex, 2);
+
+    UsedAssetsData assets;
+    assets.roleExtendEffectDatas = {{"Wolf", {{"Howl", "Glow", 0.1f, 0.9f}}},
+                                    {"Basic", {{"Run", "Dust", 0, 1}, {"Run", "Trail", 0.5f, 1}}}};
+    std::vector<ExtendEffectData> open{{"stale", "", 0, 0}}, close;
+    assets.FindNativeSkillExtendEffectDatas("Wolf", "Run", open, close);
+    ASSERT_EQ(open.size(), 2u);
+    EXPECT_EQ(open[1].effectTemplateName, "Trail");
+    EXPECT_EQ(close, open);
+    assets.FindNativeSkillExtendEffectDatas("Wolf", "Howl", open, close);
+    ASSERT_EQ(open.size(), 1u);
+    EXPECT_EQ(open[0].effectTemplateName, "Glow");
+
+    UnitUseItemInfo items;
+    items.roleusebleDatas = {{"Wolf", {{5, ColliderType::None, {}, {}, {}, 1}}},
+                             {"Basic", {{6, ColliderType::None, {}, {}, {}, 2}}}};
+    UseItemInfo info;
+    EXPECT_TRUE(items.GetUseItemInfoById("Wolf", 6, info));
+    EXPECT_FLOAT_EQ(info.dur, 2);
+    EXPECT_FALSE(items.GetUseItemInfoById("Wolf", 7, info));
+    EXPECT_EQ(info, UseItemInfo{});
+}
+
 TEST(MotionData, FirstArrayWinsAndMissesLogOnce) {
     ObjMoveVelocityData motion;
     motion.enemyDatas = {{4, "enemy", {}, {}}};
@@ -123,6 +158,18 @@ TEST(MotionData, FirstArrayWinsAndMissesLogOnce) {
     EXPECT_EQ(motion.FindDataById(0), ObjMoveVelocitys{});
     EXPECT_TRUE(log.Lines().empty());
     EXPECT_EQ(motion.FindDataById(9), ObjMoveVelocitys{});
+    EXPECT_EQ(log.Lines().size(), 1u);
+
+    // A record without steps still answers its hit; a miss answers an empty one and empties the list.
+    HitSetting hit;
+    hit.hitCount = 3;
+    motion.itemDatas = {{8, "no steps", {}, hit}};
+    std::vector<VelocitySet> steps{{1, {1, 0, 0}}};
+    EXPECT_EQ(motion.GetDatasById(8, steps), hit);
+    EXPECT_TRUE(steps.empty());
+    steps = {{1, {1, 0, 0}}};
+    EXPECT_EQ(motion.GetDatasById(77, steps), HitSetting{});
+    EXPECT_TRUE(steps.empty());
     EXPECT_EQ(log.Lines().size(), 1u);
 }
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <set>
 
 #include "data/CommonUtil.h"
@@ -145,8 +146,14 @@ TEST(CommonUtil, TextsAndLists) {
         EXPECT_EQ(CommonUtil::Split(c.input, c.separator, c.count), c.pieces) << c.input;
     EXPECT_EQ(CommonUtil::Split("", ",", 0), std::nullopt);
 
-    const std::pair<float, const char*> times[] = {{-5, "0:0"},     {59.9f, "0:59"}, {60, "1:0"},
-                                                   {3599, "59:59"}, {3600, "1:0:0"}, {3725.5f, "1:2:5"}};
+    const std::pair<float, const char*> times[] = {{-5, "0:0"},
+                                                   {59.9f, "0:59"},
+                                                   {60, "1:0"},
+                                                   {3599, "59:59"},
+                                                   {3600, "1:0:0"},
+                                                   {3725.5f, "1:2:5"},
+                                                   {std::numeric_limits<float>::quiet_NaN(), "0:0"},
+                                                   {1e30f, "596523:14:7"}};
     for (const auto& [seconds, text] : times)
         EXPECT_EQ(Tools::SceToTime(seconds), text) << seconds;
 

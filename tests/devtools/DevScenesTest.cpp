@@ -329,6 +329,44 @@ TEST(DevScenes, TheArenasGoblinStrikesFromBeforeTheHeroAndNeverWalksThroughHim) 
     EXPECT_GT(closest, 0.6f) << "the two bodies keep apart";
 }
 
+// With the real motor and physics: a block held from the start takes every blow without harm; a block raised
+// once the goblin's parry window has opened parries on the shield and throws the goblin into its parried hit.
+TEST(DevScenes, TheArenasHeroBlocksTheGoblinsBlowsAndParriesInItsWindow) {
+    // How near the goblin's blade meets the hero's shield, and how far one strike carries the goblin.
+    constexpr float kReach = 1.85f;
+    constexpr float kStrikeStep = 0.55f;
+    for (const bool waitForWindow : {false, true}) {
+        ArenaRun arena;
+        ASSERT_NE(arena.ai, nullptr);
+        auto* goblin = arena.ai->gameObject().GetComponent<EnemyCharacterController>();
+        ASSERT_NE(goblin, nullptr);
+        engine::LogCapture log;
+        Inputs block;
+        block.Block = true;
+        bool blocking = !waitForWindow;
+        bool windowWasOpen = true;
+        float hpWhenBlocking = arena.Hp();
+        for (int frame = 0; frame < 150; ++frame) {
+            const float gap = goblin->transform().position().x - arena.hero->transform().position().x;
+            // Raise the block as a window opens with the goblin one step short of reach: its blade meets the
+            // shield during that strike.
+            if (!blocking && gap > kReach && gap < kReach + kStrikeStep && !windowWasOpen && goblin->IsInParryTime) {
+                blocking = true;
+                hpWhenBlocking = arena.Hp();
+            }
+            windowWasOpen = goblin->IsInParryTime;
+            arena.Hold(blocking ? block : Inputs{}, kFrame);
+        }
+        ASSERT_TRUE(blocking) << "the goblin came near and opened a parry window";
+        EXPECT_EQ(arena.ai->lastActionName, "strike");
+        EXPECT_TRUE(log.Contains("isBlock : True")) << waitForWindow;
+        EXPECT_EQ(arena.Hp(), hpWhenBlocking) << "a blocked or parried blow does no harm " << waitForWindow;
+        EXPECT_EQ(log.Contains("isParry : True"), waitForWindow);
+        EXPECT_EQ(log.Contains("Enemy Enter --> Hit [Hit Parry]"), waitForWindow)
+            << "the parried goblin is thrown back";
+    }
+}
+
 }  // namespace
 
 namespace {

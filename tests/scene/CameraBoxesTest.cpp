@@ -7,6 +7,7 @@
 #include "engine/world/object.h"
 #include "engine/world/transform.h"
 #include "scene/CamCollider3D.h"
+#include "scene/MySceneManager.h"
 #include "scene/PropScene.h"
 
 namespace {
@@ -72,6 +73,24 @@ TEST(CameraBoxes, OnlyTheCameraPointOnThePlayerLayerIsRecorded) {
         scene.Run(0.1f);
         scene.MoveTo(point, 0);
         EXPECT_EQ(point.GetComponent<PositionManager>()->stayBoxColliderId, 0) << tag << " on " << layer;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A scene id with no arena answers false and a record that is all empty, whatever id was asked for.
+TEST(ScenePositions, AnUnknownSceneIdGivesAnEmptyRecord) {
+    engine::World world;
+    auto& wall = engine::CreateObject("wall");
+    auto& scene = engine::CreateObject("scene").AddComponent<MySceneManager>();
+    scene.scenePositions = {ScenePosition{2, engine::Handle<engine::Object>(wall), {}, {}}};
+    for (const int id : {0, 7}) {
+        ScenePosition found{9, engine::Handle<engine::Object>(wall), {}, {}};
+        EXPECT_FALSE(scene.FindSpBySceneName(id, found));
+        EXPECT_EQ(found.sceneId, 0) << id;
+        EXPECT_FALSE(found.leftCorner) << id;
     }
 }
 

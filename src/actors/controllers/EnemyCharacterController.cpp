@@ -15,7 +15,6 @@
 #include "data/DataManager.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
-#include "engine/physics/physics.h"
 #include "engine/world/object.h"
 #include "engine/world/time.h"
 #include "engine/world/transform.h"
@@ -293,11 +292,7 @@ void EnemyCharacterController::OnHit(const HitInfo& hitInfo) {
 void EnemyCharacterController::OnAttack(const HitInfo& hitInfo) {
     if (!IsActionMode() || !hitInfo.isParry) return;
     TransitionToState(CharacterState::Hit, "Hit Parry", true);
-    CurrentHitType = HitType::Parried;
-    engine::CharacterMotor* motor = GetMotor();
-    const float facing = motor ? motor->CharacterForward().x : 0.0f;
-    StartVelocity(FindVelocityDataByHitAnim("Hit Parry", -facing, 1),
-                  PublicDataManager::FindController(hitInfo.victimerId));
+    RecoilFromParry(hitInfo);
 }
 
 // ---- Look-ups
@@ -333,14 +328,7 @@ int EnemyCharacterController::FindNativeSkillUniqueIdByAnimName(const std::strin
         // The playing attack names the skill, whatever animation asks.
         std::shared_ptr<BaseSkill> skill;
         if (baseAI && baseAI->FindSkillByActName(currentAtkAnim, skill) && skill) {
-            glm::vec3 position;
-            glm::vec3 dir;
-            GetPositionAndDir(position, dir);
-            const bool grounded = StableOnGround();
-            float groundDistance = 0;
-            engine::RaycastHit hit;
-            if (!grounded && RaycastGroundAndPlatformFromTop(hit)) groundDistance = hit.distance;
-            skill->CreateActionInfo(instanceID, position, dir, grounded, groundDistance);
+            CreateActionInfo(*skill);
             UnitGeneralCalculation::AddAnalyzeDataData(skill.get(), AttrConstan::An_Total_Used, 1);
             return skill->uniqueId;
         }

@@ -16,7 +16,6 @@
 #include "data/Constant.h"
 #include "data/DataManager.h"
 #include "engine/core/log.h"
-#include "engine/physics/physics.h"
 #include "engine/world/object.h"
 #include "engine/world/routine.h"
 #include "engine/world/time.h"
@@ -322,11 +321,7 @@ void NewCharacterController::OnHit(const HitInfo& hitInfo) {
 void NewCharacterController::OnAttack(const HitInfo& hitInfo) {
     if (!IsActionMode() || !hitInfo.isParry) return;
     TransitionToState(CharacterState::Hit, "Hit Parry", false);
-    CurrentHitType = HitType::Parried;
-    engine::CharacterMotor* motor = GetMotor();
-    const float facing = motor ? motor->CharacterForward().x : 0.0f;
-    StartVelocity(FindVelocityDataByHitAnim("Hit Parry", -facing, 1),
-                  PublicDataManager::FindController(hitInfo.victimerId), nullptr);
+    RecoilFromParry(hitInfo);
 }
 
 void NewCharacterController::OnTrapHit(const TrapHitInfo& hitInfo) {
@@ -363,17 +358,10 @@ std::shared_ptr<BaseSkill> NewCharacterController::FindBaseSkillBySkillId(int sk
 
 int NewCharacterController::FindNativeSkillUniqueIdByAnimName(const std::string& animName, std::string& itemUuid) {
     itemUuid.clear();
-    glm::vec3 position;
-    glm::vec3 dir;
-    GetPositionAndDir(position, dir);
-    const bool grounded = StableOnGround();
-    float groundDistance = 0;
-    engine::RaycastHit hit;
-    if (!grounded && RaycastGroundAndPlatformFromTop(hit)) groundDistance = hit.distance;
     if (auto found = variantNativeAnimSkillIdDict.find(animName); found != variantNativeAnimSkillIdDict.end()) {
         const DataManager* data = DataManager::Instance();
         if (auto skill = data ? data->GetBaseSkillByUniqueIdAtRuntime(found->second) : nullptr) {
-            skill->CreateActionInfo(instanceID, position, dir, grounded, groundDistance);
+            CreateActionInfo(*skill);
             return skill->uniqueId;
         }
     }

@@ -135,10 +135,13 @@ void SpecialBuff::TryTrigger() {
         const float sp = LiveValue(owner, AttrConstan::SP);
         const auto mean = static_cast<float>(combat::Truncate((maxHP + maxSP) * 0.5f));
         const auto current = static_cast<float>(combat::Truncate((hp + sp) * 0.5f));
+        // Lowering the maximum first pulls HP down to it; the HP entry, resolved after it, starts from there so
+        // that HP still lands on the mean.
+        const float hpAfterMaxima = mean < maxHP && hp > mean ? mean : hp;
         AttackData balance = record;
         AddEntry(balance, AttrConstan::MaxHP, mean - maxHP);
         AddEntry(balance, kMaxSP, mean - maxSP);
-        AddEntry(balance, AttrConstan::HP, current - hp);
+        AddEntry(balance, AttrConstan::HP, current - hpAfterMaxima);
         AddEntry(balance, AttrConstan::SP, current - sp);
         AttackData resolved = UnitGeneralCalculation::ComputeAttrData(std::move(balance), 0, true, false, false);
         // Only the maxima are taken back at the end; HP and SP stay where the balance put them.

@@ -336,7 +336,8 @@ struct TreeData {
             context.Error(field, "expected a tree: an object with \"variables\" and \"root\"");
             return false;
         }
-        json = value.dump();
+        // Damaged text in a bundle must not stop the read: bytes that are not UTF-8 become replacement marks.
+        json = value.dump(-1, ' ', false, Json::error_handler_t::replace);
         return true;
     }
     bool operator==(const TreeData&) const = default;

@@ -28,6 +28,9 @@ bool IsSpace(char32_t c) {
     return c == ' ' || c == '\t' || c == 0x3000 || c == 0xA0;
 }
 
+// The word joiner: it only forbids a line break on either side, and takes no room.
+constexpr char32_t kWordJoiner = 0x2060;
+
 struct Line {
     std::size_t begin = 0, end = 0;  // characters [begin, end), without the '\n'
     float width = 0;                 // without trailing spaces
@@ -62,7 +65,7 @@ public:
                 const glm::vec2 px = sprite ? sprite->PixelSize() : glm::vec2(0);
                 const float aspect = px.y > 0 ? px.x / px.y : 1.0f;
                 emAdvance_[i] = kSpriteHeightEm * aspect + kSpriteGapEm;
-            } else if (c.code == '\n') {
+            } else if (c.code == '\n' || c.code == kWordJoiner) {
                 emAdvance_[i] = 0;
             } else {
                 glyphs_[i] = fonts.Glyph(c.code, c.style.bold || settings.bold);
@@ -110,7 +113,8 @@ public:
             for (std::size_t i = line.begin; i < line.end; ++i) {
                 const RichChar& c = text_.chars[i];
                 const float advance = emAdvance_[i] * size;
-                if (!IsSpace(c.code) || c.style.link >= 0) AddGlyph(out, i, {x, baseline}, size);
+                if ((!IsSpace(c.code) && c.code != kWordJoiner) || c.style.link >= 0)
+                    AddGlyph(out, i, {x, baseline}, size);
                 if (c.style.link >= 0) AddLinkSpan(out, c.style.link, x, x + advance, lineTop, lineBottom);
                 x += advance;
             }

@@ -9,6 +9,7 @@
 #include "data/DataManager.h"
 #include "data/Tools.h"
 #include "engine/canvas/rect_transform.h"
+#include "engine/canvas/utf8.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/core/ordered_map.h"
@@ -39,17 +40,18 @@ struct DeckGroup {
     int count = 0;
 };
 
-// The text with each blank replaced by one that keeps its neighbours on a line.
+// The text as one unbreakable word: blanks become ones that do not break, and script that may break between any
+// two characters (Chinese, Japanese) is held together by invisible joiners.
 std::string Unbroken(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (const char c : text) {
-        if (c == ' ')
-            out += UIHeroClearanceInfo::UnbrokenBlank;
-        else
-            out += c;
+    const std::u32string codes = engine::DecodeUtf8(text);
+    const char32_t joiner = engine::DecodeUtf8(UIHeroClearanceInfo::WordJoiner).front();
+    const char32_t blank = engine::DecodeUtf8(UIHeroClearanceInfo::UnbrokenBlank).front();
+    std::u32string out;
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        if (i > 0 && (codes[i - 1] > 0x7F || codes[i] > 0x7F)) out += joiner;
+        out += codes[i] == ' ' ? blank : codes[i];
     }
-    return out;
+    return engine::EncodeUtf8(out);
 }
 
 // The top edge of a rectangle, measured from the top of its anchors.
@@ -127,7 +129,10 @@ std::string UIHeroClearanceInfo::DeckText(const std::vector<SimpleCard>& cards) 
         const SkillInfo* skill = data ? data->GetSkillInfo(group.skillId, group.level) : nullptr;
         // A group never wraps inside itself: its blanks do not break, only the four between groups do.
         const std::string name = Unbroken(skill ? skill->Name : std::string());
-        stringBuilder += group.level >= 2 ? engine::Format("{0}+", SkillDescOverwriteUnit::GetYellowText(name)) : name;
+        // An upgraded card reads in yellow, its mark included, as it does on the card itself.
+        stringBuilder += group.level >= 2 ? SkillDescOverwriteUnit::GetYellowText(
+                                                engine::Format("{0}{1}+", name, UIHeroClearanceInfo::WordJoiner))
+                                          : name;
         stringBuilder += UIHeroClearanceInfo::GroupJoint;
         stringBuilder += std::to_string(group.count);
         stringBuilder += "    ";

@@ -28,6 +28,8 @@ public:
     // A blank that never breaks a line, and what joins a card's name to its count.
     static constexpr std::string_view UnbrokenBlank = "\u00A0";
     static constexpr std::string_view GroupJoint = "\u00A0x\u00A0";
+    // Invisible; keeps an upgraded card's plus on its name's line, where a break would otherwise be allowed.
+    static constexpr std::string_view WordJoiner = "\u2060";
     // Between the relics' last row and the deck.
     static constexpr float DeckGap = 18.0f;
 

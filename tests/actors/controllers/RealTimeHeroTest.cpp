@@ -3,6 +3,7 @@
 // and blocks.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include <glm/gtc/quaternion.hpp>
@@ -119,6 +120,29 @@ TEST(RealTimeHero, RunsAlongTheCameraAndStopsWhenReleased) {
     EXPECT_EQ(arena.hero->CurrentCharacterState, CharacterState::Idle);
     arena.Hold(Arena::Moving(-3), 0.5f);
     EXPECT_LT(arena.Motor().CharacterForward().x, -0.99f) << "turned to face the other way";
+}
+
+// A hit of the hero's that the victim parried throws the hero into "Hit Parry" and pushes it back, away from
+// where it faces; a hit that was not parried changes nothing.
+TEST(RealTimeHero, IsPushedBackWhenItsOwnHitIsParried) {
+    Arena arena;
+    auto actions = std::make_shared<PlayerActionData>();
+    actions->hitDataList.push_back({"Hit Parry", {{1, "Hit Parry", {{0.3f, glm::vec3(2, 0, 0)}}}}});
+    arena.hero->playerActionData = actions;
+    MyControllerMono::HitInfo hit;
+    hit.attackerId = arena.hero->instanceID;
+    arena.hero->OnAttack(hit);
+    EXPECT_EQ(arena.hero->CurrentCharacterState, CharacterState::Idle);
+    EXPECT_TRUE(arena.hero->velocityList.empty());
+    hit.isParry = true;
+    arena.hero->OnAttack(hit);
+    EXPECT_EQ(arena.hero->CurrentCharacterState, CharacterState::Hit);
+    EXPECT_EQ(arena.hero->CurrentHitType, HitType::Parried);
+    EXPECT_EQ(arena.hero->moveState, MyControllerMono::TempMoveState::Move);
+    ASSERT_EQ(arena.hero->velocityList.size(), 1u);
+    const float facing = arena.Motor().CharacterForward().x;
+    ASSERT_GT(std::abs(facing), 0.5f);
+    EXPECT_LT(arena.hero->velocityList[0].velocity.x * facing, 0) << "pushed against its facing";
 }
 
 TEST(RealTimeHero, JumpsAndLands) {

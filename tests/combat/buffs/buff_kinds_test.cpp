@@ -24,6 +24,8 @@ constexpr int kCard = 47;
 constexpr int kCardOnce = 48;
 constexpr int kItemEvent = 49;
 constexpr int kContinued = 50;
+constexpr int kBalance = 51;
+constexpr int kMaxSP = 1010301;
 constexpr int kAgilityAtLeast0 = 1;
 constexpr int kAgilityAtLeast1 = 2;
 constexpr int kAgilityBelow1 = 3;
@@ -50,6 +52,9 @@ GoableData Tables() {
     toggle.TriggerTimes = 1;
     tables.switchBuffList.push_back(toggle);
     tables.specialBuffList.push_back(Base<DataSpecialBuff>(kExchange, {AttrConstan::ExchangeByHS}, {1}));
+    auto balance = Base<DataSpecialBuff>(kBalance, {AttrConstan::BalanceHS}, {1});
+    balance.ChangeType = ChangeType::Temp;
+    tables.specialBuffList.push_back(balance);
     auto toFire = Base<DataSpecialBuff>(kToFire, {20000 + 947}, {0.25f});
     toFire.CodeTrigger = true;
     tables.specialBuffList.push_back(toFire);
@@ -168,6 +173,25 @@ TEST_F(BuffKindsTest, AnExchangeSwapsHpAndSpAndSwapsBackAtTheEnd) {
     enemy->DelBuffById(kExchange);
     EXPECT_EQ(Live(enemy, AttrConstan::HP), 30);
     EXPECT_EQ(Live(enemy, AttrConstan::SP), 12);
+}
+
+// The maxima meet at their mean and so do HP and SP; at the end only the maxima come back, and what then lies
+// above a maximum moves across to the other value.
+TEST_F(BuffKindsTest, ABalanceEvensHpAndSpAndItsEndRestoresTheMaximaAndMovesTheExcess) {
+    enemy->ReplaceStatAttr(AttrConstan::MaxHP, 100);
+    enemy->ReplaceStatAttr(kMaxSP, 20);
+    enemy->ReplaceStatAttr(AttrConstan::HP, 80);
+    enemy->ReplaceStatAttr(AttrConstan::SP, 10);
+    Give(enemy, kBalance);
+    EXPECT_EQ(Live(enemy, AttrConstan::MaxHP), 60);
+    EXPECT_EQ(Live(enemy, kMaxSP), 60);
+    EXPECT_EQ(Live(enemy, AttrConstan::HP), 45);
+    EXPECT_EQ(Live(enemy, AttrConstan::SP), 45);
+    enemy->DelBuffById(kBalance);
+    EXPECT_EQ(Live(enemy, AttrConstan::MaxHP), 100);
+    EXPECT_EQ(Live(enemy, kMaxSP), 20);
+    EXPECT_EQ(Live(enemy, AttrConstan::SP), 20);
+    EXPECT_EQ(Live(enemy, AttrConstan::HP), 70);
 }
 
 TEST_F(BuffKindsTest, AConversionMovesAShareOfOutgoingDamageToAnotherType) {

@@ -261,3 +261,82 @@ TEST_F(TargetsTest, AnExtendActionChangesAttributesOfEveryPickedUnitBeforeAnyDam
     EXPECT_EQ(stacks, 2);
     EXPECT_EQ(GridScene::Live(scene.data.GetUnitAtRuntime(kBig), AttrConstan::Strength), 0);
 }
+
+// Who an extend action picks, by its centre, its target type and its count; each picked unit gains 4 Strength.
+TEST_F(TargetsTest, AnExtendActionPicksBySideAroundItsCentreAndNeverTheCentreForTeammatesButMe) {
+    scene.EnemyAt(kBig, {4, 2});
+    struct Case {
+        const char* what;
+        FromType centre;
+        TargetType type;
+        int range;
+        int count;
+        std::vector<int> picked;
+    };
+    const std::vector<Case> cases = {
+        {"self ignores the victim centre", FromType::Target, TargetType::Slef, 1, 5, {kHero}},
+        {"teammates but the victim", FromType::Target, TargetType::TeammateNoMe, 2, 5, {kBig}},
+        {"the attacker's teammates", FromType::Self, TargetType::Teammate, 2, 5, {kAlly}},
+        {"the attacker's foes", FromType::Self, TargetType::Enemy, 2, 5, {kEnemy, kBig}},
+        {"anybody next to the victim", FromType::Target, TargetType::Anybody, 1, 5, {kHero, kBig}},
+        {"a count of 0", FromType::Self, TargetType::Enemy, 2, 0, {}},
+        {"a tile type", FromType::Self, TargetType::TileEnemy, 2, 5, {}},
+    };
+    AttackData record;
+    record.attackerId = kHero;
+    record.victimerId = kEnemy;
+    for (const Case& c : cases) {
+        SkillExtendAction action;
+        action.Type = c.centre;
+        action.TT = c.type;
+        action.Range = c.range;
+        action.Count = c.count;
+        action.AttrIds = {AttrConstan::Strength};
+        action.AttrValues = {4};
+        std::vector<float> before;
+        for (const int id : {kHero, kAlly, kFarAlly, kEnemy, kBig})
+            before.push_back(GridScene::Live(scene.data.GetUnitAtRuntime(id), AttrConstan::Strength));
+        action.Execute(record, 1);
+        std::vector<int> picked;
+        std::size_t at = 0;
+        for (const int id : {kHero, kAlly, kFarAlly, kEnemy, kBig}) {
+            if (GridScene::Live(scene.data.GetUnitAtRuntime(id), AttrConstan::Strength) != before[at++])
+                picked.push_back(id);
+        }
+        EXPECT_EQ(picked, c.picked) << c.what;
+    }
+}
+
+// The facing tests of the real-time search, and the hit reaction a damage skill asks for at each hit.
+TEST(SkillRangeDirections, EachDirectionComparesTheAxisItNamesAndOnlyFrontHeedsTheFacing) {
+    struct Case {
+        RangeDir dir;
+        glm::vec3 target;
+        glm::vec3 forward;
+        bool legal;
+    };
+    const glm::vec3 right(1, 0, 0);
+    const glm::vec3 left(-1, 0, 0);
+    const glm::vec3 depth(0, 0, 1);
+    const std::vector<Case> cases = {
+        {RangeDir::Up, {0, 1, 0}, right, true},     {RangeDir::Up, {0, -1, 0}, right, false},
+        {RangeDir::Down, {0, -1, 0}, right, true},  {RangeDir::Down, {0, 1, 0}, right, false},
+        {RangeDir::Front, {1, 0, 0}, right, true},  {RangeDir::Front, {-1, 0, 0}, right, false},
+        {RangeDir::Front, {-1, 0, 0}, left, true},  {RangeDir::Front, {1, 0, 0}, left, false},
+        {RangeDir::Front, {-1, 0, 0}, depth, true}, {RangeDir::Front, {1, 0, 0}, depth, false},
+        {RangeDir::Back, {-1, 0, 0}, right, true},  {RangeDir::Back, {-1, 0, 0}, left, true},
+        {RangeDir::Back, {1, 0, 0}, left, false},   {RangeDir::All, {5, -5, 5}, left, true},
+    };
+    for (const Case& c : cases) {
+        SkillRange range;
+        range.Dir = c.dir;
+        EXPECT_EQ(range.DirLegal(glm::vec3(0.0f), c.target, c.forward), c.legal)
+            << static_cast<int>(c.dir) << " at " << c.target.x << "," << c.target.y;
+    }
+    DamgeSkill skill;
+    EXPECT_EQ(skill.GetHitType(0), 1);
+    skill.HitTypes = {3, 4};
+    EXPECT_EQ(skill.GetHitType(0), 3);
+    EXPECT_EQ(skill.GetHitType(1), 4);
+    EXPECT_EQ(skill.GetHitType(5), 3);
+}

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/ai/behavior_tree.h"
 #include "engine/ai/behavior_tree_registry.h"
 #include "engine/core/log.h"
@@ -226,6 +228,19 @@ TEST_F(BehaviorTreeTest, AnEnabledTreeTicksEachFrameAndRestartsWhenDone) {
     world.Tick(0.1f);
     world.Tick(0.1f);
     EXPECT_EQ(*tree.GetVariable<int>("count"), 3);
+}
+
+// A tree read from a damaged bundle may hold text that is not UTF-8; reading it once stopped the program.
+TEST(TreeData, TextThatIsNotUtf8IsReadWithReplacementMarks) {
+    struct Context {
+        void Error(std::string_view, std::string_view) { ++errors; }
+        int errors = 0;
+    } context;
+    nlohmann::ordered_json value = {{"variables", nlohmann::ordered_json::object()}, {"root", std::string("\xff\xfe")}};
+    bt::TreeData data;
+    EXPECT_TRUE(data.ReadFromJson(value, "tree", context));
+    EXPECT_EQ(context.errors, 0);
+    EXPECT_NE(data.json.find("\xEF\xBF\xBD"), std::string::npos) << data.json;
 }
 
 }  // namespace

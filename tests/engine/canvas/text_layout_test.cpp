@@ -65,6 +65,21 @@ TEST(TextLayout, WrapsLatinAtSpacesAndAfterHyphens) {
     EXPECT_EQ(Lines(broken, hyphenated), (std::vector<std::u32string>{U"well-lit-", U"lantern"}));
 }
 
+TEST(TextLayout, AWordJoinerTakesNoRoomAndKeepsItsNeighboursOnOneLine) {
+    TextSettings settings;
+    settings.size = 28;
+    settings.bold = true;
+    const std::u32string joined = U"lantern ward\u2060+";
+    EXPECT_FLOAT_EQ(engine::MeasureText(engine::EncodeUtf8(joined), settings, 0, Fonts()).x,
+                    engine::MeasureText("lantern ward+", settings, 0, Fonts()).x);
+    // Room for all but the plus: the joined word moves down whole, and the joiner draws nothing.
+    const float width = engine::MeasureText("lantern ward", settings, 0, Fonts()).x + 1;
+    const auto layout = LayoutText(engine::EncodeUtf8(joined), settings, {width, 500}, Fonts());
+    const std::u32string drawn = U"lantern ward+";
+    EXPECT_EQ(Lines(layout, drawn), (std::vector<std::u32string>{U"lantern", U"ward+"}));
+    EXPECT_EQ(layout.glyphs.size(), drawn.size() - 1);
+}
+
 TEST(TextLayout, BreaksJapaneseBetweenCharactersButKeepsPunctuationOffALineStart) {
     TextSettings settings;
     settings.size = 28;

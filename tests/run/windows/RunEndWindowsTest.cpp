@@ -10,7 +10,9 @@
 #include "data/AttrConstan.h"
 #include "data/DataManager.h"
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/font_library.h"
 #include "engine/canvas/rect_transform.h"
+#include "engine/canvas/text_layout.h"
 #include "engine/core/format.h"
 #include "engine/platform/paths.h"
 #include "engine/temp_folder.h"
@@ -36,6 +38,9 @@ constexpr int kCurse = 1090;
 constexpr int kStrikeSkill = 5001;
 constexpr int kGuardSkill = 5002;
 constexpr int kCurseSkill = 5090;
+// A card whose name mixes words and characters that may break anywhere.
+constexpr int kBanner = 1003;
+constexpr int kBannerSkill = 5003;
 
 using fixtures::Text;
 
@@ -58,7 +63,8 @@ LanguageData Texts() {
                          Text(101, 0, "Knight"),
                          Text(102, 0, "Archer")};
     english.skillInfos = {Skill(kStrikeSkill, 1, "Strike"), Skill(kStrikeSkill, 2, "Strike"),
-                          Skill(kGuardSkill, 1, "Guard"), Skill(kCurseSkill, 1, "Doubt")};
+                          Skill(kGuardSkill, 1, "Guard"), Skill(kCurseSkill, 1, "Doubt"),
+                          Skill(kBannerSkill, 1, "Iron 盾击 Banner")};
     LanguageData texts;
     texts.languages = {english};
     return texts;
@@ -74,7 +80,8 @@ DataCard CardRow(int id, int skillId) {
 
 GoableData Tables() {
     GoableData tables;
-    tables.cardList = {CardRow(kStrike, kStrikeSkill), CardRow(kGuard, kGuardSkill), CardRow(kCurse, kCurseSkill)};
+    tables.cardList = {CardRow(kStrike, kStrikeSkill), CardRow(kGuard, kGuardSkill), CardRow(kCurse, kCurseSkill),
+                       CardRow(kBanner, kBannerSkill)};
     return tables;
 }
 
@@ -218,8 +225,9 @@ TEST_F(RunEndWindowsTest, TheDeckIsGroupedInTheOrderOfItsCards) {
                                           {"5", 424242, 1, {}}};
     // Inside a group the blanks keep the name and its count on one line.
     const std::string x(UIHeroClearanceInfo::GroupJoint);
-    const std::string expected =
-        engine::Format("Strike{0}2    {1}+{0}1    Doubt{0}1    ", x, SkillDescOverwriteUnit::GetYellowText("Strike"));
+    const std::string expected = engine::Format(
+        "Strike{0}2    {1}{0}1    Doubt{0}1    ", x,
+        SkillDescOverwriteUnit::GetYellowText(engine::Format("Strike{0}+", UIHeroClearanceInfo::WordJoiner)));
     EXPECT_EQ(panel.DeckText(deck), expected) << "an unknown card is left out";
     panel.Init(Hero(102, 2, deck));
     EXPECT_EQ(panel.tvCard->text(), expected);
@@ -237,6 +245,31 @@ TEST_F(RunEndWindowsTest, EachRelicOfAHeroTakesOneIcon) {
     EXPECT_FALSE(panel.uiRelics[2]->gameObject().activeSelf());
     panel.Init(Hero(102, 2, {}));
     EXPECT_FALSE(panel.uiRelics[0]->gameObject().activeSelf()) << "a hero without relics shows none";
+}
+
+TEST_F(RunEndWindowsTest, TheDeckWrapsBetweenGroupsOnly) {
+    UIHeroClearanceInfo& panel = *summary->clearanceInfos[0];
+    engine::FontLibrary& fonts = engine::FontLibrary::Shared();
+    engine::TextSettings settings;
+    settings.size = 28;
+    const std::string first = panel.DeckText({{"3", kStrike, 2, {}}});
+    const std::string second = panel.DeckText({{"1", kBanner, 1, {}}, {"2", kBanner, 1, {}}});
+    const std::string both = panel.DeckText({{"3", kStrike, 2, {}}, {"1", kBanner, 1, {}}, {"2", kBanner, 1, {}}});
+    ASSERT_EQ(both, first + second);
+    // Room for the longer group alone: each group takes a line of its own, whole.
+    const float width =
+        std::max(engine::MeasureText(first, settings, 0, fonts).x, engine::MeasureText(second, settings, 0, fonts).x) +
+        1;
+    for (const char* language : {"en", "zh"}) {
+        settings.language = language;
+        const engine::TextLayout layout = engine::LayoutText(both, settings, {width, 1000}, fonts);
+        const std::size_t firstGlyphs = engine::LayoutText(first, settings, {width, 1000}, fonts).glyphs.size();
+        ASSERT_GT(layout.glyphs.size(), firstGlyphs);
+        EXPECT_EQ(layout.lineCount, 2) << language;
+        EXPECT_FLOAT_EQ(layout.glyphs[firstGlyphs - 1].pen.y, layout.glyphs.front().pen.y) << language;
+        EXPECT_GT(layout.glyphs[firstGlyphs].pen.y, layout.glyphs.front().pen.y) << language;
+        EXPECT_FLOAT_EQ(layout.glyphs.back().pen.y, layout.glyphs[firstGlyphs].pen.y) << language;
+    }
 }
 
 TEST_F(RunEndWindowsTest, TheDeckStartsBelowTheRowsOfRelicsShown) {
