@@ -62,19 +62,39 @@ const BuffInfo* BuffInfoOf(int buffId) {
 std::vector<std::uint8_t> StreamingFileBytes(const std::string& name) {
     const auto path = engine::Paths::SafeJoin(engine::Paths::StreamingDataPath(), name);
     if (!path) return {};
-    std::ifstream file(*path, std::ios::binary);
+    std::ifstream file(*path, std::ios::binary | std::ios::ate);
     if (!file) return {};
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    // Read in one piece: music files are megabytes, and are read again whenever a piece comes back.
+    const std::streamoff size = file.tellg();
+    if (size <= 0) return {};
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    file.seekg(0);
+    if (!file.read(reinterpret_cast<char*>(bytes.data()), size)) return {};
+    return bytes;
 }
 
-// The clip of a sound id: the table's first entry with that id, read once from the mounted bundles or, failing
+// Clips longer than this (the music pieces, megabytes each) are kept only while a source holds them, and read
+// again when next asked for; shorter ones stay read for good.
+constexpr std::size_t kKeptClipBytes = 1u << 20;
+
+struct CachedClip {
+    engine::AudioClipRef kept;  // short clips
+    std::weak_ptr<const engine::AudioClip> held;
+    bool missing = false;  // reported once
+};
+
+// The clip of a sound id: the table's first entry with that id, read from the mounted bundles or, failing
 // them, from the streaming folder.
 engine::AudioClipRef ClipOf(const AudioClipData* table, int id) {
     if (!table) return nullptr;
     const std::string name = table->FindClip(id);
     if (name.empty()) return nullptr;
-    static engine::OrderedMap<std::string, engine::AudioClipRef> cache;
-    if (const auto found = cache.find(name); found != cache.end()) return found->second;
+    static engine::OrderedMap<std::string, CachedClip> cache;
+    if (const auto found = cache.find(name); found != cache.end()) {
+        if (found->second.missing) return nullptr;
+        if (found->second.kept) return found->second.kept;
+        if (auto live = found->second.held.lock()) return live;
+    }
     engine::AudioClipRef clip;
     if (const auto* entry = engine::Assets::Find(name, kSoundAssetType)) {
         clip = engine::AudioClip::FromBytes(name, entry->bytes);
@@ -83,7 +103,8 @@ engine::AudioClipRef ClipOf(const AudioClipData* table, int id) {
     } else {
         engine::Log::Error("Cannot find the sound [{0}]", name);
     }
-    cache.insert_or_assign(name, clip);
+    const bool longClip = clip && clip->bytes().size() > kKeptClipBytes;
+    cache.insert_or_assign(name, CachedClip{longClip ? nullptr : clip, clip, clip == nullptr});
     return clip;
 }
 

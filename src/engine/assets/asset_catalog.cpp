@@ -10,10 +10,33 @@
 namespace engine {
 namespace {
 
+// Pictures are the bulk of what is decoded, and the only kind nothing points into by plain pointer. The catalog
+// keeps this many of them alive after their last user let go, most recently asked for last; past that, the
+// oldest is dropped and decoded again when next asked for, so that what a long run has once shown does not stay
+// in memory to its end. Every other kind stays decoded while its bundle is mounted.
+constexpr std::size_t kKeptPictures = 24;
+
+struct Decoded {
+    std::weak_ptr<const void> asset;
+    std::shared_ptr<const void> held;  // set for the kinds that are never dropped
+    bool missing = false;              // reported once; asked again only after a new mount
+};
+
 struct Catalog {
     std::vector<std::shared_ptr<Bundle>> bundles;
-    bool resetQueued = false;                                      // the mounts end with the world they were made in
-    OrderedMap<std::string, std::shared_ptr<const void>> decoded;  // "type/name"; nullptr: reported missing
+    bool resetQueued = false;                  // the mounts end with the world they were made in
+    OrderedMap<std::string, Decoded> decoded;  // "type/name"
+    std::vector<std::shared_ptr<const void>> kept;
+
+    void Keep(const std::shared_ptr<const void>& asset) {
+        if (const auto found = std::ranges::find(kept, asset); found != kept.end()) kept.erase(found);
+        kept.push_back(asset);
+        if (kept.size() > kKeptPictures) kept.erase(kept.begin());
+    }
+    void Clear() {
+        decoded.clear();
+        kept.clear();
+    }
 };
 
 Catalog& TheCatalog() {
@@ -42,18 +65,18 @@ void Assets::Mount(std::shared_ptr<Bundle> bundle) {
     // Names that were missing before may be found now.
     auto& decoded = TheCatalog().decoded;
     for (auto it = decoded.begin(); it != decoded.end();)
-        it = it->second ? std::next(it) : decoded.erase(it);
+        it = it->second.missing ? decoded.erase(it) : std::next(it);
 }
 
 void Assets::Unmount(const Bundle* bundle) {
     auto& catalog = TheCatalog();
     std::erase_if(catalog.bundles, [bundle](const auto& mounted) { return mounted.get() == bundle; });
-    catalog.decoded.clear();
+    catalog.Clear();
 }
 
 void Assets::UnmountAll() {
     TheCatalog().bundles.clear();
-    TheCatalog().decoded.clear();
+    TheCatalog().Clear();
 }
 
 const BundleEntry* Assets::Find(std::string_view name, std::string_view type) {
@@ -64,18 +87,28 @@ const BundleEntry* Assets::Find(std::string_view name, std::string_view type) {
 }
 
 std::shared_ptr<const void> Assets::GetErased(std::string_view type, std::string_view name, Decoder decode) {
-    auto& decoded = TheCatalog().decoded;
+    Catalog& catalog = TheCatalog();
     std::string key(type);
     key += '/';
     key += name;
-    if (const auto found = decoded.find(key); found != decoded.end()) return found->second;
     std::shared_ptr<const void> asset;
-    if (const BundleEntry* entry = Find(name, type)) {
-        asset = decode(*entry);
-    } else {
-        Log::Error("Cannot find the {0} [{1}] in the loaded bundles", type, name);
+    if (const auto found = catalog.decoded.find(key); found != catalog.decoded.end()) {
+        if (found->second.missing) return nullptr;
+        // Whoever still holds the asset shares this copy: it is never decoded twice while in use.
+        asset = found->second.asset.lock();
     }
-    decoded.emplace(std::move(key), asset);
+    if (!asset) {
+        if (const BundleEntry* entry = Find(name, type)) {
+            asset = decode(*entry);
+        } else {
+            Log::Error("Cannot find the {0} [{1}] in the loaded bundles", type, name);
+        }
+        const bool dropped = type == AssetKind<Image>::kType;
+        catalog.decoded.insert_or_assign(std::move(key), Decoded{asset, dropped ? nullptr : asset, asset == nullptr});
+        if (!asset) return nullptr;
+        if (!dropped) return asset;
+    }
+    if (type == AssetKind<Image>::kType) catalog.Keep(asset);
     return asset;
 }
 

@@ -126,5 +126,40 @@ TEST_F(BundleLoaderTest, AMissingAssetIsFoundOnceItsBundleIsMounted) {
     EXPECT_EQ(PictureRef{"blue"}.Get(), picture) << "decoded once";
 }
 
+// A long run shows many pictures once: those nobody holds any more must not stay decoded to the end, while a
+// picture in use is shared and one let go a moment ago is not decoded again.
+TEST_F(BundleLoaderTest, PicturesNobodyHoldsAreReleasedOnceManyOthersWereShown) {
+    const std::string text = R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"/>)";
+    const std::vector<std::uint8_t> svg(text.begin(), text.end());
+    constexpr int kPictures = 200;
+    std::vector<BundleEntry> entries;
+    for (int i = 0; i < kPictures; ++i)
+        entries.push_back({Format("p{0}", i), "picture", svg});
+    WriteBundle("streaming/art", entries);
+    Assets::Mount(loader.Load(Paths::StreamingAddress("art")));
+
+    const auto held = PictureRef{"held"}.Get();
+    EXPECT_EQ(held, nullptr) << "not in the bundle";
+    const auto shown = PictureRef{"p0"}.Get();
+    ASSERT_TRUE(shown);
+    std::weak_ptr<const Image> letGo = PictureRef{"p1"}.Get();
+    ASSERT_FALSE(letGo.expired()) << "a picture just let go stays decoded for a while";
+    EXPECT_EQ(PictureRef{"p1"}.Get(), letGo.lock()) << "and is not decoded again";
+
+    std::vector<std::weak_ptr<const Image>> others;
+    for (int i = 2; i < kPictures; ++i)
+        others.push_back(PictureRef{Format("p{0}", i)}.Get());
+    EXPECT_TRUE(letGo.expired());
+    int alive = 0;
+    for (const auto& other : others)
+        alive += other.expired() ? 0 : 1;
+    EXPECT_LT(alive, kPictures / 2) << "the pictures kept past their use are bounded";
+    EXPECT_EQ(PictureRef{"p0"}.Get(), shown) << "a picture in use is shared, never decoded twice";
+
+    const auto again = PictureRef{"p1"}.Get();
+    ASSERT_TRUE(again) << "a released picture is decoded again when asked for";
+    EXPECT_EQ(again->width, 4);
+}
+
 }  // namespace
 }  // namespace engine
