@@ -37,11 +37,6 @@ namespace {
 
 constexpr const char* kHolderName = "[Templates]";
 
-// A value as JSON text for a message; text that is not UTF-8 (from damaged CBOR) shows replacement marks.
-std::string Quoted(const Json& value) {
-    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
-}
-
 // Reads the object tree; the first structural fault ends the reading with a message naming where it is.
 class NodeParser {
 public:
@@ -88,7 +83,7 @@ private:
         for (const Json& item : value) {
             Template::Node::ComponentNode component;
             if (!item.is_object() || !item.contains("type") || !item["type"].is_string()) {
-                return Fail(path, Format("a component needs a \"type\" text: {0}", Quoted(item)));
+                return Fail(path, Format("a component needs a \"type\" text: {0}", detail::Quoted(item)));
             }
             for (const auto& [key, field] : item.items()) {
                 if (key == "type") {
@@ -99,7 +94,8 @@ private:
                     if (!field.is_object()) return Fail(path, "the fields of a component must be an object");
                     component.fields = field;
                 } else {
-                    return Fail(path, Format("unknown key [{0}] in component [{1}]", key, Quoted(item["type"])));
+                    return Fail(path,
+                                Format("unknown key [{0}] in component [{1}]", key, detail::Quoted(item["type"])));
                 }
             }
             node.components.push_back(std::move(component));

@@ -191,8 +191,7 @@ bool ReadTransition(Reader& r, const Json& t, const AnimatorController& controll
         const auto mode = std::find_if(std::begin(kModes), std::end(kModes),
                                        [&](const auto& m) { return m.first == c[1].get<std::string>(); });
         if (mode == std::end(kModes))
-            return r.Fail(where, Format("unknown condition mode [{0}]",
-                                        c[1].dump(-1, ' ', false, Json::error_handler_t::replace)));
+            return r.Fail(where, Format("unknown condition mode [{0}]", detail::Quoted(c[1])));
         condition.mode = mode->second;
         out.conditions.push_back(std::move(condition));
     }
