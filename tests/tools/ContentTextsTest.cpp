@@ -8,6 +8,7 @@
 #include "actors/controllers/UnitStage.h"
 #include "cards/Card.h"
 #include "cards/CardManager.h"
+#include "cards/SkillDescOverwriteUnit.h"
 #include "cards/view/CardObject.h"
 #include "cards/view/HandScene.h"
 #include "data/DataManager.h"
@@ -106,6 +107,21 @@ TEST(ContentTexts, EveryEventsTextsFitItsWindowInEveryLanguage) {
             events.SetTextContent();
             EXPECT_FALSE(events.eventDesc->text().empty()) << where << " has no description";
             ExpectFits({events.eventName.get(), events.eventDesc.get(), events.exitDesc.get()}, where);
+            for (std::size_t i = 0; i < row.SelectIds.size() && i < events.selects.size(); ++i) {
+                WindowsEventSelect* option = events.selects[i].get();
+                ASSERT_TRUE(option) << where;
+                option->SetEventSelectId(row.SelectIds[i], true);
+                ExpectFits({option->text.get()}, engine::Format("{0}, option {1}", where, row.SelectIds[i]));
+            }
+            events.ShowSelectItem();
+            for (const auto& name : events.uIRelicNames)
+                ExpectFits({name.get()}, where + ", relic shown");
+            // The follow-up replaces the description in the same box.
+            if (row.FollowUp != 0) {
+                events.eventDesc->SetText(
+                    SkillDescOverwriteUnit::GetYellowText(TextDesc(row.Id, WindowsEvents::FollowUpTextType)));
+                ExpectFits({events.eventDesc.get()}, where + ", follow-up");
+            }
             ++checked;
         }
     }
