@@ -2,6 +2,7 @@
 // follows what happened, the same for the same seed and different for different runs.
 #include <gtest/gtest.h>
 
+#include "engine/core/format.h"
 #include "playtest/Playtest.h"
 
 namespace {
@@ -26,6 +27,20 @@ TEST(PlaytestRuns, AFirstBattleEndsAndItsDigestFollowsTheRun) {
     EXPECT_EQ(first.digest, again.digest) << "the same seed plays the same run";
     EXPECT_EQ(first.history, again.history);
     EXPECT_NE(first.digest, other.digest) << "another seed plays another run";
+}
+
+TEST(PlaytestRuns, TheRunStartsOnTheDifficultyAskedForWithAWholeTeam) {
+    for (const int difficulty : {1, 2, 3}) {
+        SCOPED_TRACE(difficulty);
+        PlaytestOptions options;
+        options.battlesOnly = true;
+        options.difficulty = difficulty;
+        const RunReport report = PlayOneRun(options, 5);
+        EXPECT_EQ(report.difficulty, difficulty) << report.outcome << " " << report.reason;
+        EXPECT_EQ(report.team.size(), 3u);
+        EXPECT_NE(report.Json().find(engine::Format("\"difficulty\": {0}", difficulty)), std::string::npos)
+            << report.Json();
+    }
 }
 
 }  // namespace

@@ -50,6 +50,13 @@ std::uint64_t Fnv(const std::string& text, std::uint64_t hash = 1469598103934665
     return hash;
 }
 
+std::string TeamText(const std::vector<int>& team, const char* between = " ") {
+    std::string text;
+    for (const int roleId : team)
+        text += (text.empty() ? "" : between) + std::to_string(roleId);
+    return text;
+}
+
 // The frontmost window and the names of its controls, to say where a run got lost.
 std::string FrontControls() {
     const std::vector<Tappable> controls = Screen::Controls();
@@ -256,9 +263,25 @@ private:
             lastWay_ = {way->level, way->seq};
             report_.Note(engine::Format("enter {0} {1} {2} {3}", way->level, way->seq, way->type, way->id));
         }
+        NoteStart();
         float level = 0;
         if (PlayerManager::Instance && PlayerManager::Instance->GetAttr(AttrConstan::Scene, level))
             report_.level = std::max(report_.level, static_cast<int>(level));
+    }
+
+    // The difficulty and team of the run as the game holds them, once the run has begun. The greedy player
+    // chooses the difficulty asked for; a run that began on another one is a fault of the player or the game.
+    void NoteStart() {
+        const PlayerManager* run = PlayerManager::Instance;
+        if (!report_.team.empty() || !run || !run->playerData || run->playerData->occupationsData.empty()) return;
+        report_.difficulty = run->playerData->difficultyLevelId;
+        for (const OccupationData& hero : run->playerData->occupationsData)
+            report_.team.push_back(hero.roleId);
+        report_.Note(engine::Format("start {0} {1}", report_.difficulty, TeamText(report_.team)));
+        if (options_.policy != "random" && options_.difficulty != 0 && report_.difficulty != options_.difficulty) {
+            player_.Finish("broken", engine::Format("the run began on difficulty {0}, not on the {1} asked for",
+                                                    report_.difficulty, options_.difficulty));
+        }
     }
 
     // The windows shown, into the history whenever they change.
@@ -299,9 +322,10 @@ private:
 
 std::string RunReport::Json() const {
     return engine::Format(
-        "{{\"seed\": {0}, \"outcome\": \"{1}\", \"level\": {2}, \"battles\": {3}, \"cards_played\": {4}, "
-        "\"game_seconds\": {5}, \"cpu_seconds\": {6}, \"digest\": \"{7}\"}}",
-        seed, outcome, level, battles, cardsPlayed, gameSeconds, cpuSeconds, digest);
+        "{{\"seed\": {0}, \"outcome\": \"{1}\", \"difficulty\": {2}, \"team\": [{3}], \"level\": {4}, "
+        "\"battles\": {5}, \"cards_played\": {6}, \"game_seconds\": {7}, \"cpu_seconds\": {8}, "
+        "\"digest\": \"{9}\"}}",
+        seed, outcome, difficulty, TeamText(team, ", "), level, battles, cardsPlayed, gameSeconds, cpuSeconds, digest);
 }
 
 RunReport PlayOneRun(const PlaytestOptions& options, std::uint32_t seed) {

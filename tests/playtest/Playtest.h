@@ -24,6 +24,9 @@ struct RunReport {
     std::uint32_t seed = 0;
     std::string outcome;  // won, lost, stuck, broken, limit
     int level = 1;
+    // The difficulty and the heroes (role ids, in slot order) the run really started with, read from the game.
+    int difficulty = 0;
+    std::vector<int> team;
     int battles = 0;
     int cardsPlayed = 0;
     float gameSeconds = 0;
