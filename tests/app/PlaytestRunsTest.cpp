@@ -29,16 +29,22 @@ TEST(PlaytestRuns, AFirstBattleEndsAndItsDigestFollowsTheRun) {
     EXPECT_NE(first.digest, other.digest) << "another seed plays another run";
 }
 
-TEST(PlaytestRuns, TheRunStartsOnTheDifficultyAskedForWithAWholeTeam) {
-    for (const int difficulty : {1, 2, 3}) {
-        SCOPED_TRACE(difficulty);
+TEST(PlaytestRuns, TheRunStartsOnTheDifficultyAskedForWithAWholeTeamAtTheSeedsSpeed) {
+    struct Case {
+        int difficulty;
+        std::uint32_t seed;
+        int speed;  // the seeds take the speeds in turn
+    };
+    for (const Case& c : {Case{1, 5, 3}, Case{2, 6, 1}, Case{3, 7, 2}}) {
+        SCOPED_TRACE(c.difficulty);
         PlaytestOptions options;
         options.battlesOnly = true;
-        options.difficulty = difficulty;
-        const RunReport report = PlayOneRun(options, 5);
-        EXPECT_EQ(report.difficulty, difficulty) << report.outcome << " " << report.reason;
+        options.difficulty = c.difficulty;
+        const RunReport report = PlayOneRun(options, c.seed);
+        EXPECT_EQ(report.difficulty, c.difficulty) << report.outcome << " " << report.reason;
         EXPECT_EQ(report.team.size(), 3u);
-        EXPECT_NE(report.Json().find(engine::Format("\"difficulty\": {0}", difficulty)), std::string::npos)
+        EXPECT_EQ(report.speed, c.speed);
+        EXPECT_NE(report.Json().find(engine::Format("\"difficulty\": {0}", c.difficulty)), std::string::npos)
             << report.Json();
     }
 }

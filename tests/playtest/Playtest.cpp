@@ -25,6 +25,7 @@
 #include "playtest/Touch.h"
 #include "run/PlayerManager.h"
 #include "run/windows/WindowsClearance.h"
+#include "ui/WindowsAction.h"
 
 namespace {
 
@@ -160,8 +161,9 @@ public:
           policy_(player_, report, random_, options.difficulty) {}
 
     void Play() {
-        if (!Boot(seed_)) return;
         const bool randomPolicy = options_.policy == "random";
+        if (randomPolicy) engine::Settings::SetInt(WindowsAction::SpeedKey, SeedSpeed());
+        if (!Boot(seed_)) return;
         int actions = 0;
         while (!player_.Over()) {
             if (report_.gameSeconds > (randomPolicy ? kRandomLimitSeconds : kRunLimitSeconds)) {
@@ -182,7 +184,7 @@ public:
                 continue;
             }
             if (BattleInFront() && !randomPolicy) {
-                PlayHeroesTurn(player_, report_, random_, false);
+                if (!TapTowardsSpeed()) PlayHeroesTurn(player_, report_, random_, false);
             } else if (randomPolicy) {
                 // Touches anywhere, mixed with plays of whole turns and considered steps elsewhere, so that the
                 // random player gets through the front end and into battles.
@@ -254,6 +256,9 @@ private:
         const TurnBaseAnalyzeManager* loop = TurnBaseAnalyzeManager::Instance();
         const bool running = loop && loop->et != EventTime::All && loop->et != EventTime::BattleEnd;
         if (running && !inBattle_) ++report_.battles;
+        // The speed the battle bar holds, from the first battle on (after the greedy player's taps on it).
+        if (running && report_.battles == 1 && WindowsAction::Instance && WindowsAction::Instance->IsOpen())
+            report_.speed = WindowsAction::Instance->speedValue;
         if (!running && inBattle_) report_.Note(engine::Format("end {0} {1}", report_.battles, HeroesText()));
         inBattle_ = running;
         // Each place of the route the run enters, once.
@@ -282,6 +287,27 @@ private:
             player_.Finish("broken", engine::Format("the run began on difficulty {0}, not on the {1} asked for",
                                                     report_.difficulty, options_.difficulty));
         }
+    }
+
+    // Each seed plays at one of the game speeds: the random player has it stored from an earlier game, the
+    // greedy player sets it by the battle bar's arrows.
+    int SeedSpeed() const {
+        return WindowsAction::MinSpeed +
+               static_cast<int>(seed_ % (WindowsAction::MaxSpeed - WindowsAction::MinSpeed + 1));
+    }
+
+    // A tap on the battle bar's arrow towards the seed's speed; false when the bar is there or not in view.
+    bool TapTowardsSpeed() {
+        const WindowsAction* bar = WindowsAction::Instance;
+        if (!bar || !bar->IsOpen() || bar->speedValue == SeedSpeed()) return false;
+        const char* arrow = bar->speedValue < SeedSpeed() ? "Faster" : "Slower";
+        for (const Tappable& control : Screen::Controls()) {
+            if (control.window == "WindowsAction" && control.name == arrow) {
+                player_.Tap(control.screen);
+                return true;
+            }
+        }
+        return false;
     }
 
     // The windows shown, into the history whenever they change.
@@ -323,9 +349,10 @@ private:
 std::string RunReport::Json() const {
     return engine::Format(
         "{{\"seed\": {0}, \"outcome\": \"{1}\", \"difficulty\": {2}, \"team\": [{3}], \"level\": {4}, "
-        "\"battles\": {5}, \"cards_played\": {6}, \"game_seconds\": {7}, \"cpu_seconds\": {8}, "
-        "\"digest\": \"{9}\"}}",
-        seed, outcome, difficulty, TeamText(team, ", "), level, battles, cardsPlayed, gameSeconds, cpuSeconds, digest);
+        "\"speed\": {5}, \"battles\": {6}, \"cards_played\": {7}, \"game_seconds\": {8}, \"cpu_seconds\": {9}, "
+        "\"digest\": \"{10}\"}}",
+        seed, outcome, difficulty, TeamText(team, ", "), level, speed, battles, cardsPlayed, gameSeconds, cpuSeconds,
+        digest);
 }
 
 RunReport PlayOneRun(const PlaytestOptions& options, std::uint32_t seed) {

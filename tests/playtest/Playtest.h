@@ -27,6 +27,8 @@ struct RunReport {
     // The difficulty and the heroes (role ids, in slot order) the run really started with, read from the game.
     int difficulty = 0;
     std::vector<int> team;
+    // The game speed of the battle bar in the first battle (0: no battle), after the greedy player set it.
+    int speed = 0;
     int battles = 0;
     int cardsPlayed = 0;
     float gameSeconds = 0;
