@@ -289,9 +289,10 @@ private:
         }
     }
 
-    // Each seed plays at one of the game speeds: the random player has it stored from an earlier game, the
-    // greedy player sets it by the battle bar's arrows.
+    // Each seed plays at one of the game speeds unless the options name one: the random player has it stored
+    // from an earlier game, the greedy player sets it by the battle bar's arrows.
     int SeedSpeed() const {
+        if (options_.speed != 0) return options_.speed;
         return WindowsAction::MinSpeed +
                static_cast<int>(seed_ % (WindowsAction::MaxSpeed - WindowsAction::MinSpeed + 1));
     }

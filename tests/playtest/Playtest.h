@@ -13,6 +13,7 @@ struct PlaytestOptions {
     std::string policy = "greedy";  // "greedy" or "random"
     int difficulty = 0;             // 0: the first difficulty
     int language = 0;
+    int speed = 0;  // the game speed, 1-3; 0: one by the seed
     std::string dataDir;
     std::string shotsDir;      // when set, a picture of each kind of screen
     bool keepSaves = false;    // the run's folder of saves stays when the run ends
