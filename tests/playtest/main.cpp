@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
     app.add_option("--policy", options.policy, "greedy or random")->check(CLI::IsMember({"greedy", "random"}));
     app.add_option("--difficulty", options.difficulty, "difficulty id; 0 the first");
     app.add_option("--language", options.language, "language 0-7")->check(CLI::Range(0, 7));
+    app.add_option("--speed", options.speed, "game speed 1-3; 0 one by the seed")->check(CLI::Range(0, 3));
     app.add_option("--data-dir", options.dataDir, "folder of the packed game data");
     app.add_flag("--battles", options.battlesOnly, "play only the first battle of each run");
     app.add_option("--shots", options.shotsDir, "folder for a picture of each kind of screen");
