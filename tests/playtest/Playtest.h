@@ -14,7 +14,9 @@ struct PlaytestOptions {
     int difficulty = 0;             // 0: the first difficulty
     int language = 0;
     std::string dataDir;
-    std::string shotsDir;      // when set, a picture of each kind of screen
+    std::string shotsDir;  // when set, a picture of each kind of screen
+    int width = 1280;      // the screen the game lays itself out for, and the pictures' size
+    int height = 720;
     bool keepSaves = false;    // the run's folder of saves stays when the run ends
     bool battlesOnly = false;  // each run ends with its first battle
 };
