@@ -201,3 +201,93 @@ TEST_F(WeaponPassTest, ABlockIsParriedWheneverACertainParryBuffAnswers) {
     EXPECT_EQ(counters->FindActionHitCount(enemy->instanceID), 1);
     EXPECT_TRUE(log.Contains("BaseWeaponTrigger isParry : True"));
 }
+
+// The hero's own weapon checks its sphere every frame of an attack: an invincible enemy there is passed over
+// while the others are hit, a lowered shield counts as a target, and the hit setting's count limits the action.
+TEST_F(WeaponPassTest, TheHerosWeaponStrikesEveryEnemyInItsSphereUpToItsCount) {
+    auto& second = Unit("second", small_battle::EnemyRole, {3, 3});
+    auto& sword = scene.world.CreateObject("sword", &hero->gameObject());
+    sword.SetLayer(Constant::NameToLayer(Constant::Layer_Player));
+    sword.SetTag(std::string(Constant::Tag_Weapon));
+    auto& between = scene.world.CreateObject("between");
+    between.transform().SetPosition((enemy->Position() + second.Position()) * 0.5f);
+    auto& weapon = sword.AddComponent<PlayerWeaponTrigger>();
+    weapon.actionController = engine::Handle<MyControllerMono>(hero);
+    weapon.centerPoint = engine::Handle<engine::Object>(&between);
+    weapon.radius = 3;
+    weapon.canRay = true;
+    weapon.hitSetting.skillUniqueId = skill->uniqueId;
+    weapon.hitSetting.hitCount = 1;
+    auto& shield = scene.world.CreateObject("second shield", &second.gameObject());
+    shield.SetLayer(Constant::NameToLayer(Constant::Layer_Enemy));
+    shield.SetTag(std::string(Constant::Tag_Shield));
+    auto& box = shield.AddComponent<engine::BoxCollider>();
+    box.isTrigger = true;
+    box.size = glm::vec3(0.5f);
+    PublicDataManager::AddColliderMono(&box, &second);
+    scene.world.Tick(1.0f / 60.0f);
+    ASSERT_TRUE(weapon.isPlayerWeapon);
+
+    enemy->CurrentCollisionState = CollisionState::Invincible;
+    hero->CurrentCharacterState = CharacterState::Attack;
+    scene.world.Tick(1.0f / 60.0f);
+    EXPECT_TRUE(enemy->hits.empty());
+    EXPECT_EQ(counters->FindActionHitCount(enemy->instanceID), 1) << "the invincible one used up its hit";
+    ASSERT_EQ(second.hits.size(), 1u) << "the lowered shield was struck";
+    EXPECT_EQ(second.hits[0].skillUniqueId, 0);
+    scene.world.Tick(1.0f / 60.0f);
+    EXPECT_EQ(second.hits.size(), 1u) << "one hit per action";
+
+    // The other way round, so that whichever the sphere finds first, an invincible one stops nothing.
+    NewAction();
+    enemy->CurrentCollisionState = CollisionState::None;
+    second.CurrentCollisionState = CollisionState::Invincible;
+    scene.world.Tick(1.0f / 60.0f);
+    EXPECT_EQ(enemy->hits.size(), 1u);
+    EXPECT_EQ(second.hits.size(), 1u);
+
+    NewAction();
+    weapon.hitSetting.hitCount = 0;
+    second.CurrentCollisionState = CollisionState::None;
+    scene.world.Tick(1.0f / 60.0f);
+    EXPECT_EQ(enemy->hits.size(), 1u);
+    EXPECT_EQ(second.hits.size(), 1u) << "a count of 0 never hits";
+}
+
+// An enemy's contact weapon strikes the heroes' hit boxes it touches while the enemy attacks: once per action
+// even with a count of 0, never a lowered shield or a box of its own side.
+TEST_F(WeaponPassTest, AContactWeaponStrikesOncePerActionEvenWithACountOfZero) {
+    auto& enemyCounters = enemy->gameObject().AddComponent<CollisionManager>();
+    enemy->collisionManager = &enemyCounters;
+    auto& claw = scene.world.CreateObject("claw", &enemy->gameObject());
+    claw.SetLayer(Constant::NameToLayer(Constant::Layer_Enemy));
+    claw.SetTag(std::string(Constant::Tag_Weapon));
+    auto& weapon = claw.AddComponent<WeaponTrigger>();
+    weapon.actionController = engine::Handle<MyControllerMono>(enemy);
+    weapon.hitSetting.skillUniqueId = skill->uniqueId;
+    weapon.hitSetting.hitCount = 0;
+    const auto heroBox = [&](const std::string& name, std::string_view tag) -> engine::Collider& {
+        auto& object = scene.world.CreateObject(name, &hero->gameObject());
+        object.SetLayer(Constant::NameToLayer(Constant::Layer_Player));
+        object.SetTag(std::string(tag));
+        auto& box = object.AddComponent<engine::BoxCollider>();
+        PublicDataManager::AddColliderMono(&box, hero);
+        return box;
+    };
+    engine::Collider& heroHit = heroBox("hero hit", Constant::Tag_Hit);
+    engine::Collider& heroShield = heroBox("hero shield", Constant::Tag_Shield);
+    scene.world.Tick(1.0f / 60.0f);
+
+    weapon.OnTriggerEnter(heroHit);
+    EXPECT_TRUE(hero->hits.empty()) << "the enemy is not attacking";
+    enemy->CurrentCharacterState = CharacterState::Attack;
+    weapon.OnTriggerEnter(*hitBox);
+    weapon.OnTriggerEnter(heroShield);
+    EXPECT_EQ(enemyCounters.FindActionHitCount(enemy->instanceID), 0);
+    EXPECT_EQ(enemyCounters.FindActionHitCount(hero->instanceID), 0);
+    weapon.OnTriggerEnter(heroHit);
+    weapon.OnTriggerStay(heroHit);
+    ASSERT_EQ(hero->hits.size(), 1u);
+    EXPECT_EQ(hero->hits[0].attackerId, enemy->instanceID);
+    EXPECT_EQ(hero->hits[0].skillUniqueId, 0);
+}
