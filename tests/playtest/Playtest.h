@@ -31,6 +31,8 @@ struct RunReport {
     // The game speed of the battle bar in the first battle (0: no battle), after the greedy player set it.
     int speed = 0;
     int battles = 0;
+    // The rounds of the run's longest battle.
+    int longestBattle = 0;
     int cardsPlayed = 0;
     float gameSeconds = 0;
     float cpuSeconds = 0;
