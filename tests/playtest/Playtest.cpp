@@ -11,12 +11,14 @@
 #include "app/GameBoot.h"
 #include "battle/TurnBaseAnalyzeManager.h"
 #include "data/AttrConstan.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/core/format.h"
 #include "engine/platform/input.h"
 #include "engine/platform/paths.h"
 #include "engine/platform/settings.h"
 #include "engine/platform/window.h"
+#include "engine/render/camera.h"
 #include "engine/render/presenter.h"
 #include "engine/world/world.h"
 #include "playtest/BattlePolicy.h"
@@ -89,9 +91,10 @@ std::string FrontControls() {
 // Pictures of the kinds of screen a run passes through, drawn offscreen, when the options ask for them.
 class Shots {
 public:
-    explicit Shots(const std::string& folder) : folder_(folder) {
+    Shots(const std::string& folder, glm::ivec2 size) : folder_(folder) {
         if (folder_.empty()) return;
         engine::WindowOptions options;
+        options.size = size;
         options.offscreen = true;
         options.vsync = false;
         std::string error;
@@ -155,6 +158,10 @@ struct Session {
         world.reset();
         engine::Input::Current().Reset();
         world = std::make_unique<engine::World>();
+        // The world lays out its interface and aims its touches for this screen from its first frame.
+        const glm::vec2 screen(static_cast<float>(options.width), static_cast<float>(options.height));
+        engine::Screen::SetSize(screen);
+        engine::ui::CanvasSystem::Current().SetScreenSize(screen);
         BootOptions settings;
         settings.seed = seed;
         settings.difficultyId = options.difficulty;
@@ -171,7 +178,7 @@ public:
           seed_(seed),
           random_(seed),
           player_(report, kStuckSeconds),
-          shots_(options.shotsDir),
+          shots_(options.shotsDir, {options.width, options.height}),
           policy_(player_, report, random_, options.difficulty) {}
 
     void Play() {

@@ -15,7 +15,9 @@ struct PlaytestOptions {
     int language = 0;
     int speed = 0;  // the game speed, 1-3; 0: one by the seed
     std::string dataDir;
-    std::string shotsDir;      // when set, a picture of each kind of screen
+    std::string shotsDir;  // when set, a picture of each kind of screen
+    int width = 1280;      // the screen the game lays itself out for, and the pictures' size
+    int height = 720;
     bool keepSaves = false;    // the run's folder of saves stays when the run ends
     bool battlesOnly = false;  // each run ends with its first battle
 };
