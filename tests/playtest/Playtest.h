@@ -18,8 +18,9 @@ struct PlaytestOptions {
     std::string shotsDir;  // when set, a picture of each kind of screen
     int width = 1280;      // the screen the game lays itself out for, and the pictures' size
     int height = 720;
-    bool keepSaves = false;    // the run's folder of saves stays when the run ends
-    bool battlesOnly = false;  // each run ends with its first battle
+    bool keepSaves = false;     // the run's folder of saves stays when the run ends
+    bool battlesOnly = false;   // each run ends with its first battle
+    bool printHistory = false;  // each run's history follows its line, one event a line
 };
 
 // One run as the JSON line reports it.
