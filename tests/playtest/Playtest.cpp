@@ -22,6 +22,7 @@
 #include "engine/render/presenter.h"
 #include "engine/world/world.h"
 #include "playtest/BattlePolicy.h"
+#include "playtest/BattleSight.h"
 #include "playtest/Invariants.h"
 #include "playtest/RunPolicy.h"
 #include "playtest/Touch.h"
@@ -42,6 +43,8 @@ constexpr float kRunLimitSeconds = 6.0f * 3600.0f;
 constexpr float kRandomLimitSeconds = 20.0f * 60.0f;
 // The random player leaves the game and starts it again about once in this many actions.
 constexpr int kLeaveOneIn = 300;
+// A battle the greedy player has not ended by this round will not end: the foes cannot be reached or hurt.
+constexpr int kBattleRoundLimit = 60;
 // After a battle's end, the time within which the game shows what follows it.
 constexpr float kVerdictSeconds = 3.0f;
 
@@ -58,6 +61,17 @@ std::string TeamText(const std::vector<int>& team, const char* between = " ") {
     for (const int roleId : team)
         text += (text.empty() ? "" : between) + std::to_string(roleId);
     return text;
+}
+
+// The living units of one side with their cells and HP, to say why a battle does not end.
+std::string UnitsText(bool heroes) {
+    std::string text;
+    for (const UnitSight& unit : UnitsOf(heroes)) {
+        text += engine::Format("{0}{1} at {2}_{3} hp {4} block {5}", text.empty() ? "" : ", ", unit.id,
+                               unit.cells.empty() ? -1 : unit.cells.front().x,
+                               unit.cells.empty() ? -1 : unit.cells.front().y, unit.hp, unit.block);
+    }
+    return text.empty() ? "none" : text;
 }
 
 // The frontmost window and the names of its controls, to say where a run got lost.
@@ -263,6 +277,11 @@ private:
         const TurnBaseAnalyzeManager* loop = TurnBaseAnalyzeManager::Instance();
         const bool running = loop && loop->et != EventTime::All && loop->et != EventTime::BattleEnd;
         if (running && !inBattle_) ++report_.battles;
+        if (running) report_.longestBattle = std::max(report_.longestBattle, loop->round);
+        if (running && options_.policy != "random" && loop->round > kBattleRoundLimit) {
+            player_.Finish("stuck", engine::Format("battle {0} is still going in round {1}; the foes: {2}",
+                                                   report_.battles, loop->round, UnitsText(false)));
+        }
         // The speed the battle bar holds, from the first battle on (after the greedy player's taps on it).
         if (running && report_.battles == 1 && WindowsAction::Instance && WindowsAction::Instance->IsOpen())
             report_.speed = WindowsAction::Instance->speedValue;
@@ -357,10 +376,10 @@ private:
 std::string RunReport::Json() const {
     return engine::Format(
         "{{\"seed\": {0}, \"outcome\": \"{1}\", \"difficulty\": {2}, \"team\": [{3}], \"level\": {4}, "
-        "\"speed\": {5}, \"battles\": {6}, \"cards_played\": {7}, \"game_seconds\": {8}, \"cpu_seconds\": {9}, "
-        "\"digest\": \"{10}\"}}",
-        seed, outcome, difficulty, TeamText(team, ", "), level, speed, battles, cardsPlayed, gameSeconds, cpuSeconds,
-        digest);
+        "\"speed\": {5}, \"battles\": {6}, \"longest_battle\": {7}, \"cards_played\": {8}, \"game_seconds\": {9}, "
+        "\"cpu_seconds\": {10}, \"digest\": \"{11}\"}}",
+        seed, outcome, difficulty, TeamText(team, ", "), level, speed, battles, longestBattle, cardsPlayed, gameSeconds,
+        cpuSeconds, digest);
 }
 
 RunReport PlayOneRun(const PlaytestOptions& options, std::uint32_t seed) {

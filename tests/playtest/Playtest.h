@@ -18,8 +18,9 @@ struct PlaytestOptions {
     std::string shotsDir;  // when set, a picture of each kind of screen
     int width = 1280;      // the screen the game lays itself out for, and the pictures' size
     int height = 720;
-    bool keepSaves = false;    // the run's folder of saves stays when the run ends
-    bool battlesOnly = false;  // each run ends with its first battle
+    bool keepSaves = false;     // the run's folder of saves stays when the run ends
+    bool battlesOnly = false;   // each run ends with its first battle
+    bool printHistory = false;  // each run's history follows its line, one event a line
 };
 
 // One run as the JSON line reports it.
@@ -33,6 +34,8 @@ struct RunReport {
     // The game speed of the battle bar in the first battle (0: no battle), after the greedy player set it.
     int speed = 0;
     int battles = 0;
+    // The rounds of the run's longest battle.
+    int longestBattle = 0;
     int cardsPlayed = 0;
     float gameSeconds = 0;
     float cpuSeconds = 0;
