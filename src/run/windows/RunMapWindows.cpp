@@ -41,7 +41,6 @@ constexpr float kPenaltyHeight = 900.0f;
 constexpr float kPenaltyPanelWidth = 470.0f;
 constexpr float kPenaltyPanelHeight = 640.0f;
 constexpr float kSummaryWidth = 1800.0f;
-constexpr float kSummaryHeight = 1000.0f;
 constexpr float kSummaryColumn = 560.0f;
 constexpr int kRelicIcons = 18;
 constexpr int kRelicIconsPerRow = 9;
@@ -263,7 +262,7 @@ WindowsClearance& BuildWindowsClearance(Object& canvas) {
     const Theme& theme = Theme::Default();
     Object& root = Group("WindowsClearance").Fill().BlockTouches().Build(canvas);
     Backdrop().Build(root);
-    Node main = Panel().Name("Main").Anchor({0.5f, 0.5f}).Size(kSummaryWidth, kSummaryHeight);
+    Node main = Panel().Name("Main").Anchor({0.5f, 0.5f}).Size(kSummaryWidth, WindowsClearance::FullHeight);
     main.Child(TitleLine(32, 130, 72));
     const float columnsWidth = kHeroPanels * kSummaryColumn;
     for (int i = 0; i < kHeroPanels; ++i) {
