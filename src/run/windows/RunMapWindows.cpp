@@ -267,10 +267,13 @@ WindowsClearance& BuildWindowsClearance(Object& canvas) {
     const float columnsWidth = kHeroPanels * kSummaryColumn;
     for (int i = 0; i < kHeroPanels; ++i) {
         Node icons = Group("Relics").Anchor({0, 0}).Size(kRelicIconsPerRow * kRelicIcon, 2 * kRelicIcon).At(14, 150);
-        for (int j = 0; j < kRelicIcons; ++j)
+        for (int j = 0; j < kRelicIcons; ++j) {
+            const int row = j / kRelicIconsPerRow;
+            const int column = j % kRelicIconsPerRow;
             icons.Child(RelicWidget("Relic" + std::to_string(j), kRelicIcon - 4)
                             .Anchor({0, 0})
-                            .At((j % kRelicIconsPerRow) * kRelicIcon, (j / kRelicIconsPerRow) * kRelicIcon));
+                            .At(static_cast<float>(column) * kRelicIcon, static_cast<float>(row) * kRelicIcon));
+        }
         main.Child(Picture(theme.fillSprite, theme.slate)
                        .Name("Hero" + std::to_string(i))
                        .Anchor({0.5f, 0})
