@@ -579,8 +579,8 @@ int DataManager::AddBaseBuff(const std::shared_ptr<BaseUnit>& unit, int releaseO
 }
 
 void DataManager::AddUnitAtRuntime(int instanceId, const std::shared_ptr<BaseUnit>& baseUnit) {
-    engine::Log::Error("AddUnitAtRuntime By Name {0} And Id {1}", baseUnit ? baseUnit->characterName : std::string{},
-                       instanceId);
+    engine::Log::Info("AddUnitAtRuntime By Name {0} And Id {1}", baseUnit ? baseUnit->characterName : std::string{},
+                      instanceId);
     runtimeUnitDict.insert_or_assign(instanceId, baseUnit);
 }
 

@@ -89,9 +89,10 @@ Node CardFace(const char* name, float width) {
                   Place(Tinted("Picture", nullptr, Colour(1, 1, 1, 0)), s, 110, 82, 80, 80).With([](Object& o) {
                       o.GetComponent<ui::Image>()->preserveAspect = true;
                   }),
-                  Place(Tinted("Banner", theme.fillSprite, theme.slate), s, 64, 22, 180, 52),
-                  // A long name takes a second line before it would be cut at the banner's ends.
-                  Place(Words("Name", 30 * s, 18 * s, true, theme.text), s, 68, 22, 172, 52),
+                  // A long name takes a second line before it would be cut at the banner's ends; the banner
+                  // is tall enough for two lines that still read on the small faces of the reward window.
+                  Place(Tinted("Banner", theme.fillSprite, theme.slate), s, 64, 12, 180, 64),
+                  Place(Words("Name", 30 * s, 18 * s, true, theme.text), s, 68, 12, 172, 64),
                   Place(Tinted("GemRim", theme.roundSprite, theme.goldDeep), s, 250, 28, 40, 40),
                   Place(Tinted("Gem", theme.roundSprite, GemColour(CardRarity::All)), s, 256, 34, 28, 28),
                   Place(Tinted("Ribbon", theme.fillSprite, neutral), s, 30, 170, 240, 38),
