@@ -21,6 +21,8 @@ TEST(Format, FillsPlaceholdersInAnyOrderAndKeepsBadOnes) {
         {"open {0", "open {0"},
         {"{{0}} is literal", "{0} is literal"},
         {"{a} {} {0:F2}", "{a} {} 7"},
+        {"a}b}}c{0}d{1}", "a}b}c7dx"},
+        {"", ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(engine::Format(c.format, 7, "x"), c.expected) << c.format;

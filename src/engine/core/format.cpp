@@ -44,31 +44,39 @@ std::string FloatToText(double value, int significantDigits) {
 }
 
 std::string FormatList(std::string_view format, const std::vector<std::string>& args) {
+    std::size_t argsSize = 0;
+    for (const auto& arg : args)
+        argsSize += arg.size();
     std::string out;
-    out.reserve(format.size() + 16);
-    for (std::size_t i = 0; i < format.size(); ++i) {
-        char c = format[i];
-        if (c == '{' && i + 1 < format.size() && format[i + 1] == '{') {
-            out += '{';
-            ++i;
+    out.reserve(format.size() + argsSize);
+    std::size_t i = 0;
+    while (i < format.size()) {
+        // Plain text goes across in one piece, up to the next brace.
+        const std::size_t brace = format.find_first_of("{}", i);
+        if (brace == std::string_view::npos) {
+            out.append(format.substr(i));
+            break;
+        }
+        out.append(format.substr(i, brace - i));
+        i = brace;
+        const char c = format[i];
+        if (i + 1 < format.size() && format[i + 1] == c) {
+            out += c;  // "{{" or "}}"
+            i += 2;
             continue;
         }
-        if (c == '}' && i + 1 < format.size() && format[i + 1] == '}') {
-            out += '}';
-            ++i;
-            continue;
-        }
-        if (c != '{') {
+        if (c == '}') {
             out += c;
+            ++i;
             continue;
         }
-        std::size_t close = format.find('}', i + 1);
+        const std::size_t close = format.find('}', i + 1);
         if (close == std::string_view::npos) {
             out.append(format.substr(i));
             break;
         }
-        std::string_view inside = format.substr(i + 1, close - i - 1);
-        std::string_view digits = inside.substr(0, inside.find_first_of(",:"));
+        const std::string_view inside = format.substr(i + 1, close - i - 1);
+        const std::string_view digits = inside.substr(0, inside.find_first_of(",:"));
         bool numeric = !digits.empty() && digits.size() < 6;
         std::size_t index = 0;
         for (char d : digits) {
@@ -83,7 +91,7 @@ std::string FormatList(std::string_view format, const std::vector<std::string>& 
         } else {
             out.append(format.substr(i, close - i + 1));
         }
-        i = close;
+        i = close + 1;
     }
     return out;
 }

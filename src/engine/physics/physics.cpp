@@ -101,7 +101,7 @@ void PhysicsWorld::Add(Collider& collider) {
     } else {
         collision_.SetEnabled(collider.body_, true);
         collider.syncedVersion_ = collider.transform().version() - 1;
-        SyncOne(collider);
+        SyncOne(collider, true);
     }
     colliders_.push_back(Handle<Collider>(collider));
 }
@@ -126,7 +126,7 @@ void PhysicsWorld::RemoveMotor(CharacterMotor& motor) {
     std::erase_if(motors_, [&](const Handle<CharacterMotor>& h) { return !h || h.get() == &motor; });
 }
 
-void PhysicsWorld::SyncOne(Collider& collider) {
+void PhysicsWorld::SyncOne(Collider& collider, bool withFields) {
     const Transform& t = collider.transform();
     if (t.version() != collider.syncedVersion_) {
         glm::vec3 position, scale;
@@ -139,6 +139,7 @@ void PhysicsWorld::SyncOne(Collider& collider) {
         collider.syncedLayer_ = collider.layer();
         collision_.SetLayer(collider.body_, collider.syncedLayer_);
     }
+    if (!withFields) return;
     if (collider.syncedTrigger_ != collider.isTrigger) {
         collider.syncedTrigger_ = collider.isTrigger;
         collision_.SetTrigger(collider.body_, collider.isTrigger);
@@ -151,6 +152,7 @@ void PhysicsWorld::SyncOne(Collider& collider) {
 }
 
 void PhysicsWorld::Sync() {
+    fieldsChanged_ = false;
     // Poses and layers can only have changed when some transform or layer changed anywhere; the fields of a
     // collider have no such signal, so they are compared each time.
     if (Transform::changeCount() == syncedChanges_) {
@@ -158,39 +160,41 @@ void PhysicsWorld::Sync() {
             Collider* collider = handle.get();
             if (collider && (collider->syncedTrigger_ != collider->isTrigger ||
                              !SameShape(collider->syncedShape_, collider->MakeShape())))
-                SyncOne(*collider);
+                SyncOne(*collider, true);
         }
         return;
     }
-    SyncAll();
+    SyncAll(true);
 }
 
 void PhysicsWorld::SyncPoses() {
-    if (Transform::changeCount() != syncedChanges_) SyncAll();
+    if (fieldsChanged_) {
+        Sync();
+    } else if (Transform::changeCount() != syncedChanges_) {
+        SyncAll(false);
+    }
 }
 
-void PhysicsWorld::SyncAll() {
+void PhysicsWorld::SyncAll(bool withFields) {
     const std::uint64_t changes = Transform::changeCount();
     std::erase_if(colliders_, [](const Handle<Collider>& h) { return !h; });
     for (const auto& handle : colliders_)
-        SyncOne(*handle);
+        SyncOne(*handle, withFields);
     syncedChanges_ = changes;
 }
 
 void PhysicsWorld::SyncForMotor() {
-    if (stepping_ && !fieldsChanged_) {
+    if (stepping_) {
         SyncPoses();
-        return;
+    } else {
+        Sync();
     }
-    fieldsChanged_ = false;
-    Sync();
 }
 
 void PhysicsWorld::Step(float deltaSeconds) {
-    // The fields are compared once for all the motors: between two motors of one step only the motors' own
-    // callbacks run, and what they resize goes through MarkFieldsChanged.
-    Sync();
-    fieldsChanged_ = false;
+    // The first motor of the step compares every collider's fields; the later ones only when a motor's callback
+    // resized a capsule since: between two motors only the motors' own callbacks run.
+    fieldsChanged_ = true;
     stepping_ = true;
     const auto motors = motors_;
     for (const auto& motor : motors)

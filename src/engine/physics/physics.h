@@ -55,11 +55,10 @@ public:
 
     // Brings every collider whose transform, layer or fields changed up to date. Queries do this themselves.
     void Sync();
-    // Brings poses and layers up to date, not the colliders' fields: for a character motor between its own
-    // casts within one step, where only poses are expected to move.
+    // Brings poses and layers up to date, and the fields only after MarkFieldsChanged: for a character motor
+    // between its own casts within one step, where only poses are expected to move.
     void SyncPoses();
-    // What a character motor's step begins with: everything within a physics step that has no collider changed
-    // through MarkFieldsChanged, poses only; otherwise Sync.
+    // What a character motor's step begins with: within a physics step SyncPoses, outside it Sync.
     void SyncForMotor();
     // Tells the motors of the running step that a collider's fields changed (a capsule resized).
     void MarkFieldsChanged() { fieldsChanged_ = true; }
@@ -103,8 +102,8 @@ public:
 private:
     bool Fill(const std::optional<physics::RayHit>& found, RaycastHit* hit);
     int Fill(std::span<const physics::BodyId> bodies, int count, std::span<Collider*> results);
-    void SyncOne(Collider& collider);
-    void SyncAll();
+    void SyncOne(Collider& collider, bool withFields);
+    void SyncAll(bool withFields);
 
     physics::CollisionWorld collision_;
     std::vector<Handle<Collider>> colliders_;  // in the order they were enabled

@@ -95,6 +95,10 @@ struct SortItem {
     std::uint32_t index;
 };
 
+// Vertices this close to the eye plane or behind it make a run count as covering the whole screen.
+constexpr float kNearW = 1e-4f;
+constexpr float kFlatSlackPixels = 2.0f;
+
 enum ItemKind : std::uint32_t { kSprite = 0, kParticles = 1, kLine = 2, kCanvas = 3 };
 
 bool DrawsBefore(const SortItem& a, const SortItem& b) {
@@ -213,6 +217,108 @@ void WriteCanvas(const CanvasRecord& canvas, const CameraPass& pass, FlatWriter&
     }
 }
 
+// An axis-aligned area of the canvas or the screen; empty when low is not below high on both axes.
+struct Area {
+    glm::vec2 low{0.0f};
+    glm::vec2 high{0.0f};
+
+    bool Empty() const { return !(low.x < high.x && low.y < high.y); }
+    bool Overlaps(const Area& other) const {
+        return low.x < other.high.x && other.low.x < high.x && low.y < other.high.y && other.low.y < high.y;
+    }
+    bool Inside(const Area& other) const {
+        return low.x >= other.low.x && low.y >= other.low.y && high.x <= other.high.x && high.y <= other.high.y;
+    }
+    Area Cut(const Area& other) const { return {glm::max(low, other.low), glm::min(high, other.high)}; }
+    Area Grown(float by) const { return {low - glm::vec2(by), high + glm::vec2(by)}; }
+    void Add(const Area& other) {
+        low = glm::min(low, other.low);
+        high = glm::max(high, other.high);
+    }
+};
+
+Area AreaOf(const ClipRect& clip) {
+    return {{clip.x, clip.y}, {clip.x + clip.width, clip.y + clip.height}};
+}
+
+bool SameClip(const ClipRect& a, const ClipRect& b) {
+    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+}
+
+// See-through runs that share texture and blending are drawn together even when other runs come between them,
+// as long as none of those in between covers the same part of the screen: they do not write depth, so runs on
+// different pixels give the same picture in either order. The vertices stay; the indices are put in the new
+// order.
+void JoinFlatRuns(CameraPass& pass) {
+    auto& batches = pass.transparent;
+    if (batches.size() < 2) return;
+    const PixelRect viewport = pass.projection.PixelViewport();
+    // The screen is -1..1 across the viewport; the slack covers the GPU placing a vertex a little otherwise.
+    const glm::vec2 slack(kFlatSlackPixels * 2.0f / std::max(viewport.width, 1.0f),
+                          kFlatSlackPixels * 2.0f / std::max(viewport.height, 1.0f));
+    const glm::mat4& viewProjection = pass.projection.ViewProjection();
+    auto areaOf = [&](const FlatBatch& batch) {
+        Area area{glm::vec2(1e30f), glm::vec2(-1e30f)};
+        for (std::uint32_t at = batch.firstIndex; at < batch.firstIndex + batch.indexCount; ++at) {
+            const glm::vec4 clip = viewProjection * glm::vec4(pass.flatVertices[pass.flatIndices[at]].position, 1.0f);
+            // Behind the eye the projection folds over: such a run may be anywhere.
+            if (!(clip.w > kNearW)) return Area{glm::vec2(-1e30f), glm::vec2(1e30f)};
+            const glm::vec2 onScreen = glm::vec2(clip) / clip.w;
+            area.Add({onScreen, onScreen});
+        }
+        return Area{area.low - slack, area.high + slack};
+    };
+    struct Group {
+        std::size_t first;  // the batch whose state the group takes
+        Area all;
+        std::vector<std::size_t> parts;
+        std::vector<Area> areas;
+    };
+    auto same = [](const FlatBatch& a, const FlatBatch& b) {
+        return a.image == b.image && a.source == b.source && a.alphaOnly == b.alphaOnly && a.blend == b.blend;
+    };
+    std::vector<Group> groups;
+    for (std::size_t i = 0; i < batches.size(); ++i) {
+        const Area area = areaOf(batches[i]);
+        Group* into = nullptr;
+        for (auto it = groups.rbegin(); it != groups.rend(); ++it) {
+            if (same(batches[it->first], batches[i])) {
+                into = &*it;
+                break;
+            }
+            if (it->all.Overlaps(area) &&
+                std::ranges::any_of(it->areas, [&](const Area& a) { return a.Overlaps(area); }))
+                break;
+        }
+        if (!into) {
+            groups.push_back({i, area, {}, {}});
+            into = &groups.back();
+        }
+        into->parts.push_back(i);
+        into->areas.push_back(area);
+        into->all.Add(area);
+    }
+    if (groups.size() == batches.size()) return;
+    std::vector<std::uint32_t> indices;
+    indices.reserve(pass.flatIndices.size());
+    std::vector<FlatBatch> joined;
+    joined.reserve(groups.size());
+    for (const Group& group : groups) {
+        FlatBatch batch = batches[group.first];
+        batch.firstIndex = static_cast<std::uint32_t>(indices.size());
+        batch.indexCount = 0;
+        for (std::size_t part : group.parts) {
+            const FlatBatch& from = batches[part];
+            indices.insert(indices.end(), pass.flatIndices.begin() + from.firstIndex,
+                           pass.flatIndices.begin() + from.firstIndex + from.indexCount);
+            batch.indexCount += from.indexCount;
+        }
+        joined.push_back(std::move(batch));
+    }
+    pass.flatIndices = std::move(indices);
+    batches = std::move(joined);
+}
+
 float ViewDepth(const CameraPass& pass, glm::vec3 world) {
     return glm::dot(world - pass.camera.position, pass.projection.Forward());
 }
@@ -262,6 +368,7 @@ void BuildTransparent(const RenderScene& scene, CameraPass& pass) {
         }
     }
     std::erase_if(pass.transparent, [](const FlatBatch& b) { return b.indexCount == 0; });
+    JoinFlatRuns(pass);
 }
 
 void BuildPass(const RenderScene& scene, const CameraRecord& camera, glm::vec2 screenSize, CameraPass& pass) {
@@ -284,33 +391,92 @@ void BuildPass(const RenderScene& scene, const CameraRecord& camera, glm::vec2 s
     if ((camera.cullingMask & LayerBit(0)) != 0) pass.debugLines = scene.debugLines;
 }
 
-void BuildOverlay(const RenderScene& scene, OverlayPlan& overlay) {
+// Interface runs that share texture and clip are drawn together even when other runs come between them, as
+// long as none of those in between touches the same part of the canvas: runs that cover different pixels give
+// the same picture in either order.
+class OverlayMerger {
+public:
+    // `pixelsPerUnit` sizes the allowance for the renderer rounding clip rectangles to whole pixels.
+    explicit OverlayMerger(float pixelsPerUnit) : slack_(kSlackPixels / std::max(pixelsPerUnit, 1e-3f)) {}
+
+    void Add(const UiBatch& batch) {
+        Area bounds{batch.vertices.front().position, batch.vertices.front().position};
+        for (const UiVertex& v : batch.vertices)
+            bounds.Add({v.position, v.position});
+        const Area clip = AreaOf(batch.clip);
+        const Area covered = bounds.Cut(clip.Grown(slack_));
+        if (covered.Empty()) return;  // wholly cut away: it draws nothing
+        // A clip that cuts nothing off is no reason to draw apart.
+        const ClipRect effective = bounds.Inside(clip.Grown(-slack_)) ? ClipRect{} : batch.clip;
+        Group* into = nullptr;
+        for (auto it = groups_.rbegin(); it != groups_.rend(); ++it) {
+            if (it->image == batch.texture && it->alphaOnly == batch.alphaOnly && SameClip(it->clip, effective)) {
+                into = &*it;
+                break;
+            }
+            if (it->Touches(covered)) break;
+        }
+        if (!into) {
+            groups_.push_back({batch.texture, batch.alphaOnly, effective, covered, {}, {}});
+            into = &groups_.back();
+        }
+        into->parts.push_back(&batch);
+        into->areas.push_back(covered);
+        into->all.Add(covered);
+    }
+
+    void Write(OverlayPlan& overlay) const {
+        for (const Group& group : groups_) {
+            overlay.batches.push_back(
+                {group.image, group.alphaOnly, group.clip, static_cast<std::uint32_t>(overlay.indices.size()), 0});
+            for (const UiBatch* batch : group.parts) {
+                const auto base = static_cast<std::uint32_t>(overlay.vertices.size());
+                overlay.vertices.insert(overlay.vertices.end(), batch->vertices.begin(), batch->vertices.end());
+                for (std::uint32_t index : batch->indices) {
+                    if (index >= batch->vertices.size()) continue;
+                    overlay.indices.push_back(base + index);
+                    ++overlay.batches.back().indexCount;
+                }
+            }
+        }
+        std::erase_if(overlay.batches, [](const OverlayBatch& b) { return b.indexCount == 0; });
+    }
+
+private:
+    // Clip rectangles become scissor boxes of whole pixels, which may reach a pixel beyond the clip or stop a
+    // pixel short of it; what lies within this many pixels of a clip's edge is taken as possibly either side.
+    static constexpr float kSlackPixels = 2.0f;
+
+    struct Group {
+        ImageRef image;
+        bool alphaOnly = false;
+        ClipRect clip;
+        Area all;
+        std::vector<const UiBatch*> parts;
+        std::vector<Area> areas;
+
+        bool Touches(const Area& area) const {
+            if (!all.Overlaps(area)) return false;
+            return std::ranges::any_of(areas, [&](const Area& a) { return a.Overlaps(area); });
+        }
+    };
+
+    float slack_;
+    std::vector<Group> groups_;
+};
+
+void BuildOverlay(const RenderScene& scene, glm::vec2 screenSize, OverlayPlan& overlay) {
     overlay.canvasSize = scene.overlaySize;
     overlay.vertices.clear();
     overlay.indices.clear();
     overlay.batches.clear();
     if (scene.overlay == nullptr) return;
+    const glm::vec2 scale = screenSize / glm::max(scene.overlaySize, glm::vec2(1.0f));
+    OverlayMerger merger(std::min(scale.x, scale.y));
     for (const auto& batch : scene.overlay->batches) {
-        if (batch.vertices.empty() || batch.indices.empty()) continue;
-        const ImageRef& image = batch.texture;
-        const bool sameRun =
-            !overlay.batches.empty() && overlay.batches.back().image == image &&
-            overlay.batches.back().alphaOnly == batch.alphaOnly && overlay.batches.back().clip.x == batch.clip.x &&
-            overlay.batches.back().clip.y == batch.clip.y && overlay.batches.back().clip.width == batch.clip.width &&
-            overlay.batches.back().clip.height == batch.clip.height;
-        if (!sameRun) {
-            overlay.batches.push_back(
-                {image, batch.alphaOnly, batch.clip, static_cast<std::uint32_t>(overlay.indices.size()), 0});
-        }
-        const auto base = static_cast<std::uint32_t>(overlay.vertices.size());
-        overlay.vertices.insert(overlay.vertices.end(), batch.vertices.begin(), batch.vertices.end());
-        for (std::uint32_t index : batch.indices) {
-            if (index >= batch.vertices.size()) continue;
-            overlay.indices.push_back(base + index);
-            ++overlay.batches.back().indexCount;
-        }
+        if (!batch.vertices.empty() && !batch.indices.empty()) merger.Add(batch);
     }
-    std::erase_if(overlay.batches, [](const OverlayBatch& b) { return b.indexCount == 0; });
+    merger.Write(overlay);
 }
 
 }  // namespace
@@ -344,7 +510,7 @@ void BuildFramePlan(const RenderScene& scene, glm::vec2 screenSize, FramePlan& p
     for (std::size_t i = 0; i < cameras.size(); ++i)
         BuildPass(scene, *cameras[i], screenSize, plan.passes[i]);
     BuildShadow(scene, plan.shadow);
-    BuildOverlay(scene, plan.overlay);
+    BuildOverlay(scene, screenSize, plan.overlay);
 }
 
 }  // namespace engine

@@ -30,7 +30,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
 #include <vector>
 
 #include "engine/world/handle.h"
@@ -97,11 +96,11 @@ public:
     template <class T>
     T& Service() {
         for (const auto& entry : services_) {
-            if (entry.type == std::type_index(typeid(T))) return *static_cast<T*>(entry.object.get());
+            if (entry.type == ServiceKey<T>()) return *static_cast<T*>(entry.object.get());
         }
         auto made = std::make_shared<T>();
         T& result = *made;
-        services_.push_back({std::type_index(typeid(T)), std::move(made)});
+        services_.push_back({ServiceKey<T>(), std::move(made)});
         return result;
     }
 
@@ -116,8 +115,14 @@ private:
         FramePhase phase;
         std::function<void(float)> call;
     };
+    // One address per service type: asked for on hot paths, where comparing type names would cost.
+    template <class T>
+    static const void* ServiceKey() {
+        static constexpr char key = 0;
+        return &key;
+    }
     struct ServiceEntry {
-        std::type_index type;
+        const void* type;
         std::shared_ptr<void> object;
     };
 

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <tuple>
+#include <vector>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace engine {
@@ -224,6 +228,107 @@ TEST_F(FramePlanTest, InterfaceRunsMergeOnlyWhenTextureAndClipMatch) {
     // Indices are rebased onto the merged vertex list.
     EXPECT_EQ(plan.overlay.indices[3], 3u);
     EXPECT_EQ(plan.DrawCalls(), 3u);
+}
+
+TEST_F(FramePlanTest, InterfaceRunsJoinAcrossRunsThatCoverOtherPixels) {
+    const ImageRef atlas = MakeImage();
+    const ImageRef icon = MakeImage();
+    struct Square {
+        ImageRef texture;
+        float x, y;
+        ClipRect clip = {};
+    };
+    struct Case {
+        const char* what;
+        std::vector<Square> squares;     // 20 units a side, drawn in this order
+        std::vector<int> expectedOrder;  // which squares the planned runs draw, in order; -1 between runs
+    };
+    const std::vector<Case> cases = {
+        {"text, an icon beside it, more text: the texts join",
+         {{atlas, 0, 0}, {icon, 100, 0}, {atlas, 200, 0}},
+         {0, 2, -1, 1}},
+        {"an icon over the first text does not keep the second from joining it",
+         {{atlas, 0, 0}, {icon, 10, 10}, {atlas, 200, 0}},
+         {0, 2, -1, 1}},
+        {"the second text under the icon stays after it",
+         {{atlas, 0, 0}, {icon, 200, 0}, {atlas, 210, 10}},
+         {0, -1, 1, -1, 2}},
+        {"squares that only touch do not overlap", {{atlas, 0, 0}, {icon, 20, 0}, {atlas, 40, 0}}, {0, 2, -1, 1}},
+        {"a clip that cuts nothing off joins the unclipped",
+         {{atlas, 0, 0}, {atlas, 500, 500, {400, 400, 200, 200}}},
+         {0, 1}},
+        {"a clip that cuts keeps its own run", {{atlas, 0, 0}, {atlas, 500, 500, {510, 500, 200, 200}}}, {0, -1, 1}},
+        {"a run cut away wholly draws nothing",
+         {{atlas, 0, 0}, {icon, 500, 500, {0, 0, 100, 100}}, {atlas, 200, 0}},
+         {0, 2}},
+        {"text over an icon that joined an earlier run waits for that run",
+         {{atlas, 0, 0}, {icon, 100, 0}, {nullptr, 300, 0}, {icon, 200, 0}, {atlas, 200, 10}},
+         {0, -1, 1, 3, -1, 2, -1, 4}},
+    };
+    for (const auto& c : cases) {
+        DrawList ui;
+        for (std::size_t i = 0; i < c.squares.size(); ++i) {
+            const Square& q = c.squares[i];
+            UiBatch b;
+            b.texture = q.texture;
+            b.clip = q.clip;
+            // The colour's red tells the squares apart in the planned vertices.
+            const glm::vec4 colour(static_cast<float>(i), 1.0f, 1.0f, 1.0f);
+            b.vertices = {{{q.x, q.y}, {0, 0}, colour},
+                          {{q.x + 20, q.y}, {1, 0}, colour},
+                          {{q.x + 20, q.y + 20}, {1, 1}, colour},
+                          {{q.x, q.y + 20}, {0, 1}, colour}};
+            b.indices = {0, 1, 2, 0, 2, 3};
+            ui.batches.push_back(b);
+        }
+        scene.overlay = &ui;
+        Build();
+        std::vector<int> order;
+        for (const auto& batch : plan.overlay.batches) {
+            if (!order.empty()) order.push_back(-1);
+            for (std::uint32_t at = batch.firstIndex; at < batch.firstIndex + batch.indexCount; at += 6)
+                order.push_back(static_cast<int>(plan.overlay.vertices[plan.overlay.indices[at]].colour.r));
+        }
+        EXPECT_EQ(order, c.expectedOrder) << c.what;
+        EXPECT_EQ(plan.overlay.batches.size(), static_cast<std::size_t>(std::ranges::count(c.expectedOrder, -1) + 1))
+            << c.what;
+    }
+}
+
+TEST_F(FramePlanTest, SeeThroughRunsJoinAcrossRunsElsewhereOnTheScreen) {
+    scene.cameras.push_back(SceneCamera());
+    const ImageRef a = MakeImage(), b = MakeImage();
+    struct Case {
+        const char* what;
+        float middleX;  // where the sprite with picture b stands, between two with picture a
+        std::size_t runs;
+    };
+    const Case cases[] = {
+        {"a sprite elsewhere lets the two others share a draw", 4.0f, 2},
+        {"a sprite over the last one keeps it after itself", -2.0f, 3},
+    };
+    for (const auto& c : cases) {
+        scene.sprites.clear();
+        for (const auto& [x, art, order] : {std::tuple{-4.0f, a, 0}, {c.middleX, b, 1}, {-2.0f, a, 2}}) {
+            SpriteRecord s;
+            s.texture = art;
+            s.model = At(x, 0, 0);
+            s.sort = {0, order, 0};
+            scene.sprites.push_back(s);
+        }
+        Build();
+        const auto& pass = plan.passes[0];
+        ASSERT_EQ(pass.transparent.size(), c.runs) << c.what;
+        EXPECT_EQ(pass.transparent[0].image, a) << c.what;
+        // The sprite at -4 is drawn first in either case, and the last sprite ends the last run with picture a.
+        EXPECT_FLOAT_EQ(pass.flatVertices[pass.flatIndices.front()].position.x, -4.5f) << c.what;
+        const auto last = std::find_if(pass.transparent.rbegin(), pass.transparent.rend(),
+                                       [&](const FlatBatch& r) { return r.image == a; });
+        ASSERT_NE(last, pass.transparent.rend()) << c.what;
+        const FlatBatch& run = *last;
+        EXPECT_FLOAT_EQ(pass.flatVertices[pass.flatIndices[run.firstIndex + run.indexCount - 1]].position.x, -2.5f)
+            << c.what;
+    }
 }
 
 TEST_F(FramePlanTest, NoCastersOrNoShadowStrengthMeansNoShadowPass) {
