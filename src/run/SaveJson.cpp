@@ -46,13 +46,11 @@ template <class T>
 Json ToJson(const T& value) {
     if constexpr (std::is_same_v<T, float>) {
         return FloatToJson(value);
-    } else if constexpr (std::is_integral_v<T>) {
-        // bool as well, which JSON keeps as a boolean.
+    } else if constexpr (std::is_integral_v<T> || std::is_same_v<T, std::string>) {
+        // Whole numbers, bools (kept as JSON booleans) and text go in as they are.
         return value;
     } else if constexpr (std::is_enum_v<T>) {
         return static_cast<std::underlying_type_t<T>>(value);
-    } else if constexpr (std::is_same_v<T, std::string>) {
-        return value;
     } else if constexpr (IsShared<T>::value) {
         return value ? ToJson(*value) : Json(nullptr);
     } else if constexpr (IsVector<T>::value) {

@@ -15,9 +15,9 @@ template <class T>
 void RegisterTask(TaskRegistry& registry, std::string name) {
     static_assert(std::is_base_of_v<Task, T>, "only tasks can be registered");
     TaskRegistry::Type type;
-    type.name = std::move(name);
+    type.name = name;
     type.make = [] { return std::make_unique<T>(); };
-    type.read = [name](Task& task, const void* fields, std::vector<std::string>& errors) {
+    type.read = [name = std::move(name)](Task& task, const void* fields, std::vector<std::string>& errors) {
         const Json& json = *static_cast<const Json*>(fields);
         FieldReadContext context(Format("task [{0}]", name));
         if constexpr (boost::describe::has_describe_members<T>::value) {

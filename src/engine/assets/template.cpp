@@ -260,8 +260,9 @@ std::shared_ptr<const Template> Template::Parse(std::span<const std::uint8_t> by
     return made;
 }
 
-std::shared_ptr<const Template> Template::ParseText(std::string_view text, std::string name, std::string* error) {
-    return Parse(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), std::move(name), error);
+std::shared_ptr<const Template> Template::ParseText(std::string_view text, const std::string& name,
+                                                    std::string* error) {
+    return Parse(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), name, error);
 }
 
 std::shared_ptr<const Template> Template::Decode(const BundleEntry& entry) {
