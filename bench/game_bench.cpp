@@ -115,6 +115,24 @@ double Percentile(std::vector<double> samples, double p) {
     return samples[at];
 }
 
+struct CallParts {
+    std::size_t shadow = 0;
+    std::size_t opaque = 0;
+    std::size_t seeThrough = 0;
+    std::size_t interface = 0;
+};
+
+CallParts Parts(const engine::FramePlan& plan) {
+    CallParts parts;
+    parts.shadow = plan.shadow.enabled ? plan.shadow.casters.size() : 0;
+    for (const auto& pass : plan.passes) {
+        parts.opaque += pass.opaque.size();
+        parts.seeThrough += pass.transparent.size();
+    }
+    parts.interface = plan.overlay.batches.size();
+    return parts;
+}
+
 // Frames of a first battle while the enemies act, round after round. With `draw` every frame is also drawn.
 void BattleFrames(benchmark::State& state, bool draw) {
     Register();
@@ -156,6 +174,7 @@ void BattleFrames(benchmark::State& state, bool draw) {
         std::vector<double> mainThread;
         std::vector<double> whole;
         std::size_t drawCalls = 0;
+        CallParts busiest;
         engine::RenderScene scene;
         engine::FramePlan plan;
         const int rounds = draw ? 1 : kRounds;
@@ -177,7 +196,10 @@ void BattleFrames(benchmark::State& state, bool draw) {
                 engine::BuildFramePlan(scene, kScreen, plan);
                 const auto planned = Clock::now();
                 mainThread.push_back(Seconds(planned - start));
-                drawCalls = std::max(drawCalls, plan.DrawCalls());
+                if (plan.DrawCalls() > drawCalls) {
+                    drawCalls = plan.DrawCalls();
+                    busiest = Parts(plan);
+                }
                 if (presenter) {
                     presenter->Draw(*world);
                     presenter->window().Present();
@@ -190,6 +212,11 @@ void BattleFrames(benchmark::State& state, bool draw) {
         state.counters["main_ms_median"] = 1000.0 * Percentile(mainThread, 0.5);
         state.counters["main_ms_p99"] = 1000.0 * Percentile(mainThread, 0.99);
         state.counters["draw_calls_max"] = static_cast<double>(drawCalls);
+        // Where the calls of the busiest planned frame go.
+        state.counters["calls_shadow"] = static_cast<double>(busiest.shadow);
+        state.counters["calls_opaque"] = static_cast<double>(busiest.opaque);
+        state.counters["calls_seethrough"] = static_cast<double>(busiest.seeThrough);
+        state.counters["calls_interface"] = static_cast<double>(busiest.interface);
         if (!whole.empty()) {
             state.counters["drawn_ms_median"] = 1000.0 * Percentile(whole, 0.5);
             state.counters["drawn_fps_median"] = 1.0 / Percentile(whole, 0.5);

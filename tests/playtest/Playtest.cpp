@@ -4,8 +4,11 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <random>
+
+#include <unistd.h>
 
 #include "app/ComponentTable.h"
 #include "app/GameBoot.h"
@@ -61,6 +64,15 @@ std::string TeamText(const std::vector<int>& team, const char* between = " ") {
     for (const int roleId : team)
         text += (text.empty() ? "" : between) + std::to_string(roleId);
     return text;
+}
+
+// The resident memory of this process in megabytes, from the kernel's account of it; 0 where there is none.
+float ResidentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    if (!(statm >> pages >> resident)) return 0;
+    return static_cast<float>(resident) * static_cast<float>(sysconf(_SC_PAGESIZE)) / (1024.0f * 1024.0f);
 }
 
 // The living units of one side with their cells and HP, to say why a battle does not end.
@@ -377,9 +389,9 @@ std::string RunReport::Json() const {
     return engine::Format(
         "{{\"seed\": {0}, \"outcome\": \"{1}\", \"difficulty\": {2}, \"team\": [{3}], \"level\": {4}, "
         "\"speed\": {5}, \"battles\": {6}, \"longest_battle\": {7}, \"cards_played\": {8}, \"game_seconds\": {9}, "
-        "\"cpu_seconds\": {10}, \"digest\": \"{11}\"}}",
+        "\"cpu_seconds\": {10}, \"resident_mb\": {11}, \"digest\": \"{12}\"}}",
         seed, outcome, difficulty, TeamText(team, ", "), level, speed, battles, longestBattle, cardsPlayed, gameSeconds,
-        cpuSeconds, digest);
+        cpuSeconds, residentMegabytes, digest);
 }
 
 RunReport PlayOneRun(const PlaytestOptions& options, std::uint32_t seed) {
@@ -398,5 +410,6 @@ RunReport PlayOneRun(const PlaytestOptions& options, std::uint32_t seed) {
         report.digest = engine::Format("{0}", Fnv(report.history));
     }
     report.cpuSeconds = static_cast<float>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+    report.residentMegabytes = ResidentMegabytes();
     return report;
 }

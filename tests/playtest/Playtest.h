@@ -39,6 +39,8 @@ struct RunReport {
     int cardsPlayed = 0;
     float gameSeconds = 0;
     float cpuSeconds = 0;
+    // The process's resident memory when the run ended, to see that it does not grow from run to run.
+    float residentMegabytes = 0;
     std::string digest;
     // Why a run is broken or stuck; not part of the line.
     std::string reason;

@@ -40,6 +40,8 @@ int main(int argc, char** argv) {
                 if (end == std::string::npos) end = report.history.size();
                 std::cout << "  " << report.history.substr(at, end - at) << "\n";
             }
+            // A leak check at exit ends the process without flushing.
+            std::cout << std::flush;
         }
         if (report.Failed()) {
             std::cerr << "seed " << report.seed << ": " << report.outcome << ": " << report.reason << "\n";

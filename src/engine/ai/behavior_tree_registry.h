@@ -15,7 +15,7 @@ template <class T>
 void RegisterTask(TaskRegistry& registry, std::string name) {
     static_assert(std::is_base_of_v<Task, T>, "only tasks can be registered");
     TaskRegistry::Type type;
-    type.name = name;
+    type.name = std::move(name);
     type.make = [] { return std::make_unique<T>(); };
     type.read = [name](Task& task, const void* fields, std::vector<std::string>& errors) {
         const Json& json = *static_cast<const Json*>(fields);

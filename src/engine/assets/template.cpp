@@ -215,7 +215,7 @@ Template::Template(Key) : cached_(std::make_unique<Cached>()) {}
 
 Template::~Template() = default;
 
-std::shared_ptr<const Template> Template::Parse(std::span<const std::uint8_t> bytes, std::string name,
+std::shared_ptr<const Template> Template::Parse(std::span<const std::uint8_t> bytes, const std::string& name,
                                                 std::string* error) {
     const auto fail = [&](std::string message) -> std::shared_ptr<const Template> {
         Log::Error(message);
@@ -279,6 +279,7 @@ std::vector<Object*> Template::BuildAll(Object* parent, const ComponentRegistry*
     }
     TreeBuilder builder(name_, registry ? *registry : ComponentRegistry::Main());
     std::vector<Object*> roots;
+    roots.reserve(roots_.size());
     for (const Node& root : roots_)
         roots.push_back(&builder.BuildNode(root, parent, root.name));
     builder.Finish(roots);

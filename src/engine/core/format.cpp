@@ -1,18 +1,32 @@
 #include "engine/core/format.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <cstdint>
 
 namespace engine {
+
+namespace {
+
+constexpr int kMaxWholeDigits = 15;
+constexpr double kPowersOfTen[kMaxWholeDigits + 1] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                      1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+}  // namespace
 
 std::string FloatToText(double value, int significantDigits) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
     if (value == 0.0) return "0";
+    const int digits = std::max(1, significantDigits);
+    // Whole numbers that fit in the digits (hit points, counts) read as they are; nothing to round.
+    if (digits <= kMaxWholeDigits && std::fabs(value) < kPowersOfTen[digits] && value == std::trunc(value))
+        return std::to_string(static_cast<std::int64_t>(value));
+    // The general form with a precision writes what printf's "%.*g" writes, without its cost.
     char buffer[64];
-    const int written = std::snprintf(buffer, sizeof buffer, "%.*g", significantDigits, value);
-    const std::string_view text(buffer, written > 0 ? static_cast<std::size_t>(written) : 0);
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);
+    const std::string_view text(buffer, error == std::errc{} ? static_cast<std::size_t>(end - buffer) : 0);
     const std::size_t exponent = std::min(text.find('e'), text.size());
     std::string_view mantissa = text.substr(0, exponent);
     if (mantissa.find('.') != std::string_view::npos) {

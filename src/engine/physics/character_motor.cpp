@@ -117,6 +117,7 @@ void CharacterMotor::SetCapsuleDimensions(float radius, float height, float yOff
     capsule->radius = radius;
     capsule->height = height;
     capsule->center = {0.0f, yOffset, 0.0f};
+    Physics()->MarkFieldsChanged();
 }
 
 void CharacterMotor::ForceUnground(float seconds) {
@@ -296,7 +297,7 @@ void CharacterMotor::Simulate(float deltaTime) {
         return;
     }
     PhysicsWorld* physics = Physics();
-    physics->Sync();
+    physics->SyncForMotor();
     Transform& t = transform();
     if (ungroundTime_ > 0.0f) ungroundTime_ = std::max(0.0f, ungroundTime_ - deltaTime);
     if (controller_) controller_->BeforeMotorUpdate(deltaTime);

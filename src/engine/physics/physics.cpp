@@ -177,10 +177,25 @@ void PhysicsWorld::SyncAll() {
     syncedChanges_ = changes;
 }
 
+void PhysicsWorld::SyncForMotor() {
+    if (stepping_ && !fieldsChanged_) {
+        SyncPoses();
+        return;
+    }
+    fieldsChanged_ = false;
+    Sync();
+}
+
 void PhysicsWorld::Step(float deltaSeconds) {
+    // The fields are compared once for all the motors: between two motors of one step only the motors' own
+    // callbacks run, and what they resize goes through MarkFieldsChanged.
+    Sync();
+    fieldsChanged_ = false;
+    stepping_ = true;
     const auto motors = motors_;
     for (const auto& motor : motors)
         if (motor && motor->isActiveAndEnabled()) motor->Simulate(deltaSeconds);
+    stepping_ = false;
     Sync();
     Deliver(collision_.Step());
 }

@@ -58,6 +58,11 @@ public:
     // Brings poses and layers up to date, not the colliders' fields: for a character motor between its own
     // casts within one step, where only poses are expected to move.
     void SyncPoses();
+    // What a character motor's step begins with: everything within a physics step that has no collider changed
+    // through MarkFieldsChanged, poses only; otherwise Sync.
+    void SyncForMotor();
+    // Tells the motors of the running step that a collider's fields changed (a capsule resized).
+    void MarkFieldsChanged() { fieldsChanged_ = true; }
     // One physics step: motors, then contacts, then their callbacks.
     void Step(float deltaSeconds);
 
@@ -109,6 +114,8 @@ private:
     // Transform::changeCount() when every pose and layer was last brought up to date.
     std::uint64_t syncedChanges_ = ~std::uint64_t{0};
     bool hooked_ = false;
+    bool stepping_ = false;
+    bool fieldsChanged_ = false;
 };
 
 // The scene queries of the current world. Without a world they find nothing.

@@ -27,6 +27,7 @@ public:
     glm::vec3 walk{0.0f};
     glm::vec3 gravity{0.0f, -30.0f, 0.0f};
     bool passGaps = false;
+    float growTo = 0.0f;  // a capsule radius taken on after the next step, when set
     std::vector<std::string> calls;
     int groundHits = 0;
     int wallHits = 0;
@@ -41,7 +42,11 @@ public:
         const auto& ground = GetComponent<CharacterMotor>()->groundingStatus();
         velocity = ground.isStableOnGround ? walk : velocity + gravity * dt;
     }
-    void AfterMotorUpdate(float) override { calls.push_back("after"); }
+    void AfterMotorUpdate(float) override {
+        calls.push_back("after");
+        if (growTo > 0.0f) GetComponent<CharacterMotor>()->SetCapsuleDimensions(growTo, 1.8f, 0.9f);
+        growTo = 0.0f;
+    }
     bool IsColliderSolid(Collider& collider) override { return !(passGaps && collider.layer() == kGap); }
     void OnGroundHit(Collider&, const MotorHit&, HitStability&) override {
         calls.push_back("ground");
@@ -181,6 +186,18 @@ TEST_F(Board, WallsStopTheWalkAndFilteredCollidersLetItThrough) {
     hero.GetComponent<CharacterMotor>()->SetMovementCollisionsSolvingActivation(false);
     Run(0.5f);
     EXPECT_GT(hero.transform().position().x, 3.2f);
+}
+
+TEST_F(Board, ACapsuleResizedInOneMotorsStepStopsTheNextMotorInTheSameStep) {
+    Tiles(6);
+    Object& first = Hero({3, 0, 0});
+    Object& second = Hero({1, 0, 0});
+    first.GetComponent<Walker>()->growTo = 1.5f;
+    auto& walker = *second.GetComponent<Walker>();
+    walker.walk = {30.0f, 0.0f, 0.0f};
+    world.Tick(kFrame);
+    EXPECT_GT(walker.wallHits, 0) << "the grown capsule is met within the step that grew it";
+    EXPECT_NEAR(second.transform().position().x, 3.0f - 1.5f - 0.3f, 2e-2f);
 }
 
 TEST_F(Board, UngroundingLetsAJumpLeaveTheTile) {
