@@ -46,7 +46,7 @@ void GiveRigItsSources(engine::World& world) {
 
 }  // namespace
 
-GameBoot::GameBoot(engine::World& world, BootOptions options) : world_(world), options_(std::move(options)) {}
+GameBoot::GameBoot(engine::World& world, BootOptions options) : world_(world), options_(options) {}
 
 GameBoot::~GameBoot() = default;
 
@@ -106,9 +106,9 @@ void GameBoot::RequestMainScene() {
                                                         return;
                                                     }
                                                     // The managers outlive every level: their roots join the
-                                                    // persistent scene.
-                                                    const std::vector<engine::Object*> roots = scene->roots();
-                                                    for (engine::Object* root : roots)
+                                                    // persistent scene. A copy of the list is walked, as
+                                                    // each root leaves it.
+                                                    for (engine::Object* root : std::vector(scene->roots()))
                                                         world_.MakePersistent(*root);
                                                     GiveRigItsSources(world_);
                                                     stage_ = Stage::MainScene;

@@ -318,7 +318,7 @@ bool SqGrid::TakeSkillNodes(int instanceID, const std::optional<std::vector<MapN
 }
 
 void SqGrid::ShowSkillNodes(int instanceID, const std::optional<std::vector<MapNode*>>& nodes) {
-    if (!TakeSkillNodes(instanceID, nodes)) return;
+    if (!TakeSkillNodes(instanceID, nodes) || !nodes) return;
     for (const MapNode* node : *nodes) {
         const Look look = node->UnitId == MapNode::kFree ? Look::SkillRange
                           : node->UnitId == instanceID   ? Look::Normal
@@ -328,7 +328,7 @@ void SqGrid::ShowSkillNodes(int instanceID, const std::optional<std::vector<MapN
 }
 
 void SqGrid::ShowSkillNodes(int instanceID, const std::optional<std::vector<MapNode*>>& nodes, bool crossRange) {
-    if (!TakeSkillNodes(instanceID, nodes)) return;
+    if (!TakeSkillNodes(instanceID, nodes) || !nodes) return;
     for (const MapNode* node : *nodes) {
         const bool blocked = crossRange || node->UnitId == MapNode::kObstacle;
         instance->SetLook(*node, blocked ? Look::Obstacle : Look::SkillRange);

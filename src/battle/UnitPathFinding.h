@@ -59,7 +59,6 @@ public:
     std::vector<glm::vec3> GetPhyPositions(const std::vector<MapNode*>& path) const;
     // The step callback of a walk: the index of the waypoint the unit sets off towards.
     void WaypointChange(int index);
-    bool IsWalking() const { return walk.IsActive(); }
 
     // ---- Directions and room for push, pull and swap effects
     glm::ivec2 GetTargetDir(const std::vector<glm::ivec2>& targetPositions) const;

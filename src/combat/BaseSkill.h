@@ -99,16 +99,6 @@ private:
     static void TransferBuff(const UnitPtr& target, int buffId);
 };
 
-// The value entries of damage and recovery skills share one build: plain entries, then conditional bonuses.
-struct SkillValueColumns {
-    const std::vector<int>* ids = nullptr;
-    const std::vector<float>* values = nullptr;
-    const std::vector<int>* addTypes = nullptr;
-    const std::vector<int>* sourceTypes = nullptr;
-    const std::vector<int>* valueChannels = nullptr;
-    const std::vector<int>* sourceAttrs = nullptr;
-};
-
 class DamgeSkill : public BaseSkill, public DamgeSkillColumns {
 public:
     std::shared_ptr<BaseSkill> DeepClone() const override { return CloneAs(*this); }

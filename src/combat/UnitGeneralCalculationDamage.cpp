@@ -26,7 +26,6 @@ constexpr float kCritChanceFactor = 0.5f;
 constexpr float kPhysicalShare = 0.35f;
 constexpr float kMagicShare = 0.25f;
 constexpr int kSummonEnemyType = 11;
-constexpr int kDamageTakenOffset = 2000;
 
 float LiveOr0(const std::shared_ptr<BaseUnit>& unit, int id) {
     if (!unit) return 0;

@@ -389,8 +389,12 @@ void UnitGeneralCalculation::AddAnalyzeDataData(const std::shared_ptr<IAnalyzeDa
     if (attackData.kill) AddAnalyzeDataData(owner, AttrConstan::An_Total_Kill, 1);
 }
 
-std::shared_ptr<IAnalyzeData> UnitGeneralCalculation::GetAnalyzeData(int unitObjId, const std::string& itemUuid,
-                                                                     int skillUniqueId) {
+namespace {
+
+// The source of a record as one of the faces that items, cards and skills share: the inventory item of the uuid,
+// else the unit's card of the uuid, else the skill of the unique id.
+template <class Face>
+std::shared_ptr<Face> RecordSource(int unitObjId, const std::string& itemUuid, int skillUniqueId) {
     auto* data = DataManager::Instance();
     if (!data) return nullptr;
     if (!itemUuid.empty()) {
@@ -402,17 +406,16 @@ std::shared_ptr<IAnalyzeData> UnitGeneralCalculation::GetAnalyzeData(int unitObj
     return data->GetBaseSkillByUniqueIdAtRuntime(skillUniqueId);
 }
 
+}  // namespace
+
+std::shared_ptr<IAnalyzeData> UnitGeneralCalculation::GetAnalyzeData(int unitObjId, const std::string& itemUuid,
+                                                                     int skillUniqueId) {
+    return RecordSource<IAnalyzeData>(unitObjId, itemUuid, skillUniqueId);
+}
+
 std::shared_ptr<IActionInfo> UnitGeneralCalculation::GetActionInfo(int unitObjId, const std::string& itemUuid,
                                                                    int skillUniqueId) {
-    auto* data = DataManager::Instance();
-    if (!data) return nullptr;
-    if (!itemUuid.empty()) {
-        if (const auto item = data->GetInventoryItemAtRuntime(itemUuid); item && item->GetBaseItem()) {
-            return item->GetBaseItem();
-        }
-        if (auto card = CardManager::GetCardAtRuntime(unitObjId, itemUuid)) return card;
-    }
-    return data->GetBaseSkillByUniqueIdAtRuntime(skillUniqueId);
+    return RecordSource<IActionInfo>(unitObjId, itemUuid, skillUniqueId);
 }
 
 void UnitGeneralCalculation::TriggerPassiveSkill(const std::shared_ptr<BaseUnit>& unit, int eventId,

@@ -49,7 +49,7 @@ std::optional<std::vector<std::uint8_t>> RunDes3(const std::vector<std::uint8_t>
         EVP_CipherFinal_ex(context.get(), out.data() + written, &tail) != 1) {
         return fail(CipherError());
     }
-    out.resize(static_cast<std::size_t>(written + tail));
+    out.resize(static_cast<std::size_t>(written) + static_cast<std::size_t>(tail));
     return out;
 }
 

@@ -341,7 +341,7 @@ std::shared_ptr<UpgradeRule> DataManager::GetUpgradeRule(int id) const {
 }
 
 std::shared_ptr<BaseSkill> DataManager::GetBaseSkillBySkillId(int skillId, int level, bool clone) {
-    const auto skill = Find(skillDict, SkillKey(skillId, level));
+    auto skill = Find(skillDict, SkillKey(skillId, level));
     if (!skill) {
         engine::Log::Error("Can't Find SkillId[{0}] And Level[{1}]", skillId, level);
         return nullptr;
@@ -410,7 +410,7 @@ std::unique_ptr<std::vector<std::shared_ptr<AttackAnimEvent>>> DataManager::GetE
 }
 
 std::shared_ptr<Card> DataManager::GetCardById(int cardId, bool needClone) const {
-    const auto card = Find(cardDict, cardId);
+    auto card = Find(cardDict, cardId);
     if (!card || !needClone) return card;
     return std::dynamic_pointer_cast<Card>(card->DeepClone());
 }
@@ -579,8 +579,8 @@ int DataManager::AddBaseBuff(const std::shared_ptr<BaseUnit>& unit, int releaseO
 }
 
 void DataManager::AddUnitAtRuntime(int instanceId, const std::shared_ptr<BaseUnit>& baseUnit) {
-    engine::Log::Error("AddUnitAtRuntime By Name {0} And Id {1}", baseUnit ? baseUnit->characterName : std::string{},
-                       instanceId);
+    engine::Log::Info("AddUnitAtRuntime By Name {0} And Id {1}", baseUnit ? baseUnit->characterName : std::string{},
+                      instanceId);
     runtimeUnitDict.insert_or_assign(instanceId, baseUnit);
 }
 

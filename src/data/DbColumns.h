@@ -48,12 +48,10 @@ std::string ElementText(const T& element) {
 
 template <class T>
 Cell ToCell(const T& value) {
-    if constexpr (std::is_enum_v<T>) {
+    if constexpr (std::is_enum_v<T> || std::is_integral_v<T>) {
         return static_cast<std::int64_t>(value);
     } else if constexpr (std::is_floating_point_v<T>) {
         return static_cast<double>(value);
-    } else if constexpr (std::is_integral_v<T>) {
-        return static_cast<std::int64_t>(value);
     } else if constexpr (std::is_same_v<T, std::string>) {
         return value;
     } else {

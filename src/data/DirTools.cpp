@@ -59,6 +59,10 @@ float DirTools::GetAngle(glm::vec3 forward, glm::vec3 from, glm::vec3 to) {
     return UnsignedAngle(ahead, toTarget);
 }
 
+float DirTools::GetAngle(const engine::Transform& transform, const engine::Transform& tragetTrans) {
+    return GetAngle(transform.forward(), transform.position(), tragetTrans.position());
+}
+
 void DirTools::Cross2(glm::vec3 a, glm::vec3 b) {
     const float sine = glm::length(glm::cross(Normalised(a), Normalised(b)));
     engine::Log::Info("Cross angle : {0}", std::asin(std::clamp(sine, -1.0f, 1.0f)) * 57.29578f);

@@ -28,6 +28,8 @@ public:
     static float GetAngleA2B(glm::vec3 a, glm::vec3 b);
     // The unsigned angle between a forward direction and the direction to a target, both flattened to the ground.
     static float GetAngle(glm::vec3 forward, glm::vec3 from, glm::vec3 to);
+    // The same between a transform's forward direction and the direction to another transform.
+    static float GetAngle(const engine::Transform& transform, const engine::Transform& tragetTrans);
     // Logs the angle whose sine is |a x b| of the normalised vectors.
     static void Cross2(glm::vec3 a, glm::vec3 b);
 };

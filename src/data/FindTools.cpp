@@ -63,8 +63,8 @@ FindTools::ComponentCaches& FindTools::Caches() {
 }
 
 void FindTools::ClearCache() {
-    Caches().own.clear();
-    Caches().all.clear();
+    Caches().sceneObjectComponentMap.clear();
+    Caches().sceneObjectComponentsMap.clear();
 }
 
 engine::Object* FindTools::WithinSight(const engine::Transform& transform, glm::vec3 positionOffset,

@@ -73,7 +73,7 @@ public:
 
     template <class T>
     static T* GetComponentForType(const engine::Object& target) {
-        auto& slot = Caches().own[target.GetInstanceID()];
+        auto& slot = Caches().sceneObjectComponentMap[target.GetInstanceID()];
         auto found = slot.find(typeid(T));
         if (found == slot.end())
             found = slot.emplace(typeid(T), engine::Handle<engine::Component>(target.GetComponent<T>())).first;
@@ -81,7 +81,7 @@ public:
     }
     template <class T>
     static T* GetParentComponentForType(const engine::Object& target) {
-        auto& slot = Caches().parent[target.GetInstanceID()];
+        auto& slot = Caches().sceneObjectParentComponentMap[target.GetInstanceID()];
         auto found = slot.find(typeid(T));
         if (found == slot.end())
             found =
@@ -90,7 +90,7 @@ public:
     }
     template <class T>
     static std::vector<T*> GetComponentsForType(const engine::Object& target) {
-        auto& slot = Caches().all[target.GetInstanceID()];
+        auto& slot = Caches().sceneObjectComponentsMap[target.GetInstanceID()];
         auto found = slot.find(typeid(T));
         if (found == slot.end()) {
             std::vector<engine::Handle<engine::Component>> handles;
@@ -110,9 +110,9 @@ private:
     template <class V>
     using ByType = std::unordered_map<std::type_index, V>;
     struct ComponentCaches {
-        std::unordered_map<int, ByType<engine::Handle<engine::Component>>> own;
-        std::unordered_map<int, ByType<engine::Handle<engine::Component>>> parent;
-        std::unordered_map<int, ByType<std::vector<engine::Handle<engine::Component>>>> all;
+        std::unordered_map<int, ByType<engine::Handle<engine::Component>>> sceneObjectComponentMap;
+        std::unordered_map<int, ByType<engine::Handle<engine::Component>>> sceneObjectParentComponentMap;
+        std::unordered_map<int, ByType<std::vector<engine::Handle<engine::Component>>>> sceneObjectComponentsMap;
     };
     static ComponentCaches& Caches();
 };

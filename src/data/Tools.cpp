@@ -1,6 +1,7 @@
 #include "data/Tools.h"
 
 #include <cmath>
+#include <filesystem>
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <limits>
@@ -10,9 +11,11 @@
 #include "combat/AttackData.h"
 #include "data/Constant.h"
 #include "engine/core/format.h"
+#include "engine/core/log.h"
 #include "engine/physics/character_motor.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/platform/files.h"
 #include "engine/render/debug_draw.h"
 #include "engine/world/object.h"
 #include "scene/MySceneManager.h"
@@ -83,6 +86,32 @@ std::string Tools::SceToTime(float totalTime) {
     const int allMinutes = t / 60;
     if (allMinutes < 60) return engine::Format("{0}:{1}", allMinutes, seconds);
     return engine::Format("{0}:{1}:{2}", t / 3600, allMinutes % 60, seconds);
+}
+
+namespace {
+
+// Removes a file standing at the path; a folder there is left alone.
+void DeleteFile(const std::string& path) {
+    std::error_code failure;
+    if (!std::filesystem::is_regular_file(path, failure) && !std::filesystem::is_symlink(path, failure)) return;
+    if (!std::filesystem::remove(path, failure) && failure) {
+        engine::Log::Error("Cannot delete {0}: {1}", path, failure.message());
+    }
+}
+
+}  // namespace
+
+Tools::FileDescription Tools::OpenFile(const std::string& path) {
+    DeleteFile(path);
+    std::error_code failure;
+    return {path, std::filesystem::is_regular_file(path, failure)};
+}
+
+void Tools::RecreateDirectory(const std::string& AbsolutePath) {
+    if (AbsolutePath.empty()) return;
+    DeleteFile(AbsolutePath);
+    std::string error;
+    if (!engine::WriteFileAtomic(AbsolutePath, std::string_view{}, &error)) engine::Log::Error("{0}", error);
 }
 
 glm::vec3 Tools::RotateRound(glm::vec3 position, glm::vec3 center, glm::vec3 axis, float angle) {

@@ -107,6 +107,20 @@ public:
     // "M:S" below an hour, "H:M:S" from an hour on, without leading zeros.
     static std::string SceToTime(float totalTime);
 
+    // ---- Plain files, as CommonUtil reads and writes them
+    static std::optional<std::string> FileRead(const std::string& filePath) { return CommonUtil::FileRead(filePath); }
+    // The text followed by one line end.
+    static bool FileWrite(const std::string& path, std::string_view data) { return CommonUtil::FileWrite(path, data); }
+    struct FileDescription {
+        std::string path;
+        bool exists = false;
+    };
+    // Deletes a file standing at the path and describes what is left there: a place where no file exists.
+    static FileDescription OpenFile(const std::string& path);
+    // Despite its name it works on a file: whatever file stands at the path is replaced by a new, empty one.
+    // Nothing for an empty path.
+    static void RecreateDirectory(const std::string& AbsolutePath);
+
     // ---- Scene queries
     // Whether the line from start to end hits a collider on the ground layers (Ground, Platform, Gap).
     static bool HasObstacle(glm::vec3 start, glm::vec3 end);

@@ -44,16 +44,13 @@ Json FloatToJson(float value) {
 
 template <class T>
 Json ToJson(const T& value) {
-    if constexpr (std::is_same_v<T, bool>) {
-        return value;
-    } else if constexpr (std::is_same_v<T, float>) {
+    if constexpr (std::is_same_v<T, float>) {
         return FloatToJson(value);
-    } else if constexpr (std::is_integral_v<T>) {
+    } else if constexpr (std::is_integral_v<T> || std::is_same_v<T, std::string>) {
+        // Whole numbers, bools (kept as JSON booleans) and text go in as they are.
         return value;
     } else if constexpr (std::is_enum_v<T>) {
         return static_cast<std::underlying_type_t<T>>(value);
-    } else if constexpr (std::is_same_v<T, std::string>) {
-        return value;
     } else if constexpr (IsShared<T>::value) {
         return value ? ToJson(*value) : Json(nullptr);
     } else if constexpr (IsVector<T>::value) {
@@ -136,7 +133,7 @@ struct Reader {
                 if (problem != std::errc() || end != name.data() + name.size())
                     return Fail(where, engine::Format("key [{0}] is not a whole number", name));
                 typename T::mapped_type value{};
-                if (!Read(item, value, where + "." + name)) return false;
+                if (!Read(item, value, engine::Format("{0}.{1}", where, name))) return false;
                 map.insert_or_assign(key, std::move(value));
             }
             out = std::move(map);

@@ -137,7 +137,7 @@ void ScanAround::AddSeen(std::vector<int>& ids, MyControllerMono& self, std::uin
 
 TaskStatus ScanAround::OnUpdate() {
     if (!mono_) mono_ = GetMyControllerMono();
-    MyControllerMono* self = mono_;
+    MyControllerMono* self = mono_.get();
     if (!self || !self->GetBaseAI() || PublicDataManager::FindController(selfObjId.Value()) != self) {
         return TaskStatus::Failure;
     }

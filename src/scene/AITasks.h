@@ -11,6 +11,7 @@
 #include "actors/controllers/AICondition.h"
 #include "data/AssetEnums.h"
 #include "engine/ai/behavior_tree.h"
+#include "engine/world/handle.h"
 
 class BaseAI;
 class BaseSkill;
@@ -109,7 +110,8 @@ private:
     bool Visible(MyControllerMono& self, MyControllerMono& other) const;
 
     std::vector<engine::Collider*> colliders_;
-    MyControllerMono* mono_ = nullptr;
+    // Read null once the enemy's scene object is gone.
+    engine::Handle<MyControllerMono> mono_;
 };
 
 class SetAttrValue : public engine::bt::TaskBase<SetAttrValue, BaseAction> {

@@ -133,18 +133,21 @@ void BaseOperation::Update() {
 void BaseOperation::ExecuteWhenDue() {
     if (!allowOperation || engine::Time::time() < allowOperationTime + delay) return;
     const auto props = beOperatedProps;
-    allowOperation = false;
-    operating = true;
-    operated = true;
-    OnExecuted();
     for (std::size_t i = 0; i < props.size(); ++i) {
         if (BeOperatedProp* prop = props[i].get()) prop->Execute(*this, SelectNodeIndexOf(i));
     }
-    // A prop that had nothing to do settled inside Execute, before the switch was listening: ask once more.
-    if (beOperatedProps.empty()) {
+    OnExecuted();
+    allowOperation = false;
+    operating = true;
+    operated = true;
+    // The switch is busy only once every prop has been started, so that a prop which had nothing to do and
+    // settled inside Execute cannot free it while a later prop still runs. Such a prop told the switch before
+    // it was listening: ask once more now.
+    const auto live = std::find_if(props.begin(), props.end(), [](const auto& prop) { return prop.get() != nullptr; });
+    if (live == props.end()) {
         operating = false;
-    } else if (BeOperatedProp* first = beOperatedProps.front().get()) {
-        ExecuteDone(*first);
+    } else {
+        ExecuteDone(*live->get());
     }
 }
 

@@ -90,6 +90,7 @@ public:
     unsigned GetPriority() const override { return operationPriority; }
     void OnEnter(NewCharacterController& player) override;
     void OnExit(NewCharacterController& player) override;
+    // A highlight switch for pick-ups; pick-ups show no highlight, so it changes nothing.
     void SetEffect(bool flag);
 
     bool allowUse = true;
@@ -101,6 +102,7 @@ public:
 
 class NpcOperation : public engine::ComponentBase<NpcOperation, NpcBaseOperation> {
 public:
+    // Characters are only listed in the hero's reach; speaking to one has no effect of its own.
     void Operation() override {}
     unsigned GetPriority() const override { return operationPriority; }
     void OnEnter(NewCharacterController& player) override;

@@ -200,20 +200,15 @@ void AnimTrap::Execute(IOperableObject& operableObject, int selectNodeIndex) {
     ListOperation(operableObject);
     LoadHitSetting();
     const bool idle = operateState == OperateState::None;
-    if (selectNodeIndex == kRequestStop) {
-        allow = kRequestStop;
-    } else if (selectNodeIndex == kRequestStart) {
+    // A request that is neither start nor stop toggles: it starts an idle trap and stops a working one.
+    const bool start = selectNodeIndex == kRequestStart || (selectNodeIndex != kRequestStop && idle);
+    if (start) {
         if (!idle) return;
         operateState = OperateState::Doing;
         allow = kRequestStart;
         return;
-    } else if (idle) {
-        operateState = OperateState::Doing;
-        allow = kRequestStart;
-        return;
-    } else {
-        allow = kRequestStop;
     }
+    allow = kRequestStop;
     if (idle) {
         // An idle trap asked to stop is stopped already; nothing would ever step to settle the request.
         allow = kRequestNone;

@@ -46,8 +46,7 @@ bool IsBlocking(const MyControllerMono& unit) {
 }
 
 glm::vec3 MiddleOf(const MyControllerMono& unit) {
-    const float height = unit.capsuleCollider ? unit.capsuleCollider->height : 0.0f;
-    return unit.Position() + glm::vec3(0.0f, height * kMiddleOfBody, 0.0f);
+    return Tools::GetBasePosition(unit, kMiddleOfBody);
 }
 
 // A blocking victim blocks a hero's hit outright, an enemy's by its own direction test.

@@ -297,6 +297,7 @@ void CardInfo::Update() {
     SetShown(buffInfo.get(), true);
     CollectBuffInfos(*data, buffIds, buffInfos);
     std::vector<std::string> entries;
+    entries.reserve(buffInfos.size());
     for (const BuffInfo& buff : buffInfos)
         entries.push_back(BuffLine(*data, buff));
     card_info::ShowLines(buffDescs, entries);

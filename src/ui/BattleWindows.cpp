@@ -68,17 +68,19 @@ Node PileButton(const char* name, glm::vec2 anchor, float x, float y) {
 
 WindowsDialog& BuildWindowsDialog(Object& canvas) {
     Object& root = Group("WindowsDialog").Fill().Build(canvas);
-    Node main =
-        Panel()
-            .Name("Main")
-            .Anchor({0.5f, 0.5f})
-            .Size(kDialogWidth, kDialogHeight)
-            .Children(TitleLine(40, 40, 72), Label("", TextRole::Body).Name("Desc").Fill({64, 140, 64, 170}),
-                      Button("", Call(root, &WindowsDialog::Cancel), ButtonRole::Quiet)
-                          .Name("Cancel")
-                          .Anchor({0.5f, 1})
-                          .At(-220, -44),
-                      Button("", Call(root, &WindowsDialog::Confirm)).Name("Confirm").Anchor({0.5f, 1}).At(220, -44));
+    Node main = Panel()
+                    .Name("Main")
+                    .Anchor({0.5f, 0.5f})
+                    .Size(kDialogWidth, kDialogHeight)
+                    .Children(TitleLine(40, 40, 72), Label("", TextRole::Body).Name("Desc").Fill({64, 140, 64, 170}),
+                              Button("", Call(root, &WindowsDialog::Cancel), ButtonRole::Quiet)
+                                  .Name("Cancel")
+                                  .Anchor({0.5f, 1})
+                                  .At(-WindowsDialog::ButtonOffset, -44),
+                              Button("", Call(root, &WindowsDialog::Confirm))
+                                  .Name("Confirm")
+                                  .Anchor({0.5f, 1})
+                                  .At(WindowsDialog::ButtonOffset, -44));
     Backdrop().Build(root);
     main.Build(root);
     Align(root, "Main/Desc", engine::TextAlign::Centre, engine::TextVerticalAlign::Middle);

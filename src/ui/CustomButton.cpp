@@ -123,6 +123,6 @@ void CustomButton::OnCancel() {
 }
 
 void CustomButton::RemapReferences(const engine::CloneMap& map) {
-    engine::ui::Button::RemapReferences(map);
+    ComponentBase::RemapReferences(map);
     helper.Remap(map);
 }

@@ -37,8 +37,6 @@ constexpr int kPileWidgets = 120;
 constexpr float kPileSpacingX = 36.0f;
 constexpr float kPileSpacingY = 28.0f;
 // The information popup and the hero page.
-constexpr float kPopupWidth = 1560.0f;
-constexpr float kPopupHeight = 900.0f;
 constexpr float kPopupCardWidth = 420.0f;
 constexpr float kSmallCardWidth = 260.0f;
 constexpr int kDescriptionLines = 8;
@@ -91,9 +89,10 @@ Node CardFace(const char* name, float width) {
                   Place(Tinted("Picture", nullptr, Colour(1, 1, 1, 0)), s, 110, 82, 80, 80).With([](Object& o) {
                       o.GetComponent<ui::Image>()->preserveAspect = true;
                   }),
-                  Place(Tinted("Banner", theme.fillSprite, theme.slate), s, 64, 22, 180, 52),
-                  // A long name takes a second line before it would be cut at the banner's ends.
-                  Place(Words("Name", 30 * s, 18 * s, true, theme.text), s, 68, 22, 172, 52),
+                  // A long name takes a second line before it would be cut at the banner's ends; the banner
+                  // is tall enough for two lines that still read on the small faces of the reward window.
+                  Place(Tinted("Banner", theme.fillSprite, theme.slate), s, 64, 12, 180, 64),
+                  Place(Words("Name", 30 * s, 18 * s, true, theme.text), s, 68, 12, 172, 64),
                   Place(Tinted("GemRim", theme.roundSprite, theme.goldDeep), s, 250, 28, 40, 40),
                   Place(Tinted("Gem", theme.roundSprite, GemColour(CardRarity::All)), s, 256, 34, 28, 28),
                   Place(Tinted("Ribbon", theme.fillSprite, neutral), s, 30, 170, 240, 38),
@@ -369,22 +368,25 @@ WindowsPile& BuildWindowsPile(Object& canvas) {
 WindowsInofs& BuildWindowsInofs(Object& canvas) {
     Object& root = Group("WindowsInofs").Fill().Build(canvas);
     ClosingBackdrop(Call(root, &WindowsInofs::Close)).Build(root);
+    // The explaining lines and the card they name follow the panel's size, which the popup sets for what it
+    // shows each time it opens.
     const float paneLeft = 560.0f;
-    Node description = Group("Description")
-                           .Anchor({0, 0})
-                           .Size(kPopupWidth - paneLeft - 60, 680)
-                           .At(paneLeft, 110)
-                           .Children(LineList("BuffInfo", kDescriptionLines).Anchor({0, 0}).Size(620, 680),
-                                     CardFace("SmallCard", kSmallCardWidth).Anchor({1, 0}).At(0, 0));
+    Node description =
+        Group("Description")
+            .Fill({paneLeft, 110, 60, 110})
+            .Children(LineList("BuffInfo", kDescriptionLines).Anchors({0, 0}, {0, 1}).Pivot({0, 0}).With([](Object& o) {
+                o.GetComponent<ui::RectTransform>()->SetSizeDelta({620, 0});
+            }),
+                      CardFace("SmallCard", kSmallCardWidth).Anchor({1, 0}).At(0, 0));
     Panel()
         .Name("Main")
         .Anchor({0.5f, 0.5f})
-        .Size(kPopupWidth, kPopupHeight)
+        .Size(WindowsInofs::WideWidth, WindowsInofs::FullHeight)
         .Children(
             Group("ItemPanel")
                 .Fill()
                 .Children(CardWidgetOf("Card", kPopupCardWidth, false).Anchor({0, 0}).At(80, 110),
-                          Picture(nullptr, Colour(1, 1, 1, 0)).Name("Relic").Anchor({0, 0}).Size(340, 340).At(120, 230),
+                          Picture(nullptr, Colour(1, 1, 1, 0)).Name("Relic").Anchor({0, 0}).Size(340, 340).At(120, 110),
                           std::move(description)),
             CharacterView(),
             Button("", Call(root, &WindowsInofs::Confirm)).Name("Confirm").Anchor({0.5f, 1}).At(0, -36),

@@ -13,10 +13,12 @@
 #include "engine/world/handle.h"
 
 namespace engine {
+struct Rect;
 class Object;
 namespace ui {
+class RectTransform;
 class Text;
-}
+}  // namespace ui
 }  // namespace engine
 
 // Interface sounds: clip ids of the audio clip table.
@@ -40,6 +42,14 @@ void PlayUiSound(int clipId);
 void ShowWindow(engine::Object& window, engine::Object* main);
 // Deactivates the window; with `sendBack` it also moves behind its siblings.
 void HideWindow(engine::Object& window, bool sendBack);
+
+// Slides a panel back inside `area` (in its parent's space), after shrinking it where the area is too small to
+// hold it whole; a panel that fits keeps its full size.
+void KeepInside(engine::ui::RectTransform& panel, const engine::Rect& area);
+// The same inside the parent's rectangle, `margin` units clear of each edge; nothing without a parent rectangle.
+void KeepInsideParent(engine::ui::RectTransform& panel, float margin);
+// The panel's rectangle in its parent's space, its scale included.
+engine::Rect RectInParent(const engine::ui::RectTransform& panel);
 
 // A text of the current language: the record's name (labels) or description (bodies and formats); empty when
 // the data store or the text is missing.

@@ -47,6 +47,7 @@ WindowsAnim& BuildWindowsAnim(Object& canvas) {
     Object& signDown = Marker("SignDown", {0, 0}, 0, kTextStartY).Build(root);
     Object& gold = Marker("Gold", {0, 0}, kGoldX, kBarY).Build(root);
     std::vector<engine::Handle<Object>> heroes;
+    heroes.reserve(std::size(kHeroX));
     for (std::size_t i = 0; i < std::size(kHeroX); ++i)
         heroes.emplace_back(&Marker("Hero", {0, 0}, kHeroX[i], kBarY).Name("Hero" + std::to_string(i)).Build(root));
 

@@ -2,6 +2,7 @@
 
 #include "cards/SkillDescOverwriteUnit.h"
 #include "engine/canvas/controls.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/canvas/ui_text.h"
 #include "engine/world/object.h"
 #include "ui/WindowRules.h"
@@ -10,6 +11,14 @@ namespace {
 
 void ShowButton(const engine::Handle<engine::ui::Button>& button, bool shown) {
     if (engine::ui::Button* control = button.get()) control->gameObject().SetActive(shown);
+}
+
+// Confirm beside cancel, or alone in the middle.
+void PlaceConfirm(const engine::Handle<engine::ui::Button>& button, bool besideCancel) {
+    engine::ui::Button* control = button.get();
+    auto* rect = control ? control->gameObject().GetComponent<engine::ui::RectTransform>() : nullptr;
+    if (rect)
+        rect->SetAnchoredPosition({besideCancel ? WindowsDialog::ButtonOffset : 0.0f, rect->anchoredPosition().y});
 }
 
 }  // namespace
@@ -37,6 +46,7 @@ void WindowsDialog::FillBody() {
 void WindowsDialog::Show(bool withCancel) {
     ShowWindow(gameObject(), main.get());
     ShowButton(cancalButton, withCancel);
+    PlaceConfirm(confirmButton, withCancel);
 }
 
 void WindowsDialog::Open(int id) {
@@ -70,6 +80,7 @@ void WindowsDialog::Open(const std::string& content, DioalgDelegate onConfirm, D
     Show(false);
     SetText(desc, content);
     ShowButton(cancalButton, true);
+    PlaceConfirm(confirmButton, true);
 }
 
 void WindowsDialog::Confirm() {

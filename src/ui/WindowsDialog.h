@@ -23,6 +23,8 @@ public:
     static constexpr int TitleTextId = 133;
     static constexpr int ConfirmTextId = 132;
     static constexpr int CancelTextId = 155;
+    // How far the two buttons stand from the middle; a lone confirm stands in the middle.
+    static constexpr float ButtonOffset = 220.0f;
 
     engine::Handle<engine::Object> main;
     engine::Handle<engine::ui::Text> title;

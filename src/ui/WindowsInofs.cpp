@@ -11,6 +11,8 @@ namespace {
 
 constexpr int kConfirmWordId = 132;
 constexpr int kBuyWordId = 158;
+// The popup keeps this far from the screen's edges, whatever offset it is opened with.
+constexpr float kScreenMargin = 16.0f;
 
 void SetShown(engine::Object* object, bool shown) {
     if (object) object->SetActive(shown);
@@ -57,6 +59,8 @@ void WindowsInofs::Open(WindowsInofOpenType type, int id, std::shared_ptr<Card> 
             break;
     }
     SetShown(confirm.get(), false);
+    FitToContent();
+    KeepOnScreen();
 }
 
 void WindowsInofs::Open(WindowsInofOpenType type, WindowsInofFromType fromType, int id, std::shared_ptr<Card> card,
@@ -68,12 +72,48 @@ void WindowsInofs::Open(WindowsInofOpenType type, WindowsInofFromType fromType, 
     SetShown(confirm.get(), withConfirm);
     SetTextContent();
     confirmCallback = std::move(callback);
+    FitToContent();
+    KeepOnScreen();
 }
 
 void WindowsInofs::Open(WindowsInofOpenType type, WindowsInofFromType fromType, int id, glm::vec2 offset,
                         std::shared_ptr<Card> card, InfoDelegate callback) {
     Open(type, fromType, id, std::move(card), std::move(callback));
     if (engine::ui::RectTransform* rect = mainRect.get()) rect->SetAnchoredPosition(rect->anchoredPosition() + offset);
+    KeepOnScreen();
+}
+
+void WindowsInofs::FitToContent() {
+    engine::ui::RectTransform* rect = mainRect.get();
+    const engine::Object* items = itemPanel.get();
+    if (!rect) return;
+    const BaseUICardInfo* info = uiCardInfo.get();
+    const engine::Object* beside = info ? info->smallCard.get() : nullptr;
+    const bool itemShown = items && items->activeSelf();
+    const bool wide = !itemShown || (beside && beside->activeSelf());
+    const engine::Object* button = confirm.get();
+    const bool relicAlone = itemShown && !wide && relicImage.get() && relicImage->gameObject().activeSelf();
+    const float height = relicAlone ? RelicHeight + (button && button->activeSelf() ? ConfirmBand : 0.0f) : FullHeight;
+    rect->SetSizeDelta({wide ? WideWidth : NarrowWidth, height});
+}
+
+void WindowsInofs::KeepOnScreen() {
+    if (engine::ui::RectTransform* rect = mainRect.get()) KeepInsideParent(*rect, kScreenMargin);
+}
+
+void WindowsInofs::Accompany(engine::Object& panel) {
+    engine::ui::RectTransform* rect = mainRect.get();
+    const engine::ui::RectTransform* area = engine::ui::RectOf(gameObject());
+    if (panel.parent() != &gameObject()) panel.SetParent(&gameObject(), false);
+    panel.SetAsLastSibling();
+    panel.SetActive(true);
+    companion = &panel;
+    const engine::ui::RectTransform* beside = engine::ui::RectOf(panel);
+    if (!rect || !area || !beside) return;
+    const engine::Rect whole = area->rect();
+    const float right = RectInParent(*beside).x - kScreenMargin;
+    KeepInside(*rect, engine::Rect{whole.x + kScreenMargin, whole.y + kScreenMargin, right - whole.x - kScreenMargin,
+                                   whole.height - 2 * kScreenMargin});
 }
 
 void WindowsInofs::SetTextContent() {
@@ -97,6 +137,8 @@ void WindowsInofs::Close() {
     if (SelectUnitManager* input = SelectUnitManager::Instance()) input->invalidTime = InputRestAfterClose;
     if (engine::ui::RectTransform* rect = mainRect.get()) rect->SetAnchoredPosition(cacheAnchoredPosition);
     HideWindow(gameObject(), false);
+    if (engine::Object* panel = companion.get()) panel->SetActive(false);
+    companion = nullptr;
     selectCard = nullptr;
 }
 

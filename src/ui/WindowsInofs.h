@@ -34,6 +34,14 @@ public:
 
     // Touch input of the battle rests this long after the popup closes, so the closing tap does not go through.
     static constexpr float InputRestAfterClose = 0.3f;
+    // The main panel's sizes: whole, with the referenced card beside the explaining lines; narrow without that
+    // card; and a relic with nothing beside its lines needs no more height than its picture.
+    static constexpr float WideWidth = 1560.0f;
+    static constexpr float NarrowWidth = 1240.0f;
+    static constexpr float FullHeight = 900.0f;
+    static constexpr float RelicHeight = 520.0f;
+    // The height the confirm button adds below the content.
+    static constexpr float ConfirmBand = 130.0f;
 
     engine::Handle<engine::Object> main;
     engine::Handle<engine::Object> itemPanel;
@@ -63,11 +71,20 @@ public:
     void Open(WindowsInofOpenType type, WindowsInofFromType from, int id, glm::vec2 offset, std::shared_ptr<Card> card,
               InfoDelegate confirmCallback);
     void SetTextContent();
+    // Takes `panel`, a panel of the window that opened the popup, in front of the popup's backdrop and keeps the
+    // main panel on its left, clear of it. The panel is hidden again when the popup closes.
+    void Accompany(engine::Object& panel);
     void Close();
     // Closes, then runs the stored callback.
     void Confirm();
     void SetLanguage();
 
 private:
+    // The main panel sized to what it shows, then wholly on the screen, whatever the offset and the screen's
+    // shape.
+    void FitToContent();
+    void KeepOnScreen();
+
     std::shared_ptr<ILanguageLocalization> languageLink;
+    engine::Handle<engine::Object> companion;
 };

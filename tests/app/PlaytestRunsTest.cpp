@@ -2,6 +2,7 @@
 // follows what happened, the same for the same seed and different for different runs.
 #include <gtest/gtest.h>
 
+#include "engine/core/format.h"
 #include "playtest/Playtest.h"
 
 namespace {
@@ -26,6 +27,37 @@ TEST(PlaytestRuns, AFirstBattleEndsAndItsDigestFollowsTheRun) {
     EXPECT_EQ(first.digest, again.digest) << "the same seed plays the same run";
     EXPECT_EQ(first.history, again.history);
     EXPECT_NE(first.digest, other.digest) << "another seed plays another run";
+}
+
+TEST(PlaytestRuns, TheRunStartsOnTheDifficultyAskedForWithAWholeTeamAtTheSeedsSpeed) {
+    struct Case {
+        int difficulty;
+        std::uint32_t seed;
+        int speed;  // the seeds take the speeds in turn
+    };
+    for (const Case& c : {Case{1, 5, 3}, Case{2, 6, 1}, Case{3, 7, 2}}) {
+        SCOPED_TRACE(c.difficulty);
+        PlaytestOptions options;
+        options.battlesOnly = true;
+        options.difficulty = c.difficulty;
+        const RunReport report = PlayOneRun(options, c.seed);
+        EXPECT_EQ(report.difficulty, c.difficulty) << report.outcome << " " << report.reason;
+        EXPECT_EQ(report.team.size(), 3u);
+        EXPECT_EQ(report.speed, c.speed);
+        EXPECT_NE(report.Json().find(engine::Format("\"difficulty\": {0}", c.difficulty)), std::string::npos)
+            << report.Json();
+    }
+}
+
+// One whole run, from the title through all three levels to the summary of a won run, by a seed the greedy
+// player was measured to win with on the first difficulty.
+TEST(PlaytestRuns, AWholeRunIsPlayedToTheWonSummary) {
+    constexpr std::uint32_t kWinningSeed = 100033;
+    const RunReport report = PlayOneRun(PlaytestOptions{}, kWinningSeed);
+    EXPECT_EQ(report.outcome, "won") << report.reason;
+    EXPECT_EQ(report.level, 3);
+    EXPECT_GT(report.battles, 10);
+    EXPECT_EQ(report.difficulty, 1);
 }
 
 }  // namespace

@@ -275,6 +275,40 @@ TEST(SaveCipher, TheOpensslToolReadsAndWritesTheSameFiles) {
     EXPECT_EQ(read->find_first_not_of('\0', text.size()), std::string::npos);
 }
 
+TEST(CommonUtil, ToolsPlainFilesDeleteAndRecreateOnlyFiles) {
+    TempFolder folder;
+    const std::string path = folder.File("notes");
+    ASSERT_TRUE(Tools::FileWrite(path, "first"));
+    EXPECT_EQ(engine::ReadFileText(path), "first\n");
+    ASSERT_TRUE(engine::WriteFileAtomic(path, std::string_view("\xEF\xBB\xBFmarked")));
+    EXPECT_EQ(Tools::FileRead(path), "marked");
+
+    const Tools::FileDescription opened = Tools::OpenFile(path);
+    EXPECT_EQ(opened.path, path);
+    EXPECT_FALSE(opened.exists);
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_FALSE(Tools::OpenFile(folder.File("never")).exists);
+
+    // The name says folder; the operation makes an empty file, in place of an old one or where none was.
+    ASSERT_TRUE(Tools::FileWrite(path, "old"));
+    Tools::RecreateDirectory(path);
+    EXPECT_EQ(engine::ReadFileBytes(path), std::vector<std::uint8_t>{});
+    const std::string fresh = folder.File("fresh");
+    Tools::RecreateDirectory(fresh);
+    EXPECT_TRUE(std::filesystem::is_regular_file(fresh));
+    Tools::RecreateDirectory("");
+
+    // A folder at the path is no file: neither operation deletes it or what it holds.
+    const std::string inner = folder.File("inner");
+    std::filesystem::create_directory(inner);
+    ASSERT_TRUE(Tools::FileWrite(inner + "/kept", "kept"));
+    engine::LogCapture log;
+    EXPECT_FALSE(Tools::OpenFile(inner).exists);
+    Tools::RecreateDirectory(inner);
+    EXPECT_TRUE(std::filesystem::is_directory(inner));
+    EXPECT_EQ(Tools::FileRead(inner + "/kept"), "kept\n");
+}
+
 TEST(SaveCipher, ScramblingTwiceRestoresAndOnlyTheLowByteCounts) {
     std::vector<std::uint8_t> bytes = Bytes("lantern");
     const auto original = bytes;

@@ -63,6 +63,19 @@ TEST(DirTools, SignedAndUnsignedAngles) {
     EXPECT_NEAR(DirTools::GetAngle({0, 0, 1}, {0, 5, 0}, {3, -2, 3}), 45, 1e-4);
 }
 
+TEST(DirTools, TheAngleToAnotherTransformFollowsTheViewersFacingOnTheGround) {
+    engine::World world;
+    engine::Object& viewer = engine::CreateObject("Viewer");
+    engine::Object& target = engine::CreateObject("Target");
+    viewer.transform().SetPosition({0, 5, 0});
+    target.transform().SetPosition({0, -2, 3});
+    EXPECT_NEAR(DirTools::GetAngle(viewer.transform(), target.transform()), 0, 1e-4);
+    viewer.transform().SetEulerAngles({0, 90, 0});
+    EXPECT_NEAR(DirTools::GetAngle(viewer.transform(), target.transform()), 90, 1e-3);
+    target.transform().SetPosition({0, 5, 0});
+    EXPECT_EQ(DirTools::GetAngle(viewer.transform(), target.transform()), 0);
+}
+
 TEST(PositionConvert, AScreenPointGoesBackToTheWorldPointAtItsDistance) {
     engine::World world;
     engine::Object& eye = engine::CreateObject("CardCamera");

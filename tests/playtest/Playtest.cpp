@@ -4,27 +4,34 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <random>
+
+#include <unistd.h>
 
 #include "app/ComponentTable.h"
 #include "app/GameBoot.h"
 #include "battle/TurnBaseAnalyzeManager.h"
 #include "data/AttrConstan.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/core/format.h"
 #include "engine/platform/input.h"
 #include "engine/platform/paths.h"
 #include "engine/platform/settings.h"
 #include "engine/platform/window.h"
+#include "engine/render/camera.h"
 #include "engine/render/presenter.h"
 #include "engine/world/world.h"
 #include "playtest/BattlePolicy.h"
+#include "playtest/BattleSight.h"
 #include "playtest/Invariants.h"
 #include "playtest/RunPolicy.h"
 #include "playtest/Touch.h"
 #include "run/PlayerManager.h"
 #include "run/windows/WindowsClearance.h"
+#include "ui/WindowsAction.h"
 
 namespace {
 
@@ -39,6 +46,8 @@ constexpr float kRunLimitSeconds = 6.0f * 3600.0f;
 constexpr float kRandomLimitSeconds = 20.0f * 60.0f;
 // The random player leaves the game and starts it again about once in this many actions.
 constexpr int kLeaveOneIn = 300;
+// A battle the greedy player has not ended by this round will not end: the foes cannot be reached or hurt.
+constexpr int kBattleRoundLimit = 60;
 // After a battle's end, the time within which the game shows what follows it.
 constexpr float kVerdictSeconds = 3.0f;
 
@@ -48,6 +57,33 @@ std::uint64_t Fnv(const std::string& text, std::uint64_t hash = 1469598103934665
         hash *= 1099511628211ull;
     }
     return hash;
+}
+
+std::string TeamText(const std::vector<int>& team, const char* between = " ") {
+    std::string text;
+    for (const int roleId : team)
+        text += (text.empty() ? "" : between) + std::to_string(roleId);
+    return text;
+}
+
+// The resident memory of this process in megabytes, from the kernel's account of it; 0 where there is none.
+float ResidentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    if (!(statm >> pages >> resident)) return 0;
+    return static_cast<float>(resident) * static_cast<float>(sysconf(_SC_PAGESIZE)) / (1024.0f * 1024.0f);
+}
+
+// The living units of one side with their cells and HP, to say why a battle does not end.
+std::string UnitsText(bool heroes) {
+    std::string text;
+    for (const UnitSight& unit : UnitsOf(heroes)) {
+        text += engine::Format("{0}{1} at {2}_{3} hp {4} block {5}", text.empty() ? "" : ", ", unit.id,
+                               unit.cells.empty() ? -1 : unit.cells.front().x,
+                               unit.cells.empty() ? -1 : unit.cells.front().y, unit.hp, unit.block);
+    }
+    return text.empty() ? "none" : text;
 }
 
 // The frontmost window and the names of its controls, to say where a run got lost.
@@ -67,9 +103,10 @@ std::string FrontControls() {
 // Pictures of the kinds of screen a run passes through, drawn offscreen, when the options ask for them.
 class Shots {
 public:
-    explicit Shots(const std::string& folder) : folder_(folder) {
+    Shots(const std::string& folder, glm::ivec2 size) : folder_(folder) {
         if (folder_.empty()) return;
         engine::WindowOptions options;
+        options.size = size;
         options.offscreen = true;
         options.vsync = false;
         std::string error;
@@ -133,6 +170,10 @@ struct Session {
         world.reset();
         engine::Input::Current().Reset();
         world = std::make_unique<engine::World>();
+        // The world lays out its interface and aims its touches for this screen from its first frame.
+        const glm::vec2 screen(static_cast<float>(options.width), static_cast<float>(options.height));
+        engine::Screen::SetSize(screen);
+        engine::ui::CanvasSystem::Current().SetScreenSize(screen);
         BootOptions settings;
         settings.seed = seed;
         settings.difficultyId = options.difficulty;
@@ -149,12 +190,13 @@ public:
           seed_(seed),
           random_(seed),
           player_(report, kStuckSeconds),
-          shots_(options.shotsDir),
+          shots_(options.shotsDir, {options.width, options.height}),
           policy_(player_, report, random_, options.difficulty) {}
 
     void Play() {
-        if (!Boot(seed_)) return;
         const bool randomPolicy = options_.policy == "random";
+        if (randomPolicy) engine::Settings::SetInt(WindowsAction::SpeedKey, SeedSpeed());
+        if (!Boot(seed_)) return;
         int actions = 0;
         while (!player_.Over()) {
             if (report_.gameSeconds > (randomPolicy ? kRandomLimitSeconds : kRunLimitSeconds)) {
@@ -175,7 +217,7 @@ public:
                 continue;
             }
             if (BattleInFront() && !randomPolicy) {
-                PlayHeroesTurn(player_, report_, random_, false);
+                if (!TapTowardsSpeed()) PlayHeroesTurn(player_, report_, random_, false);
             } else if (randomPolicy) {
                 // Touches anywhere, mixed with plays of whole turns and considered steps elsewhere, so that the
                 // random player gets through the front end and into battles.
@@ -247,6 +289,14 @@ private:
         const TurnBaseAnalyzeManager* loop = TurnBaseAnalyzeManager::Instance();
         const bool running = loop && loop->et != EventTime::All && loop->et != EventTime::BattleEnd;
         if (running && !inBattle_) ++report_.battles;
+        if (running) report_.longestBattle = std::max(report_.longestBattle, loop->round);
+        if (running && options_.policy != "random" && loop->round > kBattleRoundLimit) {
+            player_.Finish("stuck", engine::Format("battle {0} is still going in round {1}; the foes: {2}",
+                                                   report_.battles, loop->round, UnitsText(false)));
+        }
+        // The speed the battle bar holds, from the first battle on (after the greedy player's taps on it).
+        if (running && report_.battles == 1 && WindowsAction::Instance && WindowsAction::Instance->IsOpen())
+            report_.speed = WindowsAction::Instance->speedValue;
         if (!running && inBattle_) report_.Note(engine::Format("end {0} {1}", report_.battles, HeroesText()));
         inBattle_ = running;
         // Each place of the route the run enters, once.
@@ -256,9 +306,47 @@ private:
             lastWay_ = {way->level, way->seq};
             report_.Note(engine::Format("enter {0} {1} {2} {3}", way->level, way->seq, way->type, way->id));
         }
+        NoteStart();
         float level = 0;
         if (PlayerManager::Instance && PlayerManager::Instance->GetAttr(AttrConstan::Scene, level))
             report_.level = std::max(report_.level, static_cast<int>(level));
+    }
+
+    // The difficulty and team of the run as the game holds them, once the run has begun. The greedy player
+    // chooses the difficulty asked for; a run that began on another one is a fault of the player or the game.
+    void NoteStart() {
+        const PlayerManager* run = PlayerManager::Instance;
+        if (!report_.team.empty() || !run || !run->playerData || run->playerData->occupationsData.empty()) return;
+        report_.difficulty = run->playerData->difficultyLevelId;
+        for (const OccupationData& hero : run->playerData->occupationsData)
+            report_.team.push_back(hero.roleId);
+        report_.Note(engine::Format("start {0} {1}", report_.difficulty, TeamText(report_.team)));
+        if (options_.policy != "random" && options_.difficulty != 0 && report_.difficulty != options_.difficulty) {
+            player_.Finish("broken", engine::Format("the run began on difficulty {0}, not on the {1} asked for",
+                                                    report_.difficulty, options_.difficulty));
+        }
+    }
+
+    // Each seed plays at one of the game speeds unless the options name one: the random player has it stored
+    // from an earlier game, the greedy player sets it by the battle bar's arrows.
+    int SeedSpeed() const {
+        if (options_.speed != 0) return options_.speed;
+        return WindowsAction::MinSpeed +
+               static_cast<int>(seed_ % (WindowsAction::MaxSpeed - WindowsAction::MinSpeed + 1));
+    }
+
+    // A tap on the battle bar's arrow towards the seed's speed; false when the bar is there or not in view.
+    bool TapTowardsSpeed() {
+        const WindowsAction* bar = WindowsAction::Instance;
+        if (!bar || !bar->IsOpen() || bar->speedValue == SeedSpeed()) return false;
+        const char* arrow = bar->speedValue < SeedSpeed() ? "Faster" : "Slower";
+        for (const Tappable& control : Screen::Controls()) {
+            if (control.window == "WindowsAction" && control.name == arrow) {
+                player_.Tap(control.screen);
+                return true;
+            }
+        }
+        return false;
     }
 
     // The windows shown, into the history whenever they change.
@@ -299,9 +387,11 @@ private:
 
 std::string RunReport::Json() const {
     return engine::Format(
-        "{{\"seed\": {0}, \"outcome\": \"{1}\", \"level\": {2}, \"battles\": {3}, \"cards_played\": {4}, "
-        "\"game_seconds\": {5}, \"cpu_seconds\": {6}, \"digest\": \"{7}\"}}",
-        seed, outcome, level, battles, cardsPlayed, gameSeconds, cpuSeconds, digest);
+        "{{\"seed\": {0}, \"outcome\": \"{1}\", \"difficulty\": {2}, \"team\": [{3}], \"level\": {4}, "
+        "\"speed\": {5}, \"battles\": {6}, \"longest_battle\": {7}, \"cards_played\": {8}, \"game_seconds\": {9}, "
+        "\"cpu_seconds\": {10}, \"resident_mb\": {11}, \"digest\": \"{12}\"}}",
+        seed, outcome, difficulty, TeamText(team, ", "), level, speed, battles, longestBattle, cardsPlayed, gameSeconds,
+        cpuSeconds, residentMegabytes, digest);
 }
 
 RunReport PlayOneRun(const PlaytestOptions& options, std::uint32_t seed) {
@@ -320,5 +410,6 @@ RunReport PlayOneRun(const PlaytestOptions& options, std::uint32_t seed) {
         report.digest = engine::Format("{0}", Fnv(report.history));
     }
     report.cpuSeconds = static_cast<float>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+    report.residentMegabytes = ResidentMegabytes();
     return report;
 }

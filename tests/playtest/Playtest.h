@@ -13,10 +13,14 @@ struct PlaytestOptions {
     std::string policy = "greedy";  // "greedy" or "random"
     int difficulty = 0;             // 0: the first difficulty
     int language = 0;
+    int speed = 0;  // the game speed, 1-3; 0: one by the seed
     std::string dataDir;
-    std::string shotsDir;      // when set, a picture of each kind of screen
-    bool keepSaves = false;    // the run's folder of saves stays when the run ends
-    bool battlesOnly = false;  // each run ends with its first battle
+    std::string shotsDir;  // when set, a picture of each kind of screen
+    int width = 1280;      // the screen the game lays itself out for, and the pictures' size
+    int height = 720;
+    bool keepSaves = false;     // the run's folder of saves stays when the run ends
+    bool battlesOnly = false;   // each run ends with its first battle
+    bool printHistory = false;  // each run's history follows its line, one event a line
 };
 
 // One run as the JSON line reports it.
@@ -24,10 +28,19 @@ struct RunReport {
     std::uint32_t seed = 0;
     std::string outcome;  // won, lost, stuck, broken, limit
     int level = 1;
+    // The difficulty and the heroes (role ids, in slot order) the run really started with, read from the game.
+    int difficulty = 0;
+    std::vector<int> team;
+    // The game speed of the battle bar in the first battle (0: no battle), after the greedy player set it.
+    int speed = 0;
     int battles = 0;
+    // The rounds of the run's longest battle.
+    int longestBattle = 0;
     int cardsPlayed = 0;
     float gameSeconds = 0;
     float cpuSeconds = 0;
+    // The process's resident memory when the run ended, to see that it does not grow from run to run.
+    float residentMegabytes = 0;
     std::string digest;
     // Why a run is broken or stuck; not part of the line.
     std::string reason;

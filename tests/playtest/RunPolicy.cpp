@@ -16,7 +16,9 @@
 #include "run/windows/WindowsCampfire.h"
 #include "run/windows/WindowsEvents.h"
 #include "run/windows/WindowsGaming.h"
+#include "ui/UICard.h"
 #include "ui/UISwitch.h"
+#include "ui/front/WindowsSelectKey.h"
 #include "ui/front/WindowsSelectTeam.h"
 #include "ui/front/WindowsStart.h"
 
@@ -145,6 +147,7 @@ bool RunPolicy::GreedyStep() {
     }
     if (front == "WindowsStart") return OnTitle();
     if (front == "WindowsSelectTeam") return OnTeam();
+    if (front == "WindowsSelectKey") return OnSelectKey();
     if (front == "WindowsGaming") return OnMap();
     if (front == "WindowsEvents") return OnEvent();
     if (front == "WindowsCampfire") return OnCampfire();
@@ -192,12 +195,15 @@ bool RunPolicy::OnTitle() {
 bool RunPolicy::OnTeam() {
     const WindowsSelectTeam* team = WindowsSelectTeam::Instance;
     if (!team) return false;
-    // The difficulty asked for, by the switcher's arrows.
-    if (const UISwitch* level = team->uISwitch.get(); level && difficultyId_ != 0 && !level->levelConfs.empty()) {
-        const std::size_t index = static_cast<std::size_t>(level->index) % level->levelConfs.size();
-        if (level->levelConfs[index].id != difficultyId_ && switchTaps_ < static_cast<int>(level->levelConfs.size())) {
-            ++switchTaps_;
-            return TapNamed({"Right"});
+    // The difficulty asked for, by the switcher's arrows. The window shows the first difficulty each time it
+    // opens (back from the key cards, say), so the arrows are tapped from what it shows, not counted once.
+    if (const UISwitch* level = team->uISwitch.get(); level && difficultyId_ != 0) {
+        const auto wanted = std::find_if(level->levelConfs.begin(), level->levelConfs.end(),
+                                         [&](const LevelConf& conf) { return conf.id == difficultyId_; });
+        if (wanted != level->levelConfs.end()) {
+            const auto wantedIndex = static_cast<int>(wanted - level->levelConfs.begin());
+            if (level->index < wantedIndex) return TapNamed({"Right"});
+            if (level->index > wantedIndex) return TapNamed({"Left"});
         }
     }
     const auto chosen =
@@ -214,6 +220,25 @@ bool RunPolicy::OnTeam() {
         }
     }
     return TapHolding(team->confirm ? &team->confirm->gameObject() : nullptr);
+}
+
+bool RunPolicy::OnSelectKey() {
+    const WindowsSelectKey* keys = WindowsSelectKey::Instance;
+    if (!keys) return false;
+    // Each hero's panel without a key card: one of its candidates, any, so that the seeds play different keys.
+    // Tapping a candidate shows it in the information window, whose confirm makes it the key card.
+    for (const auto& handle : keys->uISelectKeys) {
+        const UISelectKey* panel = handle.get();
+        if (!panel || panel->roleId == 0 || panel->GetSelectCardRelevance()) continue;
+        std::vector<const engine::Object*> candidates;
+        for (const auto& card : panel->uICards) {
+            if (card && card->gameObject().activeInHierarchy()) candidates.push_back(&card->gameObject());
+        }
+        if (candidates.empty()) continue;
+        const auto pick = std::uniform_int_distribution<std::size_t>(0, candidates.size() - 1)(random_);
+        if (TapHolding(candidates[pick])) return true;
+    }
+    return TapHolding(keys->confirm ? &keys->confirm->gameObject() : nullptr);
 }
 
 bool RunPolicy::OnMap() {

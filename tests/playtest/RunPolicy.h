@@ -24,6 +24,7 @@ public:
 private:
     bool OnTitle();
     bool OnTeam();
+    bool OnSelectKey();
     bool OnMap();
     bool OnEvent();
     bool OnCampfire();
@@ -46,8 +47,6 @@ private:
     static constexpr int kEventTries = 6;
     int eventTries_ = 0;
     int heroTries_ = 0;
-    // Taps on the difficulty switcher's arrow.
-    int switchTaps_ = 0;
     // The progress at the last step, and for how many steps in a row it stayed.
     static constexpr int kStepsBeforeTryingElse = 40;
     std::string lastProgress_;

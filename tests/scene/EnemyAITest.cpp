@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "actors/controllers/AICondition.h"
+#include "combat/UnitGeneralCalculation.h"
 #include "data/ActionData.h"
 #include "data/AttrConstan.h"
 #include "data/Constant.h"
+#include "data/DataManager.h"
 #include "engine/ai/behavior_tree.h"
 #include "engine/world/time.h"
 #include "scene/AITasks.h"
@@ -222,6 +224,37 @@ TEST(EnemyAI, SkillLookUpsFallBackByIdAndByName) {
     EXPECT_TRUE(scene.ai.FindSkillBySkillId(43, skill));
     EXPECT_FALSE(scene.ai.skIdDict.contains(43)) << "the fallback is filed under its own id";
     EXPECT_TRUE(scene.ai.skIdDict.contains(1501));
+}
+
+TEST(EnemyAI, TheAttributeTaskReplacesOrAddsAndTheUseTasksFailWithoutWhatTheyUse) {
+    constexpr int kAttr = 10101;
+    const auto value = [](int unitId) {
+        float read = 0;
+        UnitGeneralCalculation::GetAttrValue(unitId, kAttr, read, 0);
+        return read;
+    };
+    const std::string task = R"({"root": {"type": "Sequence", "children": [
+        {"type": "SetAttrValue", "fields": {"selfObjId": "selfObjId", "attrId": 10101, "attrValue": 3,
+            "replace": REPLACE}},
+        {"type": "SetAttrValue", "fields": {"selfObjId": "selfObjId", "attrId": 10101, "attrValue": 2}}]}})";
+    for (const bool replace : {true, false}) {
+        std::string json = task;
+        json.replace(json.find("REPLACE"), 7, replace ? "true" : "false");
+        AIScene scene(json);
+        scene.tree.DisableBehavior();
+        DataManager::Instance()->GetUnitAtRuntime(1)->ReplaceStatAttr(kAttr, 10);
+        EXPECT_EQ(scene.tree.Tick(), engine::bt::TaskStatus::Success);
+        EXPECT_FLOAT_EQ(value(1), replace ? 5 : 15) << "replaced with 3, or 3 added; then 2 added";
+        scene.tree.SetVariableValue<int>("selfObjId", 99);
+        EXPECT_EQ(scene.tree.Tick(), engine::bt::TaskStatus::Failure) << "no unit model";
+    }
+    for (const char* use : {R"("UseBuff", "fields": {"selfObjId": "selfObjId", "buffId": 424242})",
+                            R"("UseItem", "fields": {"selfObjId": "selfObjId", "itemId": 424242})",
+                            R"("UseSkill", "fields": {"selfObjId": "selfObjId", "skillId": 424242})"}) {
+        AIScene scene(std::string(R"({"root": {"type": )") + use + "}}");
+        scene.tree.DisableBehavior();
+        EXPECT_EQ(scene.tree.Tick(), engine::bt::TaskStatus::Failure) << use << ": nothing of that id";
+    }
 }
 
 TEST(EnemyAI, ScanAroundSeesUnitsInItsBoxAndForgetsThoseBehindWalls) {

@@ -330,3 +330,90 @@ TEST_F(MovingEffectsTest, AMissileClimbsFirstThenHomesInOnItsTargetAndBursts) {
     EXPECT_LT(closest, 1.5f);
     EXPECT_LT(missile.CurrentVelocity, missile.MaximumVelocity + missile.AcceleratedVeocity * kStep);
 }
+
+TEST_F(MovingEffectsTest, AProximityChargeBurstsItsDelayAfterSeeingAFoeEvenWhenTheFoeHasLeft) {
+    const glm::vec3 home = EnemyAt();
+    auto& charge = Effect("Mine", home);
+    auto& explosion = charge.AddComponent<ObjExplosion>();
+    explosion.explosionRule = ObjExplosion::Rule::RayCheck;
+    explosion.checkRadius = 1.0f;
+    explosion.checkDelay = 0.5f;
+    explosion.moveVelocityId = kBlast;
+    Wake(charge);
+    explosion.FindVelocitySets(kHero, 0);
+    scene.Run(0.1f);
+    enemy->transform().SetPosition(home + glm::vec3(5.0f, 0.0f, 0.0f));
+    scene.Run(0.35f);
+    EXPECT_EQ(explosion.explosions(), 0) << "still within its delay";
+    scene.Run(0.1f);
+    EXPECT_EQ(explosion.explosions(), 1) << "the delay counts from the sighting, not from the foe's stay";
+    EXPECT_TRUE(enemy->hits.empty()) << "the foe had left the blast";
+    scene.Run(1.0f);
+    EXPECT_EQ(explosion.explosions(), 1) << "nobody in sight, nothing pending";
+    enemy->transform().SetPosition(home);
+    scene.Run(0.6f);
+    EXPECT_EQ(explosion.explosions(), 2);
+    EXPECT_EQ(enemy->hits.size(), 1u);
+}
+
+TEST_F(MovingEffectsTest, AContactChargeIsSpacedByItsDelayAndNotLimitedByItsHitCount) {
+    constexpr int kOnce = 41;
+    HitSetting once;
+    once.hitCount = 1;
+    once.delay = 1.0f;
+    scene.AddMotion(kOnce, once);
+    auto& charge = Effect("Burr", EnemyAt());
+    auto& explosion = charge.AddComponent<ObjExplosion>();
+    explosion.explosionRule = ObjExplosion::Rule::Collider;
+    explosion.checkDelay = 0.5f;
+    explosion.moveVelocityId = kOnce;
+    Wake(charge);
+    explosion.FindVelocitySets(kHero, 0);
+    auto* body = enemy->gameObject().GetComponent<engine::SphereCollider>();
+    ASSERT_NE(body, nullptr);
+    std::vector<float> bursts;
+    for (float t = 0.0f; t < 4.0f; t += kStep) {
+        const int before = explosion.explosions();
+        explosion.ColliderCheck(*body);
+        scene.world.Tick(kStep);
+        if (explosion.explosions() > before) bursts.push_back(t);
+    }
+    ASSERT_EQ(bursts.size(), 3u) << "touched all along: at 0.5 s, then 1.5 s apart";
+    EXPECT_NEAR(bursts[0], 0.5f, 2 * kStep);
+    EXPECT_NEAR(bursts[1] - bursts[0], 1.5f, 2 * kStep);
+    EXPECT_NEAR(bursts[2] - bursts[1], 1.5f, 2 * kStep);
+}
+
+TEST_F(MovingEffectsTest, AMoverThatStaysByAnEnemyStopsAtTheEnemysX) {
+    Face(*hero, 90.0f);
+    const glm::vec3 foe = EnemyAt();
+    struct Case {
+        const char* name;
+        MyObj::StopType stop;
+        glm::vec3 start;  // relative to the foe
+    };
+    const Case cases[] = {
+        {"reported by its area attack", MyObj::StopType::StayByEnemy, {-0.6f, 0.0f, 0.0f}},
+        {"found straight below it", MyObj::StopType::StayByEnemyOfX, {0.2f, 3.0f, 0.0f}},
+        {"found straight above it", MyObj::StopType::StayByEnemyOfX, {0.2f, -3.0f, 0.0f}},
+    };
+    for (const Case& c : cases) {
+        auto& seeker = Effect("Seeker", foe + c.start);
+        auto& mover = seeker.AddComponent<ObjBaseMove>();
+        mover.collision = c.stop;
+        auto& attack = seeker.AddComponent<ObjBaseAttack>();
+        attack.startPosition = &seeker;
+        attack.radius = 0.5f;
+        Wake(seeker);
+        for (auto* obj : seeker.GetComponents<MyObj>())
+            obj->ObjStart(kHero, ColliderType::None, Motion(1, 0, 0, {{2.0f, {2.0f, 0.0f, 0.0f}}}), 0.0f);
+        scene.Run(0.1f);
+        EXPECT_TRUE(mover.stopped()) << c.name;
+        EXPECT_NEAR(seeker.transform().position().x, foe.x, 1e-3f) << c.name;
+        EXPECT_NEAR(seeker.transform().position().y, foe.y + c.start.y, 1e-3f) << c.name << ": it keeps its height";
+        scene.Run(0.5f);
+        EXPECT_NEAR(seeker.transform().position().x, foe.x, 1e-3f) << c.name << ": and stays";
+        engine::Destroy(&seeker);
+        scene.Run(kStep);
+    }
+}

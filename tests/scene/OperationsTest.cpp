@@ -219,4 +219,28 @@ TEST(Switches, PropsWithNothingToDoLeaveTheSwitchFreeAtOnce) {
     }
 }
 
+// A prop that settles inside its Execute must not free the switch while a prop after it still runs.
+TEST(Switches, APropWithNothingToDoAheadOfARunningOneLeavesTheSwitchBusyUntilTheRunEnds) {
+    PropScene scene;
+    auto& still = scene.Make<Fence>("fence");
+    auto& runner = scene.Make<RecordingProp>("runner");
+    auto& hidden = scene.Make<HiddenOperation>("plate");
+    hidden.beOperatedProps.emplace_back(&still);
+    hidden.beOperatedProps.emplace_back(&runner);
+    hidden.selectNodeIndexs = {-1};
+    scene.Unit(1, Constant::Layer_Player, glm::vec3(0.0f));
+    scene.Run(0.1f);
+    hidden.OnTriggerStay(scene.HurtOf(0));
+    scene.Run(0.1f);
+    ASSERT_EQ(runner.nodes, std::vector<int>{-1});
+    EXPECT_EQ(still.GetOperateState(), OperateState::None);
+    EXPECT_TRUE(hidden.operating);
+    hidden.OnTriggerStay(scene.HurtOf(0));
+    scene.Run(0.1f);
+    EXPECT_EQ(runner.nodes.size(), 1u) << "stepped on again while the runner runs";
+    runner.Finish();
+    EXPECT_FALSE(hidden.operating);
+    EXPECT_TRUE(hidden.AllowOperation());
+}
+
 }  // namespace

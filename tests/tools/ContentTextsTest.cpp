@@ -8,16 +8,23 @@
 #include "actors/controllers/UnitStage.h"
 #include "cards/Card.h"
 #include "cards/CardManager.h"
+#include "cards/SkillDescOverwriteUnit.h"
 #include "cards/view/CardObject.h"
 #include "cards/view/HandScene.h"
+#include "combat/BaseUnit.h"
 #include "data/DataManager.h"
 #include "engine/core/format.h"
 #include "engine/render/renderers.h"
 #include "run/MapEvent.h"
 #include "run/windows/NodeWindowsLayout.h"
 #include "run/windows/WindowsEvents.h"
+#include "ui/BaseUICardInfo.h"
+#include "ui/BattleWindows.h"
 #include "ui/InfoWindows.h"
 #include "ui/UICard.h"
+#include "ui/WindowsCharacterInfo.h"
+#include "ui/WindowsInofs.h"
+#include "ui/WindowsRelics.h"
 
 namespace {
 
@@ -92,6 +99,7 @@ TEST(ContentTexts, EveryEventsTextsFitItsWindowInEveryLanguage) {
     const auto& content = GameContent::Get().content;
     hand_scene::HandScene scene(content.tables);
     WindowsEvents& events = BuildWindowsEvents(*scene.bar->gameObject().parent());
+    WindowsEventSelectHeros& picker = BuildWindowsEventSelectHeros(*scene.bar->gameObject().parent());
     scene.Run(hand_scene::kFrame);
     DataManager* data = DataManager::Instance();
     ASSERT_TRUE(data);
@@ -106,9 +114,133 @@ TEST(ContentTexts, EveryEventsTextsFitItsWindowInEveryLanguage) {
             events.SetTextContent();
             EXPECT_FALSE(events.eventDesc->text().empty()) << where << " has no description";
             ExpectFits({events.eventName.get(), events.eventDesc.get(), events.exitDesc.get()}, where);
+            for (std::size_t i = 0; i < row.SelectIds.size() && i < events.selects.size(); ++i) {
+                WindowsEventSelect* option = events.selects[i].get();
+                ASSERT_TRUE(option) << where;
+                option->SetEventSelectId(row.SelectIds[i], true);
+                const std::string at = engine::Format("{0}, option {1}", where, row.SelectIds[i]);
+                ExpectFits({option->text.get()}, at);
+                // An option about a hero opens the picker, which repeats the option and shows its relic.
+                const auto chosen = data->GetMapEventSelectById(row.SelectIds[i]);
+                if (chosen && chosen->NeedHero) {
+                    picker.Open(chosen, nullptr);
+                    scene.Run(hand_scene::kFrame);
+                    ExpectFits({picker.title.get()}, at + " in the hero picker");
+                    if (picker.curRelic && picker.curRelic->activeSelf())
+                        ExpectFits({picker.curRelicName.get(), picker.curRelicDesc.get()}, at + ", its relic");
+                    picker.Back();
+                }
+            }
+            events.ShowSelectItem();
+            for (const auto& name : events.uIRelicNames)
+                ExpectFits({name.get()}, where + ", relic shown");
+            // The follow-up replaces the description in the same box.
+            if (row.FollowUp != 0) {
+                events.eventDesc->SetText(
+                    SkillDescOverwriteUnit::GetYellowText(TextDesc(row.Id, WindowsEvents::FollowUpTextType)));
+                ExpectFits({events.eventDesc.get()}, where + ", follow-up");
+            }
             ++checked;
         }
     }
     events.mapEvent.reset();
     EXPECT_GE(checked, 8 * 12);
+}
+
+// A relic's name, text and explained buffs, in the information popup and in the panel that follows a tapped
+// relic icon; the card a relic names shows on the small card of each.
+TEST(ContentTexts, EveryRelicsTextsFitThePopupAndTheFollowPanelInEveryLanguage) {
+    const auto& content = GameContent::Get().content;
+    hand_scene::HandScene scene(content.tables);
+    scene.RestingHero(hand_scene::kHero, {1, 1});
+    engine::Object& canvas = *scene.bar->gameObject().parent();
+    BuildBattleUi(canvas);
+    UIRelicInfo& follow = BuildUIRelicInfo(canvas);
+    WindowsInofs* popup = WindowsInofs::Instance;
+    ASSERT_TRUE(popup && popup->uiCardInfo);
+    const BaseUICardInfo& pane = *popup->uiCardInfo;
+    scene.Run(hand_scene::kFrame);
+
+    const auto expectShownFit = [](const std::vector<engine::Handle<engine::ui::Text>>& lines,
+                                   const std::string& where) {
+        for (const auto& line : lines) {
+            const engine::ui::Text* text = line.get();
+            if (text && text->gameObject().activeInHierarchy()) ExpectFits({text}, where);
+        }
+    };
+    int checked = 0;
+    for (const auto& language : content.texts.languages) {
+        scene.data.languages = &language;
+        for (const auto& row : content.tables.relicList) {
+            const std::string where = engine::Format("{0}, relic {1}", engine::ToText(language.type), row.Id);
+            popup->Open(WindowsInofOpenType::Relic, row.Id, nullptr);
+            scene.Run(hand_scene::kFrame);
+            expectShownFit(pane.buffDescs, where + " in the popup");
+            if (pane.smallCard && pane.smallCard->activeSelf())
+                ExpectFits({pane.tvName.get(), pane.tvDesc.get(), pane.tvType.get()},
+                           where + ", its card in the popup");
+            popup->Close();
+
+            WindowsRelics::SelectRelicId = row.Id;
+            follow.Update();
+            scene.Run(hand_scene::kFrame);
+            expectShownFit(follow.relicDescs, where + " beside its icon");
+            if (follow.smallCard && follow.smallCard->activeSelf())
+                ExpectFits({follow.tvName.get(), follow.tvDesc.get(), follow.tvType.get()},
+                           where + ", its card beside its icon");
+            ++checked;
+        }
+    }
+    WindowsRelics::SelectRelicId = 0;
+    EXPECT_GE(checked, 8 * 48);
+}
+
+// What the battle shows of a unit in its character view: every enemy's name, and the explained lines of
+// strength and agility above and below zero.
+TEST(ContentTexts, EveryEnemysNameAndEveryBuffFitTheCharacterViewInEveryLanguage) {
+    const auto& content = GameContent::Get().content;
+    hand_scene::HandScene scene(content.tables);
+    const auto unit = scene.RestingHero(hand_scene::kHero, {1, 1});
+    ASSERT_TRUE(unit);
+    BuildBattleUi(*scene.bar->gameObject().parent());
+    WindowsInofs* popup = WindowsInofs::Instance;
+    ASSERT_TRUE(popup && popup->characterInfo);
+    WindowsCharacterInfo& view = *popup->characterInfo;
+    scene.Run(hand_scene::kFrame);
+    DataManager* data = DataManager::Instance();
+    ASSERT_TRUE(data);
+
+    const int heroRole = unit->roleId;
+    int names = 0;
+    int lines = 0;
+    for (const auto& language : content.texts.languages) {
+        scene.data.languages = &language;
+        const std::string lang = engine::ToText(language.type);
+        for (const auto& role : content.tables.enemyRoleList) {
+            unit->roleId = role.Id;
+            popup->Open(WindowsInofOpenType::Character, hand_scene::kHero, nullptr);
+            scene.Run(hand_scene::kFrame);
+            EXPECT_FALSE(view.nameTMP->text().empty()) << lang << ", enemy " << role.Id << " has no name";
+            ExpectFits({view.nameTMP.get()}, engine::Format("{0}, enemy {1}", lang, role.Id));
+            ++names;
+        }
+        unit->roleId = heroRole;
+        // Strength and agility above or below zero are shown as lines of their own, with their values.
+        for (const int attr : {AttrConstan::Strength, AttrConstan::Agility}) {
+            for (const float value : {12.0f, -12.0f}) {
+                unit->ReplaceStatAttr(AttrConstan::Strength, attr == AttrConstan::Strength ? value : 0.0f);
+                unit->ReplaceStatAttr(AttrConstan::Agility, attr == AttrConstan::Agility ? value : 0.0f);
+                popup->Open(WindowsInofOpenType::Character, hand_scene::kHero, nullptr);
+                scene.Run(hand_scene::kFrame);
+                ASSERT_FALSE(view.buffDescs.empty());
+                ExpectFits({view.buffDescs.front().get()},
+                           engine::Format("{0}, attribute {1} at {2}", lang, attr, value));
+                ++lines;
+            }
+        }
+        unit->ReplaceStatAttr(AttrConstan::Strength, 0.0f);
+        unit->ReplaceStatAttr(AttrConstan::Agility, 0.0f);
+    }
+    EXPECT_GE(names, 8 * 24);
+    EXPECT_EQ(lines, 8 * 4);
 }

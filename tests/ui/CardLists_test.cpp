@@ -5,7 +5,9 @@
 #include "cards/CardAction.h"
 #include "cards/SkillDescOverwriteUnit.h"
 #include "cards/view/HandScene.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/scroll_view.h"
+#include "engine/core/format.h"
 #include "run/windows/WindowsEvents.h"
 #include "support/DataFixtures.h"
 #include "ui/BaseUICardInfo.h"
@@ -253,6 +255,8 @@ TEST_F(CardListsTest, ThePopupConfirmClosesFirstAndRunsItsCallback) {
 }
 
 TEST_F(CardListsTest, AnOffsetMovesThePopupForOneOpeningOnly) {
+    // A screen wide enough for the moved popup to stay whole on it.
+    engine::ui::CanvasSystem::Current().SetScreenSize({2560.0f, 1080.0f});
     const CardPtr card = scene.Copy(kStrike);
     const glm::vec2 home = popup->mainRect->anchoredPosition();
     popup->Open(WindowsInofOpenType::Card, WindowsInofFromType::Confirm, 0, {-400.0f, 0.0f}, card, nullptr);
@@ -260,6 +264,85 @@ TEST_F(CardListsTest, AnOffsetMovesThePopupForOneOpeningOnly) {
     popup->Close();
     popup->Open(WindowsInofOpenType::Card, WindowsInofFromType::Confirm, 0, card, nullptr);
     EXPECT_EQ(popup->mainRect->anchoredPosition(), home);
+}
+
+TEST_F(CardListsTest, ThePopupStaysWhollyOnTheScreenWhateverItsOffsetAndTheScreensShape) {
+    struct Case {
+        glm::vec2 screen;
+        glm::vec2 offset;
+    };
+    const Case cases[] = {
+        {{1280, 720}, {-400, 0}},  // the key-card list's offset on a 16:9 screen pushed it off the left edge
+        {{2400, 1080}, {-400, 0}}, {{1280, 720}, {900, 300}}, {{1024, 768}, {0, 0}},  // 4:3: narrower than the popup
+        {{1024, 768}, {-400, 0}},  {{2400, 1080}, {0, -700}},
+    };
+    const CardPtr card = scene.Copy(kStrike);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(engine::Format("screen {0}x{1}, offset {2},{3}", c.screen.x, c.screen.y, c.offset.x, c.offset.y));
+        engine::ui::CanvasSystem::Current().SetScreenSize(c.screen);
+        popup->Open(WindowsInofOpenType::Card, WindowsInofFromType::Confirm, 0, c.offset, card, nullptr);
+        const engine::Rect shown = popup->mainRect->canvasRect();
+        const glm::vec2 canvas =
+            popup->mainRect->gameObject().parent()->GetComponent<engine::ui::RectTransform>()->size();
+        EXPECT_GE(shown.x, 0.0f);
+        EXPECT_GE(shown.y, 0.0f);
+        EXPECT_LE(shown.Right(), canvas.x);
+        EXPECT_LE(shown.Bottom(), canvas.y);
+        // Only a screen too small for the whole popup shrinks it.
+        const glm::vec2 full = popup->mainRect->size();
+        const bool fits = canvas.x >= full.x + 32 && canvas.y >= full.y + 32;
+        EXPECT_EQ(popup->mainRect->gameObject().transform().localScale().x == 1.0f, fits);
+        popup->Close();
+    }
+}
+
+TEST_F(CardListsTest, ThePopupIsOnlyAsLargeAsWhatItShows) {
+    using W = WindowsInofs;
+    struct Case {
+        const char* what;
+        WindowsInofOpenType type;
+        int id;
+        CardPtr card;
+        WindowsInofFromType from;
+        glm::vec2 size;
+    };
+    const Case cases[] = {
+        {"a relic alone",
+         WindowsInofOpenType::Relic,
+         kRelic,
+         nullptr,
+         WindowsInofFromType::None,
+         {W::NarrowWidth, W::RelicHeight}},
+        {"a relic to take",
+         WindowsInofOpenType::Relic,
+         kRelic,
+         nullptr,
+         WindowsInofFromType::Reward,
+         {W::NarrowWidth, W::RelicHeight + W::ConfirmBand}},
+        {"a card naming no card",
+         WindowsInofOpenType::Card,
+         0,
+         scene.Copy(kStrike),
+         WindowsInofFromType::Confirm,
+         {W::NarrowWidth, W::FullHeight}},
+        {"a card naming a card",
+         WindowsInofOpenType::Card,
+         0,
+         scene.Copy(kReferring),
+         WindowsInofFromType::None,
+         {W::WideWidth, W::FullHeight}},
+        {"a unit",
+         WindowsInofOpenType::Character,
+         kHero,
+         nullptr,
+         WindowsInofFromType::None,
+         {W::WideWidth, W::FullHeight}},
+    };
+    for (const Case& c : cases) {
+        popup->Open(c.type, c.from, c.id, c.card, nullptr);
+        EXPECT_EQ(popup->mainRect->sizeDelta(), c.size) << c.what;
+        popup->Close();
+    }
 }
 
 TEST_F(CardListsTest, ATapOnTheFaceInsideThePopupOpensNothingMore) {

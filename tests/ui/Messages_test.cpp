@@ -96,6 +96,24 @@ TEST_F(MessagesTest, DialogKeepsExactlyTheCallbacksOfItsLastOpen) {
     EXPECT_EQ(cancelled, 1);
 }
 
+TEST_F(MessagesTest, ALoneConfirmStandsInTheMiddleAndMovesAsideForCancel) {
+    const auto centreX = [](const engine::ui::Button& button) {
+        return button.gameObject().GetComponent<engine::ui::RectTransform>()->canvasRect().Centre().x;
+    };
+    const auto* panel = dialog->main->GetComponent<engine::ui::RectTransform>();
+    dialog->Open("Just so you know");
+    EXPECT_FLOAT_EQ(centreX(*dialog->confirmButton), panel->canvasRect().Centre().x);
+    dialog->Close();
+    dialog->Open("Leave?", nullptr, nullptr);
+    EXPECT_GT(centreX(*dialog->confirmButton), panel->canvasRect().Centre().x);
+    EXPECT_GT(centreX(*dialog->confirmButton) - centreX(*dialog->cancalButton),
+              dialog->confirmButton->gameObject().GetComponent<engine::ui::RectTransform>()->size().x)
+        << "side by side, apart";
+    dialog->Close();
+    dialog->Open(7);
+    EXPECT_FLOAT_EQ(centreX(*dialog->confirmButton), panel->canvasRect().Centre().x);
+}
+
 TEST_F(MessagesTest, ACallbackMayOpenTheDialogAgain) {
     int second = 0;
     dialog->Open("First", [&] { dialog->Open("Second", [&] { ++second; }); });

@@ -53,6 +53,7 @@ void CollisionManager::RemapReferences(const engine::CloneMap& map) {
 
 std::vector<engine::Object*> CollisionManager::GetTransformsByWeapons() const {
     std::vector<engine::Object*> nodes;
+    nodes.reserve(weapons.size());
     for (const auto& entry : weapons)
         nodes.push_back(entry.node.get());
     return nodes;

@@ -126,9 +126,9 @@ int BaseWeaponTrigger::TriggerAttack(const AttackAnimEvent& attackAnimEvent, int
 
 bool BaseWeaponTrigger::DecideParry(MyControllerMono& attacker, MyControllerMono& target,
                                     const engine::Collider& collider, bool shieldNeeded) {
+    // A CertainlyParry buff that answers at all makes the parry, whatever the answers add up to.
     float certainly = 0;
-    if (UnitGeneralCalculation::TriggerBuff(target.GetBaseUnit(), AttrConstan::CertainlyParry, certainly, 0, 0) &&
-        certainly != 0) {
+    if (UnitGeneralCalculation::TriggerBuff(target.GetBaseUnit(), AttrConstan::CertainlyParry, certainly, 0, 0)) {
         return true;
     }
     if (shieldNeeded && !collider.gameObject().CompareTag(Constant::Tag_Shield)) return false;

@@ -32,9 +32,11 @@ using motion_math::SafeNormalize;
 constexpr float kLeaveGroundSeconds = 0.1f;
 constexpr float kRunFallReach = 1.5f;
 constexpr float kGapRayLength = 1000.0f;
+constexpr float kGapRayLead = 0.05f;
 constexpr float kCrouchRadius = 0.5f;
 constexpr float kCrouchHeight = 1.0f;
 constexpr float kStandHeight = 2.0f;
+constexpr float kStandUpClearance = 0.05f;
 // Off the ends of a ladder's segment by more than this, the climber lets go.
 constexpr float kLadderLeaveReach = 0.05f;
 // Closer than this below the top release point, the climber climbs out.
@@ -180,8 +182,11 @@ void NewCharacterController::MapCrouch(const PlayerCharacterInputs& inputs) {
 
 bool NewCharacterController::IgnoredGap(int type) {
     const engine::CharacterMotor* motor = GetMotor();
-    const glm::vec3 from = motor ? motor->position() : transform().position();
-    const bool hit = engine::Physics::Raycast(from, glm::vec3(0, static_cast<float>(type), 0), kGapRayLength,
+    const glm::vec3 direction(0, static_cast<float>(type), 0);
+    // The motor's feet rest on the platform itself, where a ray that starts on the surface finds nothing: the ray
+    // starts a hair behind them.
+    const glm::vec3 from = (motor ? motor->position() : transform().position()) - direction * kGapRayLead;
+    const bool hit = engine::Physics::Raycast(from, direction, kGapRayLength + kGapRayLead,
                                               static_cast<std::uint32_t>(Constant::Get().Mask_Gap));
     engine::Log::Info("IgnoredGap : {0}", hit);
     return hit;
@@ -500,7 +505,10 @@ void NewCharacterController::TryStandUp() {
     engine::CharacterMotor* motor = GetMotor();
     if (!motor) return;
     motor->SetCapsuleDimensions(kCrouchRadius, kStandHeight, 1.0f);
-    const int overlaps = motor->CharacterOverlap(motor->position(), motor->rotation(), _probedColliders,
+    // The motor's capsule rests on the ground it stands on, which an overlap at its own pose would count: the
+    // test of room to stand is made a hair above it, so that only what hangs over the hero keeps it down.
+    const glm::vec3 testPose = motor->position() + motor->CharacterUp() * kStandUpClearance;
+    const int overlaps = motor->CharacterOverlap(testPose, motor->rotation(), _probedColliders,
                                                  motor->CollidableLayers(), engine::Triggers::Ignore);
     if (overlaps > 0) {
         motor->SetCapsuleDimensions(kCrouchRadius, kCrouchHeight, 0.5f);

@@ -120,9 +120,12 @@ void PlayEnd::Click() {
         const auto heroes = IdleHeroes();
         if (!heroes.empty() && WindowsDialog::Instance) {
             tipTurn = loop->round;
+            // Names joined by blanks, none after the last: the text's own blank follows it.
             std::string names;
-            for (const auto& hero : heroes)
-                names += SkillDescOverwriteUnit::GetYellowText(TextName(hero->roleId, kRoleTextType)) + " ";
+            for (const auto& hero : heroes) {
+                if (!names.empty()) names += " ";
+                names += SkillDescOverwriteUnit::GetYellowText(TextName(hero->roleId, kRoleTextType));
+            }
             const engine::Handle<PlayEnd> self(this);
             WindowsDialog::Instance->Open(
                 engine::Format(TextDesc(NoActionTipId, UiTextType::Tips), names),

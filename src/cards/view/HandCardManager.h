@@ -41,7 +41,6 @@ public:
     // A returned shown card waits this long before it is back in the pool.
     static constexpr float DespawnDelay = 0.1f;
     static constexpr float RearrangeTime = 0.3f;
-    static constexpr float SpringBackTime = 0.2f;
     static constexpr float RecoveryTime = 0.1f;
     // Waits before a new unit's hand is dealt: after cards were flown away, and when none were.
     static constexpr float DealAfterFlightWait = 0.5f;

@@ -136,24 +136,35 @@ void BaseBuff::ExtendOrStack(int addStacks, int fromBuffUniqueId) {
     SetStackCount(-kStackConversionThreshold, true);
 }
 
-int BaseBuff::GetTriggerTimes() const {
-    if (TriggerTimes <= 0) return 0;
+float BaseBuff::ScaledByOwner(float value, BuffAction rateAction, BuffAction addAction) const {
     float rate = 0;
     float add = 0;
     const auto owner = Owner();
-    UnitGeneralCalculation::GetAttrValueByBuffAction(BuffAction::TriggerTimesRate, owner, Id, rate);
-    UnitGeneralCalculation::GetAttrValueByBuffAction(BuffAction::TriggerTimesAdd, owner, Id, add);
-    return combat::Truncate(static_cast<float>(TriggerTimes) * (1 + rate) + add);
+    UnitGeneralCalculation::GetAttrValueByBuffAction(rateAction, owner, Id, rate);
+    UnitGeneralCalculation::GetAttrValueByBuffAction(addAction, owner, Id, add);
+    return value * (1 + rate) + add;
+}
+
+bool BaseBuff::PairedValue(const std::vector<int>& names, const std::vector<float>& values, int name, float& value) {
+    value = 0;
+    if (name == 0) return false;
+    for (std::size_t i = 0; i < names.size() && i < values.size(); ++i) {
+        if (names[i] != name) continue;
+        value = values[i];
+        return true;
+    }
+    return false;
+}
+
+int BaseBuff::GetTriggerTimes() const {
+    if (TriggerTimes <= 0) return 0;
+    return combat::Truncate(
+        ScaledByOwner(static_cast<float>(TriggerTimes), BuffAction::TriggerTimesRate, BuffAction::TriggerTimesAdd));
 }
 
 float BaseBuff::GetDuration() const {
     if (Duration <= 0) return 0;
-    float rate = 0;
-    float add = 0;
-    const auto owner = Owner();
-    UnitGeneralCalculation::GetAttrValueByBuffAction(BuffAction::DurationRate, owner, Id, rate);
-    UnitGeneralCalculation::GetAttrValueByBuffAction(BuffAction::DurationAdd, owner, Id, add);
-    return Duration * (1 + rate) + add;
+    return ScaledByOwner(Duration, BuffAction::DurationRate, BuffAction::DurationAdd);
 }
 
 bool BaseBuff::AllowTrigger() {

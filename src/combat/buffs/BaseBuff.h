@@ -7,6 +7,7 @@
 // does when it starts, acts and ends. A buff names units, skills, items and cards only by id and looks them up
 // whenever it needs them, so a vanished owner, releaser or source is noticed and skipped.
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@ namespace engine {
 class Object;
 }
 class AttackData;
+enum class BuffAction : std::int32_t;
 class BaseEventBuff;
 class BaseUnit;
 class Buff;
@@ -122,6 +124,10 @@ protected:
     static int CurrentRound();
     // The owner, when it is still registered.
     std::shared_ptr<BaseUnit> Owner() const;
+    // `value` × (1 + rate) + add, where the owner's modifiers of this buff for the two actions give rate and add.
+    float ScaledByOwner(float value, BuffAction rateAction, BuffAction addAction) const;
+    // The value paired with `name` in the parallel name and value columns; false, and 0, when it is not there.
+    static bool PairedValue(const std::vector<int>& names, const std::vector<float>& values, int name, float& value);
     bool OwnerRegistered() const;
     // Ends the effects without ending the buff (a switch buff switching off).
     void TakeBackEffects(bool showBuffOver);

@@ -117,14 +117,7 @@ int Buff::GetRemainDate() const {
 }
 
 bool Buff::GetAttrValue(int inputAttrName, float& outAttrValue) const {
-    outAttrValue = 0;
-    if (inputAttrName == 0 || AttrNames.empty() || AttrValues.empty()) return false;
-    for (std::size_t i = 0; i < AttrNames.size() && i < AttrValues.size(); ++i) {
-        if (AttrNames[i] != inputAttrName) continue;
-        outAttrValue = AttrValues[i];
-        return true;
-    }
-    return false;
+    return PairedValue(AttrNames, AttrValues, inputAttrName, outAttrValue);
 }
 
 bool Buff::CodeTriggerBuff(int inputAttrName, float inputValue, float& outputValue) {

@@ -4,7 +4,6 @@
 #include "combat/AttackData.h"
 #include "combat/BaseUnit.h"
 #include "combat/CheckCondition.h"
-#include "combat/UnitGeneralCalculation.h"
 #include "combat/buffs/BaseBuff.h"
 #include "data/AttrConstan.h"
 #include "data/DataManager.h"
@@ -73,22 +72,12 @@ void ContinuedBuff::TriggerEffect(const AttackData& attackData) {
 
 float ContinuedBuff::GetContinuedTime() const {
     if (ContinuedTime <= 0) return 0;
-    float rate = 0;
-    float add = 0;
-    const auto owner = Owner();
-    UnitGeneralCalculation::GetAttrValueByBuffAction(BuffAction::ContinuedTimeRate, owner, Id, rate);
-    UnitGeneralCalculation::GetAttrValueByBuffAction(BuffAction::ContinuedTimeAdd, owner, Id, add);
-    return ContinuedTime * (1 + rate) + add;
+    return ScaledByOwner(ContinuedTime, BuffAction::ContinuedTimeRate, BuffAction::ContinuedTimeAdd);
 }
 
 float ContinuedBuff::GetMyDuration(float temp) const {
     if (temp <= 0) return 0;
-    float rate = 0;
-    float add = 0;
-    const auto owner = Owner();
-    UnitGeneralCalculation::GetAttrValueByBuffAction(BuffAction::DurationRate, owner, Id, rate);
-    UnitGeneralCalculation::GetAttrValueByBuffAction(BuffAction::DurationAdd, owner, Id, add);
-    return temp * (1 + rate) + add;
+    return ScaledByOwner(temp, BuffAction::DurationRate, BuffAction::DurationAdd);
 }
 
 bool ContinuedBuff::OnEvent(int eventId, const AttackData& attackData) {

@@ -63,14 +63,7 @@ void SpecialBuff::Update(float deltaTime) {
 }
 
 bool SpecialBuff::GetSpecialValue(int inputSpecialName, float& outSpecialValue) const {
-    outSpecialValue = 0;
-    if (inputSpecialName == 0 || AttrNames.empty() || AttrValues.empty()) return false;
-    for (std::size_t i = 0; i < AttrNames.size() && i < AttrValues.size(); ++i) {
-        if (AttrNames[i] != inputSpecialName) continue;
-        outSpecialValue = AttrValues[i];
-        return true;
-    }
-    return false;
+    return PairedValue(AttrNames, AttrValues, inputSpecialName, outSpecialValue);
 }
 
 bool SpecialBuff::AllowTrigger() {

@@ -17,7 +17,7 @@ void RegisterTask(TaskRegistry& registry, std::string name) {
     TaskRegistry::Type type;
     type.name = name;
     type.make = [] { return std::make_unique<T>(); };
-    type.read = [name](Task& task, const void* fields, std::vector<std::string>& errors) {
+    type.read = [name = std::move(name)](Task& task, const void* fields, std::vector<std::string>& errors) {
         const Json& json = *static_cast<const Json*>(fields);
         FieldReadContext context(Format("task [{0}]", name));
         if constexpr (boost::describe::has_describe_members<T>::value) {

@@ -119,9 +119,10 @@ std::shared_ptr<Bundle> Bundle::LoadFromMemory(std::vector<std::uint8_t> bytes, 
         return Fail(error, Format("Cannot open bundle [{0}]: it is not a bundle (wrong magic)", source));
     }
     Reader header(bytes, kMagic.size());
-    const std::uint32_t version = *header.Get<std::uint32_t>();
-    const std::uint32_t count = *header.Get<std::uint32_t>();
-    const std::uint64_t expectedSum = *header.Get<std::uint64_t>();
+    // The length was checked above: the header's fields are all there.
+    const std::uint32_t version = header.Get<std::uint32_t>().value_or(0);
+    const std::uint32_t count = header.Get<std::uint32_t>().value_or(0);
+    const std::uint64_t expectedSum = header.Get<std::uint64_t>().value_or(0);
     if (version != kVersion) {
         return Fail(error, Format("Cannot open bundle [{0}]: version {1}, expected {2}", source, version, kVersion));
     }

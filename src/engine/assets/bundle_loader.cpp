@@ -88,11 +88,6 @@ void BundleLoader::Unload(std::string_view address) {
     if (const auto path = Paths::ResolveAddress(address)) loaded_.erase(*path);
 }
 
-void BundleLoader::UnloadAll() {
-    loaded_.clear();
-    pending_.clear();
-}
-
 BundleLoader& BundleLoader::Main() {
     if (BundleLoader* loader = CurrentFrameService(&BundleLoader::Update)) return *loader;
     static BundleLoader detached;

@@ -48,7 +48,6 @@ public:
     // nullptr when the bundle at that address is not loaded.
     std::shared_ptr<Bundle> Loaded(std::string_view address) const;
     void Unload(std::string_view address);
-    void UnloadAll();
     bool HasPendingRequests() const { return !pending_.empty(); }
 
     // The current world's loader, which that world updates at the start of each frame; its bundles and

@@ -39,7 +39,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>, "only components can be registered");
         static_assert(std::is_default_constructible_v<T>, "a registered component needs a default constructor");
         Type type;
-        type.name = name;
+        type.name = std::move(name);
         type.make = [] { return std::make_unique<T>(); };
         type.read = [](Component& component, const Json& fields, FieldReadContext& context) {
             ReadFieldsOf(static_cast<T&>(component), fields, context);

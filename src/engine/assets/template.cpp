@@ -215,7 +215,7 @@ Template::Template(Key) : cached_(std::make_unique<Cached>()) {}
 
 Template::~Template() = default;
 
-std::shared_ptr<const Template> Template::Parse(std::span<const std::uint8_t> bytes, std::string name,
+std::shared_ptr<const Template> Template::Parse(std::span<const std::uint8_t> bytes, const std::string& name,
                                                 std::string* error) {
     const auto fail = [&](std::string message) -> std::shared_ptr<const Template> {
         Log::Error(message);
@@ -260,8 +260,9 @@ std::shared_ptr<const Template> Template::Parse(std::span<const std::uint8_t> by
     return made;
 }
 
-std::shared_ptr<const Template> Template::ParseText(std::string_view text, std::string name, std::string* error) {
-    return Parse(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), std::move(name), error);
+std::shared_ptr<const Template> Template::ParseText(std::string_view text, const std::string& name,
+                                                    std::string* error) {
+    return Parse(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), name, error);
 }
 
 std::shared_ptr<const Template> Template::Decode(const BundleEntry& entry) {
@@ -279,6 +280,7 @@ std::vector<Object*> Template::BuildAll(Object* parent, const ComponentRegistry*
     }
     TreeBuilder builder(name_, registry ? *registry : ComponentRegistry::Main());
     std::vector<Object*> roots;
+    roots.reserve(roots_.size());
     for (const Node& root : roots_)
         roots.push_back(&builder.BuildNode(root, parent, root.name));
     builder.Finish(roots);

@@ -31,9 +31,9 @@ public:
     static constexpr std::string_view kAssetType = "template";
 
     // nullptr, with one message naming the template and the fault, when the bytes are not a template.
-    static std::shared_ptr<const Template> Parse(std::span<const std::uint8_t> bytes, std::string name,
+    static std::shared_ptr<const Template> Parse(std::span<const std::uint8_t> bytes, const std::string& name,
                                                  std::string* error = nullptr);
-    static std::shared_ptr<const Template> ParseText(std::string_view text, std::string name,
+    static std::shared_ptr<const Template> ParseText(std::string_view text, const std::string& name,
                                                      std::string* error = nullptr);
     static std::shared_ptr<const Template> Decode(const BundleEntry& entry);
 

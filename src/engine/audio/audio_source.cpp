@@ -23,10 +23,6 @@ double AudioSource::Now() const {
     return world ? world->clock().preciseRealTime() : 0.0;
 }
 
-float AudioSource::EffectiveVolume() const {
-    return volume_;
-}
-
 void AudioSource::SetVolume(float volume) {
     volume_ = std::clamp(volume, 0.0f, 1.0f);
     if (!playing_) return;

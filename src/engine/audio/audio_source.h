@@ -47,7 +47,6 @@ public:
 
 private:
     double Now() const;
-    float EffectiveVolume() const;
 
     float volume_ = 1.0f;
     bool playing_ = false;

@@ -43,8 +43,4 @@ void AddTriangle(DrawList& list, const ImageRef& texture, const ClipRect& clip, 
     }
 }
 
-ClipRect ToClipRect(const Rect& r) {
-    return ClipRect{r.x, r.y, r.width, r.height};
-}
-
 }  // namespace engine

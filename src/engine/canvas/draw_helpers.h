@@ -19,6 +19,4 @@ void AddQuad(DrawList& list, const ImageRef& texture, bool alphaOnly, const Clip
 void AddTriangle(DrawList& list, const ImageRef& texture, const ClipRect& clip, const UiVertex& a, const UiVertex& b,
                  const UiVertex& c);
 
-ClipRect ToClipRect(const Rect& r);
-
 }  // namespace engine

@@ -340,8 +340,4 @@ void FontLibrary::TrimAtlases() {
     impl_->rasters.clear();
 }
 
-int FontLibrary::AtlasPageCount() const {
-    return static_cast<int>(impl_->pages.size());
-}
-
 }  // namespace engine

@@ -59,7 +59,6 @@ public:
     // Drops every atlas page once they pass a limit, so a game that resizes its window often does not grow for
     // ever. Call between frames, never while a draw list that uses the pages is still to be drawn.
     void TrimAtlases();
-    int AtlasPageCount() const;
 
 private:
     struct Impl;

@@ -69,8 +69,7 @@ public:
 private:
     // A callback may add or drop listeners: walk a copy.
     static void Run(const std::vector<Callback>& list, const PointerEventData& e) {
-        const auto copy = list;
-        for (const auto& callback : copy)
+        for (const auto& callback : std::vector(list))
             if (callback) callback(e);
     }
 };

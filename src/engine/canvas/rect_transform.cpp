@@ -179,12 +179,6 @@ glm::vec2 RectTransform::CanvasToLocal(glm::vec2 canvasPoint) const {
     return Apply(canvasToLocal(), canvasPoint);
 }
 
-bool RectTransform::ContainsCanvasPoint(glm::vec2 canvasPoint) const {
-    const Cache& c = Compute();
-    const glm::vec2 local = Apply(glm::inverse(c.toCanvas), canvasPoint);
-    return c.rect.Contains(local);
-}
-
 RectTransform* RectOf(const Object& object) {
     return object.GetComponent<RectTransform>();
 }

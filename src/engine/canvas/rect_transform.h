@@ -64,7 +64,6 @@ public:
     // The rectangle's bounding box on the canvas.
     Rect canvasRect() const;
     glm::vec2 CanvasToLocal(glm::vec2 canvasPoint) const;
-    bool ContainsCanvasPoint(glm::vec2 canvasPoint) const;
 
     // Moves on whenever the computed rectangle or matrix may have changed.
     std::uint64_t stamp() const;

@@ -81,10 +81,6 @@ glm::vec2 ScrollView::OffsetFor(glm::vec2 delta) const {
     return offset;
 }
 
-glm::vec2 ScrollView::Overshoot() const {
-    return -OffsetFor(glm::vec2(0));
-}
-
 glm::vec2 ScrollView::ContentPosition() const {
     const RectTransform* inner = content.get();
     return inner ? inner->anchoredPosition() : glm::vec2(0);

@@ -38,8 +38,6 @@ public:
     float horizontalNormalizedPosition() const;
     void SetVerticalNormalizedPosition(float value);
     void SetHorizontalNormalizedPosition(float value);
-    // Distance the content lies past its allowed range, in viewport units (0 when within).
-    glm::vec2 Overshoot() const;
     void AddListener(Listener listener) { listeners_.push_back(std::move(listener)); }
 
     void OnBeginDrag(const PointerEventData& event) override;

@@ -164,9 +164,10 @@ void AnimatorRuntime::UpdateLayer(int layer, float deltaSeconds) {
 }
 
 void AnimatorRuntime::ApplyPending(int layer) {
-    if (!layers_[layer].pending) return;
-    const Request request = *layers_[layer].pending;
-    layers_[layer].pending.reset();
+    auto& pending = layers_[layer].pending;
+    if (!pending) return;
+    const Request request = *pending;
+    pending.reset();
     StartTransition(layer, request.state, request.normalizedDuration, request.normalizedStart);
 }
 

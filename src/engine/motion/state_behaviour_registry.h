@@ -34,7 +34,7 @@ public:
     void Register(std::string name) {
         static_assert(std::is_base_of_v<StateBehaviour, T>, "only state behaviours can be registered");
         Type type;
-        type.name = name;
+        type.name = std::move(name);
         type.make = [](const Json& fields, FieldReadContext& context) -> std::unique_ptr<StateBehaviour> {
             auto made = std::make_unique<T>();
             if constexpr (boost::describe::has_describe_members<T>::value) {

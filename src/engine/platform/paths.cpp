@@ -78,11 +78,11 @@ std::string Paths::StreamingDataPath() {
 }
 
 void Paths::SetPersistentDataPath(std::string path) {
-    State().persistentOverride = WithoutTrailingSlash(path);
+    State().persistentOverride = WithoutTrailingSlash(std::move(path));
 }
 
 void Paths::SetDataPath(std::string path) {
-    State().dataOverride = WithoutTrailingSlash(path);
+    State().dataOverride = WithoutTrailingSlash(std::move(path));
 }
 
 std::string Paths::StreamingAddress(std::string_view name) {

@@ -14,7 +14,7 @@ namespace engine {
 
 namespace {
 
-constexpr std::string_view kOffscreenDriver = "offscreen";
+constexpr const char* kOffscreenDriver = "offscreen";
 
 // Drivers that SDL falls back to when it finds no display.
 bool IsHeadlessDriver(std::string_view driver) {
@@ -136,7 +136,7 @@ void PointerMapper::CancelAll(Input& input) {
 std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& error) {
     // The hint outlives a window; a window that wants a display must not inherit an earlier offscreen choice.
     if (options.offscreen) {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, kOffscreenDriver.data());
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, kOffscreenDriver);
     } else {
         SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     }

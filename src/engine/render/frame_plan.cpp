@@ -501,6 +501,7 @@ void BuildFramePlan(const RenderScene& scene, glm::vec2 screenSize, FramePlan& p
     plan.light = scene.light;
     plan.fog = scene.fog;
     std::vector<const CameraRecord*> cameras;
+    cameras.reserve(scene.cameras.size());
     for (const auto& camera : scene.cameras)
         cameras.push_back(&camera);
     std::stable_sort(cameras.begin(), cameras.end(),

@@ -359,13 +359,13 @@ bool Renderer::Impl::Init() {
 
     const std::uint8_t white[4] = {255, 255, 255, 255};
     whiteTexture = MakeTexture(1, 1, white, false);
-    std::vector<std::uint8_t> disc(kSoftDiscSize * kSoftDiscSize * 4);
+    std::vector<std::uint8_t> disc(static_cast<std::size_t>(kSoftDiscSize) * kSoftDiscSize * 4);
     for (int y = 0; y < kSoftDiscSize; ++y) {
         for (int x = 0; x < kSoftDiscSize; ++x) {
             const float dx = (static_cast<float>(x) + 0.5f) / kSoftDiscSize * 2.0f - 1.0f;
             const float dy = (static_cast<float>(y) + 0.5f) / kSoftDiscSize * 2.0f - 1.0f;
             const float fall = std::clamp(1.0f - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
-            std::uint8_t* p = &disc[static_cast<std::size_t>((y * kSoftDiscSize + x) * 4)];
+            std::uint8_t* p = &disc[(static_cast<std::size_t>(y) * kSoftDiscSize + static_cast<std::size_t>(x)) * 4];
             p[0] = p[1] = p[2] = 255;
             p[3] = static_cast<std::uint8_t>(std::lround(fall * fall * 255.0f));
         }

@@ -52,7 +52,9 @@ void LocalAdService::Show(const std::string& unit, AdShowCallbacks callbacks) {
 }
 
 void LocalAdService::Tick() {
-    if (initFramesLeft_ > 0 && --initFramesLeft_ == 0) {
+    const bool initEnds = initFramesLeft_ == 1;
+    if (initFramesLeft_ > 0) --initFramesLeft_;
+    if (initEnds) {
         const AdInitCallbacks callbacks = initCallbacks_;
         initialized_ = !initFails_;
         if (initialized_ && callbacks.completed) callbacks.completed();
@@ -68,12 +70,12 @@ void LocalAdService::Tick() {
             ++it;
         }
     }
-    for (auto& load : finished)
-        FinishLoad(std::move(load));
+    for (const auto& load : finished)
+        FinishLoad(load);
     AdvanceShow();
 }
 
-void LocalAdService::FinishLoad(PendingLoad load) {
+void LocalAdService::FinishLoad(const PendingLoad& load) {
     LoadOutcome outcome = defaultLoad_;
     if (!scriptedLoads_.empty()) {
         outcome = scriptedLoads_.front();

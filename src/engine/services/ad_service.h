@@ -92,7 +92,7 @@ private:
         bool started = false;
     };
 
-    void FinishLoad(PendingLoad load);
+    void FinishLoad(const PendingLoad& load);
     void AdvanceShow();
 
     bool initialized_ = false;

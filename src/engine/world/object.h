@@ -89,7 +89,8 @@ public:
         }
         T* found = nullptr;
         for (const auto& component : components_) {
-            if ((found = dynamic_cast<T*>(component.get()))) break;
+            found = dynamic_cast<T*>(component.get());
+            if (found) break;
         }
         lookups_.push_back({type, found});
         return found;
@@ -153,7 +154,6 @@ private:
     // Sets the new hierarchy state over the subtree and lists, parents first, the objects whose state changed.
     void CollectChanged(bool parentActive, std::vector<Handle<Object>>& changed);
     void UpdateActiveInHierarchy(bool parentActive);
-    void AwakenComponents(bool onlyActive);
     void EnableComponents();
     void DisableComponents();
     void MoveToScene(Scene& scene);

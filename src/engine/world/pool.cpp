@@ -138,11 +138,6 @@ bool Pool::IsSpawned(const Object& copy) const {
     return entry && entry->live;
 }
 
-std::uint32_t Pool::SpawnGeneration(const Object& copy) const {
-    const Entry* entry = FindEntry(copy);
-    return entry ? entry->generation : 0;
-}
-
 int Pool::liveCount() const {
     return static_cast<int>(
         std::count_if(entries_.begin(), entries_.end(), [](const Entry& entry) { return entry.object && entry.live; }));
@@ -161,6 +156,7 @@ std::vector<Object*> Pool::live() const {
     std::stable_sort(order.begin(), order.end(),
                      [](const Entry* a, const Entry* b) { return a->spawnOrder < b->spawnOrder; });
     std::vector<Object*> copies;
+    copies.reserve(order.size());
     for (const Entry* entry : order)
         copies.push_back(entry->object.get());
     return copies;

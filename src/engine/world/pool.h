@@ -60,8 +60,6 @@ public:
     // Gives a live copy back now, or after `delay` seconds of game time. Anything else is ignored.
     void Despawn(Object& copy, float delay = 0.0f);
     bool IsSpawned(const Object& copy) const;
-    // Times `copy` was handed out; a return carries the number it had when it was scheduled.
-    std::uint32_t SpawnGeneration(const Object& copy) const;
 
     int liveCount() const;
     int idleCount() const;

@@ -140,10 +140,10 @@ template <class V>
 Tween ToValue(std::function<V()> getter, std::function<void(V)> setter, V to, float duration) {
     auto state = NewState(duration);
     auto from = std::make_shared<V>();
-    state->begin = [getter, from](TweenState&) {
+    state->begin = [getter = std::move(getter), from](TweenState&) {
         if (getter) *from = getter();
     };
-    state->apply = [setter, from, to](TweenState&, float eased, float) {
+    state->apply = [setter = std::move(setter), from, to](TweenState&, float eased, float) {
         if (setter) setter(*from + (to - *from) * eased);
     };
     return Make(std::move(state));
@@ -330,14 +330,14 @@ Sequence& Sequence::Append(Tween tween) {
     if (!state_ || !Adoptable(*state_, tween.state_)) return *this;
     tween.state_->inSequence = true;
     state_->lastAppendAt = state_->duration;
-    AddStep(*state_, {state_->duration, tween.state_, {}, false});
+    AddStep(*state_, {state_->duration, std::move(tween.state_), {}, false});
     return *this;
 }
 
 Sequence& Sequence::Join(Tween tween) {
     if (!state_ || !Adoptable(*state_, tween.state_)) return *this;
     tween.state_->inSequence = true;
-    AddStep(*state_, {state_->lastAppendAt, tween.state_, {}, false});
+    AddStep(*state_, {state_->lastAppendAt, std::move(tween.state_), {}, false});
     return *this;
 }
 
@@ -354,12 +354,7 @@ Sequence& Sequence::AppendCallback(std::function<void()> callback) {
 Sequence& Sequence::Insert(float atSeconds, Tween tween) {
     if (!state_ || !Adoptable(*state_, tween.state_)) return *this;
     tween.state_->inSequence = true;
-    AddStep(*state_, {std::max(0.0f, atSeconds), tween.state_, {}, false});
-    return *this;
-}
-
-Sequence& Sequence::InsertCallback(float atSeconds, std::function<void()> callback) {
-    if (state_) AddStep(*state_, {std::max(0.0f, atSeconds), nullptr, std::move(callback), false});
+    AddStep(*state_, {std::max(0.0f, atSeconds), std::move(tween.state_), {}, false});
     return *this;
 }
 
@@ -603,8 +598,7 @@ void TweenRunner::KillOwnedBy(const Tracked& owner, bool complete) {
     const Tracked* who = &owner;
     auto kill = [&](const std::vector<std::shared_ptr<detail::TweenState>>& list) {
         // A copy: completing a tween may make new ones.
-        const auto snapshot = list;
-        for (const auto& state : snapshot) {
+        for (const auto& state : std::vector(list)) {
             if (!state->Alive() || state->inSequence) continue;
             const bool mine = (state->owned && state->owner.get() == who) ||
                               (state->targeted && static_cast<const Tracked*>(state->target.get()) == who);

@@ -93,9 +93,8 @@ public:
     Sequence& Join(Tween tween);
     Sequence& AppendInterval(float seconds);
     Sequence& AppendCallback(std::function<void()> callback);
-    // Places a tween or a callback at a time from the sequence's start.
+    // Places a tween at a time from the sequence's start.
     Sequence& Insert(float atSeconds, Tween tween);
-    Sequence& InsertCallback(float atSeconds, std::function<void()> callback);
 
 private:
     friend Sequence MakeSequence();

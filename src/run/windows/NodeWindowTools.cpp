@@ -34,7 +34,7 @@ engine::ImageRef DrawCoin() {
     auto image = std::make_shared<engine::Image>();
     image->width = kCoinPixels;
     image->height = kCoinPixels;
-    image->pixels.assign(static_cast<std::size_t>(kCoinPixels * kCoinPixels * 4), 0);
+    image->pixels.assign(static_cast<std::size_t>(kCoinPixels) * kCoinPixels * 4, 0);
     const float centre = (kCoinPixels - 1) / 2.0f;
     const float outer = kCoinPixels / 2.0f - 1.0f;
     const float inner = outer - 5.0f;
@@ -46,7 +46,8 @@ engine::ImageRef DrawCoin() {
             if (distance > outer + 0.5f) continue;
             const bool rim = distance > inner;
             const float coverage = std::clamp(outer + 0.5f - distance, 0.0f, 1.0f);
-            std::uint8_t* pixel = &image->pixels[static_cast<std::size_t>((y * kCoinPixels + x) * 4)];
+            std::uint8_t* pixel =
+                &image->pixels[(static_cast<std::size_t>(y) * kCoinPixels + static_cast<std::size_t>(x)) * 4];
             pixel[0] = rim ? 0x9C : 0xF2;
             pixel[1] = rim ? 0x6A : 0xC2;
             pixel[2] = rim ? 0x22 : 0x5A;

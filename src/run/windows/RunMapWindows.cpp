@@ -41,7 +41,6 @@ constexpr float kPenaltyHeight = 900.0f;
 constexpr float kPenaltyPanelWidth = 470.0f;
 constexpr float kPenaltyPanelHeight = 640.0f;
 constexpr float kSummaryWidth = 1800.0f;
-constexpr float kSummaryHeight = 1000.0f;
 constexpr float kSummaryColumn = 560.0f;
 constexpr int kRelicIcons = 18;
 constexpr int kRelicIconsPerRow = 9;
@@ -263,15 +262,18 @@ WindowsClearance& BuildWindowsClearance(Object& canvas) {
     const Theme& theme = Theme::Default();
     Object& root = Group("WindowsClearance").Fill().BlockTouches().Build(canvas);
     Backdrop().Build(root);
-    Node main = Panel().Name("Main").Anchor({0.5f, 0.5f}).Size(kSummaryWidth, kSummaryHeight);
+    Node main = Panel().Name("Main").Anchor({0.5f, 0.5f}).Size(kSummaryWidth, WindowsClearance::FullHeight);
     main.Child(TitleLine(32, 130, 72));
     const float columnsWidth = kHeroPanels * kSummaryColumn;
     for (int i = 0; i < kHeroPanels; ++i) {
         Node icons = Group("Relics").Anchor({0, 0}).Size(kRelicIconsPerRow * kRelicIcon, 2 * kRelicIcon).At(14, 150);
-        for (int j = 0; j < kRelicIcons; ++j)
+        for (int j = 0; j < kRelicIcons; ++j) {
+            const int row = j / kRelicIconsPerRow;
+            const int column = j % kRelicIconsPerRow;
             icons.Child(RelicWidget("Relic" + std::to_string(j), kRelicIcon - 4)
                             .Anchor({0, 0})
-                            .At((j % kRelicIconsPerRow) * kRelicIcon, (j / kRelicIconsPerRow) * kRelicIcon));
+                            .At(static_cast<float>(column) * kRelicIcon, static_cast<float>(row) * kRelicIcon));
+        }
         main.Child(Picture(theme.fillSprite, theme.slate)
                        .Name("Hero" + std::to_string(i))
                        .Anchor({0.5f, 0})

@@ -217,7 +217,12 @@ void WindowsClearance::UpdateWinData(const PlayerData& record) {
 void WindowsClearance::UpdateArrow() {
     engine::Object* later = next.get();
     engine::Object* earlier = previous.get();
-    if (winDatas.size() <= 1) {
+    const bool paging = winDatas.size() > 1;
+    if (engine::Object* panel = main.get()) {
+        if (auto* rect = panel->GetComponent<engine::ui::RectTransform>())
+            rect->SetSizeDelta({rect->sizeDelta().x, paging ? FullHeight : FullHeight - PagingBand});
+    }
+    if (!paging) {
         if (later) later->SetActive(false);
         if (earlier) earlier->SetActive(false);
         return;

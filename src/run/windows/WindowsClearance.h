@@ -54,6 +54,10 @@ class WindowsClearance : public engine::SingletonComponent<WindowsClearance> {
 public:
     // The persistent credit above which a locked hero may be unlocked.
     static constexpr int UnlockCredit = 10000;
+    // The panel's height with the paging arrows below the heroes, and the band they take, which the panel gives
+    // up when there is only one record to show.
+    static constexpr float FullHeight = 1000.0f;
+    static constexpr float PagingBand = 110.0f;
 
     engine::Handle<engine::Object> main;
     engine::Handle<engine::ui::Text> title;

@@ -61,7 +61,7 @@ void WindowsStartBattle::Open(std::shared_ptr<GameWay> gameWay) {
         .Append(engine::TweenScale(text->transform(), TextGrowth, scaleTimes))
         .AppendInterval(showTiems);
     sequence.SetOwner(*this);
-    sequence.OnComplete([this, gameWay] { Finish(gameWay); });
+    sequence.OnComplete([this, gameWay = std::move(gameWay)] { Finish(gameWay); });
 }
 
 void WindowsStartBattle::Cancel() {
@@ -70,7 +70,7 @@ void WindowsStartBattle::Cancel() {
     RestoreLayout();
 }
 
-void WindowsStartBattle::Finish(std::shared_ptr<GameWay> gameWay) {
+void WindowsStartBattle::Finish(const std::shared_ptr<GameWay>& gameWay) {
     RestoreLayout();
     const WayType type = gameWay ? gameWay->type : WayType::Battle;
     int music = AttrConstan::AudioClip_BattleBg;

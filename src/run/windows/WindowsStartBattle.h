@@ -54,7 +54,7 @@ public:
                          ())
 
 private:
-    void Finish(std::shared_ptr<GameWay> gameWay);
+    void Finish(const std::shared_ptr<GameWay>& gameWay);
     void RestoreLayout();
 
     engine::Sequence sequence;

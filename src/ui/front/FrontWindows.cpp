@@ -66,8 +66,7 @@ constexpr const char* kLanguageNames[WindowsSetting::LanguageCount] = {
     "\xD0\xA0\xD1\x83\xD1\x81\xD1\x81\xD0\xBA\xD0\xB8\xD0\xB9",
     "Espa\xC3\xB1ol",
     "Deutsch",
-    "Fran\xC3\xA7"
-    "ais",
+    "Fran\u00E7ais",
     "Portugu\xC3\xAAs"};
 
 // Binds a button's own label.
@@ -236,7 +235,7 @@ Node HeroCard(int roleId, float width, float height, std::function<void(Hero&)> 
                                   .At(-12, 12)
                                   .Active(false)
                                   .IgnoreTouches());
-    card.Then([roleId, onClick](Object& o) {
+    card.Then([roleId, onClick = std::move(onClick)](Object& o) {
         auto& hero = o.AddComponent<Hero>();
         hero.roleId = roleId;
         hero.image = Find<ui::Image>(o, "Avatar");
@@ -460,7 +459,8 @@ WindowsWIkiRelics& BuildWindowsWIkiRelics(Object& canvas) {
     Node grid = Grid({kRelicCell, kRelicCell}, {16, 16}).Name("Icons");
     for (std::size_t i = 0; i < relicCount; ++i)
         grid.Child(RelicWidget("Relic" + std::to_string(i), kRelicCell));
-    const auto rows = static_cast<float>((relicCount + kRelicColumns - 1) / kRelicColumns);
+    const std::size_t rowCount = (relicCount + kRelicColumns - 1) / kRelicColumns;
+    const auto rows = static_cast<float>(rowCount);
     // The list is as wide as its columns, so they stand centred in the page.
     constexpr float kRelicInset = (kRelicPageWidth - kRelicColumns * (kRelicCell + 16) + 16) / 2;
     grid.Size(kRelicColumns * (kRelicCell + 16), rows * (kRelicCell + 16));

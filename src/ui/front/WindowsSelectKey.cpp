@@ -148,6 +148,10 @@ void WindowsSelectKey::ShowPartnerOf(const std::shared_ptr<Card>& shown) {
         shownPartnerOf = 0;
         return;
     }
+    // The companion stands beside the popup, in front of its backdrop.
+    WindowsInofs* popup = WindowsInofs::Instance;
+    engine::Object* panel = partnerPanel.get();
+    if (popup && panel && !panel->activeSelf()) popup->Accompany(*panel);
     ShowObject(partnerPanel, true);
     // A card kept in view is drawn once.
     if (shownPartnerOf == relevance->Id) return;

@@ -9,12 +9,14 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "actors/controllers/NewCharacterController.h"
+#include "actors/controllers/PlayerController.h"
 #include "actors/controllers/UnitStage.h"
 #include "combat/BaseSkill.h"
 #include "combat/BaseUnit.h"
 #include "data/AttrConstan.h"
 #include "data/Constant.h"
 #include "data/ObjMoveVelocityData.h"
+#include "engine/motion/animator.h"
 #include "engine/physics/character_motor.h"
 #include "engine/physics/collider.h"
 #include "engine/render/renderers.h"
@@ -348,6 +350,132 @@ TEST(RealTimeHero, BlocksWhileTheButtonIsHeldAndATrapHitsItBlocking) {
     EXPECT_EQ(trap.FindHitCount(arena.hero->instanceID), 1);
     arena.Hold(Inputs{}, 0.2f);
     EXPECT_NE(arena.hero->CurrentCharacterState, CharacterState::Block) << "released";
+}
+
+// A second jump in the air needs the double jump allowed with exactly 1: it then sets the rise to the double-jump
+// speed; otherwise the hero keeps falling back.
+TEST(RealTimeHero, JumpsAgainInTheAirOnlyWithTheDoubleJumpAllowed) {
+    for (const float allowed : {1.0f, 2.0f, 0.0f}) {
+        Arena arena;
+        arena.SetAttr(AttrConstan::JumpSpeed, 8);
+        arena.SetAttr(AttrConstan::DoubleJumpSpeed, 9);
+        arena.SetAttr(AttrConstan::AllowDoubleJump, allowed);
+        arena.Press([](Inputs& in) { in.Jump = true; });
+        arena.Hold(Inputs{}, 0.3f);
+        ASSERT_EQ(arena.hero->CurrentCharacterState, CharacterState::Jump) << allowed;
+        arena.Press([](Inputs& in) { in.Jump = true; });
+        if (allowed == 1) {
+            EXPECT_NEAR(arena.Motor().baseVelocity.y, 9, 0.2f);
+        } else {
+            EXPECT_LT(arena.Motor().baseVelocity.y, 6.5f) << allowed;
+        }
+    }
+}
+
+// Crouching halves the capsule at once; standing up waits for room above the hero.
+TEST(RealTimeHero, StaysCrouchedUnderALowCeilingUntilThereIsRoom) {
+    Arena arena;
+    arena.Press([](Inputs& in) { in.CrouchDown = true; });
+    EXPECT_TRUE(arena.hero->_isCrouching);
+    EXPECT_FLOAT_EQ(arena.Motor().capsuleHeight(), 1);
+    auto& ceiling = arena.Box("ceiling", arena.At() + glm::vec3(0, 1.5f, 0), glm::vec3(3, 0.2f, 3),
+                              Layer(Constant::Layer_Ground), false);
+    arena.stage.Frames(kFrame);
+    arena.Press([](Inputs& in) { in.CrouchUp = true; });
+    arena.Hold(Inputs{}, 0.2f);
+    EXPECT_TRUE(arena.hero->_isCrouching);
+    EXPECT_FLOAT_EQ(arena.Motor().capsuleHeight(), 1);
+    ceiling.SetActive(false);
+    arena.Hold(Inputs{}, 0.1f);
+    EXPECT_FALSE(arena.hero->_isCrouching);
+    EXPECT_FLOAT_EQ(arena.Motor().capsuleHeight(), 2);
+}
+
+// Down with Jump drops through the one-way platform the hero stands on; without one below it does nothing.
+TEST(RealTimeHero, DropsThroughAGapWithDownAndJumpButNotThroughTheFloor) {
+    Arena arena;
+    const glm::vec3 floor = arena.At();
+    arena.SetAttr(AttrConstan::JumpSpeed, 8);
+    const auto downJump = [](Inputs& in) {
+        in.Down = true;
+        in.Jump = true;
+    };
+    arena.Press(downJump);
+    arena.Hold(Inputs{}, 0.3f);
+    EXPECT_EQ(arena.hero->CurrentCharacterState, CharacterState::Idle);
+    EXPECT_NEAR(arena.At().y, floor.y, 0.02f) << "no jump without a gap below";
+
+    // The same slab as a one-way platform: the hero now drops through it, without any jump speed.
+    engine::Object* slab = arena.stage.floor;
+    ASSERT_NE(slab, nullptr);
+    slab->SetLayer(Layer(Constant::Layer_Gap));
+    // A jump and a landing on it first, as the hero comes to stand on a platform in play.
+    arena.Press([](Inputs& in) { in.Jump = true; });
+    arena.Hold(Inputs{}, 1.5f);
+    ASSERT_EQ(arena.hero->CurrentCharacterState, CharacterState::Idle);
+    ASSERT_NEAR(arena.At().y, floor.y, 0.02f) << "landed on the platform";
+    arena.Press(downJump);
+    EXPECT_EQ(arena.hero->CurrentJumpAction, NewCharacterController::JumpAction::Down);
+    float highest = arena.At().y;
+    for (int i = 0; i < 30; ++i) {
+        arena.Hold(Inputs{}, kFrame);
+        highest = std::max(highest, arena.At().y);
+    }
+    EXPECT_LT(highest, floor.y + 0.02f) << "no rise";
+    EXPECT_LT(arena.At().y, floor.y - 0.5f) << "through the platform";
+}
+
+// An attack in the air needs an air action point and spends none; landing refills the points to their maximum.
+TEST(RealTimeHero, AttacksInTheAirOnlyWithAirActionPointsWhichLandingRefills) {
+    for (const float points : {0.0f, 1.0f}) {
+        Arena arena;
+        arena.SetAttr(AttrConstan::JumpSpeed, 8);
+        arena.SetAttr(AttrConstan::AirActionPoint, points);
+        arena.Press([](Inputs& in) { in.Jump = true; });
+        arena.Hold(Inputs{}, 0.2f);
+        arena.Press([](Inputs& in) { in.Attack = true; });
+        EXPECT_EQ(arena.hero->CurrentCharacterState, points > 0 ? CharacterState::JumpAttack : CharacterState::Jump);
+        float left = -1;
+        arena.hero->GetAttrValue(AttrConstan::AirActionPoint, left, -1);
+        EXPECT_EQ(left, points);
+    }
+    Arena arena;
+    arena.SetAttr(AttrConstan::JumpSpeed, 8);
+    arena.SetAttr(AttrConstan::AirActionPoint, 1);
+    arena.SetAttr(AttrConstan::MaxAirActionPoint, 3);
+    arena.Press([](Inputs& in) { in.Jump = true; });
+    arena.Hold(Inputs{}, 1.5f);
+    ASSERT_EQ(arena.hero->CurrentCharacterState, CharacterState::Idle);
+    float refilled = 0;
+    arena.hero->GetAttrValue(AttrConstan::AirActionPoint, refilled, 0);
+    EXPECT_EQ(refilled, 3);
+}
+
+// A refused attack falls through to the movement of the same frame; a frozen animator holds the hero still,
+// gravity included.
+TEST(RealTimeHero, ARefusedAttackStillMovesAndAFrozenAnimatorHoldsTheHeroStill) {
+    Arena arena;
+    arena.SetAttr(AttrConstan::AllowNotAttack, 1);
+    Inputs attackAndRun = Arena::Moving(1);
+    attackAndRun.Attack = true;
+    arena.Hold(attackAndRun, kFrame);
+    EXPECT_EQ(arena.hero->CurrentCharacterState, CharacterState::Run);
+
+    arena.Hold(Arena::Released(), 0.2f);
+    arena.SetAttr(AttrConstan::JumpSpeed, 8);
+    arena.Press([](Inputs& in) { in.Jump = true; });
+    arena.Hold(Inputs{}, 0.3f);
+    engine::Animator* animator = arena.hero->controller->GetAnimator();
+    ASSERT_NE(animator, nullptr);
+    animator->SetSpeed(0);
+    arena.Hold(Inputs{}, kFrame);
+    const glm::vec3 held = arena.At();
+    ASSERT_GT(held.y, 1.0f) << "in the air";
+    arena.Hold(Inputs{}, 0.3f);
+    EXPECT_NEAR(glm::distance(arena.At(), held), 0, 1e-3f);
+    animator->SetSpeed(1);
+    arena.Hold(Inputs{}, 0.3f);
+    EXPECT_LT(arena.At().y, held.y - 0.1f) << "falls once the animator runs again";
 }
 
 }  // namespace

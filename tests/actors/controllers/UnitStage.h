@@ -91,14 +91,17 @@ public:
 
     SqGrid& grid;
     SelectUnitManager* selection = nullptr;
+    // The slab under the tiles.
+    engine::Object* floor = nullptr;
 
 private:
     // A slab under the tiles whose top is where the units' feet stand.
     void Floor() {
-        auto& floor = world.CreateObject("floor");
-        floor.SetLayer(Constant::NameToLayer(Constant::Layer_Platform));
-        floor.transform().SetPosition(glm::vec3(kBoardWidth / 2.0f, -0.5f, kBoardHeight / 2.0f));
-        floor.AddComponent<engine::BoxCollider>().size = glm::vec3(40.0f, 1.0f, 40.0f);
+        auto& slab = world.CreateObject("floor");
+        slab.SetLayer(Constant::NameToLayer(Constant::Layer_Platform));
+        slab.transform().SetPosition(glm::vec3(kBoardWidth / 2.0f, -0.5f, kBoardHeight / 2.0f));
+        slab.AddComponent<engine::BoxCollider>().size = glm::vec3(40.0f, 1.0f, 40.0f);
+        floor = &slab;
     }
 };
 

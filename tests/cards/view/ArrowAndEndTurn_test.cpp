@@ -4,9 +4,11 @@
 
 #include <cmath>
 
+#include "cards/SkillDescOverwriteUnit.h"
 #include "cards/view/BaseClick.h"
 #include "cards/view/HandScene.h"
 #include "cards/view/TargetingArrow.h"
+#include "support/DataFixtures.h"
 #include "ui/WindowsDialog.h"
 
 using namespace hand_scene;
@@ -126,4 +128,28 @@ TEST_F(EndTurnTest, EnablingTheButtonForgetsTheWarning) {
     button->gameObject().SetActive(false);
     button->gameObject().SetActive(true);
     EXPECT_EQ(button->tipTurn, -1);
+}
+
+TEST_F(EndTurnTest, TheWarningNamesTheHeroesWhoPlayedNothingWithOneBlankBetweenWords) {
+    constexpr int kTipType = 99;
+    constexpr int kRoleType = 0;
+    Languages texts;
+    texts.textInfos = {fixtures::Text(PlayEnd::NoActionTipId, kTipType, "", "{0} can still act."),
+                       fixtures::Text(101, kRoleType, "Wren"), fixtures::Text(102, kRoleType, "Brenna")};
+    scene.data.languages = &texts;
+    hero->roleId = 101;
+    other->roleId = 102;
+    const std::string wren = SkillDescOverwriteUnit::GetYellowText("Wren");
+    const std::string brenna = SkillDescOverwriteUnit::GetYellowText("Brenna");
+
+    button->Click();
+    ASSERT_TRUE(dialog->IsOpen());
+    EXPECT_EQ(dialog->desc->text(), wren + " " + brenna + " can still act.");
+    dialog->Close();
+
+    scene.turnLoop.round = 2;
+    scene.turnLoop.PutDataInThisRound(kOtherHero, A::An_Total_PlayCardCount, 1);
+    button->Click();
+    ASSERT_TRUE(dialog->IsOpen());
+    EXPECT_EQ(dialog->desc->text(), wren + " can still act.");
 }

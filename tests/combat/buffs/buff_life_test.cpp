@@ -20,6 +20,7 @@ constexpr int kDelayed = 11;
 constexpr int kTimed = 12;
 constexpr int kShare = 13;
 constexpr int kCounted = 14;
+constexpr int kScaled = 15;
 constexpr int kConverted = 251;
 constexpr int kConversionResult = 252;
 
@@ -42,6 +43,11 @@ GoableData Tables() {
     counted.CodeTrigger = true;
     counted.TriggerTimes = 2;
     tables.buffList.push_back(counted);
+    auto scaled = Plain(kScaled, {AttrConstan::TransDmgToReleaser}, {0.5f});
+    scaled.CodeTrigger = true;
+    scaled.Duration = 10;
+    scaled.TriggerTimes = 4;
+    tables.buffList.push_back(scaled);
     auto converted = Plain(kConverted);
     converted.StackType = StackType::Stack;
     tables.buffList.push_back(converted);
@@ -175,6 +181,26 @@ TEST_F(BuffLifeTest, ACountedBuffAnswersItsTimesPlusTheOwnersBonus) {
     }
     EXPECT_FALSE(enemy->TriggerBuff(AttrConstan::TransDmgToReleaser, output, 10, -1));
     EXPECT_EQ(output, -1);
+}
+
+TEST_F(BuffLifeTest, TheOwnersRatesAndBonusesScaleADurationAndTriggerTimesAndTimesAreTruncated) {
+    Give(enemy, kScaled, 1);
+    const auto buff = Find(enemy, kScaled);
+    ASSERT_TRUE(buff);
+    EXPECT_FLOAT_EQ(buff->GetDuration(), 10);
+    EXPECT_EQ(buff->GetTriggerTimes(), 4);
+    const auto modify = [&](BuffAction action, float value) {
+        int newId = 0;
+        ASSERT_TRUE(AttrConstan::ActionByBuff(action, kScaled, newId));
+        enemy->ReplaceStatAttr(newId, value);
+    };
+    modify(BuffAction::DurationRate, 0.5f);
+    modify(BuffAction::DurationAdd, 2);
+    modify(BuffAction::TriggerTimesRate, 0.3f);
+    modify(BuffAction::TriggerTimesAdd, 1);
+    // 10 × (1 + 0.5) + 2, and 4 × (1 + 0.3) + 1 = 6.2 cut to a whole number.
+    EXPECT_FLOAT_EQ(buff->GetDuration(), 17);
+    EXPECT_EQ(buff->GetTriggerTimes(), 6);
 }
 
 TEST_F(BuffLifeTest, TenStacksOfTheConvertedBuffBecomeThreeOfItsResult) {

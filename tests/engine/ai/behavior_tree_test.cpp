@@ -197,6 +197,7 @@ TEST_F(BehaviorTreeTest, BadDataBuildsNoTreeAndSaysWhy) {
         {R"({"root": {"type": "Nothing"}})", "unknown task type [Nothing]"},
         {R"({"root": {"type": "Counter", "fields": {"step": "two"}}})", "field [step]"},
         {R"({"root": {"type": "Counter", "fields": {"colour": 1}}})", "field [colour]: unknown field"},
+        {R"({"root": {"type": "Counter", "fields": {"colour": 1}}})", "task [Counter], field [colour]"},
         {R"({"variables": {"v": {"type": "matrix"}}, "root": {"type": "Sequence"}})", "unknown type [matrix]"},
     };
     for (const auto& [json, reason] : cases) {

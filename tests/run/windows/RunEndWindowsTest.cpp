@@ -299,6 +299,22 @@ TEST_F(RunEndWindowsTest, TheDeckStartsBelowTheRowsOfRelicsShown) {
         << "the deck keeps its bottom edge";
 }
 
+TEST_F(RunEndWindowsTest, ThePanelEndsBelowTheHeroesWhenThereIsNothingToPage) {
+    const auto* panel = summary->main->GetComponent<engine::ui::RectTransform>();
+    const auto* column = summary->clearanceInfos[0]->gameObject().GetComponent<engine::ui::RectTransform>();
+    const auto* arrow = summary->next->GetComponent<engine::ui::RectTransform>();
+    // The band between the heroes' bottom and the panel's.
+    const auto band = [&] { return panel->canvasRect().Bottom() - column->canvasRect().Bottom(); };
+    summary->Open({Record(10, 0), Record(70, 0)}, false, true);
+    const float pagingBand = band();
+    EXPECT_GE(arrow->canvasRect().y, column->canvasRect().Bottom()) << "the arrows lie below the heroes";
+    EXPECT_LE(arrow->canvasRect().Bottom(), panel->canvasRect().Bottom());
+
+    summary->Open({Record(10, 0)}, false, true);
+    EXPECT_GT(band(), 0.0f);
+    EXPECT_LT(band(), pagingBand - WindowsClearance::PagingBand / 2) << "no empty strip where the arrows would be";
+}
+
 TEST_F(RunEndWindowsTest, ARecordWithFewerHeroesHidesTheSparePanels) {
     PlayerData record = Record(5, 0);
     record.occupationsData.resize(1);
