@@ -615,7 +615,7 @@ WindowsEventSelectHeros& BuildWindowsEventSelectHeros(Object& canvas) {
         .Children(
             Label("", TextRole::Heading).Name("Title").Anchor({0.5f, 0}).Size(1560, 110).At(0, 24),
             CloseButton(Call<WindowsEventSelectHeros>(root, [](WindowsEventSelectHeros& w) { w.Back(); })),
-            HeroRow<WindowsEventSelectHeros>(root).Anchor({0, 0}).At(50, 170),
+            HeroRow<WindowsEventSelectHeros>(root).Anchor({0, 0}).At(kEventHeroRowLeft, kEventHeroRowTop),
             Panel()
                 .Name("CurRelic")
                 .Anchor({0, 0})

@@ -16,6 +16,9 @@ WindowsCampfire& BuildWindowsCampfire(engine::Object& canvas);
 WindowsStore& BuildWindowsStore(engine::Object& canvas);
 WindowsEvents& BuildWindowsEvents(engine::Object& canvas);
 WindowsEventSelectHeros& BuildWindowsEventSelectHeros(engine::Object& canvas);
+// Where the event's hero row stands when a relic or card is shown beside it: its top-left corner in the window.
+inline constexpr float kEventHeroRowLeft = 50;
+inline constexpr float kEventHeroRowTop = 170;
 
 // Every node window above, in drawing order (the pickers in front of the nodes that open them).
 void BuildNodeWindows(engine::Object& canvas);

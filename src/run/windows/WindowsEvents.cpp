@@ -6,6 +6,7 @@
 #include "data/AttrConstan.h"
 #include "data/DataManager.h"
 #include "engine/assets/asset_catalog.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/canvas/sprite.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
@@ -14,6 +15,7 @@
 #include "run/RunRecords.h"
 #include "run/SceneConfigure.h"
 #include "run/windows/NodeWindowTools.h"
+#include "run/windows/NodeWindowsLayout.h"
 #include "run/windows/WindowsGaming.h"
 #include "ui/CardGameBattleUIManager.h"
 
@@ -376,6 +378,18 @@ void WindowsEventSelectHeros::InitInfo() {
     UICard* card = uiCard.get();
     if (card && cardId != 0) card->Init(LibraryCopy(cardId), EventPosition::None, IntoHandType::None, 0);
     if (card) card->gameObject().SetActive(cardId != 0);
+    PlaceHeroRow(aboutRelic || (card && cardId != 0));
+}
+
+void WindowsEventSelectHeros::PlaceHeroRow(bool besidePreview) {
+    // Beside a relic or card the heroes keep to the left; with nothing to show they stand in the middle.
+    engine::Object* row = main ? main->FindChild("Heroes") : nullptr;
+    auto* rect = row ? row->GetComponent<engine::ui::RectTransform>() : nullptr;
+    if (!rect) return;
+    const glm::vec2 anchor{besidePreview ? 0.0f : 0.5f, 0.0f};
+    rect->SetAnchor(anchor);
+    rect->SetPivot(anchor);
+    rect->SetAnchoredPosition({besidePreview ? kEventHeroRowLeft : 0.0f, kEventHeroRowTop});
 }
 
 void WindowsEventSelectHeros::SetLanguage() {

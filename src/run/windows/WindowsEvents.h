@@ -127,6 +127,8 @@ public:
     void Clear();
     void Open(std::shared_ptr<MapEventSelect> option, std::shared_ptr<GameWay> gameWay);
     void InitInfo();
+    // The hero row keeps left of a shown relic or card and stands centred when nothing is shown.
+    void PlaceHeroRow(bool besidePreview);
     void SetLanguage();
     void OnSelectHero(int index);
     void OpenDeck(int index);

@@ -3,6 +3,7 @@
 #include "NodeWindowsFixture.h"
 
 #include "cards/SkillDescOverwriteUnit.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/core/log.h"
 #include "run/MapEvent.h"
 #include "run/SceneConfigure.h"
@@ -284,6 +285,22 @@ TEST_F(MapEventWindows, AHeroBattleOptionGivesTheRelicThenStartsTheBattle) {
     EXPECT_EQ(CurrentWay()->id, 32);
     EXPECT_FALSE(events->IsOpen());
     EXPECT_FALSE(picker->IsOpen());
+}
+
+TEST_F(MapEventWindows, TheHeroRowStandsInTheMiddleUnlessARelicIsShownBesideIt) {
+    OpenEvent(kHeroEvent);
+    const auto centreOf = [](engine::Object* object) {
+        return object->GetComponent<engine::ui::RectTransform>()->canvasRect().Centre().x;
+    };
+    events->OnSelect(0);  // an upgrade: nothing to show beside the heroes
+    ASSERT_TRUE(picker->IsOpen());
+    engine::Object* row = picker->main->FindChild("Heroes");
+    ASSERT_NE(row, nullptr);
+    EXPECT_NEAR(centreOf(row), centreOf(picker->main.get()), 1.0f);
+    picker->Back();
+    events->OnSelect(1);  // a relic for a hero, shown on the right
+    ASSERT_TRUE(picker->curRelic->activeSelf());
+    EXPECT_LT(centreOf(row), centreOf(picker->main.get()) - 100.0f);
 }
 
 TEST_F(MapEventWindows, AHeroSlotWithoutAClassIsLoggedAndIgnored) {
