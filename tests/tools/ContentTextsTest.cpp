@@ -3,6 +3,7 @@
 // description and way out fit the event window.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include "actors/controllers/UnitStage.h"
@@ -93,6 +94,36 @@ TEST(ContentTexts, EveryCardsTextsFitBothItsFacesInEveryLanguage) {
         }
     }
     EXPECT_GT(checked, 8 * 150);
+}
+
+// Two cards a player can hold never share a name in any language: a reward, a store or a pile would offer two
+// different cards that read alike.
+TEST(ContentTexts, NoTwoPlayerCardsShareANameInAnyLanguage) {
+    const auto& content = GameContent::Get().content;
+    hand_scene::HandScene scene(content.tables);
+    scene.RestingHero(hand_scene::kHero, {1, 1});
+    auto& faceObject = scene.world.CreateObject("face");
+    faceObject.SetActive(false);
+    faceObject.AddComponent<engine::SortingGroup>();
+    CardObject& face = faceObject.AddComponent<CardObject>();
+    faceObject.SetActive(true);
+    scene.Run(hand_scene::kFrame);
+
+    for (const auto& language : content.texts.languages) {
+        scene.data.languages = &language;
+        std::map<std::string, int> owners;
+        for (const auto& row : content.tables.cardList) {
+            if (row.Occupation > AttrConstan::OccupationMax) continue;  // the enemies' cards are never offered
+            auto card = CardManager::NewCard(hand_scene::kHero, DataManager::Instance()->GetCardById(row.Id, true));
+            ASSERT_TRUE(card) << row.Id;
+            face.SetItemUuid(hand_scene::kHero, card->itemUuid, card);
+            const std::string name = face.nameText ? face.nameText->text() : std::string();
+            ASSERT_FALSE(name.empty()) << row.Id;
+            const auto [it, fresh] = owners.emplace(name, row.Id);
+            EXPECT_TRUE(fresh) << engine::ToText(language.type) << ": cards " << it->second << " and " << row.Id
+                               << " are both \"" << name << "\"";
+        }
+    }
 }
 
 TEST(ContentTexts, EveryEventsTextsFitItsWindowInEveryLanguage) {

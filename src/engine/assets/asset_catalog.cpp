@@ -13,8 +13,9 @@ namespace {
 // Pictures are the bulk of what is decoded, and the only kind nothing points into by plain pointer. The catalog
 // keeps this many of them alive after their last user let go, most recently asked for last; past that, the
 // oldest is dropped and decoded again when next asked for, so that what a long run has once shown does not stay
-// in memory to its end. Every other kind stays decoded while its bundle is mounted.
-constexpr std::size_t kKeptPictures = 24;
+// in memory to its end. Every other kind stays decoded while its bundle is mounted. Drawn pictures are costly to
+// decode again (some are vector art), and this many hold what a level's windows show again and again.
+constexpr std::size_t kKeptPictures = 64;
 
 struct Decoded {
     std::weak_ptr<const void> asset;

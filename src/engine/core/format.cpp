@@ -52,12 +52,11 @@ std::string FormatList(std::string_view format, const std::vector<std::string>& 
     std::size_t i = 0;
     while (i < format.size()) {
         // Plain text goes across in one piece, up to the next brace.
-        const std::size_t brace = format.find_first_of("{}", i);
-        if (brace == std::string_view::npos) {
-            out.append(format.substr(i));
-            break;
-        }
+        std::size_t brace = i;
+        while (brace < format.size() && format[brace] != '{' && format[brace] != '}')
+            ++brace;
         out.append(format.substr(i, brace - i));
+        if (brace == format.size()) break;
         i = brace;
         const char c = format[i];
         if (i + 1 < format.size() && format[i + 1] == c) {
