@@ -84,6 +84,7 @@ private:
     void PlayHero(int hero) {
         refused_.clear();
         plainWalkFailed_ = false;
+        walkIntoReachFailed_ = false;
         for (int actions = 0; actions < kActionsPerHero; ++actions) {
             if (player_.Over() || !InHeroesTurn() || Selected() != hero) return;
             DismissPopup();
@@ -111,8 +112,13 @@ private:
         if (const auto blow = BestBlow(mine, hand, foes)) return Play(*blow, hero);
         // A walk that was tried touched the game: what was read before it may be gone, so read again.
         const int touches = player_.Touches();
-        if (HasAttack(hand) && !plainWalkFailed_ && WalkIntoReach(hero, hand, foes)) return true;
-        if (player_.Touches() != touches) return true;
+        if (HasAttack(hand) && !plainWalkFailed_ && !walkIntoReachFailed_ && WalkIntoReach(hero, hand, foes))
+            return true;
+        if (player_.Touches() != touches) {
+            // The walk went nowhere: trying it again with the same hand would go nowhere too.
+            walkIntoReachFailed_ = true;
+            return true;
+        }
         const bool threatened = Shortfall(mine, foes, kThreatDistance) == 0;
         for (const CardSight& card : hand) {
             if (card.type == CardType::Attack || card.type == CardType::Move) continue;
@@ -217,17 +223,20 @@ private:
             if (card.type == CardType::Attack && card.cost <= spare) reaches.push_back(card.reach);
         }
         if (reaches.empty()) return false;
-        const auto gap = [&](const std::vector<glm::ivec2>& cells) {
+        // Steps still to walk, around what stands in the way, before some blow reaches.
+        const auto gap = [&](glm::ivec2 cell) {
             int best = 1 << 20;
             for (const int reach : reaches)
-                best = std::min(best, Shortfall(cells, foes, reach));
+                best = std::min(best, StepsIntoReach(cell, foes, reach));
             return best;
         };
-        const int now = gap(CellsOf(hero));
+        const std::vector<glm::ivec2> mine = CellsOf(hero);
+        if (mine.empty()) return false;
+        const int now = gap(mine.front());
         if (now == 0) return false;
         const int longest = *std::max_element(reaches.begin(), reaches.end());
         return Walk(hero, move, [&](glm::ivec2 cell) {
-            const int left = gap({cell});
+            const int left = gap(cell);
             if (left >= now) return -1.0f;
             // In reach, a body that shoots stands back as far as its reach allows; one that strikes goes in.
             const int nearest = Distance({cell}, NearestFoe(cell, foes).cells);
@@ -241,11 +250,13 @@ private:
         for (const CardSight& card : hand) {
             if (card.type == CardType::Move && card.AimsAtTile() && card.cost <= 0) move = &card;
         }
-        if (!move) return false;
-        const int now = Distance(CellsOf(hero), NearestFoe(CellsOf(hero).front(), foes).cells);
-        if (now <= 1) return false;
+        const std::vector<glm::ivec2> mine = CellsOf(hero);
+        if (!move || mine.empty()) return false;
+        // Counted in steps around obstacles: a straight line may lead into a dead end.
+        const int now = StepsIntoReach(mine.front(), foes, 1);
+        if (now == 0) return false;
         return Walk(hero, move, [&](glm::ivec2 cell) {
-            const int away = Distance({cell}, NearestFoe(cell, foes).cells);
+            const int away = StepsIntoReach(cell, foes, 1);
             return away < now ? static_cast<float>(100 - away) : -1.0f;
         });
     }
@@ -507,6 +518,8 @@ private:
     std::vector<std::string> refused_;
     // A plain walk was refused this turn: not tried again.
     bool plainWalkFailed_ = false;
+    // A walk into reach touched the game but left the hero where it was: not tried again this turn.
+    bool walkIntoReachFailed_ = false;
 };
 
 }  // namespace

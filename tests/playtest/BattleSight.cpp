@@ -98,6 +98,38 @@ int Distance(const std::vector<glm::ivec2>& a, const std::vector<glm::ivec2>& b)
     return best;
 }
 
+int StepsIntoReach(glm::ivec2 from, const std::vector<UnitSight>& foes, int reach) {
+    const auto inReach = [&](glm::ivec2 cell) {
+        return std::any_of(foes.begin(), foes.end(),
+                           [&](const UnitSight& foe) { return Distance({cell}, foe.cells) <= reach; });
+    };
+    if (inReach(from)) return 0;
+    const SqGrid* grid = SqGrid::Instance();
+    const int columns = grid ? grid->bMap.M : 0;
+    const int rows = grid ? grid->bMap.N : 0;
+    if (from.x < 0 || from.y < 0 || from.x >= columns || from.y >= rows) return kFar;
+    const auto slot = [&](glm::ivec2 cell) {
+        return static_cast<std::size_t>(cell.x) * static_cast<std::size_t>(rows) + static_cast<std::size_t>(cell.y);
+    };
+    // Breadth first from the walker's own cell, which its body fills.
+    std::vector<int> steps(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows), -1);
+    std::vector<glm::ivec2> frontier{from};
+    steps[slot(from)] = 0;
+    constexpr glm::ivec2 kSides[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+    for (std::size_t next = 0; next < frontier.size(); ++next) {
+        const glm::ivec2 at = frontier[next];
+        for (const glm::ivec2 side : kSides) {
+            const glm::ivec2 cell = at + side;
+            const MapNode* node = SqGrid::GetMapNode(cell.x, cell.y);
+            if (!node || node->UnitId != MapNode::kFree || steps[slot(cell)] >= 0) continue;
+            steps[slot(cell)] = steps[slot(at)] + 1;
+            if (inReach(cell)) return steps[slot(cell)];
+            frontier.push_back(cell);
+        }
+    }
+    return kFar;
+}
+
 float ActionPoints(int unitObjId) {
     const DataManager* data = DataManager::Instance();
     const auto unit = data ? data->GetUnitAtRuntime(unitObjId) : nullptr;

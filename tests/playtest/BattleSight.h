@@ -58,6 +58,9 @@ std::optional<UnitSight> UnitById(int id);
 std::vector<glm::ivec2> CellsOf(int unitObjId);
 // The fewest grid steps between any cell of one body and any cell of the other.
 int Distance(const std::vector<glm::ivec2>& a, const std::vector<glm::ivec2>& b);
+// The fewest steps over free cells (up, down, left, right) from `from` to a cell within `reach` of one of the
+// foes' cells; a body walks around obstacles and other bodies. A large number when no such cell can be reached.
+int StepsIntoReach(glm::ivec2 from, const std::vector<UnitSight>& foes, int reach);
 // The unit's current action points.
 float ActionPoints(int unitObjId);
 // The hand cards shown for the unit now, in hand order.
