@@ -34,14 +34,7 @@ public:
 
     // A unit whose scene object files its own logical unit, standing on a cell.
     StandInMono& SetUp(const std::string& name, int roleId, glm::ivec2 cell) {
-        auto& object = world.CreateObject(name);
-        auto& mono = object.AddComponent<StandInMono>();
-        mono.roleId = roleId;
-        object.AddComponent<UnitPathFinding>().SetPositions({cell});
-        object.transform().SetPosition(SqGrid::GetPhyPosition(cell.x, cell.y));
-        mono.InitUnit();
-        mono.CurrentCharacterState = CharacterState::Idle;
-        return mono;
+        return StandInOnCell(world, name, roleId, cell);
     }
 
     // A card of the unit's hand carrying the skill, found by its item uuid as the battle finds cards.

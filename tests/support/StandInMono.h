@@ -7,9 +7,12 @@
 
 #include "actors/MyControllerMono.h"
 #include "actors/PublicDataManager.h"
+#include "battle/SqGrid.h"
+#include "battle/UnitPathFinding.h"
 #include "combat/BaseSkill.h"
 #include "engine/physics/character_motor.h"
 #include "engine/world/object.h"
+#include "engine/world/world.h"
 
 class StandInMono : public engine::ComponentBase<StandInMono, MyControllerMono> {
 public:
@@ -48,3 +51,15 @@ public:
     std::vector<bool> registeredOnTransition;
     std::vector<HitInfo> hits;
 };
+
+// A stand-in standing idle on a cell, whose scene object files its own logical unit as a battle sets it up.
+inline StandInMono& StandInOnCell(engine::World& world, const std::string& name, int roleId, glm::ivec2 cell) {
+    auto& object = world.CreateObject(name);
+    auto& mono = object.AddComponent<StandInMono>();
+    mono.roleId = roleId;
+    object.AddComponent<UnitPathFinding>().SetPositions({cell});
+    object.transform().SetPosition(SqGrid::GetPhyPosition(cell.x, cell.y));
+    mono.InitUnit();
+    mono.CurrentCharacterState = CharacterState::Idle;
+    return mono;
+}

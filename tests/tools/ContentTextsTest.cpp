@@ -52,6 +52,16 @@ int MaxLevel(const DataCard& row) {
     return level;
 }
 
+// A card's face in the hand scene, drawn as the battle's hand draws it.
+CardObject& HandFace(hand_scene::HandScene& scene) {
+    auto& faceObject = scene.world.CreateObject("face");
+    faceObject.SetActive(false);
+    faceObject.AddComponent<engine::SortingGroup>();
+    CardObject& face = faceObject.AddComponent<CardObject>();
+    faceObject.SetActive(true);
+    return face;
+}
+
 }  // namespace
 
 TEST(ContentTexts, EveryCardsTextsFitBothItsFacesInEveryLanguage) {
@@ -59,11 +69,7 @@ TEST(ContentTexts, EveryCardsTextsFitBothItsFacesInEveryLanguage) {
     hand_scene::HandScene scene(content.tables);
     scene.RestingHero(hand_scene::kHero, {1, 1});
 
-    auto& faceObject = scene.world.CreateObject("face");
-    faceObject.SetActive(false);
-    faceObject.AddComponent<engine::SortingGroup>();
-    CardObject& face = faceObject.AddComponent<CardObject>();
-    faceObject.SetActive(true);
+    CardObject& face = HandFace(scene);
     engine::Object& widgetObject = CardWidget("UICard", false).Build(*scene.bar->gameObject().parent());
     UICard& widget = *widgetObject.GetComponent<UICard>();
     scene.Run(hand_scene::kFrame);
@@ -102,11 +108,7 @@ TEST(ContentTexts, NoTwoPlayerCardsShareANameInAnyLanguage) {
     const auto& content = GameContent::Get().content;
     hand_scene::HandScene scene(content.tables);
     scene.RestingHero(hand_scene::kHero, {1, 1});
-    auto& faceObject = scene.world.CreateObject("face");
-    faceObject.SetActive(false);
-    faceObject.AddComponent<engine::SortingGroup>();
-    CardObject& face = faceObject.AddComponent<CardObject>();
-    faceObject.SetActive(true);
+    CardObject& face = HandFace(scene);
     scene.Run(hand_scene::kFrame);
 
     for (const auto& language : content.texts.languages) {

@@ -76,14 +76,7 @@ protected:
 
     // A unit whose scene object files its own logical unit, as a battle sets it up.
     StandInMono& Unit(const std::string& name, int roleId, glm::ivec2 cell) {
-        auto& object = scene.world.CreateObject(name);
-        auto& mono = object.AddComponent<StandInMono>();
-        mono.roleId = roleId;
-        object.AddComponent<UnitPathFinding>().SetPositions({cell});
-        object.transform().SetPosition(SqGrid::GetPhyPosition(cell.x, cell.y));
-        mono.InitUnit();
-        mono.CurrentCharacterState = CharacterState::Idle;
-        return mono;
+        return StandInOnCell(scene.world, name, roleId, cell);
     }
 
     engine::Collider& Box(const std::string& name, std::string_view tag) {
