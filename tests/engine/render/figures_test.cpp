@@ -474,7 +474,8 @@ protected:
                 at = {large == 0 ? 0.5f : 2.5f, 0.0f, 1.5f};
                 ++large;
             } else {
-                at = {-1.0f + static_cast<float>(small % 4), 0.0f, -2.0f + static_cast<float>(small / 4) * 1.2f};
+                const int row = small / 4;
+                at = {-1.0f + static_cast<float>(small % 4), 0.0f, -2.0f + static_cast<float>(row) * 1.2f};
                 ++small;
             }
             unit->transform().SetPosition(at);
@@ -508,10 +509,10 @@ std::optional<glm::vec4> TileColour(const std::string& level) {
 TEST_F(CastPreview, TheWholeCastOnEachLevelsTiles) {
     for (const char* level : {"forest", "fen", "crown"}) {
         SCOPED_TRACE(level);
-        const auto tile = TileColour(level);
-        ASSERT_TRUE(tile);
+        const glm::vec4 tile = TileColour(level).value_or(glm::vec4(0.0f));
+        EXPECT_GT(tile.a, 0.0f) << "the palettes name no " << level << " tile";
         // Neighbouring tiles differ a little in the battle's light; so do they here.
-        ShootCast({*tile, glm::vec4(glm::vec3(*tile) * 0.93f, 1.0f)}, std::string("cast_on_") + level);
+        ShootCast({tile, glm::vec4(glm::vec3(tile) * 0.93f, 1.0f)}, std::string("cast_on_") + level);
     }
 }
 
