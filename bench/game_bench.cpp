@@ -1,11 +1,15 @@
 // The whole game's cost as a player meets it: the start up to the title, loading a level, and the frames of a
 // battle while the enemies act, played by the greedy player with no window (main-thread time of the frame:
 // world, interface and the render plan, no GL), and the same frames drawn on the offscreen software driver with
-// their draw calls. Timings on a shared machine are noisy: compare medians over repetitions.
+// their draw calls. Timings on a shared machine are noisy: compare medians over repetitions. With
+// LANTERNS_BENCH_SHOTS set to a folder, the drawn benchmark saves every 40th frame there, so that two builds can be
+// compared picture by picture.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <random>
 #include <string>
@@ -15,6 +19,7 @@
 #include "app/GameBoot.h"
 #include "battle/TurnBaseAnalyzeManager.h"
 #include "engine/canvas/canvas.h"
+#include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/platform/input.h"
 #include "engine/platform/paths.h"
@@ -30,6 +35,7 @@
 #include "playtest/RunPolicy.h"
 #include "playtest/Touch.h"
 #include "run/GameSceneManager.h"
+#include "ui/WindowsGuide.h"
 
 namespace {
 
@@ -43,6 +49,7 @@ constexpr int kRounds = 3;
 // Drawing on the software driver is slow: the drawn frames are a sample of one round.
 constexpr int kDrawnFrameLimit = 200;
 constexpr glm::vec2 kScreen{1280.0f, 720.0f};
+constexpr int kShotEvery = 40;
 
 double Seconds(Clock::duration d) {
     return std::chrono::duration<double>(d).count();
@@ -134,10 +141,14 @@ CallParts Parts(const engine::FramePlan& plan) {
 }
 
 // Frames of a first battle while the enemies act, round after round. With `draw` every frame is also drawn.
-void BattleFrames(benchmark::State& state, bool draw) {
+// A new player's first battle opens with the guide over the board; a returning player's does not.
+void BattleFrames(benchmark::State& state, bool draw, bool guide) {
     Register();
     QuietFolder quiet;
+    if (!guide) engine::Settings::SetInt(WindowsGuide::ShowGuideKey, 1);
     std::unique_ptr<engine::Presenter> presenter;
+    const char* shots = draw ? std::getenv("LANTERNS_BENCH_SHOTS") : nullptr;
+    if (shots != nullptr) std::filesystem::create_directories(shots);
     if (draw) {
         engine::WindowOptions options;
         options.offscreen = true;
@@ -204,6 +215,10 @@ void BattleFrames(benchmark::State& state, bool draw) {
                     presenter->Draw(*world);
                     presenter->window().Present();
                     whole.push_back(Seconds(Clock::now() - start));
+                    if (shots != nullptr && frame % kShotEvery == 0)
+                        presenter->SaveFrame((std::filesystem::path(shots) /
+                                              (engine::Format("battle_{0}_{1}.png", guide ? "guide" : "board", frame)))
+                                                 .string());
                     drawCalls = std::max<std::size_t>(drawCalls, presenter->renderer().Stats().drawCalls);
                 }
             }
@@ -226,13 +241,13 @@ void BattleFrames(benchmark::State& state, bool draw) {
 }
 
 void BattleFramesNoWindow(benchmark::State& state) {
-    BattleFrames(state, false);
+    BattleFrames(state, false, state.range(0) != 0);
 }
-BENCHMARK(BattleFramesNoWindow)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BattleFramesNoWindow)->ArgName("guide")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BattleFramesDrawn(benchmark::State& state) {
-    BattleFrames(state, true);
+    BattleFrames(state, true, state.range(0) != 0);
 }
-BENCHMARK(BattleFramesDrawn)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BattleFramesDrawn)->ArgName("guide")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
