@@ -46,6 +46,8 @@ using playtest::Screen;
 using playtest::Tappable;
 
 constexpr int kTitleFrames = 300;
+// Game seconds with nothing moving after which the player gives up; the tour never comes near it.
+constexpr float kStuckSeconds = 600.0f;
 // The play time of the won journeys in the history, one a page: under an hour, just over, and long.
 constexpr float kJourneySeconds[] = {2710.0f, 3725.0f, 9044.0f};
 // What each hero of the journeys gathered on the way: cards from its library (every third one upgraded) and
@@ -70,7 +72,7 @@ bool Shown(const engine::Component* window) {
 // title; the player taps it like a person would.
 class Tour {
 public:
-    explicit Tour(const Look& look) : look_(look), player_(report_, 600.0f) {
+    explicit Tour(const Look& look) : look_(look), player_(report_, kStuckSeconds) {
         engine::Paths::SetPersistentDataPath(saves_.path().string());
         engine::Settings::UseFile(saves_ / "settings.json");
         engine::Input::Current().Reset();
