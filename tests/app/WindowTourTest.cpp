@@ -1,8 +1,8 @@
-// The windows a player meets away from the road, reached by taps on the packed game: the collection's relic page,
-// its history of won journeys page by page, every page of the guide at a battle's start and the summary of a lost
-// journey, in English, German and Chinese on a 16:9 and a 20:9 screen. Every text shown fits its box and every
-// control the player can press lies on the screen. With LANTERNS_SHOTS set, each is also saved as a PNG into that
-// folder, to be looked at.
+// The windows a player meets away from the battles, reached by taps on the packed game: the collection's relic
+// page and its history of won journeys page by page, the road of a new journey, every page of the guide at a
+// battle's start and the summary of a lost journey, in English, German and Chinese on a 16:9 and a 20:9 screen.
+// Every text shown fits its box and every control the player can press lies on the screen. With LANTERNS_SHOTS
+// set, each is also saved as a PNG into that folder, to be looked at.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -260,6 +260,7 @@ TEST_P(WindowTour, CollectionGuideAndLostJourney) {
 
     // A journey that gathered cards and relics, then fell in its first battle, with the guide at the battle's start.
     ASSERT_TRUE(tour.NewRun());
+    tour.See(WindowsGaming::Instance, "map");
     GatherOnTheWay();
     RecordWonJourneys();
     const auto& ways = PlayerManager::Instance->sceneInfo.gameWays;
