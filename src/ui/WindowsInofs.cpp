@@ -35,6 +35,7 @@ void WindowsInofs::Open(WindowsInofOpenType type, int id, std::shared_ptr<Card> 
     ShowWindow(gameObject(), main.get());
     selectId = id;
     selectCard = std::move(card);
+    openType = type;
     switch (type) {
         case WindowsInofOpenType::Relic:
             SetShown(itemPanel.get(), true);
@@ -123,8 +124,12 @@ void WindowsInofs::SetTextContent() {
         else if (from == WindowsInofFromType::Store)
             label->SetText(TextName(kBuyWordId, UiTextType::Words));
     }
-    if (selectId != 0) {
+    // The id is a unit object id, a card id or a relic id by what was opened; read as another kind it would look up
+    // a relic that is none.
+    if (selectId != 0 && openType == WindowsInofOpenType::Character) {
         if (WindowsCharacterInfo* view = characterInfo.get()) view->ShowInfo(selectId);
+    }
+    if (selectId != 0 && openType == WindowsInofOpenType::Relic) {
         if (BaseUICardInfo* info = uiCardInfo.get()) info->Show(selectId);
     }
     if (selectCard) {

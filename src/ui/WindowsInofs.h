@@ -57,6 +57,8 @@ public:
     engine::Handle<engine::ui::RectTransform> mainRect;
     glm::vec2 cacheAnchoredPosition{0.0f};
     WindowsInofFromType from = WindowsInofFromType::None;
+    // What `selectId` names: a refill reads it as that kind only.
+    WindowsInofOpenType openType = WindowsInofOpenType::Character;
     InfoDelegate confirmCallback;
     BOOST_DESCRIBE_CLASS(WindowsInofs, (),
                          (main, itemPanel, characterInfo, uiCard, relicImage, uiCardInfo, confirm, confirmTv, selectId,

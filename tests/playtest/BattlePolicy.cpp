@@ -283,6 +283,9 @@ private:
         std::optional<glm::ivec2> best;
         float bestRating = -1.0f;
         for (const glm::ivec2& cell : HighlightedFreeCells()) {
+            // A cell behind the hand cannot be tapped: the card in front takes the touch.
+            const auto screen = Screen::OfCell(cell);
+            if (!screen || HandCovers(*screen)) continue;
             const float value = rating(cell);
             if (value > bestRating) {
                 bestRating = value;

@@ -5,6 +5,7 @@
 
 #include "actors/MyControllerMono.h"
 #include "actors/PublicDataManager.h"
+#include "battle/SelectUnitManager.h"
 #include "battle/SqGrid.h"
 #include "battle/UnitPathFinding.h"
 #include "cards/Card.h"
@@ -15,7 +16,14 @@
 #include "combat/BaseUnit.h"
 #include "combat/SkillRange.h"
 #include "data/AttrConstan.h"
+#include "data/Constant.h"
 #include "data/DataManager.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/world/object.h"
+#include "engine/world/scene.h"
+#include "engine/world/world.h"
 
 namespace playtest {
 namespace {
@@ -174,6 +182,24 @@ std::vector<glm::ivec2> HighlightedFreeCells() {
         if (node && node->UnitId == MapNode::kFree) cells.emplace_back(node->X, node->Y);
     }
     return cells;
+}
+
+bool HandCovers(glm::vec2 screen) {
+    engine::World* world = engine::World::Current();
+    const engine::Camera* camera = nullptr;
+    for (engine::Scene* scene : world ? world->scenes() : std::vector<engine::Scene*>{}) {
+        const engine::Object* object = scene->FindRoot("Card Camera");
+        if (!camera && object) camera = object->GetComponent<engine::Camera>();
+    }
+    if (!camera) return false;
+    const engine::Ray ray = camera->ScreenPointToRay(screen);
+    engine::RaycastHit hit;
+    if (!engine::Physics::Raycast(ray.origin, ray.direction, hit, SelectUnitManager::kRayLength,
+                                  static_cast<std::uint32_t>(Constant::Get().Mask_Card)) ||
+        !hit.collider) {
+        return false;
+    }
+    return hit.collider->gameObject().GetComponentInParent<CardObject>() != nullptr;
 }
 
 }  // namespace playtest

@@ -67,5 +67,7 @@ float ActionPoints(int unitObjId);
 std::vector<CardSight> HandOf(int unitObjId);
 // The free cells the grid highlights now: where a walk order is accepted.
 std::vector<glm::ivec2> HighlightedFreeCells();
+// Whether a tap at this screen point lands on a hand card, which takes the touch before the board behind it.
+bool HandCovers(glm::vec2 screen);
 
 }  // namespace playtest

@@ -8,6 +8,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/scroll_view.h"
 #include "engine/core/format.h"
+#include "engine/core/log.h"
 #include "run/windows/WindowsEvents.h"
 #include "support/DataFixtures.h"
 #include "ui/BaseUICardInfo.h"
@@ -396,6 +397,36 @@ TEST_F(CardListsTest, TheDescriptionPanelExplainsFeaturesBuffsAndReferencedCards
     ASSERT_EQ(relicLines.size(), 2u);
     EXPECT_EQ(relicLines[0].rfind(SDOU::GetYellowText("Moon Lantern") + "\r\n", 0), 0u);
     EXPECT_EQ(relicLines[1], "Burn\r\nTakes fire damage.");
+}
+
+TEST_F(CardListsTest, ALanguageSwitchRefillsThePopupAsTheKindItWasOpenedFor) {
+    struct Case {
+        const char* what;
+        WindowsInofOpenType type;
+        int id;
+        CardPtr card;
+    };
+    const Case cases[] = {
+        {"a unit", WindowsInofOpenType::Character, kHero, nullptr},
+        {"a card by its id", WindowsInofOpenType::Card, kGuard, scene.Copy(kGuard)},
+        {"a relic", WindowsInofOpenType::Relic, kRelic, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        popup->Open(c.type, c.id, c.card);
+        engine::LogCapture log;
+        popup->SetLanguage();
+        popup->Close();
+        popup->SetLanguage();
+        EXPECT_FALSE(log.Contains(engine::Format("Can not find text by id {0}", c.id))) << "the id was read as a relic";
+    }
+
+    // The relic's lines follow the language.
+    popup->Open(WindowsInofOpenType::Relic, kRelic, nullptr);
+    for (TextInfo& text : texts.textInfos)
+        if (text.Id == kRelic) text.Name = "Lune de lanterne";
+    popup->SetLanguage();
+    EXPECT_EQ(popup->uiCardInfo->buffDescs[0]->text().rfind(SDOU::GetYellowText("Lune de lanterne"), 0), 0u);
 }
 
 TEST_F(CardListsTest, TheCharacterViewListsAttributesAndBuffs) {

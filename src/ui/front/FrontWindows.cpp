@@ -50,7 +50,8 @@ constexpr float kWikiHeroSize = 200.0f;
 constexpr int kGlowLayers = 8;
 constexpr float kGlowOpacity = 0.035f;
 constexpr float kRelicCell = 120.0f;
-constexpr int kRelicColumns = 9;
+// Ten columns of relics fill the page and show fifty relics at once, with no row cut by the bottom edge.
+constexpr int kRelicColumns = 10;
 constexpr float kRelicPageWidth = 1480.0f;
 // The loading screen draws one of these tips and one of these interface pictures.
 constexpr int kFirstLoadingTipId = 501;

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -261,11 +263,17 @@ void Pose(Object& figure, const ClipPtr& clip, float seconds) {
     animation.Evaluate(seconds);
 }
 
+// The ground the figures are judged against: the preview's own checker unless a level's tile colour is given.
+struct Ground {
+    glm::vec4 a = Rgb(0x7c9a5c);
+    glm::vec4 b = Rgb(0x70905a);
+};
+
 class FigurePreview : public OffscreenTest {
 protected:
     static constexpr glm::ivec2 kSize{1280, 720};
 
-    static Camera& Stage(World& world, glm::vec3 centre, float width, float height) {
+    static Camera& Stage(World& world, glm::vec3 centre, float width, float height, Ground ground = {}) {
         DefineFigurePaints(world);
         Object& camera = world.CreateObject("camera");
         Camera& lens = camera.AddComponent<Camera>();
@@ -289,7 +297,7 @@ protected:
         PrimitiveSpec tile{
             .shape = PrimitiveShape::RoundedBox, .size = {0.92f, 0.2f, 0.92f}, .radius = 0.06f, .rings = 2};
         const MeshRef tileMesh = SharedPrimitive(tile);
-        const MaterialRef looks[2] = {MakeMaterial("tile a", Rgb(0x7c9a5c)), MakeMaterial("tile b", Rgb(0x70905a))};
+        const MaterialRef looks[2] = {MakeMaterial("tile a", ground.a), MakeMaterial("tile b", ground.b)};
         const int across = static_cast<int>(width) + 4;
         const int deep = static_cast<int>(height) + 3;
         for (int z = -deep / 2; z <= deep / 2; ++z) {
@@ -436,43 +444,75 @@ TEST_F(FigurePreview, EveryClipOfEachRigAtItsTellingMoment) {
     }
 }
 
-TEST_F(FigurePreview, TheWholeCastOnTheBoardFromTheBattleCamera) {
-    World world;
-    Camera& camera = Stage(world, {0.0f, 0.0f, 0.0f}, 12.0f, 3.0f);
-    camera.transform().SetPosition({0.0f, 10.5f, -9.0f});
-    camera.transform().SetEulerAngles({50.0f, 0.0f, 0.0f});
-    camera.lens.fieldOfView = 38.0f;
-    const Image empty = Shoot(world);
-    // Heroes on the left facing right, enemies on the right facing left, as they meet in battle; the large bodies
-    // stand at the back.
-    int heroes = 0;
-    int large = 0;
-    int small = 0;
-    for (const auto& [name, figure] : Figures()) {
-        Object* unit = figure->Build(nullptr, &Registry());
-        ASSERT_NE(unit, nullptr);
-        const bool hero = name == "shield_bearer" || name == "archer" || name == "mage" || name == "summoner";
-        const float scale = FindDeep(*unit, "root")->transform().localScale().y;
-        glm::vec3 at;
-        if (hero) {
-            at = {-4.5f + static_cast<float>(heroes % 2), 0.0f, -1.5f + static_cast<float>(heroes)};
-            ++heroes;
-        } else if (scale > 2.0f) {
-            at = {4.5f, 0.0f, 0.5f};
-        } else if (scale > 1.5f) {
-            at = {large == 0 ? 0.5f : 2.5f, 0.0f, 1.5f};
-            ++large;
-        } else {
-            at = {-1.0f + static_cast<float>(small % 4), 0.0f, -2.0f + static_cast<float>(small / 4) * 1.2f};
-            ++small;
+// The whole cast stood on a board and seen from the battle camera: heroes on the left facing right, enemies on
+// the right facing left, as they meet in battle, the large bodies at the back.
+class CastPreview : public FigurePreview {
+protected:
+    void ShootCast(Ground ground, const std::string& name) {
+        World world;
+        Camera& camera = Stage(world, {0.0f, 0.0f, 0.0f}, 12.0f, 3.0f, ground);
+        camera.transform().SetPosition({0.0f, 10.5f, -9.0f});
+        camera.transform().SetEulerAngles({50.0f, 0.0f, 0.0f});
+        camera.lens.fieldOfView = 38.0f;
+        const Image empty = Shoot(world);
+        int heroes = 0;
+        int large = 0;
+        int small = 0;
+        for (const auto& [figureName, figure] : Figures()) {
+            Object* unit = figure->Build(nullptr, &Registry());
+            ASSERT_NE(unit, nullptr);
+            const bool hero = figureName == "shield_bearer" || figureName == "archer" || figureName == "mage" ||
+                              figureName == "summoner";
+            const float scale = FindDeep(*unit, "root")->transform().localScale().y;
+            glm::vec3 at;
+            if (hero) {
+                at = {-4.5f + static_cast<float>(heroes % 2), 0.0f, -1.5f + static_cast<float>(heroes)};
+                ++heroes;
+            } else if (scale > 2.0f) {
+                at = {4.5f, 0.0f, 0.5f};
+            } else if (scale > 1.5f) {
+                at = {large == 0 ? 0.5f : 2.5f, 0.0f, 1.5f};
+                ++large;
+            } else {
+                at = {-1.0f + static_cast<float>(small % 4), 0.0f, -2.0f + static_cast<float>(small / 4) * 1.2f};
+                ++small;
+            }
+            unit->transform().SetPosition(at);
+            unit->transform().SetEulerAngles({0.0f, hero ? 90.0f : -90.0f, 0.0f});
+            Pose(*unit, ClipNamed(ClipsFor(*unit).rig + "_idle"), 0.4f);
         }
-        unit->transform().SetPosition(at);
-        unit->transform().SetEulerAngles({0.0f, hero ? 90.0f : -90.0f, 0.0f});
-        Pose(*unit, ClipNamed(ClipsFor(*unit).rig + "_idle"), 0.4f);
+        const Image frame = Shoot(world);
+        EXPECT_GT(Changed(empty, frame), kSize.x * kSize.y / 30);
+        Save(frame, name);
     }
-    const Image frame = Shoot(world);
-    EXPECT_GT(Changed(empty, frame), kSize.x * kSize.y / 30);
-    Save(frame, "cast_from_battle_camera");
+};
+
+TEST_F(CastPreview, TheWholeCastOnTheBoardFromTheBattleCamera) {
+    ShootCast({}, "cast_from_battle_camera");
+}
+
+// A level's tile colour as its palette names it ("<level> tile"), or none when the palettes do not say.
+std::optional<glm::vec4> TileColour(const std::string& level) {
+    const std::regex line("name: " + level + R"( tile, colour: \[([0-9.]+), ([0-9.]+), ([0-9.]+)\])");
+    for (const char* file : {"palettes.yaml", "palettes_heights.yaml"}) {
+        const auto bytes = ReadBytes(kContent / "scenes" / file);
+        const std::string text(bytes.begin(), bytes.end());
+        std::smatch found;
+        if (std::regex_search(text, found, line))
+            return glm::vec4(std::stof(found[1]), std::stof(found[2]), std::stof(found[3]), 1.0f);
+    }
+    return std::nullopt;
+}
+
+// Every figure on every level's ground, so that none is lost against the tiles it may stand on.
+TEST_F(CastPreview, TheWholeCastOnEachLevelsTiles) {
+    for (const char* level : {"forest", "fen", "crown"}) {
+        SCOPED_TRACE(level);
+        const auto tile = TileColour(level);
+        ASSERT_TRUE(tile);
+        // Neighbouring tiles differ a little in the battle's light; so do they here.
+        ShootCast({*tile, glm::vec4(glm::vec3(*tile) * 0.93f, 1.0f)}, std::string("cast_on_") + level);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,306 @@
+// The windows a player meets away from the road, reached by taps on the packed game: the collection's relic page,
+// its history of won journeys page by page, every page of the guide at a battle's start and the summary of a lost
+// journey, in English, German and Chinese on a 16:9 and a 20:9 screen. Every text shown fits its box and every
+// control the player can press lies on the screen. With LANTERNS_SHOTS set, each is also saved as a PNG into that
+// folder, to be looked at.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/ComponentTable.h"
+#include "app/GameBoot.h"
+#include "data/DataManager.h"
+#include "engine/assets/asset_catalog.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/rect_transform.h"
+#include "engine/canvas/ui_text.h"
+#include "engine/core/format.h"
+#include "engine/platform/input.h"
+#include "engine/platform/paths.h"
+#include "engine/platform/settings.h"
+#include "engine/platform/window.h"
+#include "engine/render/camera.h"
+#include "engine/render/presenter.h"
+#include "engine/temp_folder.h"
+#include "engine/world/object.h"
+#include "engine/world/world.h"
+#include "playtest/Touch.h"
+#include "run/PlayerManager.h"
+#include "run/RunRecords.h"
+#include "run/windows/WindowsClearance.h"
+#include "run/windows/WindowsGaming.h"
+#include "ui/WindowsGuide.h"
+#include "ui/front/WindowsSelectTeam.h"
+#include "ui/front/WindowsStart.h"
+#include "ui/front/WindowsWiki.h"
+
+namespace {
+
+using playtest::Screen;
+using playtest::Tappable;
+
+constexpr int kTitleFrames = 300;
+// The play time of the won journeys in the history, one a page: under an hour, just over, and long.
+constexpr float kJourneySeconds[] = {2710.0f, 3725.0f, 9044.0f};
+// What each hero of the journeys gathered on the way: cards from its library (every third one upgraded) and
+// relics from the store of all relics.
+constexpr int kGatheredCards = 14;
+constexpr int kGatheredRelics = 6;
+
+struct Look {
+    const char* name;
+    int language;
+    int width;
+    int height;
+
+    friend void PrintTo(const Look& look, std::ostream* out) { *out << look.name; }
+};
+
+bool Shown(const engine::Component* window) {
+    return window && window->gameObject().activeInHierarchy();
+}
+
+// One start of the packed game on a fresh save folder, laid out for one screen in one language, brought to the
+// title; the player taps it like a person would.
+class Tour {
+public:
+    explicit Tour(const Look& look) : look_(look), player_(report_, 600.0f) {
+        engine::Paths::SetPersistentDataPath(saves_.path().string());
+        engine::Settings::UseFile(saves_ / "settings.json");
+        engine::Input::Current().Reset();
+        world_ = std::make_unique<engine::World>();
+        const glm::vec2 screen(static_cast<float>(look.width), static_cast<float>(look.height));
+        engine::Screen::SetSize(screen);
+        engine::ui::CanvasSystem::Current().SetScreenSize(screen);
+        BootOptions options;
+        options.language = look.language;
+        boot_ = std::make_unique<GameBoot>(*world_, options);
+        player_.SetWorld(world_.get());
+        for (int frame = 0; frame < kTitleFrames && !Shown(WindowsStart::Instance); ++frame) {
+            boot_->Update();
+            world_->Tick(playtest::kFrameSeconds);
+        }
+        if (const char* folder = std::getenv("LANTERNS_SHOTS")) OpenPictures(folder);
+        Wait(3.0f);
+    }
+    ~Tour() {
+        presenter_.reset();
+        boot_.reset();
+        world_.reset();
+        engine::Assets::UnmountAll();
+        engine::Settings::UseFile({});
+    }
+    Tour(const Tour&) = delete;
+    Tour& operator=(const Tour&) = delete;
+
+    bool AtTitle() const { return !boot_->Failed() && Shown(WindowsStart::Instance); }
+    void Wait(float seconds) { player_.Wait(seconds); }
+
+    // Taps the frontmost control of that name in that window; false when the player cannot reach one.
+    bool Tap(const std::string& window, const std::string& name) {
+        LayOut();
+        for (const Tappable& control : Screen::Controls()) {
+            if (control.window == window && control.name == name) {
+                player_.Tap(control.screen);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // What the player sees of one window: each text fits its box, each control it can press is on the screen;
+    // the picture is saved when pictures are asked for.
+    void See(const engine::Component* window, const std::string& what) {
+        SCOPED_TRACE(what);
+        ASSERT_TRUE(Shown(window)) << what << " is not shown";
+        Wait(0.5f);
+        LayOut();
+        ExpectTextsFit(window->gameObject(), what);
+        ExpectControlsOnScreen(window->gameObject().name());
+        if (!presenter_) return;
+        presenter_->Draw(*world_);
+        presenter_->SaveFrame((folder_ / engine::Format("{0}_{1}.png", what, look_.name)).string());
+    }
+
+    // A new journey with the first three heroes of the roster, as the team window's Confirm gives it.
+    bool NewRun() {
+        if (!Tap("WindowsStart", "NewGame") || !Shown(WindowsSelectTeam::Instance)) return false;
+        PlayerManager* run = PlayerManager::Instance;
+        run->selects.clear();
+        for (const auto& hero : run->selectCharacters) {
+            if (run->selects.size() < 3) run->selects.push_back(hero.roleId);
+        }
+        WindowsSelectTeam::Instance->gameObject().SetActive(false);
+        run->NewGame();
+        Wait(1.0f);
+        return run->playerData && Shown(WindowsGaming::Instance);
+    }
+
+private:
+    // The interface lays itself out when it is touched or drawn; where things stand is read before either.
+    static void LayOut() {
+        for (engine::ui::Canvas* canvas : engine::ui::CanvasSystem::Current().ScreenCanvases())
+            canvas->UpdateLayout();
+    }
+
+    void OpenPictures(const std::filesystem::path& folder) {
+        folder_ = folder;
+        std::filesystem::create_directories(folder_);
+        engine::WindowOptions options;
+        options.size = {look_.width, look_.height};
+        options.offscreen = true;
+        options.vsync = false;
+        std::string error;
+        presenter_ = engine::Presenter::Open(options, error);
+        EXPECT_TRUE(presenter_) << "no pictures: " << error;
+    }
+
+    static void ExpectTextsFit(const engine::Object& root, const std::string& where) {
+        if (!root.activeInHierarchy()) return;
+        if (const auto* text = root.GetComponent<engine::ui::Text>(); text && !text->text().empty()) {
+            EXPECT_TRUE(text->Layout().fits) << where << ": \"" << text->text() << "\" is cut";
+        }
+        for (const engine::Object* child : root.children())
+            ExpectTextsFit(*child, where);
+    }
+
+    static void ExpectControlsOnScreen(const std::string& window) {
+        const glm::vec2 screen = Screen::Size();
+        for (const Tappable& control : Screen::Controls()) {
+            if (control.window != window) continue;
+            const auto* rect = control.object->GetComponent<engine::ui::RectTransform>();
+            const engine::ui::Canvas* canvas = nullptr;
+            for (const engine::Object* o = control.object; o && !canvas; o = o->parent())
+                canvas = o->GetComponent<engine::ui::Canvas>();
+            if (!rect || !canvas) continue;
+            const glm::vec2 low = canvas->CanvasToScreen(rect->canvasRect().Min());
+            const glm::vec2 high = canvas->CanvasToScreen(rect->canvasRect().Max());
+            EXPECT_TRUE(std::min(low.x, high.x) >= -0.5f && std::max(low.x, high.x) <= screen.x + 0.5f &&
+                        std::min(low.y, high.y) >= -0.5f && std::max(low.y, high.y) <= screen.y + 0.5f)
+                << control.name << " of " << window << " stands off the screen";
+        }
+    }
+
+    Look look_;
+    engine::testing::TempFolder saves_;
+    RunReport report_;
+    playtest::Player player_;
+    std::unique_ptr<engine::World> world_;
+    std::unique_ptr<GameBoot> boot_;
+    std::filesystem::path folder_;
+    std::unique_ptr<engine::Presenter> presenter_;
+};
+
+// Each hero of the run gathers cards and relics, as after a journey of three levels.
+void GatherOnTheWay() {
+    PlayerManager* run = PlayerManager::Instance;
+    const DataManager* data = DataManager::Instance();
+    std::vector<int> relicIds;
+    for (const auto& [id, relic] : data->GetRelics())
+        relicIds.push_back(id);
+    std::size_t nextRelic = 0;
+    for (const RoleInfo& hero : run->GetRoleInfos()) {
+        const auto* library = data->GetLibrary(hero.occupationId);
+        for (int i = 0; library && i < kGatheredCards && static_cast<std::size_t>(i) < library->size(); ++i) {
+            run->IntoDeck(hero.occupationId, (*library)[static_cast<std::size_t>(i)]);
+            if (i % 3 == 0) run->UpdageInDeck(hero.occupationId, run->GetDeckByOccupation(hero.occupationId)->back());
+        }
+        for (int i = 0; i < kGatheredRelics && nextRelic < relicIds.size(); ++i)
+            run->AddRelic(hero.occupationId, relicIds[nextRelic++]);
+    }
+    run->SavePlayerData(nullptr);
+}
+
+// The history of won journeys, as the collection holds it: the run as it stands, won at three different times,
+// with fewer relics on later pages.
+void RecordWonJourneys() {
+    PlayerManager* run = PlayerManager::Instance;
+    run->winDatas = std::make_shared<std::vector<PlayerData>>();
+    for (std::size_t i = 0; i < std::size(kJourneySeconds); ++i) {
+        PlayerData won = *run->playerData;
+        won.currentGameWay = nullptr;
+        won.playerAttrDict.insert_or_assign(4, kJourneySeconds[i]);
+        for (OccupationData& hero : won.occupationsData)
+            hero.relicIds.resize(hero.relicIds.size() > i * 2 ? hero.relicIds.size() - i * 2 : 0);
+        run->winDatas->push_back(std::move(won));
+    }
+}
+
+class WindowTour : public ::testing::TestWithParam<Look> {
+protected:
+    void SetUp() override {
+        static const bool registered = (RegisterComponentTypes(), true);
+        (void)registered;
+        persistent_ = engine::Paths::PersistentDataPath();
+    }
+    void TearDown() override { engine::Paths::SetPersistentDataPath(persistent_); }
+
+private:
+    std::string persistent_;
+};
+
+TEST_P(WindowTour, CollectionGuideAndLostJourney) {
+    Tour tour(GetParam());
+    ASSERT_TRUE(tour.AtTitle());
+
+    // The relic page, from the title's collection.
+    ASSERT_TRUE(tour.Tap("WindowsStart", "Wiki"));
+    ASSERT_TRUE(tour.Tap("WindowsWiki", "Relics"));
+    tour.See(WindowsWIkiRelics::Instance, "relics");
+    ASSERT_TRUE(tour.Tap("WindowsWIkiRelics", "Back"));
+    ASSERT_TRUE(tour.Tap("WindowsWiki", "Back"));
+
+    // A journey that gathered cards and relics, then fell in its first battle, with the guide at the battle's start.
+    ASSERT_TRUE(tour.NewRun());
+    GatherOnTheWay();
+    RecordWonJourneys();
+    const auto& ways = PlayerManager::Instance->sceneInfo.gameWays;
+    const auto battle =
+        std::find_if(ways.begin(), ways.end(), [](const auto& way) { return way->type == WayType::Battle; });
+    ASSERT_NE(battle, ways.end());
+    WindowsGaming::Instance->Close();
+    PlayerManager::Instance->StartBattle(*battle);
+    for (int frame = 0; frame < 300 && !Shown(WindowsGuide::Instance); ++frame)
+        tour.Wait(playtest::kFrameSeconds);
+    const std::size_t pages = WindowsGuide::Instance->guideTipIds.size();
+    for (std::size_t page = 0; page < pages; ++page) {
+        tour.See(WindowsGuide::Instance, engine::Format("guide{0}", page + 1));
+        if (page + 1 < pages) {
+            ASSERT_TRUE(tour.Tap("WindowsGuide", "Next"));
+        }
+    }
+    EXPECT_FALSE(tour.Tap("WindowsGuide", "Next")) << "the last page has no next arrow";
+    ASSERT_TRUE(tour.Tap("WindowsGuide", "Close"));
+    PlayerManager::BattleOverByFail();
+    tour.See(WindowsClearance::Instance, "lost");
+    ASSERT_TRUE(tour.Tap("WindowsClearance", "Close"));
+    ASSERT_TRUE(tour.AtTitle());
+
+    // The history of won journeys, page by page.
+    ASSERT_TRUE(tour.Tap("WindowsStart", "Wiki"));
+    ASSERT_TRUE(tour.Tap("WindowsWiki", "History"));
+    for (std::size_t page = 0; page < std::size(kJourneySeconds); ++page) {
+        tour.See(WindowsClearance::Instance, engine::Format("history{0}", page + 1));
+        if (page + 1 < std::size(kJourneySeconds)) {
+            ASSERT_TRUE(tour.Tap("WindowsClearance", "Next"));
+        }
+    }
+    EXPECT_EQ(WindowsClearance::Instance->winDatas.size(), std::size(kJourneySeconds));
+    EXPECT_FALSE(tour.Tap("WindowsClearance", "Next")) << "the last journey has no next arrow";
+    ASSERT_TRUE(tour.Tap("WindowsClearance", "Close"));
+    EXPECT_TRUE(tour.AtTitle());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, WindowTour,
+                         ::testing::Values(Look{"en_1280x720", 0, 1280, 720}, Look{"de_1280x720", 5, 1280, 720},
+                                           Look{"zh_1280x720", 1, 1280, 720}, Look{"en_2400x1080", 0, 2400, 1080},
+                                           Look{"de_2400x1080", 5, 2400, 1080}, Look{"zh_2400x1080", 1, 2400, 1080}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
