@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
+#include <span>
 #include <unordered_map>
 
 namespace engine {
@@ -44,6 +45,160 @@ void GroupInstances(const std::vector<const MeshRecord*>& records, KeyOf keyOf, 
     }
 }
 
+// The shading state of a material as the lit shader sees it; meshes whose states match can share a draw.
+struct ShadeState {
+    bool lit = true;
+    bool receiveShadows = true;
+    float emission = 0.0f;
+
+    bool operator==(const ShadeState&) const = default;
+};
+
+ShadeState StateOf(const Material* material) {
+    if (material == nullptr) return {};
+    return {material->lit, material->receiveShadows, material->emission};
+}
+
+// The matrix that carries normals with a model: the cofactors of its turn and scale point as the inverse
+// transpose does but need no division, so a part scaled to nothing stays finite.
+glm::mat3 NormalMatrix(const glm::mat4& model) {
+    const glm::vec3 a(model[0]), b(model[1]), c(model[2]);
+    const float sign = glm::dot(a, glm::cross(b, c)) < 0.0f ? -1.0f : 1.0f;
+    return glm::mat3(glm::cross(b, c) * sign, glm::cross(c, a) * sign, glm::cross(a, b) * sign);
+}
+
+// A point moved by a model's turn, scale and offset. The loops that call it run once per joined vertex a frame;
+// they go over positions, normals and colours apart, so that each keeps its matrix in registers.
+struct Mover {
+    glm::mat3 turn;
+    glm::vec3 offset;
+
+    explicit Mover(const glm::mat4& model) : turn(model), offset(model[3]) {}
+    glm::vec3 operator()(glm::vec3 p) const { return turn * p + offset; }
+};
+
+// Copies of a mesh moved into world space, as the instanced shaders would move them.
+void WriteMoved(const Mesh& mesh, std::span<const InstanceData> copies, MeshVertex* out) {
+    const std::span<const MeshVertex> from(mesh.vertices);
+    for (const InstanceData& copy : copies) {
+        const Mover move(copy.model);
+        for (std::size_t i = 0; i < from.size(); ++i)
+            out[i].position = move(from[i].position);
+        const glm::mat3 normals = NormalMatrix(copy.model);
+        for (std::size_t i = 0; i < from.size(); ++i)
+            out[i].normal = normals * from[i].normal;
+        const glm::vec4 tint = copy.tint;
+        for (std::size_t i = 0; i < from.size(); ++i)
+            out[i].colour = from[i].colour * tint;
+        out += from.size();
+    }
+}
+
+// Drops the batches marked joined from the instanced list and closes the gaps their instances leave.
+void DropJoined(const std::vector<bool>& joined, std::vector<MeshBatch>& batches,
+                std::vector<InstanceData>& instances) {
+    std::size_t keptBatches = 0;
+    std::uint32_t keptInstances = 0;
+    for (std::size_t i = 0; i < batches.size(); ++i) {
+        if (joined[i]) continue;
+        MeshBatch& batch = batches[i];
+        if (keptInstances != batch.firstInstance)
+            std::copy_n(instances.begin() + batch.firstInstance, batch.instanceCount,
+                        instances.begin() + keptInstances);
+        batch.firstInstance = keptInstances;
+        keptInstances += batch.instanceCount;
+        if (keptBatches != i) batches[keptBatches] = std::move(batch);
+        ++keptBatches;
+    }
+    batches.resize(keptBatches);
+    instances.resize(keptInstances);
+}
+
+bool Joinable(const MeshBatch& batch) {
+    return batch.instanceCount < kJoinBelowInstances &&
+           (batch.material == nullptr || batch.material->blend == BlendMode::Opaque);
+}
+
+// Opaque meshes of few copies become runs of world-space vertices, one run per shading state in the order the
+// states first appear; see-through ones stay instanced. A run is drawn where its first mesh stood among the
+// instanced batches: surfaces laid on one another at the same depth (a highlight on a tile) show the one drawn
+// last, so that order is kept.
+void JoinFewCopies(CameraPass& pass) {
+    struct Run {
+        ShadeState state;
+        const Material* material;
+        std::uint32_t before;
+        std::uint32_t vertices = 0;
+        std::uint32_t parts = 0;
+    };
+    std::vector<Run> runs;
+    constexpr std::size_t kNoRun = ~std::size_t{0};
+    std::vector<std::size_t> runOf(pass.opaque.size(), kNoRun);
+    std::uint32_t instanced = 0;
+    for (std::size_t i = 0; i < pass.opaque.size(); ++i) {
+        const MeshBatch& batch = pass.opaque[i];
+        if (!Joinable(batch)) {
+            ++instanced;
+            continue;
+        }
+        const ShadeState state = StateOf(batch.material);
+        auto run = std::ranges::find(runs, state, &Run::state);
+        if (run == runs.end()) run = runs.insert(runs.end(), Run{state, batch.material, instanced});
+        runOf[i] = static_cast<std::size_t>(run - runs.begin());
+        run->vertices += static_cast<std::uint32_t>(batch.mesh->vertices.size()) * batch.instanceCount;
+        run->parts += batch.instanceCount;
+    }
+    pass.joined.clear();
+    if (runs.empty()) {
+        pass.joinedVertices.clear();
+        return;
+    }
+    std::uint32_t total = 0;
+    for (const Run& run : runs) {
+        pass.joined.push_back({run.material, run.before, total, 0, run.parts});
+        total += run.vertices;
+    }
+    pass.joinedVertices.resize(total);  // every vertex is written below: the last frame's size spares a fill
+    std::vector<bool> joined(pass.opaque.size(), false);
+    for (std::size_t i = 0; i < pass.opaque.size(); ++i) {
+        if (runOf[i] == kNoRun) continue;
+        const MeshBatch& batch = pass.opaque[i];
+        JoinedBatch& run = pass.joined[runOf[i]];
+        WriteMoved(*batch.mesh, std::span(pass.instances).subspan(batch.firstInstance, batch.instanceCount),
+                   &pass.joinedVertices[run.firstVertex + run.vertexCount]);
+        run.vertexCount += static_cast<std::uint32_t>(batch.mesh->vertices.size()) * batch.instanceCount;
+        joined[i] = true;
+    }
+    DropJoined(joined, pass.opaque, pass.instances);
+}
+
+// The shadow pass needs positions alone, and one state: every caster of few copies goes into one stream.
+void JoinFewCasters(ShadowPlan& shadow) {
+    shadow.joinedParts = 0;
+    std::vector<bool> joined(shadow.casters.size(), false);
+    std::size_t total = 0;
+    for (std::size_t i = 0; i < shadow.casters.size(); ++i) {
+        const MeshBatch& batch = shadow.casters[i];
+        if (batch.instanceCount >= kJoinBelowInstances) continue;
+        joined[i] = true;
+        shadow.joinedParts += batch.instanceCount;
+        total += batch.mesh->vertices.size() * batch.instanceCount;
+    }
+    shadow.joinedPositions.resize(total);
+    glm::vec3* out = shadow.joinedPositions.data();
+    for (std::size_t i = 0; i < shadow.casters.size(); ++i) {
+        if (!joined[i]) continue;
+        const MeshBatch& batch = shadow.casters[i];
+        const std::span<const MeshVertex> from(batch.mesh->vertices);
+        for (std::uint32_t k = 0; k < batch.instanceCount; ++k) {
+            const Mover move(shadow.instances[batch.firstInstance + k].model);
+            for (const MeshVertex& v : from)
+                *out++ = move(v.position);
+        }
+    }
+    DropJoined(joined, shadow.casters, shadow.instances);
+}
+
 bool Drawable(const MeshRecord& record) {
     return record.mesh && !record.mesh->vertices.empty();
 }
@@ -73,10 +228,13 @@ void BuildShadow(const RenderScene& scene, ShadowPlan& shadow) {
     shadow.enabled = scene.light.shadowStrength > 0.0f && !casters.empty();
     shadow.casters.clear();
     shadow.instances.clear();
+    shadow.joinedPositions.clear();
+    shadow.joinedParts = 0;
     if (!shadow.enabled) return;
     GroupInstances(
         casters, [](const MeshRecord& r) { return std::pair<const void*, const void*>(r.mesh.get(), nullptr); },
         shadow.instances, shadow.casters);
+    JoinFewCasters(shadow);
     const glm::vec3 centre = (low + high) * 0.5f;
     const float radius = std::max(glm::length(high - low) * 0.5f, 0.5f);
     glm::vec3 direction = glm::length(scene.light.direction) > 1e-6f ? glm::normalize(scene.light.direction)
@@ -386,6 +544,7 @@ void BuildPass(const RenderScene& scene, const CameraRecord& camera, glm::vec2 s
         visible,
         [](const MeshRecord& r) { return std::pair<const void*, const void*>(r.mesh.get(), r.material.get()); },
         pass.instances, pass.opaque);
+    JoinFewCopies(pass);
     BuildTransparent(scene, pass);
     pass.debugLines.clear();
     if ((camera.cullingMask & LayerBit(0)) != 0) pass.debugLines = scene.debugLines;
@@ -489,9 +648,9 @@ glm::mat4 BillboardMatrix(const glm::mat4& model, glm::quat cameraRotation) {
 }
 
 std::size_t FramePlan::DrawCalls() const {
-    std::size_t calls = shadow.enabled ? shadow.casters.size() : 0;
+    std::size_t calls = shadow.enabled ? shadow.casters.size() + (shadow.joinedPositions.empty() ? 0 : 1) : 0;
     for (const auto& pass : passes) {
-        calls += pass.opaque.size() + pass.transparent.size() + (pass.debugLines.empty() ? 0 : 1);
+        calls += pass.joined.size() + pass.opaque.size() + pass.transparent.size() + (pass.debugLines.empty() ? 0 : 1);
     }
     return calls + overlay.batches.size();
 }
