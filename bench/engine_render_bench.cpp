@@ -26,10 +26,11 @@ void BattleFramePlanning(benchmark::State& state) {
     }
     state.counters["draw_calls"] = static_cast<double>(plan.DrawCalls());
     state.counters["meshes"] = static_cast<double>(scene.meshes.size());
-    state.counters["shadow"] = static_cast<double>(plan.shadow.casters.size());
+    state.counters["shadow"] =
+        static_cast<double>(plan.shadow.casters.size() + (plan.shadow.joinedPositions.empty() ? 0 : 1));
     std::size_t opaque = 0, seeThrough = 0;
     for (const auto& pass : plan.passes) {
-        opaque += pass.opaque.size();
+        opaque += pass.joined.size() + pass.opaque.size();
         seeThrough += pass.transparent.size();
     }
     state.counters["opaque"] = static_cast<double>(opaque);

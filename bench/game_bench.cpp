@@ -131,9 +131,9 @@ struct CallParts {
 
 CallParts Parts(const engine::FramePlan& plan) {
     CallParts parts;
-    parts.shadow = plan.shadow.enabled ? plan.shadow.casters.size() : 0;
+    parts.shadow = plan.shadow.enabled ? plan.shadow.casters.size() + (plan.shadow.joinedPositions.empty() ? 0 : 1) : 0;
     for (const auto& pass : plan.passes) {
-        parts.opaque += pass.opaque.size();
+        parts.opaque += pass.joined.size() + pass.opaque.size();
         parts.seeThrough += pass.transparent.size();
     }
     parts.interface = plan.overlay.batches.size();

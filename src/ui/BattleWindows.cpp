@@ -28,6 +28,8 @@ constexpr float kTipWidth = 1200.0f;
 constexpr float kTipHeight = 130.0f;
 constexpr float kTipTop = 150.0f;
 constexpr float kPileSize = 140.0f;
+// Wider than tall, so that the longer pile names (German, Russian) still read under the count.
+constexpr float kPileWidth = 176.0f;
 constexpr float kEdge = 28.0f;
 constexpr float kEndTurnWidth = 300.0f;
 constexpr float kPortraitSize = 150.0f;
@@ -44,7 +46,7 @@ Node PileButton(const char* name, glm::vec2 anchor, float x, float y) {
     return Button("", nullptr, ButtonRole::Quiet)
         .Name(name)
         .Anchor(anchor)
-        .Size(kPileSize, kPileSize)
+        .Size(kPileWidth, kPileSize)
         .At(x, y)
         .Children(Label("0", TextRole::Heading).Name("Count").Fill({0, 8, 0, 44}).With([&theme](Object& o) {
             auto* text = o.GetComponent<ui::Text>();
@@ -226,7 +228,7 @@ WindowsAction& BuildWindowsAction(Object& canvas) {
                 .Children(Label("", TextRole::Title).Name("Value").Fill()),
             PileButton("DrawPile", {0, 1}, kEdge, -kEdge),
             // Bottom right: the end of the turn above the discard and ashes piles.
-            PileButton("AshesPile", {1, 1}, -(kEdge * 2 + kPileSize), -kEdge),
+            PileButton("AshesPile", {1, 1}, -(kEdge * 2 + kPileWidth), -kEdge),
             PileButton("DiscardPile", {1, 1}, -kEdge, -kEdge),
             Picture(theme.fillSprite, theme.goldLight)
                 .Name("EndGlow")

@@ -385,7 +385,7 @@ WindowsInofs& BuildWindowsInofs(Object& canvas) {
         .Children(
             Group("ItemPanel")
                 .Fill()
-                .Children(CardWidgetOf("Card", kPopupCardWidth, false).Anchor({0, 0}).At(80, 110),
+                .Children(CardWidgetOf("Card", kPopupCardWidth, false).Anchor({0, 0}).At(WindowsInofs::ItemLeft, 110),
                           Picture(nullptr, Colour(1, 1, 1, 0)).Name("Relic").Anchor({0, 0}).Size(340, 340).At(120, 110),
                           std::move(description)),
             CharacterView(),

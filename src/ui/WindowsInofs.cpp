@@ -94,8 +94,17 @@ void WindowsInofs::FitToContent() {
     const bool wide = !itemShown || (beside && beside->activeSelf());
     const engine::Object* button = confirm.get();
     const bool relicAlone = itemShown && !wide && relicImage.get() && relicImage->gameObject().activeSelf();
+    const engine::Object* lines = info ? info->buffInfo.get() : nullptr;
+    const bool explained = lines && lines->activeSelf();
+    UICard* face = uiCard.get();
+    const bool cardAlone = itemShown && !wide && !explained && face && face->gameObject().activeSelf();
     const float height = relicAlone ? RelicHeight + (button && button->activeSelf() ? ConfirmBand : 0.0f) : FullHeight;
-    rect->SetSizeDelta({wide ? WideWidth : NarrowWidth, height});
+    const float width = wide ? WideWidth : cardAlone ? CardAloneWidth : NarrowWidth;
+    rect->SetSizeDelta({width, height});
+    if (engine::ui::RectTransform* cardRect = face ? engine::ui::RectOf(face->gameObject()) : nullptr) {
+        const float left = cardAlone ? (CardAloneWidth - cardRect->sizeDelta().x) * 0.5f : ItemLeft;
+        cardRect->SetAnchoredPosition({left, cardRect->anchoredPosition().y});
+    }
 }
 
 void WindowsInofs::KeepOnScreen() {

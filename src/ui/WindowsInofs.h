@@ -38,6 +38,10 @@ public:
     // card; and a relic with nothing beside its lines needs no more height than its picture.
     static constexpr float WideWidth = 1560.0f;
     static constexpr float NarrowWidth = 1240.0f;
+    // A card with nothing to explain stands alone, centred in a panel just wide enough for it and the close
+    // control; otherwise the card or relic keeps this left margin and the lines take the rest.
+    static constexpr float CardAloneWidth = 720.0f;
+    static constexpr float ItemLeft = 80.0f;
     static constexpr float FullHeight = 900.0f;
     static constexpr float RelicHeight = 520.0f;
     // The height the confirm button adds below the content.

@@ -112,7 +112,7 @@ TEST_F(BattleScene, TheSceneCameraSeesTheWholeBoardUnderTheLevelsLight) {
     EXPECT_TRUE(world.Service<engine::MaterialLibrary>().Find("figure glow"));
     EXPECT_TRUE(world.Service<engine::RenderSettings>().fog.enabled);
     // The pictures the records name travel with them: card emblems and portraits, and the layouts' pictures.
-    EXPECT_TRUE(gameAssets->Find("pictures/emblems/sword.svg", "picture"));
+    EXPECT_TRUE(gameAssets->Find("icons/shield-bash", "picture"));
     EXPECT_TRUE(level->Find("pictures/layouts/forest_grove.svg", "picture"));
 
     // The figures and obstacles of the grove's layout on their cells, heroes facing right and enemies left.

@@ -1,8 +1,8 @@
-// The windows a player meets away from the road, reached by taps on the packed game: the collection's relic page,
-// its history of won journeys page by page, every page of the guide at a battle's start and the summary of a lost
-// journey, in English, German and Chinese on a 16:9 and a 20:9 screen. Every text shown fits its box and every
-// control the player can press lies on the screen. With LANTERNS_SHOTS set, each is also saved as a PNG into that
-// folder, to be looked at.
+// The windows a player meets away from the battles, reached by taps on the packed game: the collection's relic
+// page with a relic's popup and its history of won journeys page by page, the road of a new journey, every page of the
+// guide at a battle's start and the summary of a lost journey, in English, German and Chinese on a 16:9 and a 20:9
+// screen. Every text shown fits its box and every control the player can press lies on the screen. With LANTERNS_SHOTS
+// set, each is also saved as a PNG into that folder, to be looked at.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -36,6 +36,7 @@
 #include "run/windows/WindowsClearance.h"
 #include "run/windows/WindowsGaming.h"
 #include "ui/WindowsGuide.h"
+#include "ui/WindowsInofs.h"
 #include "ui/front/WindowsSelectTeam.h"
 #include "ui/front/WindowsStart.h"
 #include "ui/front/WindowsWiki.h"
@@ -46,6 +47,8 @@ using playtest::Screen;
 using playtest::Tappable;
 
 constexpr int kTitleFrames = 300;
+// Game seconds with nothing moving after which the player gives up; the tour never comes near it.
+constexpr float kStuckSeconds = 600.0f;
 // The play time of the won journeys in the history, one a page: under an hour, just over, and long.
 constexpr float kJourneySeconds[] = {2710.0f, 3725.0f, 9044.0f};
 // What each hero of the journeys gathered on the way: cards from its library (every third one upgraded) and
@@ -70,7 +73,7 @@ bool Shown(const engine::Component* window) {
 // title; the player taps it like a person would.
 class Tour {
 public:
-    explicit Tour(const Look& look) : look_(look), player_(report_, 600.0f) {
+    explicit Tour(const Look& look) : look_(look), player_(report_, kStuckSeconds) {
         engine::Paths::SetPersistentDataPath(saves_.path().string());
         engine::Settings::UseFile(saves_ / "settings.json");
         engine::Input::Current().Reset();
@@ -253,11 +256,15 @@ TEST_P(WindowTour, CollectionGuideAndLostJourney) {
     ASSERT_TRUE(tour.Tap("WindowsStart", "Wiki"));
     ASSERT_TRUE(tour.Tap("WindowsWiki", "Relics"));
     tour.See(WindowsWIkiRelics::Instance, "relics");
+    ASSERT_TRUE(tour.Tap("WindowsWIkiRelics", "Relic0"));
+    tour.See(WindowsInofs::Instance, "relic");
+    ASSERT_TRUE(tour.Tap("WindowsInofs", "Close"));
     ASSERT_TRUE(tour.Tap("WindowsWIkiRelics", "Back"));
     ASSERT_TRUE(tour.Tap("WindowsWiki", "Back"));
 
     // A journey that gathered cards and relics, then fell in its first battle, with the guide at the battle's start.
     ASSERT_TRUE(tour.NewRun());
+    tour.See(WindowsGaming::Instance, "map");
     GatherOnTheWay();
     RecordWonJourneys();
     const auto& ways = PlayerManager::Instance->sceneInfo.gameWays;

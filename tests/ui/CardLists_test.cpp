@@ -307,6 +307,8 @@ TEST_F(CardListsTest, ThePopupIsOnlyAsLargeAsWhatItShows) {
         WindowsInofFromType from;
         glm::vec2 size;
     };
+    const CardPtr exhausting = scene.Copy(kStrike);
+    exhausting->Features = {static_cast<int>(CardFeature::Exhaust)};
     const Case cases[] = {
         {"a relic alone",
          WindowsInofOpenType::Relic,
@@ -320,10 +322,16 @@ TEST_F(CardListsTest, ThePopupIsOnlyAsLargeAsWhatItShows) {
          nullptr,
          WindowsInofFromType::Reward,
          {W::NarrowWidth, W::RelicHeight + W::ConfirmBand}},
-        {"a card naming no card",
+        {"a card with nothing to explain",
          WindowsInofOpenType::Card,
          0,
          scene.Copy(kStrike),
+         WindowsInofFromType::Confirm,
+         {W::CardAloneWidth, W::FullHeight}},
+        {"a card with a feature to explain",
+         WindowsInofOpenType::Card,
+         0,
+         exhausting,
          WindowsInofFromType::Confirm,
          {W::NarrowWidth, W::FullHeight}},
         {"a card naming a card",
@@ -342,6 +350,17 @@ TEST_F(CardListsTest, ThePopupIsOnlyAsLargeAsWhatItShows) {
     for (const Case& c : cases) {
         popup->Open(c.type, c.from, c.id, c.card, nullptr);
         EXPECT_EQ(popup->mainRect->sizeDelta(), c.size) << c.what;
+        if (c.type == WindowsInofOpenType::Card) {
+            // A card alone stands in the middle of its panel; beside its lines it keeps the left margin.
+            const engine::Rect panel = popup->mainRect->canvasRect();
+            const engine::Rect face = engine::ui::RectOf(popup->uiCard->gameObject())->canvasRect();
+            const float left = face.x - panel.x;
+            if (c.size.x == W::CardAloneWidth) {
+                EXPECT_FLOAT_EQ(left, panel.Right() - face.Right()) << c.what;
+            } else {
+                EXPECT_FLOAT_EQ(left, W::ItemLeft) << c.what;
+            }
+        }
         popup->Close();
     }
 }

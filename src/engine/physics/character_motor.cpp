@@ -305,6 +305,8 @@ void CharacterMotor::Simulate(float deltaTime) {
     // A character at rest in an unchanged world stands on what it stood on: the probe is not cast again.
     const bool atRest =
         rest_.valid && rest_.revision == physics->collision().revision() && rest_.version == t.version();
+    // Left where its last step put it: its gap to the ground then still counts as its own.
+    const bool undisturbed = rest_.valid && rest_.version == t.version();
     CarryWithGround(t);
     // Whatever moved the transform since the last step (a tween, a placement), the step starts from there.
     glm::vec3 at = t.position();
@@ -312,15 +314,20 @@ void CharacterMotor::Simulate(float deltaTime) {
     const float reach = grounding_.isStableOnGround ? groundSnapDistance : groundProbeDistance;
     std::optional<physics::RayHit> hit;
     if (!MustUnground()) {
+        // A hit measures the gap below the pose it was cast from, and only there may it stand in for a new probe.
+        const bool sameProbe = rest_.groundFrom == at && rest_.groundTurn == turn;
         const bool reuse =
-            atRest && grounding_.isStableOnGround && rest_.ground && SolidFilter(true)(rest_.ground->body);
+            atRest && sameProbe && grounding_.isStableOnGround && rest_.ground && SolidFilter(true)(rest_.ground->body);
         hit = reuse ? rest_.ground : FindGround(at, turn, reach);
     }
     rest_.ground = hit;
+    rest_.groundFrom = at;
+    rest_.groundTurn = turn;
     grounding_ = Report(hit, at, turn, true);
     groundHandle_ = Handle<Collider>(grounding_.groundCollider);
-    if (grounding_.isStableOnGround && grounding_.groundDistance > kSnapTolerance)
-        at -= Up(turn) * grounding_.groundDistance;
+    const float snap = grounding_.isStableOnGround ? SnapDepth(undisturbed) : 0.0f;
+    if (snap > 0.0f) at -= Up(turn) * snap;
+    const glm::vec3 grounded = at;
     if (at != t.position()) t.SetPosition(at);
     probed_ = true;
     probedVersion_ = t.version();
@@ -335,11 +342,22 @@ void CharacterMotor::Simulate(float deltaTime) {
     if (at != t.position() || turn != t.rotation()) t.SetPositionAndRotation(at, turn);
     // The report now holds for the pose before the move; a moved character is probed again when asked.
     physics->SyncPoses();
+    rest_.stable = grounding_.isStableOnGround;
+    rest_.gap =
+        rest_.stable ? std::max(0.0f, grounding_.groundDistance - snap + glm::dot(at - grounded, Up(turn))) : 0.0f;
     rest_.valid = true;
     rest_.revision = physics->collision().revision();
     rest_.version = t.version();
     RememberGround();
     if (controller_) controller_->AfterMotorUpdate(deltaTime);
+}
+
+float CharacterMotor::SnapDepth(bool undisturbed) const {
+    // The snap follows ground that fell away or was just reached. Height the character's own last step gained (a
+    // climber lifted onto a ladder, a body knocked up) is its own, and it is not pulled back down for it.
+    const float ownGap = undisturbed && rest_.stable ? rest_.gap : 0.0f;
+    const float depth = grounding_.groundDistance - ownGap;
+    return depth > kSnapTolerance ? depth : 0.0f;
 }
 
 void CharacterMotor::RememberGround() {

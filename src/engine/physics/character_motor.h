@@ -130,6 +130,8 @@ private:
     glm::vec3 PushOut(glm::vec3 at, glm::quat turn);
     float ScaledRadius() const;
     void CapsuleEnds(glm::vec3 at, glm::quat turn, glm::vec3& bottom, glm::vec3& top) const;
+    // How far this step's snap takes the character down onto the stable ground just reported.
+    float SnapDepth(bool undisturbed) const;
     // The stable ground of the last step, and where it stood then, so that a step carries the character along
     // with ground that moved.
     void RememberGround();
@@ -145,12 +147,18 @@ private:
     float ungroundTime_ = 0.0f;
     bool solveMovement_ = true;
     bool missingCapsuleLogged_ = false;
-    // The world and pose after the last step, and the ground found then.
+    // The world and pose after the last step, and the ground found then with the pose it was found from: a hit
+    // measures the gap below that pose only.
     struct Rest {
         bool valid = false;
         std::uint64_t revision = 0;
         std::uint32_t version = 0;
         std::optional<physics::RayHit> ground;
+        glm::vec3 groundFrom{0.0f};
+        glm::quat groundTurn{1.0f, 0.0f, 0.0f, 0.0f};
+        // On stable ground then, and the gap to it that the step left, snap and own movement included.
+        bool stable = false;
+        float gap = 0.0f;
     } rest_;
 
 public:

@@ -3,16 +3,18 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
+#include <span>
 #include <unordered_map>
 
 namespace engine {
 
 namespace {
 
-// Groups mesh records by a key into contiguous instance runs, batches in order of first appearance.
+// Groups mesh records by a key into contiguous instance runs, batches in order of first appearance. `sources`
+// receives the record of each instance.
 template <class KeyOf>
 void GroupInstances(const std::vector<const MeshRecord*>& records, KeyOf keyOf, std::vector<InstanceData>& instances,
-                    std::vector<MeshBatch>& batches) {
+                    std::vector<MeshBatch>& batches, std::vector<const MeshRecord*>& sources) {
     struct PairHash {
         std::size_t operator()(const std::pair<const void*, const void*>& key) const {
             return std::hash<const void*>()(key.first) * 31u ^ std::hash<const void*>()(key.second);
@@ -36,12 +38,193 @@ void GroupInstances(const std::vector<const MeshRecord*>& records, KeyOf keyOf, 
         batch.instanceCount = 0;
     }
     instances.resize(records.size());
+    sources.resize(records.size());
     for (std::size_t i = 0; i < records.size(); ++i) {
         MeshBatch& batch = batches[batchOf[i]];
         const MeshRecord& record = *records[i];
         const glm::vec4 tint = record.tint * (record.material ? record.material->colour : glm::vec4(1.0f));
+        sources[batch.firstInstance + batch.instanceCount] = &record;
         instances[batch.firstInstance + batch.instanceCount++] = {record.model, tint};
     }
+}
+
+// The shading state of a material as the lit shader sees it; meshes whose states match can share a draw.
+struct ShadeState {
+    bool lit = true;
+    bool receiveShadows = true;
+    float emission = 0.0f;
+
+    bool operator==(const ShadeState&) const = default;
+};
+
+ShadeState StateOf(const Material* material) {
+    if (material == nullptr) return {};
+    return {material->lit, material->receiveShadows, material->emission};
+}
+
+// The matrix that carries normals with a model: the cofactors of its turn and scale point as the inverse
+// transpose does but need no division, so a part scaled to nothing stays finite.
+glm::mat3 NormalMatrix(const glm::mat4& model) {
+    const glm::vec3 a(model[0]), b(model[1]), c(model[2]);
+    const float sign = glm::dot(a, glm::cross(b, c)) < 0.0f ? -1.0f : 1.0f;
+    return glm::mat3(glm::cross(b, c) * sign, glm::cross(c, a) * sign, glm::cross(a, b) * sign);
+}
+
+// A point moved by a model's turn, scale and offset. The loops that call it run once per joined vertex a frame;
+// they go over positions, normals and colours apart, so that each keeps its matrix in registers.
+struct Mover {
+    glm::mat3 turn;
+    glm::vec3 offset;
+
+    explicit Mover(const glm::mat4& model) : turn(model), offset(model[3]) {}
+    glm::vec3 operator()(glm::vec3 p) const { return turn * p + offset; }
+};
+
+// Copies of a mesh moved into world space, as the instanced shaders would move them.
+void WriteMoved(const Mesh& mesh, std::span<const InstanceData> copies, MeshVertex* out) {
+    const std::span<const MeshVertex> from(mesh.vertices);
+    for (const InstanceData& copy : copies) {
+        const Mover move(copy.model);
+        for (std::size_t i = 0; i < from.size(); ++i)
+            out[i].position = move(from[i].position);
+        const glm::mat3 normals = NormalMatrix(copy.model);
+        for (std::size_t i = 0; i < from.size(); ++i)
+            out[i].normal = normals * from[i].normal;
+        const glm::vec4 tint = copy.tint;
+        for (std::size_t i = 0; i < from.size(); ++i)
+            out[i].colour = from[i].colour * tint;
+        out += from.size();
+    }
+}
+
+// Drops the batches marked joined from the instanced list and closes the gaps their instances leave.
+void DropJoined(const std::vector<bool>& joined, std::vector<MeshBatch>& batches,
+                std::vector<InstanceData>& instances) {
+    std::size_t keptBatches = 0;
+    std::uint32_t keptInstances = 0;
+    for (std::size_t i = 0; i < batches.size(); ++i) {
+        if (joined[i]) continue;
+        MeshBatch& batch = batches[i];
+        if (keptInstances != batch.firstInstance)
+            std::copy_n(instances.begin() + batch.firstInstance, batch.instanceCount,
+                        instances.begin() + keptInstances);
+        batch.firstInstance = keptInstances;
+        keptInstances += batch.instanceCount;
+        if (keptBatches != i) batches[keptBatches] = std::move(batch);
+        ++keptBatches;
+    }
+    batches.resize(keptBatches);
+    instances.resize(keptInstances);
+}
+
+bool Joinable(const MeshBatch& batch) {
+    return batch.instanceCount < kJoinBelowInstances &&
+           (batch.material == nullptr || batch.material->blend == BlendMode::Opaque);
+}
+
+// Where each mesh record of the scene was first moved into world space this frame, if it was: the shadow pass
+// copies those positions instead of moving the same copy twice.
+class MovedCopies {
+public:
+    explicit MovedCopies(const RenderScene& scene) : first_(scene.meshes.data()), at_(scene.meshes.size(), nullptr) {}
+
+    void Note(const MeshRecord* record, const MeshVertex* vertices) {
+        const MeshVertex*& at = at_[static_cast<std::size_t>(record - first_)];
+        if (at == nullptr) at = vertices;
+    }
+    const MeshVertex* Find(const MeshRecord* record) const { return at_[static_cast<std::size_t>(record - first_)]; }
+
+private:
+    const MeshRecord* first_;
+    std::vector<const MeshVertex*> at_;
+};
+
+// Opaque meshes of few copies become runs of world-space vertices, one run per shading state in the order the
+// states first appear; see-through ones stay instanced. A run is drawn where its first mesh stood among the
+// instanced batches: surfaces laid on one another at the same depth (a highlight on a tile) show the one drawn
+// last, so that order is kept.
+void JoinFewCopies(CameraPass& pass, const std::vector<const MeshRecord*>& sources, MovedCopies& moved) {
+    struct Run {
+        ShadeState state;
+        const Material* material;
+        std::uint32_t before;
+        std::uint32_t vertices = 0;
+        std::uint32_t parts = 0;
+    };
+    std::vector<Run> runs;
+    constexpr std::size_t kNoRun = ~std::size_t{0};
+    std::vector<std::size_t> runOf(pass.opaque.size(), kNoRun);
+    std::uint32_t instanced = 0;
+    for (std::size_t i = 0; i < pass.opaque.size(); ++i) {
+        const MeshBatch& batch = pass.opaque[i];
+        if (!Joinable(batch)) {
+            ++instanced;
+            continue;
+        }
+        const ShadeState state = StateOf(batch.material);
+        auto run = std::ranges::find(runs, state, &Run::state);
+        if (run == runs.end()) run = runs.insert(runs.end(), Run{state, batch.material, instanced});
+        runOf[i] = static_cast<std::size_t>(run - runs.begin());
+        run->vertices += static_cast<std::uint32_t>(batch.mesh->vertices.size()) * batch.instanceCount;
+        run->parts += batch.instanceCount;
+    }
+    pass.joined.clear();
+    if (runs.empty()) {
+        pass.joinedVertices.clear();
+        return;
+    }
+    std::uint32_t total = 0;
+    for (const Run& run : runs) {
+        pass.joined.push_back({run.material, run.before, total, 0, run.parts});
+        total += run.vertices;
+    }
+    pass.joinedVertices.resize(total);  // every vertex is written below: the last frame's size spares a fill
+    std::vector<bool> joined(pass.opaque.size(), false);
+    for (std::size_t i = 0; i < pass.opaque.size(); ++i) {
+        if (runOf[i] == kNoRun) continue;
+        const MeshBatch& batch = pass.opaque[i];
+        JoinedBatch& run = pass.joined[runOf[i]];
+        MeshVertex* out = &pass.joinedVertices[run.firstVertex + run.vertexCount];
+        WriteMoved(*batch.mesh, std::span(pass.instances).subspan(batch.firstInstance, batch.instanceCount), out);
+        const std::size_t size = batch.mesh->vertices.size();
+        for (std::uint32_t k = 0; k < batch.instanceCount; ++k)
+            moved.Note(sources[batch.firstInstance + k], out + k * size);
+        run.vertexCount += static_cast<std::uint32_t>(size) * batch.instanceCount;
+        joined[i] = true;
+    }
+    DropJoined(joined, pass.opaque, pass.instances);
+}
+
+// The shadow pass needs positions alone, and one state: every caster of few copies goes into one stream.
+void JoinFewCasters(ShadowPlan& shadow, const std::vector<const MeshRecord*>& sources, const MovedCopies& moved) {
+    shadow.joinedParts = 0;
+    std::vector<bool> joined(shadow.casters.size(), false);
+    std::size_t total = 0;
+    for (std::size_t i = 0; i < shadow.casters.size(); ++i) {
+        const MeshBatch& batch = shadow.casters[i];
+        if (batch.instanceCount >= kJoinBelowInstances) continue;
+        joined[i] = true;
+        shadow.joinedParts += batch.instanceCount;
+        total += batch.mesh->vertices.size() * batch.instanceCount;
+    }
+    shadow.joinedPositions.resize(total);
+    glm::vec3* out = shadow.joinedPositions.data();
+    for (std::size_t i = 0; i < shadow.casters.size(); ++i) {
+        if (!joined[i]) continue;
+        const MeshBatch& batch = shadow.casters[i];
+        const std::span<const MeshVertex> from(batch.mesh->vertices);
+        for (std::uint32_t k = 0; k < batch.instanceCount; ++k) {
+            if (const MeshVertex* done = moved.Find(sources[batch.firstInstance + k])) {
+                for (std::size_t v = 0; v < from.size(); ++v)
+                    *out++ = done[v].position;
+                continue;
+            }
+            const Mover move(shadow.instances[batch.firstInstance + k].model);
+            for (const MeshVertex& v : from)
+                *out++ = move(v.position);
+        }
+    }
+    DropJoined(joined, shadow.casters, shadow.instances);
 }
 
 bool Drawable(const MeshRecord& record) {
@@ -59,7 +242,7 @@ void WorldBounds(const MeshRecord& record, glm::vec3& low, glm::vec3& high) {
     }
 }
 
-void BuildShadow(const RenderScene& scene, ShadowPlan& shadow) {
+void BuildShadow(const RenderScene& scene, const MovedCopies& moved, ShadowPlan& shadow) {
     std::vector<const MeshRecord*> casters;
     glm::vec3 low(1e30f), high(-1e30f);
     for (const auto& record : scene.meshes) {
@@ -73,10 +256,14 @@ void BuildShadow(const RenderScene& scene, ShadowPlan& shadow) {
     shadow.enabled = scene.light.shadowStrength > 0.0f && !casters.empty();
     shadow.casters.clear();
     shadow.instances.clear();
+    shadow.joinedPositions.clear();
+    shadow.joinedParts = 0;
     if (!shadow.enabled) return;
+    std::vector<const MeshRecord*> sources;
     GroupInstances(
         casters, [](const MeshRecord& r) { return std::pair<const void*, const void*>(r.mesh.get(), nullptr); },
-        shadow.instances, shadow.casters);
+        shadow.instances, shadow.casters, sources);
+    JoinFewCasters(shadow, sources, moved);
     const glm::vec3 centre = (low + high) * 0.5f;
     const float radius = std::max(glm::length(high - low) * 0.5f, 0.5f);
     glm::vec3 direction = glm::length(scene.light.direction) > 1e-6f ? glm::normalize(scene.light.direction)
@@ -371,7 +558,8 @@ void BuildTransparent(const RenderScene& scene, CameraPass& pass) {
     JoinFlatRuns(pass);
 }
 
-void BuildPass(const RenderScene& scene, const CameraRecord& camera, glm::vec2 screenSize, CameraPass& pass) {
+void BuildPass(const RenderScene& scene, const CameraRecord& camera, glm::vec2 screenSize, MovedCopies& moved,
+               CameraPass& pass) {
     pass.camera = camera;
     pass.projection = CameraProjection(camera.lens, camera.position, camera.rotation, screenSize);
     pass.flatVertices.clear();
@@ -382,10 +570,12 @@ void BuildPass(const RenderScene& scene, const CameraRecord& camera, glm::vec2 s
     for (const auto& record : scene.meshes) {
         if (Drawable(record) && (record.layerBit & camera.cullingMask) != 0) visible.push_back(&record);
     }
+    std::vector<const MeshRecord*> sources;
     GroupInstances(
         visible,
         [](const MeshRecord& r) { return std::pair<const void*, const void*>(r.mesh.get(), r.material.get()); },
-        pass.instances, pass.opaque);
+        pass.instances, pass.opaque, sources);
+    JoinFewCopies(pass, sources, moved);
     BuildTransparent(scene, pass);
     pass.debugLines.clear();
     if ((camera.cullingMask & LayerBit(0)) != 0) pass.debugLines = scene.debugLines;
@@ -489,9 +679,9 @@ glm::mat4 BillboardMatrix(const glm::mat4& model, glm::quat cameraRotation) {
 }
 
 std::size_t FramePlan::DrawCalls() const {
-    std::size_t calls = shadow.enabled ? shadow.casters.size() : 0;
+    std::size_t calls = shadow.enabled ? shadow.casters.size() + (shadow.joinedPositions.empty() ? 0 : 1) : 0;
     for (const auto& pass : passes) {
-        calls += pass.opaque.size() + pass.transparent.size() + (pass.debugLines.empty() ? 0 : 1);
+        calls += pass.joined.size() + pass.opaque.size() + pass.transparent.size() + (pass.debugLines.empty() ? 0 : 1);
     }
     return calls + overlay.batches.size();
 }
@@ -507,9 +697,10 @@ void BuildFramePlan(const RenderScene& scene, glm::vec2 screenSize, FramePlan& p
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const CameraRecord* a, const CameraRecord* b) { return a->depth < b->depth; });
     plan.passes.resize(cameras.size());
+    MovedCopies moved(scene);
     for (std::size_t i = 0; i < cameras.size(); ++i)
-        BuildPass(scene, *cameras[i], screenSize, plan.passes[i]);
-    BuildShadow(scene, plan.shadow);
+        BuildPass(scene, *cameras[i], screenSize, moved, plan.passes[i]);
+    BuildShadow(scene, moved, plan.shadow);
     BuildOverlay(scene, screenSize, plan.overlay);
 }
 

@@ -8,8 +8,10 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <glm/exponential.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <initializer_list>
 #include <string>
 
 #include "engine/core/log.h"
@@ -24,32 +26,48 @@ constexpr std::uint64_t kUnusedFramesBeforeRelease = 300;
 constexpr int kSoftDiscSize = 64;
 constexpr float kShadowBiasFactor = 1.6f;
 constexpr float kShadowBiasUnits = 3.0f;
+constexpr int kShadowTaps = 12;  // the lit shader's disc holds this many
 
-constexpr const char* kLitVertex = R"(#version 300 es
+// The lit vertex stage in two forms that end alike: instanced meshes carry their model per instance; the joined
+// stream arrives in world space already.
+constexpr const char* kLitVertexCommon = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColour;
-layout(location = 3) in vec4 iModel0;
-layout(location = 4) in vec4 iModel1;
-layout(location = 5) in vec4 iModel2;
-layout(location = 6) in vec4 iModel3;
-layout(location = 7) in vec4 iTint;
 uniform mat4 uViewProjection;
 uniform mat4 uLightViewProjection;
 uniform float uNormalOffset;
 out vec3 vWorld;
 flat out vec3 vNormal;
-out vec4 vColour;
+out vec4 vColour;  // in linear light
 out vec4 vLightClip;
+void Emit(vec3 world, vec3 normal, vec4 colour) {
+    vWorld = world;
+    vNormal = normalize(normal);
+    // Mesh colours are even over each triangle, so taking them out of gamma here, once a vertex, gives what each
+    // fragment would.
+    vColour = vec4(pow(colour.rgb, vec3(2.2)), colour.a);
+    // Looking the shadow up a little off the surface keeps sloped faces from shadowing themselves.
+    vLightClip = uLightViewProjection * vec4(world + vNormal * uNormalOffset, 1.0);
+    gl_Position = uViewProjection * vec4(world, 1.0);
+}
+)";
+
+constexpr const char* kLitVertexInstanced = R"(
+layout(location = 3) in vec4 iModel0;
+layout(location = 4) in vec4 iModel1;
+layout(location = 5) in vec4 iModel2;
+layout(location = 6) in vec4 iModel3;
+layout(location = 7) in vec4 iTint;
 void main() {
     mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
-    vec4 world = model * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
-    vNormal = normalize(transpose(inverse(mat3(model))) * aNormal);
-    vColour = aColour * iTint;
-    // Looking the shadow up a little off the surface keeps sloped faces from shadowing themselves.
-    vLightClip = uLightViewProjection * vec4(world.xyz + vNormal * uNormalOffset, 1.0);
-    gl_Position = uViewProjection * world;
+    Emit((model * vec4(aPosition, 1.0)).xyz, transpose(inverse(mat3(model))) * aNormal, aColour * iTint);
+}
+)";
+
+constexpr const char* kLitVertexJoined = R"(
+void main() {
+    Emit(aPosition, aNormal, aColour);
 }
 )";
 
@@ -68,37 +86,50 @@ uniform sampler2DShadow uShadowMap;
 uniform vec2 uShadowTexel;
 uniform vec3 uCameraPosition;
 uniform vec3 uFog;
-uniform vec3 uFogColour;
+uniform vec3 uFogColour;  // in linear light
 uniform float uEmission;
 uniform float uLit;
 out vec4 fragColour;
 
-const vec2 kDisc[12] = vec2[](vec2(-0.326, -0.406), vec2(-0.840, -0.074), vec2(-0.696, 0.457),
-    vec2(-0.203, 0.621), vec2(0.962, -0.195), vec2(0.473, -0.480), vec2(0.519, 0.767), vec2(0.185, -0.893),
-    vec2(0.507, 0.064), vec2(0.896, 0.412), vec2(-0.322, -0.933), vec2(-0.792, -0.598));
+uniform int uShadowTaps;
 
-float Lightness(vec3 n) {
-    if (uShadowStrength <= 0.0) return 1.0;
+// The first four taps lie far apart, on two crossing diameters of the disc.
+const vec2 kDisc[12] = vec2[](vec2(0.962, -0.195), vec2(-0.840, -0.074), vec2(0.519, 0.767),
+    vec2(-0.322, -0.933), vec2(-0.326, -0.406), vec2(-0.696, 0.457), vec2(-0.203, 0.621), vec2(0.473, -0.480),
+    vec2(0.185, -0.893), vec2(0.507, 0.064), vec2(0.896, 0.412), vec2(-0.792, -0.598));
+const int kFirstTaps = 4;
+
+// How much of the light reaches the point, over a disc of taps round it. Where the first taps find the point
+// wholly lit or wholly shadowed it lies clear of any shadow's edge and the rest would find the same, so the look-up
+// ends there; a face turned from the light needs none. The tap count is a uniform so that the loop stays a loop
+// that a block of fragments leaves together, which is what saves the work.
+float Lightness(float facing) {
     vec3 p = vLightClip.xyz / vLightClip.w * 0.5 + 0.5;
-    if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+    bool inside = p.x > 0.0 && p.x < 1.0 && p.y > 0.0 && p.y < 1.0 && p.z < 1.0;
+    int taps = uShadowStrength > 0.0 && facing > 0.0 && inside ? uShadowTaps : 0;
     float sum = 0.0;
-    for (int i = 0; i < 12; ++i) sum += texture(uShadowMap, vec3(p.xy + kDisc[i] * uShadowTexel * 2.2, p.z - 0.0008));
-    return mix(1.0, sum / 12.0, uShadowStrength);
+    int taken = 0;
+    for (; taken < taps; ++taken) {
+        if (taken == kFirstTaps && (sum < 0.001 || sum > float(kFirstTaps) - 0.001)) break;
+        sum += texture(uShadowMap, vec3(p.xy + kDisc[taken] * uShadowTexel * 2.2, p.z - 0.0008));
+    }
+    return taken == 0 ? 1.0 : mix(1.0, sum / float(taken), uShadowStrength);
 }
 
 void main() {
-    vec3 base = pow(vColour.rgb, vec3(2.2));
+    vec3 base = vColour.rgb;
     vec3 n = normalize(vNormal);
     vec3 colour = base;
     if (uLit > 0.5) {
-        float direct = max(dot(n, uToLight), 0.0) * Lightness(n);
+        float facing = dot(n, uToLight);
+        float direct = max(facing, 0.0) * Lightness(facing);
         vec3 sky = uAmbient * (0.75 + 0.25 * n.y);
         colour = base * (sky + uLightColour * direct);
         colour = mix(colour, base, uEmission);
     }
     if (uFog.z > 0.5) {
         float f = clamp((distance(vWorld, uCameraPosition) - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
-        colour = mix(colour, pow(uFogColour, vec3(2.2)), f);
+        colour = mix(colour, uFogColour, f);
     }
     fragColour = vec4(pow(colour, vec3(1.0 / 2.2)), vColour.a);
 }
@@ -113,6 +144,14 @@ layout(location = 6) in vec4 iModel3;
 uniform mat4 uLightViewProjection;
 void main() {
     gl_Position = uLightViewProjection * mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0);
+}
+)";
+
+constexpr const char* kDepthVertexJoined = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uLightViewProjection;
+void main() {
+    gl_Position = uLightViewProjection * vec4(aPosition, 1.0);
 }
 )";
 
@@ -149,9 +188,11 @@ void main() {
 }
 )";
 
-GLuint CompileShader(GLenum kind, const char* source) {
+// A shader from its source, given in parts that are joined in order.
+GLuint CompileShader(GLenum kind, std::initializer_list<const char*> parts) {
     const GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
+    const std::vector<const char*> sources(parts);
+    glShaderSource(shader, static_cast<GLsizei>(sources.size()), sources.data(), nullptr);
     glCompileShader(shader);
     GLint ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -165,9 +206,9 @@ GLuint CompileShader(GLenum kind, const char* source) {
     return shader;
 }
 
-GLuint LinkProgram(const char* vertex, const char* fragment) {
+GLuint LinkProgram(std::initializer_list<const char*> vertex, const char* fragment) {
     const GLuint vs = CompileShader(GL_VERTEX_SHADER, vertex);
-    const GLuint fs = CompileShader(GL_FRAGMENT_SHADER, fragment);
+    const GLuint fs = CompileShader(GL_FRAGMENT_SHADER, {fragment});
     if (vs == 0 || fs == 0) return 0;
     const GLuint program = glCreateProgram();
     glAttachShader(program, vs);
@@ -190,7 +231,7 @@ GLuint LinkProgram(const char* vertex, const char* fragment) {
 struct LitProgram {
     GLuint id = 0;
     GLint viewProjection, lightViewProjection, normalOffset, toLight, lightColour, ambient, shadowStrength, shadowMap,
-        shadowTexel, cameraPosition, fog, fogColour, emission, lit;
+        shadowTexel, shadowTaps, cameraPosition, fog, fogColour, emission, lit;
     void Locate() {
         viewProjection = glGetUniformLocation(id, "uViewProjection");
         lightViewProjection = glGetUniformLocation(id, "uLightViewProjection");
@@ -201,6 +242,7 @@ struct LitProgram {
         shadowStrength = glGetUniformLocation(id, "uShadowStrength");
         shadowMap = glGetUniformLocation(id, "uShadowMap");
         shadowTexel = glGetUniformLocation(id, "uShadowTexel");
+        shadowTaps = glGetUniformLocation(id, "uShadowTaps");
         cameraPosition = glGetUniformLocation(id, "uCameraPosition");
         fog = glGetUniformLocation(id, "uFog");
         fogColour = glGetUniformLocation(id, "uFogColour");
@@ -249,6 +291,18 @@ GLuint MakeTexture(int width, int height, const std::uint8_t* pixels, bool smoot
     return id;
 }
 
+// Points the bound vertex array's first three attributes at mesh vertices in the bound array buffer.
+void MeshLayout() {
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                          reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                          reinterpret_cast<const void*>(offsetof(MeshVertex, colour)));
+}
+
 void SetBlend(BlendMode blend) {
     if (blend == BlendMode::Additive) {
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
@@ -263,8 +317,9 @@ struct Renderer::Impl {
     RendererOptions options;
     int samples = 0;
     LitProgram lit;
-    GLuint depthProgram = 0;
-    GLint depthLightViewProjection = -1;
+    LitProgram litJoined;
+    GLuint depthProgram = 0, depthJoinedProgram = 0;
+    GLint depthLightViewProjection = -1, depthJoinedLightViewProjection = -1;
     FlatProgram flat;
 
     GLuint shadowTexture = 0, shadowFramebuffer = 0;
@@ -277,6 +332,8 @@ struct Renderer::Impl {
     GLuint instanceBuffer = 0;
     GLuint flatVao = 0, flatVertices = 0, flatIndices = 0;
     GLuint overlayVao = 0, overlayVertices = 0, overlayIndices = 0;
+    GLuint joinedVao = 0, joinedVertices = 0;
+    GLuint shadowJoinedVao = 0, shadowJoinedVertices = 0;
     GLuint whiteTexture = 0, discTexture = 0;
 
     OrderedMap<const Mesh*, GpuMesh> meshes;
@@ -292,8 +349,12 @@ struct Renderer::Impl {
     const GpuMesh& MeshFor(const MeshRef& mesh);
     GLuint TextureFor(const ImageRef& image, FlatTexture source);
     void BindInstances(std::size_t firstInstance);
+    void DrawInstanced(const MeshBatch& batch, std::size_t instanceBase);
     void DrawShadows(const FramePlan& plan, std::size_t instanceBase);
     void DrawPass(const FramePlan& plan, const CameraPass& pass, std::size_t instanceBase);
+    void UseLit(const LitProgram& program, const FramePlan& plan, const CameraPass& pass);
+    void SetShading(const LitProgram& program, const FramePlan& plan, const Material* material);
+    void DrawJoined(const FramePlan& plan, const CameraPass& pass, std::size_t first, std::size_t end);
     void DrawFlat(const CameraPass& pass);
     void DrawDebugLines(const CameraPass& pass);
     void DrawOverlay(const FramePlan& plan);
@@ -301,13 +362,17 @@ struct Renderer::Impl {
 };
 
 bool Renderer::Impl::Init() {
-    lit.id = LinkProgram(kLitVertex, kLitFragment);
-    depthProgram = LinkProgram(kDepthVertex, kDepthFragment);
-    flat.id = LinkProgram(kFlatVertex, kFlatFragment);
-    if (lit.id == 0 || depthProgram == 0 || flat.id == 0) return false;
+    lit.id = LinkProgram({kLitVertexCommon, kLitVertexInstanced}, kLitFragment);
+    litJoined.id = LinkProgram({kLitVertexCommon, kLitVertexJoined}, kLitFragment);
+    depthProgram = LinkProgram({kDepthVertex}, kDepthFragment);
+    depthJoinedProgram = LinkProgram({kDepthVertexJoined}, kDepthFragment);
+    flat.id = LinkProgram({kFlatVertex}, kFlatFragment);
+    if (lit.id == 0 || litJoined.id == 0 || depthProgram == 0 || depthJoinedProgram == 0 || flat.id == 0) return false;
     lit.Locate();
+    litJoined.Locate();
     flat.Locate();
     depthLightViewProjection = glGetUniformLocation(depthProgram, "uLightViewProjection");
+    depthJoinedLightViewProjection = glGetUniformLocation(depthJoinedProgram, "uLightViewProjection");
 
     GLint maxSamples = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
@@ -356,6 +421,18 @@ bool Renderer::Impl::Init() {
                offsetof(FlatVertex, colour));
     flatLayout(overlayVao, overlayVertices, overlayIndices, 2, sizeof(UiVertex), offsetof(UiVertex, uv),
                offsetof(UiVertex, colour));
+    glGenVertexArrays(1, &joinedVao);
+    glGenBuffers(1, &joinedVertices);
+    glBindVertexArray(joinedVao);
+    glBindBuffer(GL_ARRAY_BUFFER, joinedVertices);
+    MeshLayout();
+    glGenVertexArrays(1, &shadowJoinedVao);
+    glGenBuffers(1, &shadowJoinedVertices);
+    glBindVertexArray(shadowJoinedVao);
+    glBindBuffer(GL_ARRAY_BUFFER, shadowJoinedVertices);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(glm::vec3), nullptr);
+    glBindVertexArray(0);
 
     const std::uint8_t white[4] = {255, 255, 255, 255};
     whiteTexture = MakeTexture(1, 1, white, false);
@@ -383,14 +460,15 @@ void Renderer::Impl::Release() {
         glDeleteTextures(1, &gpu.id);
     meshes.clear();
     textures.clear();
-    const GLuint programs[] = {lit.id, depthProgram, flat.id};
+    const GLuint programs[] = {lit.id, litJoined.id, depthProgram, depthJoinedProgram, flat.id};
     for (GLuint p : programs) {
         if (p != 0) glDeleteProgram(p);
     }
-    const GLuint buffers[] = {instanceBuffer, flatVertices, flatIndices, overlayVertices, overlayIndices};
-    glDeleteBuffers(5, buffers);
-    const GLuint arrays[] = {flatVao, overlayVao};
-    glDeleteVertexArrays(2, arrays);
+    const GLuint buffers[] = {instanceBuffer, flatVertices,   flatIndices,         overlayVertices,
+                              overlayIndices, joinedVertices, shadowJoinedVertices};
+    glDeleteBuffers(7, buffers);
+    const GLuint arrays[] = {flatVao, overlayVao, joinedVao, shadowJoinedVao};
+    glDeleteVertexArrays(4, arrays);
     const GLuint texturesToFree[] = {shadowTexture, resolveColour, whiteTexture, discTexture};
     glDeleteTextures(4, texturesToFree);
     const GLuint framebuffers[] = {shadowFramebuffer, sceneFramebuffer, resolveFramebuffer};
@@ -454,14 +532,7 @@ const GpuMesh& Renderer::Impl::MeshFor(const MeshRef& ref) {
     glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(MeshVertex)),
                  mesh.vertices.data(), GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), nullptr);
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                          reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                          reinterpret_cast<const void*>(offsetof(MeshVertex, colour)));
+    MeshLayout();
     for (GLuint a = 3; a <= 7; ++a) {
         glEnableVertexAttribArray(a);
         glVertexAttribDivisor(a, 1);
@@ -503,6 +574,15 @@ void Renderer::Impl::BindInstances(std::size_t firstInstance) {
                           reinterpret_cast<const void*>(base + offsetof(InstanceData, tint)));
 }
 
+void Renderer::Impl::DrawInstanced(const MeshBatch& batch, std::size_t instanceBase) {
+    const GpuMesh& gpu = MeshFor(batch.mesh);
+    glBindVertexArray(gpu.vao);
+    BindInstances(instanceBase + batch.firstInstance);
+    glDrawArraysInstanced(GL_TRIANGLES, 0, gpu.vertexCount, static_cast<GLsizei>(batch.instanceCount));
+    ++stats.drawCalls;
+    stats.triangles += static_cast<std::size_t>(gpu.vertexCount / 3) * batch.instanceCount;
+}
+
 void Renderer::Impl::DrawShadows(const FramePlan& framePlan, std::size_t instanceBase) {
     const ShadowPlan& shadow = framePlan.shadow;
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
@@ -518,12 +598,18 @@ void Renderer::Impl::DrawShadows(const FramePlan& framePlan, std::size_t instanc
     glUseProgram(depthProgram);
     glUniformMatrix4fv(depthLightViewProjection, 1, GL_FALSE, glm::value_ptr(shadow.lightViewProjection));
     for (const auto& batch : shadow.casters) {
-        const GpuMesh& gpu = MeshFor(batch.mesh);
-        glBindVertexArray(gpu.vao);
-        BindInstances(instanceBase + batch.firstInstance);
-        glDrawArraysInstanced(GL_TRIANGLES, 0, gpu.vertexCount, static_cast<GLsizei>(batch.instanceCount));
+        DrawInstanced(batch, instanceBase);
+    }
+    if (!shadow.joinedPositions.empty()) {
+        glUseProgram(depthJoinedProgram);
+        glUniformMatrix4fv(depthJoinedLightViewProjection, 1, GL_FALSE, glm::value_ptr(shadow.lightViewProjection));
+        glBindVertexArray(shadowJoinedVao);
+        glBindBuffer(GL_ARRAY_BUFFER, shadowJoinedVertices);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(shadow.joinedPositions.size() * sizeof(glm::vec3)),
+                     shadow.joinedPositions.data(), GL_STREAM_DRAW);
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(shadow.joinedPositions.size()));
         ++stats.drawCalls;
-        stats.triangles += static_cast<std::size_t>(gpu.vertexCount / 3) * batch.instanceCount;
+        stats.triangles += shadow.joinedPositions.size() / 3;
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
@@ -551,51 +637,91 @@ void Renderer::Impl::DrawPass(const FramePlan& framePlan, const CameraPass& pass
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);  // the camera looks along +z: outward faces wind clockwise on screen
 
-    if (!pass.opaque.empty()) {
-        glUseProgram(lit.id);
-        glUniformMatrix4fv(lit.viewProjection, 1, GL_FALSE, glm::value_ptr(pass.projection.ViewProjection()));
-        glUniformMatrix4fv(lit.lightViewProjection, 1, GL_FALSE, glm::value_ptr(framePlan.shadow.lightViewProjection));
-        glActiveTexture(GL_TEXTURE1);
-        glBindTexture(GL_TEXTURE_2D, shadowTexture);
-        glUniform1i(lit.shadowMap, 1);
-        const float texel = 1.0f / static_cast<float>(options.shadowMapSize);
-        glUniform2f(lit.shadowTexel, texel, texel);
-        glUniform1f(lit.normalOffset, framePlan.shadow.worldSize / static_cast<float>(options.shadowMapSize) * 2.5f);
-        glUniform3fv(lit.cameraPosition, 1, glm::value_ptr(pass.camera.position));
-        const LightRecord& light = framePlan.light;
-        const glm::vec3 toLight =
-            glm::length(light.direction) > 1e-6f ? -glm::normalize(light.direction) : glm::vec3(0.0f, 1.0f, 0.0f);
-        glUniform3fv(lit.toLight, 1, glm::value_ptr(toLight));
-        const glm::vec3 lightColour = light.colour * light.intensity;
-        glUniform3fv(lit.lightColour, 1, glm::value_ptr(lightColour));
-        glUniform3fv(lit.ambient, 1, glm::value_ptr(light.ambient));
-        const FogRecord& fog = framePlan.fog;
-        glUniform3f(lit.fog, fog.start, fog.end, fog.enabled ? 1.0f : 0.0f);
-        glUniform3fv(lit.fogColour, 1, glm::value_ptr(fog.colour));
-        for (const auto& batch : pass.opaque) {
-            const Material* m = batch.material;
-            const bool receives = framePlan.shadow.enabled && (m == nullptr || m->receiveShadows);
-            glUniform1f(lit.shadowStrength, receives ? framePlan.light.shadowStrength : 0.0f);
-            glUniform1f(lit.emission, m ? m->emission : 0.0f);
-            glUniform1f(lit.lit, m == nullptr || m->lit ? 1.0f : 0.0f);
-            const bool seeThrough = m != nullptr && m->blend != BlendMode::Opaque;
-            if (seeThrough) {
-                glEnable(GL_BLEND);
-                SetBlend(m->blend);
-            } else {
-                glDisable(GL_BLEND);
-            }
-            const GpuMesh& gpu = MeshFor(batch.mesh);
-            glBindVertexArray(gpu.vao);
-            BindInstances(instanceBase + batch.firstInstance);
-            glDrawArraysInstanced(GL_TRIANGLES, 0, gpu.vertexCount, static_cast<GLsizei>(batch.instanceCount));
-            ++stats.drawCalls;
-            stats.triangles += static_cast<std::size_t>(gpu.vertexCount / 3) * batch.instanceCount;
-        }
-        glDisable(GL_BLEND);
+    if (!pass.joinedVertices.empty()) {
+        glBindBuffer(GL_ARRAY_BUFFER, joinedVertices);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(pass.joinedVertices.size() * sizeof(MeshVertex)),
+                     pass.joinedVertices.data(), GL_STREAM_DRAW);
     }
+    // Joined runs are drawn where the plan puts them among the instanced batches.
+    std::size_t joinedAt = 0;
+    auto drawJoinedBefore = [&](std::size_t batch) {
+        const std::size_t first = joinedAt;
+        while (joinedAt < pass.joined.size() && pass.joined[joinedAt].before <= batch)
+            ++joinedAt;
+        if (joinedAt != first) DrawJoined(framePlan, pass, first, joinedAt);
+        return joinedAt != first;
+    };
+    bool instancing = false;
+    for (std::size_t i = 0; i < pass.opaque.size(); ++i) {
+        if (drawJoinedBefore(i)) instancing = false;
+        if (!instancing) {
+            UseLit(lit, framePlan, pass);
+            instancing = true;
+        }
+        const MeshBatch& batch = pass.opaque[i];
+        const Material* m = batch.material;
+        SetShading(lit, framePlan, m);
+        const bool seeThrough = m != nullptr && m->blend != BlendMode::Opaque;
+        if (seeThrough) {
+            glEnable(GL_BLEND);
+            SetBlend(m->blend);
+        } else {
+            glDisable(GL_BLEND);
+        }
+        DrawInstanced(batch, instanceBase);
+    }
+    drawJoinedBefore(pass.opaque.size());
+    glDisable(GL_BLEND);
     DrawFlat(pass);
     DrawDebugLines(pass);
+}
+
+// Selects a lit program and gives it what stays the same over a pass: the camera, the light, shadows and fog.
+void Renderer::Impl::UseLit(const LitProgram& program, const FramePlan& framePlan, const CameraPass& pass) {
+    glUseProgram(program.id);
+    glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, glm::value_ptr(pass.projection.ViewProjection()));
+    glUniformMatrix4fv(program.lightViewProjection, 1, GL_FALSE, glm::value_ptr(framePlan.shadow.lightViewProjection));
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, shadowTexture);
+    glUniform1i(program.shadowMap, 1);
+    const float texel = 1.0f / static_cast<float>(options.shadowMapSize);
+    glUniform2f(program.shadowTexel, texel, texel);
+    glUniform1i(program.shadowTaps, kShadowTaps);
+    glUniform1f(program.normalOffset, framePlan.shadow.worldSize / static_cast<float>(options.shadowMapSize) * 2.5f);
+    glUniform3fv(program.cameraPosition, 1, glm::value_ptr(pass.camera.position));
+    const LightRecord& light = framePlan.light;
+    const glm::vec3 toLight =
+        glm::length(light.direction) > 1e-6f ? -glm::normalize(light.direction) : glm::vec3(0.0f, 1.0f, 0.0f);
+    glUniform3fv(program.toLight, 1, glm::value_ptr(toLight));
+    const glm::vec3 lightColour = light.colour * light.intensity;
+    glUniform3fv(program.lightColour, 1, glm::value_ptr(lightColour));
+    glUniform3fv(program.ambient, 1, glm::value_ptr(light.ambient));
+    const FogRecord& fog = framePlan.fog;
+    glUniform3f(program.fog, fog.start, fog.end, fog.enabled ? 1.0f : 0.0f);
+    const glm::vec3 linearFog = glm::pow(glm::max(fog.colour, glm::vec3(0.0f)), glm::vec3(2.2f));
+    glUniform3fv(program.fogColour, 1, glm::value_ptr(linearFog));
+}
+
+void Renderer::Impl::SetShading(const LitProgram& program, const FramePlan& framePlan, const Material* m) {
+    const bool receives = framePlan.shadow.enabled && (m == nullptr || m->receiveShadows);
+    glUniform1f(program.shadowStrength, receives ? framePlan.light.shadowStrength : 0.0f);
+    glUniform1f(program.emission, m ? m->emission : 0.0f);
+    glUniform1f(program.lit, m == nullptr || m->lit ? 1.0f : 0.0f);
+}
+
+// Runs of the pass's joined stream (already uploaded): world-space opaque meshes, one draw per shading state.
+void Renderer::Impl::DrawJoined(const FramePlan& framePlan, const CameraPass& pass, std::size_t first,
+                                std::size_t end) {
+    UseLit(litJoined, framePlan, pass);
+    glDisable(GL_BLEND);
+    glBindVertexArray(joinedVao);
+    for (std::size_t i = first; i < end; ++i) {
+        const JoinedBatch& batch = pass.joined[i];
+        SetShading(litJoined, framePlan, batch.material);
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.firstVertex), static_cast<GLsizei>(batch.vertexCount));
+        ++stats.drawCalls;
+        stats.triangles += batch.vertexCount / 3;
+    }
 }
 
 void Renderer::Impl::DrawFlat(const CameraPass& pass) {

@@ -291,8 +291,11 @@ void WindowsGaming::LoadBackgrounds() {
 void WindowsGaming::Open(bool needInit, bool isLoad) {
     ShowFront();
     if (backgrounds.empty()) LoadBackgrounds();
-    if (engine::ui::Image* picture = main.get(); picture && !backgrounds.empty())
+    if (engine::ui::Image* picture = main.get(); picture && !backgrounds.empty()) {
         picture->SetSprite(backgrounds[BackgroundIndex()]);
+        // The slate ground stands in only until a level's picture is there; the picture keeps its own colours.
+        picture->colour = engine::Colour(1);
+    }
     const std::vector<std::shared_ptr<GameWay>> remaining = SetTextContent();
     if (!needInit) return;
     if (isLoad)

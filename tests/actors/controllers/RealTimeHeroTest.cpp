@@ -165,6 +165,23 @@ TEST(RealTimeHero, JumpsAndLands) {
     EXPECT_EQ(arena.hero->CurrentCharacterState, CharacterState::Idle);
 }
 
+// A box put into the level during play under the hero in mid-air: the hero comes to stand on its top and stays
+// there.
+TEST(RealTimeHero, LandsOnABoxMadeDuringPlayAndStaysOnItsTop) {
+    Arena arena;
+    arena.SetAttr(AttrConstan::JumpSpeed, 10);
+    const glm::vec3 at = arena.At();
+    arena.Press([](Inputs& in) { in.Jump = true; });
+    arena.Hold(Inputs{}, 0.3f);
+    arena.Box("box", at + glm::vec3(0, 0.5f, 0), glm::vec3(2, 1, 2), Layer(Constant::Layer_Ground), false);
+    arena.Hold(Inputs{}, 1.0f);
+    ASSERT_EQ(arena.hero->CurrentCharacterState, CharacterState::Idle);
+    const float landed = arena.At().y;
+    EXPECT_NEAR(landed, at.y + 1, 0.02f) << "on the box's top";
+    arena.Hold(Inputs{}, 1.0f);
+    EXPECT_NEAR(arena.At().y, landed, 1e-3f) << "sinking into the box";
+}
+
 TEST(RealTimeHero, JumpsOffAWallOnlyWhereWallJumpsAreAllowed) {
     for (const bool allowed : {true, false}) {
         Arena arena;

@@ -278,3 +278,28 @@ TEST_F(Board, ACharacterOnMovingGroundIsCarriedUpDownAndAlong) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// Set down a little above ground it then snaps onto, a character stays on the top: the gap found before the snap
+// is not taken again in the steps after it.
+TEST_F(Board, ACharacterSnappedOntoABoxStaysOnItsTop) {
+    Tiles(4);
+    Object& hero = Hero({1, 0, 0});
+    Run(0.2f);
+    Block({2, 1.0f, 0}, {1.0f, 0.4f, 1.0f}, kPlatform, "box");
+    for (const float gap : {0.03f, 0.2f}) {
+        SCOPED_TRACE(gap);
+        hero.transform().SetPosition({2, 1.0f + gap, 0});
+        Run(0.1f);
+        auto& motor = *hero.GetComponent<CharacterMotor>();
+        ASSERT_TRUE(motor.groundingStatus().isStableOnGround);
+        Run(1.0f);
+        EXPECT_NEAR(hero.transform().position().y, 1.0f, 1e-3f) << "sank into the box";
+        EXPECT_EQ(motor.groundingStatus().groundCollider->gameObject().name(), "box");
+    }
+}
+
+}  // namespace
+}  // namespace engine

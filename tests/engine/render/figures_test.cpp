@@ -267,6 +267,8 @@ void Pose(Object& figure, const ClipPtr& clip, float seconds) {
 struct Ground {
     glm::vec4 a = Rgb(0x7c9a5c);
     glm::vec4 b = Rgb(0x70905a);
+    // The distance between neighbouring tiles' centres.
+    float pitch = 1.0f;
 };
 
 class FigurePreview : public OffscreenTest {
@@ -303,7 +305,8 @@ protected:
         for (int z = -deep / 2; z <= deep / 2; ++z) {
             for (int x = -across / 2; x <= across / 2; ++x) {
                 Object& cell = world.CreateObject("tile");
-                cell.transform().SetPosition(centre + glm::vec3(x, -0.1f, z));
+                cell.transform().SetPosition(centre +
+                                             glm::vec3(x, -0.1f, z) * glm::vec3(ground.pitch, 1.0f, ground.pitch));
                 cell.AddComponent<MeshRenderer>(tileMesh, looks[(x + z + 64) % 2]);
             }
         }
@@ -474,7 +477,8 @@ protected:
                 at = {large == 0 ? 0.5f : 2.5f, 0.0f, 1.5f};
                 ++large;
             } else {
-                at = {-1.0f + static_cast<float>(small % 4), 0.0f, -2.0f + static_cast<float>(small / 4) * 1.2f};
+                const int row = small / 4;
+                at = {-1.0f + static_cast<float>(small % 4), 0.0f, -2.0f + static_cast<float>(row) * 1.2f};
                 ++small;
             }
             unit->transform().SetPosition(at);
@@ -508,10 +512,89 @@ std::optional<glm::vec4> TileColour(const std::string& level) {
 TEST_F(CastPreview, TheWholeCastOnEachLevelsTiles) {
     for (const char* level : {"forest", "fen", "crown"}) {
         SCOPED_TRACE(level);
-        const auto tile = TileColour(level);
-        ASSERT_TRUE(tile);
+        const glm::vec4 tile = TileColour(level).value_or(glm::vec4(0.0f));
+        EXPECT_GT(tile.a, 0.0f) << "the palettes name no " << level << " tile";
         // Neighbouring tiles differ a little in the battle's light; so do they here.
-        ShootCast({*tile, glm::vec4(glm::vec3(*tile) * 0.93f, 1.0f)}, std::string("cast_on_") + level);
+        ShootCast({tile, glm::vec4(glm::vec3(tile) * 0.93f, 1.0f)}, std::string("cast_on_") + level);
+    }
+}
+
+// The things a battle throws or lays: every shot of content/effects/, and every template of the scenes that is a
+// trap or a summon.
+struct Thrown {
+    std::string name;
+    std::shared_ptr<const Template> thing;
+    bool flies = false;
+};
+
+std::vector<Thrown> ShotsTrapsAndSummons() {
+    std::vector<Thrown> all;
+    // Layers go by the game's names, which the packer resolves; a picture needs none.
+    const std::regex namedLayer(R"re("layer": "[A-Za-z ]+",)re");
+    const auto add = [&](const fs::path& path, bool flies) {
+        const auto bytes = ReadBytes(path);
+        const std::string text = std::regex_replace(std::string(bytes.begin(), bytes.end()), namedLayer, "");
+        std::string error;
+        auto found = Template::ParseText(text, path.stem().string(), &error);
+        EXPECT_TRUE(found) << path << ": " << error;
+        if (found) all.push_back({path.stem().string(), std::move(found), flies});
+    };
+    for (const auto& path : JsonFiles(kContent / "effects"))
+        add(path, true);
+    const std::regex summon(R"re("type": "(ObjSummon|TrapSummon|PetSummon|LocationSummon)")re");
+    std::vector<fs::path> laid;
+    for (const auto& entry : fs::recursive_directory_iterator(kContent / "scenes")) {
+        if (entry.path().extension() != ".json") continue;
+        const auto bytes = ReadBytes(entry.path());
+        const std::string text(bytes.begin(), bytes.end());
+        if (std::regex_search(text, summon)) laid.push_back(entry.path());
+    }
+    std::sort(laid.begin(), laid.end());
+    for (const auto& path : laid)
+        add(path, false);
+    return all;
+}
+
+// Each shot in flight at its firing height, and each trap and summon on its cell, on every level's tiles as the
+// battle's camera sees them, an archer loosing beside each for its size.
+TEST_F(CastPreview, ShotsTrapsAndSummonsOnEachLevelsTilesAtTheBattlesCellSize) {
+    constexpr float kCell = 1.15f;
+    constexpr float kShotHeight = 1.1f;
+    const auto things = ShotsTrapsAndSummons();
+    ASSERT_GE(things.size(), 4u);
+    const auto figures = Figures();
+    const auto hero = std::find_if(figures.begin(), figures.end(), [](const auto& f) { return f.name == "archer"; });
+    ASSERT_NE(hero, figures.end());
+    for (const char* level : {"forest", "fen", "crown"}) {
+        SCOPED_TRACE(level);
+        const glm::vec4 tile = TileColour(level).value_or(glm::vec4(0.0f));
+        World world;
+        Camera& camera =
+            Stage(world, {0.0f, 0.0f, 0.0f}, 8.0f, 3.0f, {tile, glm::vec4(glm::vec3(tile) * 0.93f, 1.0f), kCell});
+        camera.transform().SetPosition({0.0f, 9.6f, -9.6f});
+        camera.transform().SetEulerAngles({48.0f, 0.0f, 0.0f});
+        camera.lens.fieldOfView = 42.0f;
+        const Image empty = Shoot(world);
+        // The game's own components of these templates are unknown to the renderer's registry, and are skipped.
+        LogCapture log;
+        for (std::size_t i = 0; i < things.size(); ++i) {
+            SCOPED_TRACE(things[i].name);
+            // Two cells between rows, so that a shot in the air does not stand over the next row's thing.
+            const float z = (static_cast<float>(i) - static_cast<float>(things.size() - 1) * 0.5f) * 2.0f * kCell;
+            Object* thing = things[i].thing->Build(nullptr, &Registry());
+            ASSERT_NE(thing, nullptr);
+            // Shots cross the view, as they cross the board from one side to the other.
+            thing->transform().SetPosition({0.0f, things[i].flies ? kShotHeight : 0.0f, z});
+            thing->transform().SetEulerAngles({0.0f, -90.0f, 0.0f});
+            Object* archer = hero->figure->Build(nullptr, &Registry());
+            ASSERT_NE(archer, nullptr);
+            archer->transform().SetPosition({2.0f * kCell, 0.0f, z});
+            archer->transform().SetEulerAngles({0.0f, -90.0f, 0.0f});
+            Pose(*archer, ClipNamed("humanoid_shoot"), 0.62f);
+        }
+        const Image frame = Shoot(world);
+        EXPECT_GT(Changed(empty, frame), kSize.x * kSize.y / 100);
+        Save(frame, std::string("shots_on_") + level);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 #include <vector>
 
@@ -51,6 +52,16 @@ struct FramePlanTest : ::testing::Test {
     MaterialRef moss = MakeMaterial("moss", {0.2f, 0.6f, 0.3f, 1.0f});
 
     void Build() { BuildFramePlan(scene, kScreen, plan); }
+
+    // Mesh copies a pass draws, instanced or joined.
+    static std::uint32_t MeshesDrawn(const CameraPass& pass) {
+        std::uint32_t count = 0;
+        for (const auto& batch : pass.opaque)
+            count += batch.instanceCount;
+        for (const auto& run : pass.joined)
+            count += run.parts;
+        return count;
+    }
 };
 
 TEST_F(FramePlanTest, MeshesSharingMeshAndMaterialBecomeOneInstancedBatch) {
@@ -81,6 +92,115 @@ TEST_F(FramePlanTest, MeshesSharingMeshAndMaterialBecomeOneInstancedBatch) {
     EXPECT_EQ(plan.DrawCalls(), 3u + 2u);
 }
 
+// Figures are many parts of sizes of their own: meshes drawn a few times each.
+MeshRef PartOfSize(float size) {
+    PrimitiveSpec spec;
+    spec.shape = PrimitiveShape::Box;
+    spec.size = glm::vec3(size);
+    return SharedPrimitive(spec);
+}
+
+TEST_F(FramePlanTest, MeshesOfFewCopiesJoinIntoOneWorldSpaceStreamPerShadingState) {
+    scene.cameras.push_back(SceneCamera());
+    auto paint = std::make_shared<Material>();
+    paint->colour = {1.0f, 0.5f, 1.0f, 1.0f};  // another colour, the same shading: it joins the stone
+    auto glow = std::make_shared<Material>();
+    glow->emission = 0.85f;
+    auto ghost = std::make_shared<Material>();
+    ghost->blend = BlendMode::Alpha;
+    const glm::mat4 turned = glm::scale(glm::rotate(At(1, 2, 3), glm::radians(90.0f), glm::vec3(0, 1, 0)), {2, 1, 1});
+    scene.meshes.push_back({PartOfSize(0.5f), paint, turned, {0.5f, 1.0f, 1.0f, 1.0f}, LayerBit(0)});
+    for (int i = 0; i < 5; ++i)
+        scene.meshes.push_back(
+            {PartOfSize(0.1f * float(i + 1)), stone, At(float(i), 0, 0), glm::vec4(1.0f), LayerBit(0)});
+    scene.meshes.push_back({PartOfSize(0.3f), glow, At(0, 1, 0), glm::vec4(1.0f), LayerBit(0)});
+    scene.meshes.push_back({PartOfSize(0.3f), ghost, At(0, 2, 0), glm::vec4(1.0f), LayerBit(0)});
+    // A mesh of as many copies as the limit stays instanced; one copy fewer joins.
+    for (std::uint32_t i = 0; i < kJoinBelowInstances; ++i)
+        scene.meshes.push_back({box, moss, At(float(i), 0, 5), glm::vec4(1.0f), LayerBit(0)});
+    for (std::uint32_t i = 0; i + 1 < kJoinBelowInstances; ++i)
+        scene.meshes.push_back({sphere, moss, At(float(i), 0, 7), glm::vec4(1.0f), LayerBit(0)});
+    // A part no camera sees still casts its shadow.
+    const glm::mat4 unseen = glm::rotate(At(4, 0, 4), 0.5f, glm::vec3(0, 0, 1));
+    scene.meshes.push_back({PartOfSize(0.7f), stone, unseen, glm::vec4(1.0f), LayerBit(kCardLayer)});
+    Build();
+    const CameraPass& pass = plan.passes[0];
+    ASSERT_EQ(pass.joined.size(), 2u);
+    EXPECT_EQ(pass.joined[0].material, paint.get());
+    EXPECT_EQ(pass.joined[0].parts, 6u + kJoinBelowInstances - 1);
+    EXPECT_EQ(pass.joined[1].material, glow.get());
+    EXPECT_EQ(pass.joined[1].parts, 1u);
+    EXPECT_EQ(pass.joined[1].firstVertex, pass.joined[0].vertexCount);
+    // Both runs begin before the first instanced batch, the ghost.
+    EXPECT_EQ(pass.joined[0].before, 0u);
+    EXPECT_EQ(pass.joined[1].before, 0u);
+    EXPECT_EQ(pass.joinedVertices.size(), std::size_t{pass.joined[0].vertexCount} + pass.joined[1].vertexCount);
+    // The see-through part keeps its place among the instanced batches; their instances are contiguous again.
+    ASSERT_EQ(pass.opaque.size(), 2u);
+    EXPECT_EQ(pass.opaque[0].material, ghost.get());
+    EXPECT_EQ(pass.opaque[1].mesh, box);
+    EXPECT_EQ(pass.opaque[1].firstInstance, 1u);
+    ASSERT_EQ(pass.instances.size(), 1u + kJoinBelowInstances);
+    EXPECT_FLOAT_EQ(pass.instances.back().model[3].x, float(kJoinBelowInstances - 1));
+    // The first part is moved, turned and scaled into the world, and coloured by tint and material.
+    const Mesh& part = *scene.meshes[0].mesh;
+    for (std::size_t i = 0; i < part.vertices.size(); ++i) {
+        const MeshVertex& from = part.vertices[i];
+        const MeshVertex& to = pass.joinedVertices[i];
+        const glm::vec3 world(turned * glm::vec4(from.position, 1.0f));
+        EXPECT_NEAR(glm::distance(to.position, world), 0.0f, 1e-5f);
+        const glm::vec3 normal = glm::normalize(glm::transpose(glm::inverse(glm::mat3(turned))) * from.normal);
+        EXPECT_NEAR(glm::distance(glm::normalize(to.normal), normal), 0.0f, 1e-5f);
+        EXPECT_EQ(to.colour, from.colour * glm::vec4(0.5f, 0.5f, 1.0f, 1.0f));
+    }
+    // The shadow pass: the limit's copies instanced, every other opaque caster in one stream.
+    ASSERT_EQ(plan.shadow.casters.size(), 1u);
+    EXPECT_EQ(plan.shadow.casters[0].mesh, box);
+    EXPECT_EQ(plan.shadow.joinedParts, 8u + kJoinBelowInstances - 1);
+    const Mesh& unseenPart = *scene.meshes.back().mesh;
+    ASSERT_EQ(plan.shadow.joinedPositions.size(), pass.joinedVertices.size() + unseenPart.vertices.size());
+    EXPECT_EQ(plan.shadow.joinedPositions[0], pass.joinedVertices[0].position);
+    const glm::vec3 lastCorner(unseen * glm::vec4(unseenPart.vertices.back().position, 1.0f));
+    EXPECT_NEAR(glm::distance(plan.shadow.joinedPositions.back(), lastCorner), 0.0f, 1e-5f);
+    EXPECT_EQ(plan.DrawCalls(), 2u + 2u + 2u);
+}
+
+TEST_F(FramePlanTest, JoinedNormalsFollowTurnsMirrorsAndFlattening) {
+    scene.cameras.push_back(SceneCamera());
+    const struct {
+        const char* what;
+        glm::mat4 model;
+        bool keepsDepth;
+    } cases[] = {
+        {"mirrored", glm::scale(At(0, 1, 0), {-1.0f, 1.0f, 1.0f}), true},
+        {"stretched and turned", glm::scale(glm::rotate(At(2, 0, 0), 0.7f, glm::vec3(1, 1, 0)), {3.0f, 0.5f, 1.0f}),
+         true},
+        {"flattened", glm::scale(At(0, 0, 0), {1.0f, 0.0f, 1.0f}), false},
+        {"shrunk to nothing", glm::scale(At(0, 0, 0), glm::vec3(0.0f)), false},
+    };
+    for (const auto& c : cases) {
+        scene.meshes = {{box, stone, c.model, glm::vec4(1.0f), LayerBit(0)}};
+        Build();
+        const auto& joined = plan.passes[0].joinedVertices;
+        ASSERT_EQ(joined.size(), box->vertices.size()) << c.what;
+        for (std::size_t i = 0; i < joined.size(); ++i) {
+            const glm::vec3 n = joined[i].normal;
+            ASSERT_TRUE(std::isfinite(n.x) && std::isfinite(n.y) && std::isfinite(n.z)) << c.what;
+            // Where the face keeps an area its normal lies across it and, where the box keeps a depth, outwards.
+            const glm::vec3 a = glm::vec3(c.model * glm::vec4(box->vertices[i - i % 3].position, 1.0f));
+            const glm::vec3 b = glm::vec3(c.model * glm::vec4(box->vertices[i - i % 3 + 1].position, 1.0f));
+            const glm::vec3 d = glm::vec3(c.model * glm::vec4(box->vertices[i - i % 3 + 2].position, 1.0f));
+            const glm::vec3 across = glm::cross(b - a, d - a);
+            if (glm::length(across) < 1e-6f) continue;
+            EXPECT_NEAR(glm::abs(glm::dot(glm::normalize(n), glm::normalize(across))), 1.0f, 1e-4f) << c.what;
+            const glm::vec3 outwards = (a + b + d) / 3.0f - glm::vec3(c.model[3]);
+            if (c.keepsDepth) {
+                EXPECT_GT(glm::dot(n, outwards), 0.0f) << c.what;
+            }
+        }
+    }
+}
+
 TEST_F(FramePlanTest, CamerasDrawByDepthAndSeeOnlyTheirLayers) {
     scene.cameras.push_back(CardCamera());
     scene.cameras.push_back(SceneCamera());
@@ -93,9 +213,9 @@ TEST_F(FramePlanTest, CamerasDrawByDepthAndSeeOnlyTheirLayers) {
     Build();
     ASSERT_EQ(plan.passes.size(), 2u);
     EXPECT_EQ(plan.passes[0].camera.depth, 0.0f);
-    EXPECT_EQ(plan.passes[0].instances.size(), 1u);
+    EXPECT_EQ(MeshesDrawn(plan.passes[0]), 1u);
     EXPECT_TRUE(plan.passes[0].transparent.empty());
-    EXPECT_EQ(plan.passes[1].instances.size(), 2u);
+    EXPECT_EQ(MeshesDrawn(plan.passes[1]), 2u);
     EXPECT_EQ(plan.passes[1].transparent.size(), 1u);
 }
 
@@ -339,7 +459,7 @@ TEST_F(FramePlanTest, NoCastersOrNoShadowStrengthMeansNoShadowPass) {
     scene.meshes.push_back({nullptr, stone, At(0, 0, 0), glm::vec4(1.0f), LayerBit(0)});
     Build();
     EXPECT_FALSE(plan.shadow.enabled);
-    EXPECT_EQ(plan.passes[0].opaque.size(), 1u);
+    EXPECT_EQ(MeshesDrawn(plan.passes[0]), 1u);
     scene.meshes[0].material = stone;
     scene.light.shadowStrength = 0.0f;
     Build();

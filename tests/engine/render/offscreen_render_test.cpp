@@ -1,3 +1,4 @@
+#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/assets/picture.h"
@@ -96,6 +97,78 @@ TEST_F(OffscreenTest, SmoothEdgesWhenMultisampled) {
         }
     }
     EXPECT_GT(mixed, 10);
+}
+
+TEST_F(OffscreenTest, JoinedMeshesLookAsTheirInstancedCopiesDo) {
+    // A ring of turned, scaled and tinted boxes, half of them glowing, over the floor: once as copies of one mesh
+    // (instanced), once each a mesh of its own (joined into world-space streams).
+    auto sceneOf = [](bool ownMeshes) {
+        RenderScene scene = CubeOnFloor();
+        const MeshRef shared = SharedPrimitive(PrimitiveShape::Box);
+        auto glow = MakeMaterial("glow", {0.9f, 0.8f, 0.3f, 1.0f});
+        std::const_pointer_cast<Material>(glow)->emission = 0.85f;
+        const MaterialRef plain = MakeMaterial("plain", {0.3f, 0.5f, 0.9f, 1.0f});
+        for (std::uint32_t i = 0; i < kJoinBelowInstances * 2; ++i) {
+            const float angle = glm::two_pi<float>() * float(i) / float(kJoinBelowInstances * 2);
+            glm::mat4 model = glm::translate(glm::mat4(1.0f), {2.2f * std::cos(angle), 0.4f, 2.2f * std::sin(angle)});
+            model = glm::scale(glm::rotate(model, angle * 1.7f, glm::vec3(0.3f, 1.0f, 0.2f)), {0.5f, 0.8f, 0.3f});
+            const MeshRef mesh = ownMeshes ? std::make_shared<const Mesh>(*shared) : shared;
+            scene.meshes.push_back(
+                {mesh, i % 2 ? glow : plain, model, {1.0f, 0.9f - 0.03f * float(i), 1.0f, 1.0f}, LayerBit(0)});
+        }
+        return scene;
+    };
+    const RenderScene instancedScene = sceneOf(false);
+    const Image instanced = Draw(instancedScene, kSize);
+    ASSERT_EQ(renderer().LastPlan().passes[0].opaque.size(), 2u);
+    const RenderScene joinedScene = sceneOf(true);
+    const Image joined = Draw(joinedScene, kSize);
+    ASSERT_EQ(renderer().LastPlan().passes[0].opaque.size(), 0u);
+    EXPECT_EQ(renderer().LastPlan().passes[0].joined.size(), 2u);
+    EXPECT_EQ(renderer().Stats().drawCalls, renderer().LastPlan().DrawCalls());
+    int differ = 0, plainly = 0;
+    for (std::size_t i = 0; i < joined.pixels.size(); ++i) {
+        const int by = std::abs(int(joined.pixels[i]) - int(instanced.pixels[i]));
+        differ += by > 2;
+        plainly += by > 40;
+    }
+    // Rounding may move an edge sample or a shadow's rim; nothing shows plainly otherwise.
+    EXPECT_LT(differ, int(joined.pixels.size() / 500));
+    EXPECT_LE(plainly, 4);
+}
+
+TEST_F(OffscreenTest, AHighlightLaidOnInstancedTilesShowsOverThem) {
+    // A row of tiles (one mesh, instanced) and, drawn after them at the same height, one highlight of its own
+    // size (joined): where the depths tie the highlight, drawn last, must show.
+    RenderScene scene;
+    CameraRecord camera;
+    camera.position = {0.0f, 6.0f, -3.0f};
+    camera.rotation = glm::angleAxis(glm::radians(63.0f), glm::vec3(1, 0, 0));
+    scene.cameras.push_back(camera);
+    scene.light.direction = {0.2f, -1.0f, 0.3f};
+    PrimitiveSpec tile;
+    tile.shape = PrimitiveShape::Plane;
+    tile.size = {1.0f, 0.0f, 1.0f};
+    PrimitiveSpec highlight = tile;
+    highlight.size = {0.96f, 0.0f, 0.96f};
+    const auto grass = MakeMaterial("grass", {0.2f, 0.7f, 0.2f, 1.0f});
+    for (std::uint32_t i = 0; i < kJoinBelowInstances; ++i) {
+        const float x = float(i) - float(kJoinBelowInstances) / 2.0f + 0.5f;
+        scene.meshes.push_back({SharedPrimitive(tile), grass, glm::translate(glm::mat4(1.0f), {x, 0.0f, 0.0f}),
+                                glm::vec4(1.0f), LayerBit(0)});
+    }
+    scene.meshes.push_back({SharedPrimitive(highlight), MakeMaterial("mark", {1.0f, 0.1f, 0.8f, 1.0f}),
+                            glm::translate(glm::mat4(1.0f), {0.5f, 0.0f, 0.0f}), glm::vec4(1.0f), LayerBit(0)});
+    const Image frame = Draw(scene, kSize);
+    ASSERT_EQ(renderer().LastPlan().passes[0].joined.size(), 1u);
+    // The highlight's middle, a box of pixels well inside its edges, is all highlight.
+    const glm::ivec2 middle = glm::ivec2(renderer().LastPlan().passes[0].projection.WorldToScreenPoint({0.5f, 0, 0}));
+    int grassy = 0;
+    for (int y = middle.y - 6; y <= middle.y + 6; ++y) {
+        for (int x = middle.x - 6; x <= middle.x + 6; ++x)
+            grassy += Pixel(frame, x, kSize.y - 1 - y).g > Pixel(frame, x, kSize.y - 1 - y).r;
+    }
+    EXPECT_EQ(grassy, 0);
 }
 
 // A sprite that fills the view of an orthographic camera.

@@ -325,6 +325,7 @@ TEST_F(RunMapTest, TheMapPictureFollowsTheLevelWithinThePictures) {
         run->playerData->playerAttrDict.insert_or_assign(AttrConstan::Scene, c.scene);
         map->Open(false, false);
         EXPECT_EQ(map->main->sprite, pictures[c.picture]) << c.scene;
+        EXPECT_EQ(map->main->colour, engine::Colour(1)) << "the picture is drawn in its own colours, not dimmed";
     }
 }
 

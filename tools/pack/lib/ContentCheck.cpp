@@ -9,6 +9,7 @@
 #include "data/AttrConstan.h"
 #include "data/GameDataCodec.h"
 #include "engine/core/format.h"
+#include "tools/pack/lib/IconSet.h"
 
 namespace pack {
 namespace {
@@ -355,10 +356,7 @@ private:
         }
     }
 
-    bool PictureFileExists(const std::string& name) const {
-        std::error_code failure;
-        return std::filesystem::is_regular_file(std::filesystem::path(content_.folder) / name, failure);
-    }
+    bool PictureFileExists(const std::string& name) const { return PictureExists(content_.folder, name); }
 
     // With pictures configured, every card and relic has an Item picture, every hero an Avatar and every map
     // event a MapEvent picture, and each named picture file exists.
@@ -370,7 +368,8 @@ private:
             for (const auto& conf : group.confs) {
                 if (conf.sprite.empty() || !PictureFileExists(conf.sprite)) {
                     out_.Add(where,
-                             engine::Format("the {0} picture {1} ({2}) is missing", group.type, conf.id, conf.sprite));
+                             engine::Format("the {0} picture {1} ({2}) is missing{3}", group.type, conf.id, conf.sprite,
+                                            IsIconPicture(conf.sprite) ? " from the installed icon set" : ""));
                 }
             }
         }

@@ -13,6 +13,7 @@
 #include "tools/pack/lib/AssetFiles.h"
 #include "tools/pack/lib/ContentCheck.h"
 #include "tools/pack/lib/DescribedJson.h"
+#include "tools/pack/lib/IconSet.h"
 #include "tools/pack/lib/PlayRules.h"
 #include "tools/pack/lib/TableRules.h"
 
@@ -44,7 +45,7 @@ void AddPictures(const Content& content, const std::vector<std::string>& names,
     std::vector<std::string> added;
     for (const auto& name : names) {
         if (name.empty() || std::find(added.begin(), added.end(), name) != added.end()) continue;
-        auto bytes = engine::ReadFileBytes((std::filesystem::path(content.folder) / name).string());
+        auto bytes = PictureBytes(content.folder, name);
         if (!bytes) continue;  // the checks have named the missing file already
         added.push_back(name);
         entries.push_back({name, "picture", std::move(*bytes)});
