@@ -27,6 +27,7 @@
 #include "ui/CardGameBattleUIManager.h"
 #include "ui/WindowsAction.h"
 #include "ui/WindowsBattleTips.h"
+#include "ui/WindowsPile.h"
 #include "ui/WindowsRelics.h"
 
 namespace {
@@ -77,7 +78,12 @@ void PlayerManager::BattleOverByFrist() {
     if (TurnBaseAnalyzeManager* loop = TurnBaseAnalyzeManager::Instance()) loop->Clean();
     if (SelectUnitManager* select = SelectUnitManager::Instance()) select->Clean();
     if (WindowsRelics* relics = WindowsRelics::Instance) relics->Close();
-    if (CardGameBattleUIManager* facade = CardGameBattleUIManager::Instance) facade->CloseWindowsCharacterInfo();
+    if (CardGameBattleUIManager* facade = CardGameBattleUIManager::Instance) {
+        facade->CloseWindowsCharacterInfo();
+        // A pile looked at as the battle ended lists cards of the piles emptied above.
+        const WindowsPile* pile = facade->windowsPile.get();
+        if (pile && pile->gameObject().activeSelf()) facade->CloseWindowsPile();
+    }
     PointCameraAtRest();
     SqGrid::SetDefalut();
 }
