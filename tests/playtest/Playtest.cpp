@@ -230,7 +230,9 @@ public:
                 } else {
                     policy_.RandomStep();
                 }
-            } else if (!policy_.GreedyStep()) {
+            } else if (FoesTurnInFront() || !policy_.GreedyStep()) {
+                // In the foes' turn a player watches and leaves the battle bar's piles alone; a step with nothing
+                // to do waits too.
                 player_.Wait(kAfterTouch);
             }
             player_.Check();
@@ -256,10 +258,19 @@ private:
         return true;
     }
 
-    // The heroes' turn with nothing in front of the battle (a guide, a popup, a dialog): only the battle's own
-    // layers, which stay up through it, may be frontmost.
-    static bool BattleInFront() {
-        if (!InHeroesTurn()) return false;
+    // The heroes' turn with nothing in front of the battle (a guide, a popup, a dialog).
+    static bool BattleInFront() { return InHeroesTurn() && BattleLayersInFront(); }
+
+    // A battle under way outside the heroes' turn, with nothing in front of it.
+    static bool FoesTurnInFront() {
+        const TurnBaseAnalyzeManager* loop = TurnBaseAnalyzeManager::Instance();
+        const bool running = loop && loop->et != EventTime::All && loop->et != EventTime::BattleEnd;
+        const WindowsAction* bar = WindowsAction::Instance;
+        return running && !InHeroesTurn() && bar && bar->IsOpen() && BattleLayersInFront();
+    }
+
+    // Only the battle's own layers, which stay up through it, are frontmost.
+    static bool BattleLayersInFront() {
         static const std::vector<std::string> battleLayers = {
             "WindowsAction",       "CardGameBattleUIManager", "CardInfoArea",      "UICardInfoArea", "UIRelicInfoArea",
             "EventSelectInfoArea", "WindowsRelics",           "WindowsBattleTips", "WindowsAnim",    "AdsManager"};
