@@ -1,7 +1,7 @@
 // The windows a player meets away from the battles, reached by taps on the packed game: the collection's relic
-// page and its history of won journeys page by page, the road of a new journey, every page of the guide at a
-// battle's start and the summary of a lost journey, in English, German and Chinese on a 16:9 and a 20:9 screen.
-// Every text shown fits its box and every control the player can press lies on the screen. With LANTERNS_SHOTS
+// page with a relic's popup and its history of won journeys page by page, the road of a new journey, every page of the
+// guide at a battle's start and the summary of a lost journey, in English, German and Chinese on a 16:9 and a 20:9
+// screen. Every text shown fits its box and every control the player can press lies on the screen. With LANTERNS_SHOTS
 // set, each is also saved as a PNG into that folder, to be looked at.
 #include <gtest/gtest.h>
 
@@ -36,6 +36,7 @@
 #include "run/windows/WindowsClearance.h"
 #include "run/windows/WindowsGaming.h"
 #include "ui/WindowsGuide.h"
+#include "ui/WindowsInofs.h"
 #include "ui/front/WindowsSelectTeam.h"
 #include "ui/front/WindowsStart.h"
 #include "ui/front/WindowsWiki.h"
@@ -255,6 +256,9 @@ TEST_P(WindowTour, CollectionGuideAndLostJourney) {
     ASSERT_TRUE(tour.Tap("WindowsStart", "Wiki"));
     ASSERT_TRUE(tour.Tap("WindowsWiki", "Relics"));
     tour.See(WindowsWIkiRelics::Instance, "relics");
+    ASSERT_TRUE(tour.Tap("WindowsWIkiRelics", "Relic0"));
+    tour.See(WindowsInofs::Instance, "relic");
+    ASSERT_TRUE(tour.Tap("WindowsInofs", "Close"));
     ASSERT_TRUE(tour.Tap("WindowsWIkiRelics", "Back"));
     ASSERT_TRUE(tour.Tap("WindowsWiki", "Back"));
 

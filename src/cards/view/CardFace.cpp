@@ -22,6 +22,9 @@ using engine::Rgb;
 namespace ui = engine::ui;
 
 constexpr float kFrameInset = 16.0f;
+// The range badge's rim, and how far it stands out past the card's bottom-right corner.
+constexpr float kRangeRimSize = 104.0f;
+constexpr float kRangeRimOverhang = 22.0f;
 constexpr float kCardWorldWidth = CardFaceLayout::Width * CardFaceLayout::WorldUnitsPerUnit;
 constexpr float kCardWorldHeight = CardFaceLayout::Height * CardFaceLayout::WorldUnitsPerUnit;
 // Draw order inside the card's group: glow, face, emblem.
@@ -213,7 +216,9 @@ void BuildCardFace(CardObject& card) {
     card.typeText =
         &Words(face, "Type", {70, ribbonTop, w - 140, 54}, CardFaceLayout::TypeSize, 28.0f, false, theme.textOnGold);
     const float bodyTop = ribbonTop + 60;
-    card.descriptionText = &Words(face, "Description", {36, bodyTop, w - 72, h - 24 - bodyTop},
+    // The text stops above the range badge's rim, so that a long last line never runs under it.
+    const float bodyBottom = h - kRangeRimSize + kRangeRimOverhang - 4;
+    card.descriptionText = &Words(face, "Description", {36, bodyTop, w - 72, bodyBottom - bodyTop},
                                   CardFaceLayout::BodySize, CardFaceLayout::BodyMinSize, true, theme.text);
     // The cost badge overlaps the top-left corner; the gem sits in the top-right one.
     Picture(face, "CostRim", {-14, -14, 150, 150}, theme.roundSprite, theme.gold);
@@ -222,7 +227,9 @@ void BuildCardFace(CardObject& card) {
     Picture(face, "GemRim", {w - 98, 30, 68, 68}, theme.roundSprite, theme.goldDeep);
     parts.gem = &Picture(face, "Gem", {w - 88, 40, 48, 48}, theme.roundSprite, GemColour(CardRarity::All));
     // The range badge overlaps the bottom-right corner, across from the cost.
-    Picture(face, "RangeRim", {w - 82, h - 82, 104, 104}, theme.roundSprite, theme.gold);
+    const float rimCorner = kRangeRimSize - kRangeRimOverhang;
+    Picture(face, "RangeRim", {w - rimCorner, h - rimCorner, kRangeRimSize, kRangeRimSize}, theme.roundSprite,
+            theme.gold);
     Picture(face, "RangeDisc", {w - 72, h - 72, 84, 84}, theme.roundSprite, theme.slate);
     card.rangeText =
         &Words(face, "Range", {w - 72, h - 72, 84, 84}, CardFaceLayout::RangeSize, 28.0f, false, theme.text);

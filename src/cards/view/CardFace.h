@@ -30,7 +30,7 @@ struct CardFaceLayout {
     static constexpr float TypeSize = 40.0f;
     // Read on a lifted card in a view 14 world units high, the body is at least the interface's smallest text.
     static constexpr float BodySize = 70.0f;
-    static constexpr float BodyMinSize = 52.0f;
+    static constexpr float BodyMinSize = 48.0f;
     static constexpr float RangeSize = 44.0f;
     // The painted art panel, and the emblem's side on it in world units.
     static constexpr float ArtTop = 140.0f;

@@ -10,10 +10,11 @@ namespace engine {
 
 namespace {
 
-// Groups mesh records by a key into contiguous instance runs, batches in order of first appearance.
+// Groups mesh records by a key into contiguous instance runs, batches in order of first appearance. `sources`
+// receives the record of each instance.
 template <class KeyOf>
 void GroupInstances(const std::vector<const MeshRecord*>& records, KeyOf keyOf, std::vector<InstanceData>& instances,
-                    std::vector<MeshBatch>& batches) {
+                    std::vector<MeshBatch>& batches, std::vector<const MeshRecord*>& sources) {
     struct PairHash {
         std::size_t operator()(const std::pair<const void*, const void*>& key) const {
             return std::hash<const void*>()(key.first) * 31u ^ std::hash<const void*>()(key.second);
@@ -37,10 +38,12 @@ void GroupInstances(const std::vector<const MeshRecord*>& records, KeyOf keyOf, 
         batch.instanceCount = 0;
     }
     instances.resize(records.size());
+    sources.resize(records.size());
     for (std::size_t i = 0; i < records.size(); ++i) {
         MeshBatch& batch = batches[batchOf[i]];
         const MeshRecord& record = *records[i];
         const glm::vec4 tint = record.tint * (record.material ? record.material->colour : glm::vec4(1.0f));
+        sources[batch.firstInstance + batch.instanceCount] = &record;
         instances[batch.firstInstance + batch.instanceCount++] = {record.model, tint};
     }
 }
@@ -119,11 +122,28 @@ bool Joinable(const MeshBatch& batch) {
            (batch.material == nullptr || batch.material->blend == BlendMode::Opaque);
 }
 
+// Where each mesh record of the scene was first moved into world space this frame, if it was: the shadow pass
+// copies those positions instead of moving the same copy twice.
+class MovedCopies {
+public:
+    explicit MovedCopies(const RenderScene& scene) : first_(scene.meshes.data()), at_(scene.meshes.size(), nullptr) {}
+
+    void Note(const MeshRecord* record, const MeshVertex* vertices) {
+        const MeshVertex*& at = at_[static_cast<std::size_t>(record - first_)];
+        if (at == nullptr) at = vertices;
+    }
+    const MeshVertex* Find(const MeshRecord* record) const { return at_[static_cast<std::size_t>(record - first_)]; }
+
+private:
+    const MeshRecord* first_;
+    std::vector<const MeshVertex*> at_;
+};
+
 // Opaque meshes of few copies become runs of world-space vertices, one run per shading state in the order the
 // states first appear; see-through ones stay instanced. A run is drawn where its first mesh stood among the
 // instanced batches: surfaces laid on one another at the same depth (a highlight on a tile) show the one drawn
 // last, so that order is kept.
-void JoinFewCopies(CameraPass& pass) {
+void JoinFewCopies(CameraPass& pass, const std::vector<const MeshRecord*>& sources, MovedCopies& moved) {
     struct Run {
         ShadeState state;
         const Material* material;
@@ -164,16 +184,19 @@ void JoinFewCopies(CameraPass& pass) {
         if (runOf[i] == kNoRun) continue;
         const MeshBatch& batch = pass.opaque[i];
         JoinedBatch& run = pass.joined[runOf[i]];
-        WriteMoved(*batch.mesh, std::span(pass.instances).subspan(batch.firstInstance, batch.instanceCount),
-                   &pass.joinedVertices[run.firstVertex + run.vertexCount]);
-        run.vertexCount += static_cast<std::uint32_t>(batch.mesh->vertices.size()) * batch.instanceCount;
+        MeshVertex* out = &pass.joinedVertices[run.firstVertex + run.vertexCount];
+        WriteMoved(*batch.mesh, std::span(pass.instances).subspan(batch.firstInstance, batch.instanceCount), out);
+        const std::size_t size = batch.mesh->vertices.size();
+        for (std::uint32_t k = 0; k < batch.instanceCount; ++k)
+            moved.Note(sources[batch.firstInstance + k], out + k * size);
+        run.vertexCount += static_cast<std::uint32_t>(size) * batch.instanceCount;
         joined[i] = true;
     }
     DropJoined(joined, pass.opaque, pass.instances);
 }
 
 // The shadow pass needs positions alone, and one state: every caster of few copies goes into one stream.
-void JoinFewCasters(ShadowPlan& shadow) {
+void JoinFewCasters(ShadowPlan& shadow, const std::vector<const MeshRecord*>& sources, const MovedCopies& moved) {
     shadow.joinedParts = 0;
     std::vector<bool> joined(shadow.casters.size(), false);
     std::size_t total = 0;
@@ -191,6 +214,11 @@ void JoinFewCasters(ShadowPlan& shadow) {
         const MeshBatch& batch = shadow.casters[i];
         const std::span<const MeshVertex> from(batch.mesh->vertices);
         for (std::uint32_t k = 0; k < batch.instanceCount; ++k) {
+            if (const MeshVertex* done = moved.Find(sources[batch.firstInstance + k])) {
+                for (std::size_t v = 0; v < from.size(); ++v)
+                    *out++ = done[v].position;
+                continue;
+            }
             const Mover move(shadow.instances[batch.firstInstance + k].model);
             for (const MeshVertex& v : from)
                 *out++ = move(v.position);
@@ -214,7 +242,7 @@ void WorldBounds(const MeshRecord& record, glm::vec3& low, glm::vec3& high) {
     }
 }
 
-void BuildShadow(const RenderScene& scene, ShadowPlan& shadow) {
+void BuildShadow(const RenderScene& scene, const MovedCopies& moved, ShadowPlan& shadow) {
     std::vector<const MeshRecord*> casters;
     glm::vec3 low(1e30f), high(-1e30f);
     for (const auto& record : scene.meshes) {
@@ -231,10 +259,11 @@ void BuildShadow(const RenderScene& scene, ShadowPlan& shadow) {
     shadow.joinedPositions.clear();
     shadow.joinedParts = 0;
     if (!shadow.enabled) return;
+    std::vector<const MeshRecord*> sources;
     GroupInstances(
         casters, [](const MeshRecord& r) { return std::pair<const void*, const void*>(r.mesh.get(), nullptr); },
-        shadow.instances, shadow.casters);
-    JoinFewCasters(shadow);
+        shadow.instances, shadow.casters, sources);
+    JoinFewCasters(shadow, sources, moved);
     const glm::vec3 centre = (low + high) * 0.5f;
     const float radius = std::max(glm::length(high - low) * 0.5f, 0.5f);
     glm::vec3 direction = glm::length(scene.light.direction) > 1e-6f ? glm::normalize(scene.light.direction)
@@ -529,7 +558,8 @@ void BuildTransparent(const RenderScene& scene, CameraPass& pass) {
     JoinFlatRuns(pass);
 }
 
-void BuildPass(const RenderScene& scene, const CameraRecord& camera, glm::vec2 screenSize, CameraPass& pass) {
+void BuildPass(const RenderScene& scene, const CameraRecord& camera, glm::vec2 screenSize, MovedCopies& moved,
+               CameraPass& pass) {
     pass.camera = camera;
     pass.projection = CameraProjection(camera.lens, camera.position, camera.rotation, screenSize);
     pass.flatVertices.clear();
@@ -540,11 +570,12 @@ void BuildPass(const RenderScene& scene, const CameraRecord& camera, glm::vec2 s
     for (const auto& record : scene.meshes) {
         if (Drawable(record) && (record.layerBit & camera.cullingMask) != 0) visible.push_back(&record);
     }
+    std::vector<const MeshRecord*> sources;
     GroupInstances(
         visible,
         [](const MeshRecord& r) { return std::pair<const void*, const void*>(r.mesh.get(), r.material.get()); },
-        pass.instances, pass.opaque);
-    JoinFewCopies(pass);
+        pass.instances, pass.opaque, sources);
+    JoinFewCopies(pass, sources, moved);
     BuildTransparent(scene, pass);
     pass.debugLines.clear();
     if ((camera.cullingMask & LayerBit(0)) != 0) pass.debugLines = scene.debugLines;
@@ -666,9 +697,10 @@ void BuildFramePlan(const RenderScene& scene, glm::vec2 screenSize, FramePlan& p
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const CameraRecord* a, const CameraRecord* b) { return a->depth < b->depth; });
     plan.passes.resize(cameras.size());
+    MovedCopies moved(scene);
     for (std::size_t i = 0; i < cameras.size(); ++i)
-        BuildPass(scene, *cameras[i], screenSize, plan.passes[i]);
-    BuildShadow(scene, plan.shadow);
+        BuildPass(scene, *cameras[i], screenSize, moved, plan.passes[i]);
+    BuildShadow(scene, moved, plan.shadow);
     BuildOverlay(scene, screenSize, plan.overlay);
 }
 

@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <glm/exponential.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <initializer_list>
@@ -25,6 +26,7 @@ constexpr std::uint64_t kUnusedFramesBeforeRelease = 300;
 constexpr int kSoftDiscSize = 64;
 constexpr float kShadowBiasFactor = 1.6f;
 constexpr float kShadowBiasUnits = 3.0f;
+constexpr int kShadowTaps = 12;  // the lit shader's disc holds this many
 
 // The lit vertex stage in two forms that end alike: instanced meshes carry their model per instance; the joined
 // stream arrives in world space already.
@@ -37,12 +39,14 @@ uniform mat4 uLightViewProjection;
 uniform float uNormalOffset;
 out vec3 vWorld;
 flat out vec3 vNormal;
-out vec4 vColour;
+out vec4 vColour;  // in linear light
 out vec4 vLightClip;
 void Emit(vec3 world, vec3 normal, vec4 colour) {
     vWorld = world;
     vNormal = normalize(normal);
-    vColour = colour;
+    // Mesh colours are even over each triangle, so taking them out of gamma here, once a vertex, gives what each
+    // fragment would.
+    vColour = vec4(pow(colour.rgb, vec3(2.2)), colour.a);
     // Looking the shadow up a little off the surface keeps sloped faces from shadowing themselves.
     vLightClip = uLightViewProjection * vec4(world + vNormal * uNormalOffset, 1.0);
     gl_Position = uViewProjection * vec4(world, 1.0);
@@ -82,37 +86,50 @@ uniform sampler2DShadow uShadowMap;
 uniform vec2 uShadowTexel;
 uniform vec3 uCameraPosition;
 uniform vec3 uFog;
-uniform vec3 uFogColour;
+uniform vec3 uFogColour;  // in linear light
 uniform float uEmission;
 uniform float uLit;
 out vec4 fragColour;
 
-const vec2 kDisc[12] = vec2[](vec2(-0.326, -0.406), vec2(-0.840, -0.074), vec2(-0.696, 0.457),
-    vec2(-0.203, 0.621), vec2(0.962, -0.195), vec2(0.473, -0.480), vec2(0.519, 0.767), vec2(0.185, -0.893),
-    vec2(0.507, 0.064), vec2(0.896, 0.412), vec2(-0.322, -0.933), vec2(-0.792, -0.598));
+uniform int uShadowTaps;
 
-float Lightness(vec3 n) {
-    if (uShadowStrength <= 0.0) return 1.0;
+// The first four taps lie far apart, on two crossing diameters of the disc.
+const vec2 kDisc[12] = vec2[](vec2(0.962, -0.195), vec2(-0.840, -0.074), vec2(0.519, 0.767),
+    vec2(-0.322, -0.933), vec2(-0.326, -0.406), vec2(-0.696, 0.457), vec2(-0.203, 0.621), vec2(0.473, -0.480),
+    vec2(0.185, -0.893), vec2(0.507, 0.064), vec2(0.896, 0.412), vec2(-0.792, -0.598));
+const int kFirstTaps = 4;
+
+// How much of the light reaches the point, over a disc of taps round it. Where the first taps find the point
+// wholly lit or wholly shadowed it lies clear of any shadow's edge and the rest would find the same, so the look-up
+// ends there; a face turned from the light needs none. The tap count is a uniform so that the loop stays a loop
+// that a block of fragments leaves together, which is what saves the work.
+float Lightness(float facing) {
     vec3 p = vLightClip.xyz / vLightClip.w * 0.5 + 0.5;
-    if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+    bool inside = p.x > 0.0 && p.x < 1.0 && p.y > 0.0 && p.y < 1.0 && p.z < 1.0;
+    int taps = uShadowStrength > 0.0 && facing > 0.0 && inside ? uShadowTaps : 0;
     float sum = 0.0;
-    for (int i = 0; i < 12; ++i) sum += texture(uShadowMap, vec3(p.xy + kDisc[i] * uShadowTexel * 2.2, p.z - 0.0008));
-    return mix(1.0, sum / 12.0, uShadowStrength);
+    int taken = 0;
+    for (; taken < taps; ++taken) {
+        if (taken == kFirstTaps && (sum < 0.001 || sum > float(kFirstTaps) - 0.001)) break;
+        sum += texture(uShadowMap, vec3(p.xy + kDisc[taken] * uShadowTexel * 2.2, p.z - 0.0008));
+    }
+    return taken == 0 ? 1.0 : mix(1.0, sum / float(taken), uShadowStrength);
 }
 
 void main() {
-    vec3 base = pow(vColour.rgb, vec3(2.2));
+    vec3 base = vColour.rgb;
     vec3 n = normalize(vNormal);
     vec3 colour = base;
     if (uLit > 0.5) {
-        float direct = max(dot(n, uToLight), 0.0) * Lightness(n);
+        float facing = dot(n, uToLight);
+        float direct = max(facing, 0.0) * Lightness(facing);
         vec3 sky = uAmbient * (0.75 + 0.25 * n.y);
         colour = base * (sky + uLightColour * direct);
         colour = mix(colour, base, uEmission);
     }
     if (uFog.z > 0.5) {
         float f = clamp((distance(vWorld, uCameraPosition) - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
-        colour = mix(colour, pow(uFogColour, vec3(2.2)), f);
+        colour = mix(colour, uFogColour, f);
     }
     fragColour = vec4(pow(colour, vec3(1.0 / 2.2)), vColour.a);
 }
@@ -214,7 +231,7 @@ GLuint LinkProgram(std::initializer_list<const char*> vertex, const char* fragme
 struct LitProgram {
     GLuint id = 0;
     GLint viewProjection, lightViewProjection, normalOffset, toLight, lightColour, ambient, shadowStrength, shadowMap,
-        shadowTexel, cameraPosition, fog, fogColour, emission, lit;
+        shadowTexel, shadowTaps, cameraPosition, fog, fogColour, emission, lit;
     void Locate() {
         viewProjection = glGetUniformLocation(id, "uViewProjection");
         lightViewProjection = glGetUniformLocation(id, "uLightViewProjection");
@@ -225,6 +242,7 @@ struct LitProgram {
         shadowStrength = glGetUniformLocation(id, "uShadowStrength");
         shadowMap = glGetUniformLocation(id, "uShadowMap");
         shadowTexel = glGetUniformLocation(id, "uShadowTexel");
+        shadowTaps = glGetUniformLocation(id, "uShadowTaps");
         cameraPosition = glGetUniformLocation(id, "uCameraPosition");
         fog = glGetUniformLocation(id, "uFog");
         fogColour = glGetUniformLocation(id, "uFogColour");
@@ -668,6 +686,7 @@ void Renderer::Impl::UseLit(const LitProgram& program, const FramePlan& framePla
     glUniform1i(program.shadowMap, 1);
     const float texel = 1.0f / static_cast<float>(options.shadowMapSize);
     glUniform2f(program.shadowTexel, texel, texel);
+    glUniform1i(program.shadowTaps, kShadowTaps);
     glUniform1f(program.normalOffset, framePlan.shadow.worldSize / static_cast<float>(options.shadowMapSize) * 2.5f);
     glUniform3fv(program.cameraPosition, 1, glm::value_ptr(pass.camera.position));
     const LightRecord& light = framePlan.light;
@@ -679,7 +698,8 @@ void Renderer::Impl::UseLit(const LitProgram& program, const FramePlan& framePla
     glUniform3fv(program.ambient, 1, glm::value_ptr(light.ambient));
     const FogRecord& fog = framePlan.fog;
     glUniform3f(program.fog, fog.start, fog.end, fog.enabled ? 1.0f : 0.0f);
-    glUniform3fv(program.fogColour, 1, glm::value_ptr(fog.colour));
+    const glm::vec3 linearFog = glm::pow(glm::max(fog.colour, glm::vec3(0.0f)), glm::vec3(2.2f));
+    glUniform3fv(program.fogColour, 1, glm::value_ptr(linearFog));
 }
 
 void Renderer::Impl::SetShading(const LitProgram& program, const FramePlan& framePlan, const Material* m) {

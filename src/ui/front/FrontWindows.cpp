@@ -377,7 +377,9 @@ WindowsSetting& BuildWindowsSetting(Object& canvas) {
                     .Size(400, theme.buttonHeight)
                     .At(-64, -44)
                     .With(FittedLabel())
-                    .Then(BindLabel(window.tvBack)));
+                    .Then(BindLabel(window.tvBack)),
+                // Back leaves the run for the title; this only puts the settings away, over a battle too.
+                CornerClose(Call(root, &WindowsSetting::Close)));
     main.Build(root);
     root.SetActive(false);
     // Playback and the battle camera read the live values before anyone opens the window.

@@ -120,6 +120,9 @@ TEST_F(FramePlanTest, MeshesOfFewCopiesJoinIntoOneWorldSpaceStreamPerShadingStat
         scene.meshes.push_back({box, moss, At(float(i), 0, 5), glm::vec4(1.0f), LayerBit(0)});
     for (std::uint32_t i = 0; i + 1 < kJoinBelowInstances; ++i)
         scene.meshes.push_back({sphere, moss, At(float(i), 0, 7), glm::vec4(1.0f), LayerBit(0)});
+    // A part no camera sees still casts its shadow.
+    const glm::mat4 unseen = glm::rotate(At(4, 0, 4), 0.5f, glm::vec3(0, 0, 1));
+    scene.meshes.push_back({PartOfSize(0.7f), stone, unseen, glm::vec4(1.0f), LayerBit(kCardLayer)});
     Build();
     const CameraPass& pass = plan.passes[0];
     ASSERT_EQ(pass.joined.size(), 2u);
@@ -153,9 +156,12 @@ TEST_F(FramePlanTest, MeshesOfFewCopiesJoinIntoOneWorldSpaceStreamPerShadingStat
     // The shadow pass: the limit's copies instanced, every other opaque caster in one stream.
     ASSERT_EQ(plan.shadow.casters.size(), 1u);
     EXPECT_EQ(plan.shadow.casters[0].mesh, box);
-    EXPECT_EQ(plan.shadow.joinedParts, 7u + kJoinBelowInstances - 1);
-    EXPECT_EQ(plan.shadow.joinedPositions.size(), pass.joinedVertices.size());
+    EXPECT_EQ(plan.shadow.joinedParts, 8u + kJoinBelowInstances - 1);
+    const Mesh& unseenPart = *scene.meshes.back().mesh;
+    ASSERT_EQ(plan.shadow.joinedPositions.size(), pass.joinedVertices.size() + unseenPart.vertices.size());
     EXPECT_EQ(plan.shadow.joinedPositions[0], pass.joinedVertices[0].position);
+    const glm::vec3 lastCorner(unseen * glm::vec4(unseenPart.vertices.back().position, 1.0f));
+    EXPECT_NEAR(glm::distance(plan.shadow.joinedPositions.back(), lastCorner), 0.0f, 1e-5f);
     EXPECT_EQ(plan.DrawCalls(), 2u + 2u + 2u);
 }
 

@@ -287,6 +287,21 @@ TEST_F(FrontEnd, TryOpenTogglesAndBackHidesTheRunWindowsAndShowsTheTitle) {
     EXPECT_TRUE(Shown(WindowsStart::Instance));
 }
 
+TEST_F(FrontEnd, TheCornerCloseOnlyPutsTheSettingsAway) {
+    Build();
+    WindowsSetting& settings = *WindowsSetting::Instance;
+    WindowsStart::Instance->gameObject().SetActive(false);
+    WindowsSelectTeam::Instance->Open();
+    settings.TryOpen();
+    auto* close = settings.gameObject().FindChild("Main/Close")->GetComponent<engine::ui::Button>();
+    ASSERT_TRUE(close);
+    close->Click();
+    EXPECT_FALSE(Shown(&settings));
+    EXPECT_FALSE(settings.opened) << "the next settings button press opens it again";
+    EXPECT_TRUE(Shown(WindowsSelectTeam::Instance)) << "what lay behind stays";
+    EXPECT_FALSE(Shown(WindowsStart::Instance));
+}
+
 TEST_F(FrontEnd, TheBackKeyTogglesTheSettingsWhileTheBattleCameraStands) {
     Build();
     world.CreateObject("Camera").AddComponent<FreeCameraController>();
