@@ -419,3 +419,41 @@ TEST(ContentCards, ATrapLaidUnderAFoeBitesItForItsSkillsDamage) {
     }
     EXPECT_GT(checked, 0);
 }
+
+// An object summon raised beside a foe strikes it when its round comes, for the damage of its own skill.
+TEST(ContentCards, AnObjectSummonBesideAFoeStrikesItForItsSkillsDamage) {
+    constexpr int kFramesBeforeItsTurn = 40;
+    int checked = 0;
+    for (const auto& row : GameContent::Get().content.tables.cardList) {
+        if (row.Occupation < 0 || row.Occupation > AttrConstan::OccupationMax) continue;
+        for (const int level : {1, 2}) {
+            if (!SummonRow(row.SkillId, level)) continue;
+            const SkillAtLevel skill = Skill(row.SkillId, level);
+            int frames = 0;
+            int strikeSkill = 0;
+            int strikeLevel = 0;
+            // Once it stands, the summon acts as the turn loop makes it act at a round's start.
+            const auto watch = [&](const MyControllerMono& hero) {
+                if (++frames != kFramesBeforeItsTurn) return;
+                for (ObjSummon* summon : PublicDataManager::GetObjSummonsAtRuntime()) {
+                    if (!summon || summon->masterObjId != hero.instanceID) continue;
+                    strikeSkill = summon->skillId;
+                    strikeLevel = std::max(summon->skillLv, 1);
+                    summon->UseSkill(nullptr);
+                }
+            };
+            // The foe stands a shot away; the summon goes on the cell between it and the hero.
+            const Played played = Play(row, level, skill, kNearCell, watch);
+            if (strikeSkill == 0) continue;
+            SCOPED_TRACE(engine::Format("card {0} level {1}: {2}", row.Id, level, skill.text));
+            ASSERT_TRUE(played.played);
+            const float strike = Skill(strikeSkill, strikeLevel).damage;
+            EXPECT_GT(strike, 0.0f);
+            const float dealt =
+                (played.before.foeHp + played.before.foeBlock) - (played.after.foeHp + played.after.foeBlock);
+            EXPECT_EQ(dealt, std::min(strike, played.before.foeHp + played.before.foeBlock));
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 0);
+}
