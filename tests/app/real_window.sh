@@ -19,13 +19,17 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A free display number: the first whose lock file is absent.
-for n in $(seq 71 99); do
-    if [[ ! -e "/tmp/.X$n-lock" ]]; then display=":$n"; break; fi
-done
-[[ -z "$display" ]] && { echo "no free X display"; exit 1; }
-Xvfb "$display" -screen 0 1280x720x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+# The server picks a free display itself and writes its number once it takes connections, so the game never
+# starts before its display exists, and two of these tests running at once never share one.
+Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xpid=$!
+for _ in $(seq 200); do
+    [[ -s "$work/display" ]] && break
+    kill -0 "$xpid" 2>/dev/null || break
+    sleep 0.1
+done
+[[ -s "$work/display" ]] || { echo "the X server did not start"; cat "$work/xvfb.log"; exit 1; }
+display=":$(head -n1 "$work/display")"
 export DISPLAY="$display"
 
 args=(--size 1280x720)
