@@ -44,6 +44,12 @@ bool IsHero(const UnitPtr& unit) {
     return std::dynamic_pointer_cast<PlayerUnit>(unit) != nullptr;
 }
 
+// A hero's pet fights beside the heroes, but does not hold the battle for them once they have all fallen.
+bool IsPet(const UnitPtr& unit) {
+    const MyControllerMono* mono = unit ? PublicDataManager::FindController(unit->objInstanceId) : nullptr;
+    return mono && mono->GetPetSummon();
+}
+
 bool Read(const UnitPtr& unit, int attrId, float& value) {
     return UnitGeneralCalculation::GetAttrValue(unit, attrId, value, 0, ValueChannel::Stat);
 }
@@ -384,8 +390,13 @@ void TurnBaseAnalyzeManager::TryBattleOver() {
     if (Halted()) return;
     int heroes = 0;
     int others = 0;
-    for (const auto& unit : Registry())
-        ++(IsHero(unit) ? heroes : others);
+    for (const auto& unit : Registry()) {
+        if (!IsHero(unit)) {
+            ++others;
+        } else if (!IsPet(unit)) {
+            ++heroes;
+        }
+    }
     if (heroes == 0) {
         et = EventTime::BattleEnd;
         PlayerManager::BattleOverByFail();

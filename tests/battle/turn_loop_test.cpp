@@ -343,6 +343,18 @@ TEST_F(TurnLoopTest, TheLastHeroGoneLosesAtOnce) {
     EXPECT_TRUE(log.Contains("BattleOverByFail"));
 }
 
+// A pet stands on the heroes' side, but with the last hero down the battle is lost all the same.
+TEST_F(TurnLoopTest, APetDoesNotHoldTheBattleForFallenHeroes) {
+    engine::LogCapture log;
+    Hero(kOtherHero, {2, 2});
+    Mono(kOtherHero).gameObject().AddComponent<PetSummon>();
+    StartBattle();
+    scene.data.RemoveUnitAtRuntimeById(kHero);
+    loop().TryBattleOver();
+    EXPECT_EQ(loop().et, EventTime::BattleEnd);
+    EXPECT_TRUE(log.Contains("BattleOverByFail"));
+}
+
 TEST_F(TurnLoopTest, WindingTheBattleUpCancelsEveryPendingStep) {
     engine::LogCapture log;
     StartBattle();

@@ -11,6 +11,7 @@
 #include "cards/view/BaseClick.h"
 #include "cards/view/CardObject.h"
 #include "cards/view/HandCardManager.h"
+#include "combat/BaseSkill.h"
 #include "engine/canvas/controls.h"
 #include "engine/core/format.h"
 #include "engine/world/object.h"
@@ -123,6 +124,10 @@ private:
         for (const CardSight& card : hand) {
             if (card.type == CardType::Attack || card.type == CardType::Move) continue;
             if (card.block > 0 && !threatened) continue;
+            if (IsSummon(card)) {
+                if (PlaceSummon(hero, card, foes)) return true;
+                continue;
+            }
             if (const auto choice = AimSupport(hero, card)) return Play(*choice, hero);
         }
         return Approach(hero, hand, foes);
@@ -309,6 +314,49 @@ private:
             plainWalkFailed_ = true;
         }
         return false;
+    }
+
+    // A card that puts a trap, a pet or an object summon on a cell.
+    static bool IsSummon(const CardSight& card) {
+        return card.card && dynamic_cast<const SummonSkill*>(card.card->skill.get()) && card.AimsAtTile();
+    }
+
+    // Sets the summon on the free cell in reach that lies nearest the foes: a trap where they will walk, a pet
+    // or a post where they will be in its reach. True when the card left the hand.
+    bool PlaceSummon(int hero, const CardSight& card, const std::vector<UnitSight>& foes) {
+        const std::string uuid = card.itemUuid;
+        if (!TapCard(card)) return Refuse(uuid);
+        std::optional<glm::ivec2> best;
+        int bestDistance = 1 << 20;
+        for (const glm::ivec2& cell : HighlightedFreeCells()) {
+            const auto screen = Screen::OfCell(cell);
+            if (!screen || HandCovers(*screen)) continue;
+            int nearest = 1 << 20;
+            for (const UnitSight& foe : foes)
+                nearest = std::min(nearest, Distance({cell}, foe.cells));
+            if (nearest < bestDistance) {
+                bestDistance = nearest;
+                best = cell;
+            }
+        }
+        const auto at = best ? Screen::OfCell(*best) : std::nullopt;
+        if (!at) {
+            for (const CardSight& still : HandOf(hero)) {
+                if (still.itemUuid == uuid) Unselect(still);
+            }
+            return Refuse(uuid);
+        }
+        const std::size_t before = HandCount(hero);
+        player_.Tap(*at);
+        if (!player_.Wait(kAfterPlay) || !player_.Check()) return false;
+        if (HandCount(hero) < before) {
+            Played(card, *best);
+            return true;
+        }
+        for (const CardSight& still : HandOf(hero)) {
+            if (still.itemUuid == uuid) Unselect(still);
+        }
+        return Refuse(uuid);
     }
 
     // ---- Touches

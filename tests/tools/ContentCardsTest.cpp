@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "actors/PublicDataManager.h"
 #include "actors/controllers/EnemyCharacterController.h"
 #include "actors/controllers/NewCharacterController.h"
 #include "actors/controllers/UnitStage.h"
@@ -17,9 +20,14 @@
 #include "combat/AttackData.h"
 #include "combat/BaseUnit.h"
 #include "combat/UnitGeneralCalculation.h"
+#include "combat/summons/BaseSummon.h"
 #include "data/AttrConstan.h"
 #include "data/DataManager.h"
+#include "engine/assets/asset_catalog.h"
+#include "engine/assets/bundle.h"
+#include "engine/assets/template.h"
 #include "engine/core/format.h"
+#include "engine/world/object.h"
 
 namespace {
 
@@ -37,6 +45,8 @@ constexpr float kPlaySeconds = 6.0f;
 constexpr float kPlentyOfPoints = 10.0f;
 constexpr int kCardsToDraw = 3;
 constexpr float kWound = 20.0f;
+constexpr const char* kDevScene = "dev";
+constexpr float kWatchStep = 0.05f;
 
 float Live(int unitObjId, int attrId) {
     float value = 0;
@@ -56,6 +66,8 @@ struct Snapshot {
     float allyHp = 0, allyBlock = 0;
     glm::ivec2 heroCell{0}, foeCell{0};
     std::size_t hand = 0;
+    // What the hero has put on the board: traps, pets and object summons.
+    std::size_t summons = 0;
     friend bool operator==(const Snapshot&, const Snapshot&) = default;
 };
 
@@ -75,7 +87,17 @@ Snapshot Read(const MyControllerMono& hero, const MyControllerMono& ally, const 
     s.foeCell = CellOf(foe);
     const CardList* hand = CardManager::GetHandCards(hero.instanceID);
     s.hand = hand ? hand->size() : 0;
+    s.summons = hero.GetTrapIds().size() + hero.GetPetIds().size();
+    for (const ObjSummon* summon : PublicDataManager::GetObjSummonsAtRuntime())
+        s.summons += summon && summon->masterObjId == hero.instanceID ? 1 : 0;
     return s;
+}
+
+// The cheat panel's own cards lay what its scene brings, so that scene's templates are mounted beside the game's.
+void MountDevScene() {
+    static const std::shared_ptr<engine::Bundle> dev = engine::Bundle::LoadFromMemory(
+        engine::Bundle::Write(pack::BundleEntries(GameContent::Get().assets, kDevScene)));
+    engine::Assets::Mount(dev);
 }
 
 // The templates of the heroes by occupation, from the hero list and the role rows.
@@ -134,6 +156,11 @@ SkillAtLevel Skill(int skillId, int level) {
         rangeId = row.RangId;
         skill.cost = static_cast<float>(row.CsAtrrValue);
     }
+    for (const auto& row : d.summonSkillList) {
+        if (row.SkillId != skillId || row.Level != level) continue;
+        rangeId = row.RangId;
+        skill.cost = static_cast<float>(row.CsAtrrValue);
+    }
     for (const auto& range : d.skillRangeList) {
         if (range.Id == rangeId) skill.range = &range;
     }
@@ -169,13 +196,17 @@ struct Played {
 
 // The hero of the card's occupation plays it at `level` on the foe, its ally or a cell, as the acting hero of
 // the heroes' turn, with points to spare; the battle runs until everyone is at rest again.
-Played Play(const DataCard& row, int level, const SkillAtLevel& skill) {
+// A cell card aims at `cell` when one is given; `watch` sees the hero after every frame of the battle.
+using Watch = std::function<void(const MyControllerMono& hero)>;
+Played Play(const DataCard& row, int level, const SkillAtLevel& skill, std::optional<glm::ivec2> cell = std::nullopt,
+            const Watch& watch = {}) {
     const auto& cards = GameContent::Get().content.tables.cardList;
     const auto templates = HeroTemplates();
     const auto own = templates.find(row.Occupation);
     const std::string heroName = own != templates.end() ? own->second : templates.begin()->second;
     const std::string allyName = std::next(templates.begin())->second;
     UnitStage stage;
+    MountDevScene();
     stage.world.CreateObject("cards").AddComponent<CardManager>();
     auto& hero = stage.Place<NewCharacterController>(heroName, kHeroCell);
     auto& ally = stage.Place<NewCharacterController>(allyName, kAllyCell);
@@ -197,7 +228,8 @@ Played Play(const DataCard& row, int level, const SkillAtLevel& skill) {
     if (type == TargetType::Teammate) {
         stage.selection->targetMono = engine::Handle<BaseMono>(ally);
     } else if (type == TargetType::Tile) {
-        stage.selection->targetMono = engine::Handle<BaseMono>(*SqGrid::GetGridTileMono(kWalkCell.x, kWalkCell.y));
+        const glm::ivec2 at = cell.value_or(kWalkCell);
+        stage.selection->targetMono = engine::Handle<BaseMono>(*SqGrid::GetGridTileMono(at.x, at.y));
     } else if (type == TargetType::TileEnemy) {
         const glm::ivec2 at = CellOf(foe);
         stage.selection->targetMono = engine::Handle<BaseMono>(*SqGrid::GetGridTileMono(at.x, at.y));
@@ -215,7 +247,10 @@ Played Play(const DataCard& row, int level, const SkillAtLevel& skill) {
     if (result.played && row.CT == CardType::Move) {
         result.played = stage.selection->TryMove(SqGrid::GetGridTileMono(kWalkCell.x, kWalkCell.y), card->itemUuid);
     }
-    stage.Frames(kPlaySeconds);
+    for (float done = 0; done < kPlaySeconds; done += kWatchStep) {
+        stage.Frames(kWatchStep);
+        if (watch) watch(hero);
+    }
     result.after = Read(hero, ally, foe);
     if (const CardList* hand = CardManager::GetHandCards(hero.instanceID))
         result.handAfter.assign(hand->begin(), hand->end());
@@ -300,6 +335,123 @@ TEST(ContentCards, ACardThatFetchesAColourlessCardPutsOneOfTheNamedTypeInTheHand
                 });
                 EXPECT_EQ(fetched, 1) << "card action " << action->Id;
             }
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 0);
+}
+
+namespace {
+
+const DataSummonSkill* SummonRow(int skillId, int level) {
+    for (const auto& row : GameContent::Get().content.tables.summonSkillList) {
+        if (row.SkillId == skillId && row.Level == level) return &row;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+// Traps, pets and object summons: each summon card puts exactly one thing of its own on the board, and a pet
+// arrives with cards in its hand to act with.
+TEST(ContentCards, EverySummonCardPutsOneSummonOnTheBoard) {
+    int checked = 0;
+    for (const auto& row : GameContent::Get().content.tables.cardList) {
+        if (row.Occupation < 0 || row.Occupation > AttrConstan::OccupationMax) continue;
+        for (const int level : {1, 2}) {
+            const DataSummonSkill* summon = SummonRow(row.SkillId, level);
+            if (!summon) continue;
+            const SkillAtLevel skill = Skill(row.SkillId, level);
+            SCOPED_TRACE(engine::Format("card {0} level {1}: {2}", row.Id, level, skill.text));
+            std::size_t petHand = 0;
+            const Played played = Play(row, level, skill, std::nullopt, [&](const MyControllerMono& hero) {
+                for (const int pet : hero.GetPetIds()) {
+                    const CardList* hand = CardManager::GetHandCards(pet);
+                    petHand = std::max(petHand, hand ? hand->size() : std::size_t{0});
+                }
+            });
+            ASSERT_TRUE(played.played);
+            EXPECT_EQ(played.after.summons, played.before.summons + 1);
+            if (summon->ST == SummonType::Summon) {
+                EXPECT_GT(petHand, 0u) << "the pet has nothing to play";
+            }
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 0);
+}
+
+// A trap laid under a foe bites it at once, for the damage of the trap's own skill at its level.
+TEST(ContentCards, ATrapLaidUnderAFoeBitesItForItsSkillsDamage) {
+    int checked = 0;
+    for (const auto& row : GameContent::Get().content.tables.cardList) {
+        if (row.Occupation < 0 || row.Occupation > AttrConstan::OccupationMax) continue;
+        for (const int level : {1, 2}) {
+            const DataSummonSkill* summon = SummonRow(row.SkillId, level);
+            if (!summon || summon->ST != SummonType::Trap) continue;
+            const SkillAtLevel skill = Skill(row.SkillId, level);
+            SCOPED_TRACE(engine::Format("card {0} level {1}: {2}", row.Id, level, skill.text));
+            int trapSkill = 0;
+            int trapLevel = 0;
+            // The trap the card's use record lays, read off its template while the battle's world stands.
+            const auto watch = [&](const MyControllerMono&) {
+                if (trapSkill != 0) return;
+                for (const auto& record : PublicDataManager::GetSkillUseDatas(row.SkillId, level, 0)) {
+                    const auto made = engine::Assets::Get<engine::Template>(record.data.template_);
+                    const engine::Object* prototype = made ? made->Prototype() : nullptr;
+                    const auto* trap = prototype ? prototype->GetComponent<TrapSummon>() : nullptr;
+                    if (!trap) continue;
+                    trapSkill = trap->skillId;
+                    trapLevel = std::max(trap->skillLv, 1);
+                }
+            };
+            // The foe stands a shot away from the hero; a cell card reaching 3 or more lands on it.
+            const Played played = Play(row, level, skill, kFarCell, watch);
+            ASSERT_TRUE(played.played);
+            ASSERT_NE(trapSkill, 0) << "no trap was laid";
+            const float bite = Skill(trapSkill, trapLevel).damage;
+            EXPECT_GT(bite, 0.0f);
+            const float dealt =
+                (played.before.foeHp + played.before.foeBlock) - (played.after.foeHp + played.after.foeBlock);
+            EXPECT_EQ(dealt, std::min(bite, played.before.foeHp + played.before.foeBlock));
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 0);
+}
+
+// An object summon raised beside a foe strikes it when its round comes, for the damage of its own skill.
+TEST(ContentCards, AnObjectSummonBesideAFoeStrikesItForItsSkillsDamage) {
+    constexpr int kFramesBeforeItsTurn = 40;
+    int checked = 0;
+    for (const auto& row : GameContent::Get().content.tables.cardList) {
+        if (row.Occupation < 0 || row.Occupation > AttrConstan::OccupationMax) continue;
+        for (const int level : {1, 2}) {
+            if (!SummonRow(row.SkillId, level)) continue;
+            const SkillAtLevel skill = Skill(row.SkillId, level);
+            int frames = 0;
+            int strikeSkill = 0;
+            int strikeLevel = 0;
+            // Once it stands, the summon acts as the turn loop makes it act at a round's start.
+            const auto watch = [&](const MyControllerMono& hero) {
+                if (++frames != kFramesBeforeItsTurn) return;
+                for (ObjSummon* summon : PublicDataManager::GetObjSummonsAtRuntime()) {
+                    if (!summon || summon->masterObjId != hero.instanceID) continue;
+                    strikeSkill = summon->skillId;
+                    strikeLevel = std::max(summon->skillLv, 1);
+                    summon->UseSkill(nullptr);
+                }
+            };
+            // The foe stands a shot away; the summon goes on the cell between it and the hero.
+            const Played played = Play(row, level, skill, kNearCell, watch);
+            if (strikeSkill == 0) continue;
+            SCOPED_TRACE(engine::Format("card {0} level {1}: {2}", row.Id, level, skill.text));
+            ASSERT_TRUE(played.played);
+            const float strike = Skill(strikeSkill, strikeLevel).damage;
+            EXPECT_GT(strike, 0.0f);
+            const float dealt =
+                (played.before.foeHp + played.before.foeBlock) - (played.after.foeHp + played.after.foeBlock);
+            EXPECT_EQ(dealt, std::min(strike, played.before.foeHp + played.before.foeBlock));
             ++checked;
         }
     }

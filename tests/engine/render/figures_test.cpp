@@ -539,9 +539,12 @@ std::vector<Thrown> ShotsTrapsAndSummons() {
         EXPECT_TRUE(found) << path << ": " << error;
         if (found) all.push_back({path.stem().string(), std::move(found), flies});
     };
-    for (const auto& path : JsonFiles(kContent / "effects"))
-        add(path, true);
     const std::regex summon(R"re("type": "(ObjSummon|TrapSummon|PetSummon|LocationSummon)")re");
+    // The game's own traps and summons sit among the effects; they lie on their cells rather than fly.
+    for (const auto& path : JsonFiles(kContent / "effects")) {
+        const auto bytes = ReadBytes(path);
+        add(path, !std::regex_search(std::string(bytes.begin(), bytes.end()), summon));
+    }
     std::vector<fs::path> laid;
     for (const auto& entry : fs::recursive_directory_iterator(kContent / "scenes")) {
         if (entry.path().extension() != ".json") continue;
