@@ -27,6 +27,7 @@
 #include "run/windows/WindowsStartBattle.h"
 #include "run/windows/WindowsStore.h"
 #include "run/windows/WindowsWin.h"
+#include "support/BootingTest.h"
 #include "ui/front/WindowsLoading.h"
 #include "ui/front/WindowsSelectTeam.h"
 #include "ui/front/WindowsStart.h"
@@ -115,18 +116,7 @@ private:
     std::unique_ptr<GameBoot> boot_;
 };
 
-class Continue : public ::testing::Test {
-protected:
-    void SetUp() override {
-        static const bool registered = (RegisterComponentTypes(), true);
-        (void)registered;
-        persistent_ = engine::Paths::PersistentDataPath();
-    }
-    void TearDown() override { engine::Paths::SetPersistentDataPath(persistent_); }
-
-private:
-    std::string persistent_;
-};
+using Continue = BootingTest<>;
 
 // Where the first start was left, and what the second start must show after Continue.
 struct LeftAt {

@@ -35,6 +35,7 @@
 #include "run/RunRecords.h"
 #include "run/windows/WindowsClearance.h"
 #include "run/windows/WindowsGaming.h"
+#include "support/BootingTest.h"
 #include "ui/WindowsGuide.h"
 #include "ui/WindowsInofs.h"
 #include "ui/front/WindowsSelectTeam.h"
@@ -235,18 +236,7 @@ void RecordWonJourneys() {
     }
 }
 
-class WindowTour : public ::testing::TestWithParam<Look> {
-protected:
-    void SetUp() override {
-        static const bool registered = (RegisterComponentTypes(), true);
-        (void)registered;
-        persistent_ = engine::Paths::PersistentDataPath();
-    }
-    void TearDown() override { engine::Paths::SetPersistentDataPath(persistent_); }
-
-private:
-    std::string persistent_;
-};
+using WindowTour = BootingTest<::testing::TestWithParam<Look>>;
 
 TEST_P(WindowTour, CollectionGuideAndLostJourney) {
     Tour tour(GetParam());
