@@ -68,6 +68,9 @@ struct Snapshot {
     std::size_t hand = 0;
     // What the hero has put on the board: traps, pets and object summons.
     std::size_t summons = 0;
+
+    // What a blow must get through before the foe falls.
+    float FoeStanding() const { return foeHp + foeBlock; }
     friend bool operator==(const Snapshot&, const Snapshot&) = default;
 };
 
@@ -276,9 +279,8 @@ TEST(ContentCards, EveryHeroCardChangesTheBattleAndDoesWhatItsTextSays) {
             settled.hand += 1;
             EXPECT_NE(play.before, settled) << "nothing changed but the cost";
             if (skill.text.find("!D!") != std::string::npos) {
-                const float dealt =
-                    (play.before.foeHp + play.before.foeBlock) - (play.after.foeHp + play.after.foeBlock);
-                EXPECT_EQ(dealt, std::min(skill.damage, play.before.foeHp + play.before.foeBlock));
+                const float dealt = play.before.FoeStanding() - play.after.FoeStanding();
+                EXPECT_EQ(dealt, std::min(skill.damage, play.before.FoeStanding()));
             }
             if (skill.text.find("!B!") != std::string::npos) {
                 const bool forAlly = skill.range->Type == TargetType::Teammate;
@@ -411,9 +413,8 @@ TEST(ContentCards, ATrapLaidUnderAFoeBitesItForItsSkillsDamage) {
             ASSERT_NE(trapSkill, 0) << "no trap was laid";
             const float bite = Skill(trapSkill, trapLevel).damage;
             EXPECT_GT(bite, 0.0f);
-            const float dealt =
-                (played.before.foeHp + played.before.foeBlock) - (played.after.foeHp + played.after.foeBlock);
-            EXPECT_EQ(dealt, std::min(bite, played.before.foeHp + played.before.foeBlock));
+            const float dealt = played.before.FoeStanding() - played.after.FoeStanding();
+            EXPECT_EQ(dealt, std::min(bite, played.before.FoeStanding()));
             ++checked;
         }
     }
@@ -449,9 +450,8 @@ TEST(ContentCards, AnObjectSummonBesideAFoeStrikesItForItsSkillsDamage) {
             ASSERT_TRUE(played.played);
             const float strike = Skill(strikeSkill, strikeLevel).damage;
             EXPECT_GT(strike, 0.0f);
-            const float dealt =
-                (played.before.foeHp + played.before.foeBlock) - (played.after.foeHp + played.after.foeBlock);
-            EXPECT_EQ(dealt, std::min(strike, played.before.foeHp + played.before.foeBlock));
+            const float dealt = played.before.FoeStanding() - played.after.FoeStanding();
+            EXPECT_EQ(dealt, std::min(strike, played.before.FoeStanding()));
             ++checked;
         }
     }
