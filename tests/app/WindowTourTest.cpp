@@ -21,15 +21,14 @@
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/ui_text.h"
 #include "engine/core/format.h"
-#include "engine/platform/input.h"
 #include "engine/platform/paths.h"
 #include "engine/platform/settings.h"
 #include "engine/platform/window.h"
-#include "engine/render/camera.h"
 #include "engine/render/presenter.h"
 #include "engine/temp_folder.h"
 #include "engine/world/object.h"
 #include "engine/world/world.h"
+#include "playtest/Session.h"
 #include "playtest/Touch.h"
 #include "run/PlayerManager.h"
 #include "run/RunRecords.h"
@@ -77,33 +76,28 @@ public:
     explicit Tour(const Look& look) : look_(look), player_(report_, kStuckSeconds) {
         engine::Paths::SetPersistentDataPath(saves_.path().string());
         engine::Settings::UseFile(saves_ / "settings.json");
-        engine::Input::Current().Reset();
-        world_ = std::make_unique<engine::World>();
-        const glm::vec2 screen(static_cast<float>(look.width), static_cast<float>(look.height));
-        engine::Screen::SetSize(screen);
-        engine::ui::CanvasSystem::Current().SetScreenSize(screen);
         BootOptions options;
         options.language = look.language;
-        boot_ = std::make_unique<GameBoot>(*world_, options);
-        player_.SetWorld(world_.get());
+        session_.Start({static_cast<float>(look.width), static_cast<float>(look.height)}, options);
+        player_.SetWorld(session_.world.get());
         for (int frame = 0; frame < kTitleFrames && !Shown(WindowsStart::Instance); ++frame) {
-            boot_->Update();
-            world_->Tick(playtest::kFrameSeconds);
+            session_.boot->Update();
+            session_.world->Tick(playtest::kFrameSeconds);
         }
         if (const char* folder = std::getenv("LANTERNS_SHOTS")) OpenPictures(folder);
         Wait(3.0f);
     }
     ~Tour() {
         presenter_.reset();
-        boot_.reset();
-        world_.reset();
+        session_.boot.reset();
+        session_.world.reset();
         engine::Assets::UnmountAll();
         engine::Settings::UseFile({});
     }
     Tour(const Tour&) = delete;
     Tour& operator=(const Tour&) = delete;
 
-    bool AtTitle() const { return !boot_->Failed() && Shown(WindowsStart::Instance); }
+    bool AtTitle() const { return !session_.boot->Failed() && Shown(WindowsStart::Instance); }
     void Wait(float seconds) { player_.Wait(seconds); }
 
     // Taps the frontmost control of that name in that window; false when the player cannot reach one.
@@ -128,7 +122,7 @@ public:
         ExpectTextsFit(window->gameObject(), what);
         ExpectControlsOnScreen(window->gameObject().name());
         if (!presenter_) return;
-        presenter_->Draw(*world_);
+        presenter_->Draw(*session_.world);
         presenter_->SaveFrame((folder_ / engine::Format("{0}_{1}.png", what, look_.name)).string());
     }
 
@@ -195,8 +189,7 @@ private:
     engine::testing::TempFolder saves_;
     RunReport report_;
     playtest::Player player_;
-    std::unique_ptr<engine::World> world_;
-    std::unique_ptr<GameBoot> boot_;
+    playtest::Session session_;
     std::filesystem::path folder_;
     std::unique_ptr<engine::Presenter> presenter_;
 };

@@ -14,20 +14,18 @@
 #include "app/GameBoot.h"
 #include "battle/TurnBaseAnalyzeManager.h"
 #include "data/AttrConstan.h"
-#include "engine/canvas/canvas.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/core/format.h"
-#include "engine/platform/input.h"
 #include "engine/platform/paths.h"
 #include "engine/platform/settings.h"
 #include "engine/platform/window.h"
-#include "engine/render/camera.h"
 #include "engine/render/presenter.h"
 #include "engine/world/world.h"
 #include "playtest/BattlePolicy.h"
 #include "playtest/BattleSight.h"
 #include "playtest/Invariants.h"
 #include "playtest/RunPolicy.h"
+#include "playtest/Session.h"
 #include "playtest/Touch.h"
 #include "run/PlayerManager.h"
 #include "run/windows/WindowsClearance.h"
@@ -160,28 +158,6 @@ private:
     bool keep_;
 };
 
-// One start of the program: a world and the boot that brings it to the title.
-struct Session {
-    std::unique_ptr<engine::World> world;
-    std::unique_ptr<GameBoot> boot;
-
-    void Start(const PlaytestOptions& options, std::uint32_t seed) {
-        boot.reset();
-        world.reset();
-        engine::Input::Current().Reset();
-        world = std::make_unique<engine::World>();
-        // The world lays out its interface and aims its touches for this screen from its first frame.
-        const glm::vec2 screen(static_cast<float>(options.width), static_cast<float>(options.height));
-        engine::Screen::SetSize(screen);
-        engine::ui::CanvasSystem::Current().SetScreenSize(screen);
-        BootOptions settings;
-        settings.seed = seed;
-        settings.difficultyId = options.difficulty;
-        settings.language = options.language;
-        boot = std::make_unique<GameBoot>(*world, settings);
-    }
-};
-
 class Run {
 public:
     Run(const PlaytestOptions& options, RunReport& report, std::uint32_t seed)
@@ -243,7 +219,11 @@ public:
 
 private:
     bool Boot(std::uint32_t seed) {
-        session_.Start(options_, seed);
+        BootOptions settings;
+        settings.seed = seed;
+        settings.difficultyId = options_.difficulty;
+        settings.language = options_.language;
+        session_.Start({static_cast<float>(options_.width), static_cast<float>(options_.height)}, settings);
         player_.SetWorld(session_.world.get());
         float waited = 0;
         while (!session_.boot->Ready() && !session_.boot->Failed() && waited < kBootLimitSeconds) {
@@ -386,7 +366,7 @@ private:
     Player player_;
     Shots shots_;
     RunPolicy policy_;
-    Session session_;
+    playtest::Session session_;
     std::size_t winsAtStart_ = 0;
     bool inBattle_ = false;
     // The level and place of the route entered last.
