@@ -128,6 +128,18 @@ inline GoableData TinyTables() {
     return tables;
 }
 
+// A damage skill of one level whose row id is its skill id, dealing `values` of the damage `types`.
+inline DataDamgeSkill OneLevelDamage(int skillId, std::vector<int> types, std::vector<float> values) {
+    DataDamgeSkill row;
+    row.Id = skillId;
+    row.SkillId = skillId;
+    row.Level = 1;
+    row.MaxLevel = 1;
+    row.DmgTypes = std::move(types);
+    row.DmgValues = std::move(values);
+    return row;
+}
+
 class SmallBattle {
 public:
     explicit SmallBattle(GameType gameType = GameType::T_Card, GoableData tables = TinyTables(),

@@ -88,14 +88,8 @@ constexpr float kListening = 1000;
 
 GoableData TrapTables() {
     GoableData tables = small_battle::TinyTables();
-    DataDamgeSkill trap;
-    trap.Id = kTrapSkill;
-    trap.SkillId = kTrapSkill;
-    trap.Level = 1;
-    trap.MaxLevel = 1;
-    trap.DmgTypes = {AttrConstan::DmgTrap, AttrConstan::DmgPhysical};
-    trap.DmgValues = {kTrapDamage, kPhysicalDamage};
-    tables.damgeSkillList.push_back(trap);
+    tables.damgeSkillList.push_back(small_battle::OneLevelDamage(
+        kTrapSkill, {AttrConstan::DmgTrap, AttrConstan::DmgPhysical}, {kTrapDamage, kPhysicalDamage}));
     return tables;
 }
 

@@ -26,14 +26,7 @@ constexpr float kDamage = 5;
 
 GoableData Tables() {
     GoableData tables = small_battle::TinyTables();
-    DataDamgeSkill strike;
-    strike.Id = kStrike;
-    strike.SkillId = kStrike;
-    strike.Level = 1;
-    strike.MaxLevel = 1;
-    strike.DmgTypes = {AttrConstan::DmgPhysical};
-    strike.DmgValues = {kDamage};
-    tables.damgeSkillList.push_back(strike);
+    tables.damgeSkillList.push_back(small_battle::OneLevelDamage(kStrike, {AttrConstan::DmgPhysical}, {kDamage}));
     // Two buffs answering the parry test: together they answer, with values that cancel out.
     for (const auto& [id, value] : {std::pair{kParryOn, 1.0f}, std::pair{kParryOff, -1.0f}}) {
         auto row = buff_rows::Plain(id, {AttrConstan::CertainlyParry}, {value});
