@@ -197,6 +197,12 @@ struct Played {
     std::vector<std::shared_ptr<Card>> handAfter;
 };
 
+// The foe lost what the blow dealt, or all it had when the blow was more.
+void ExpectFoeTook(const Played& played, float damage) {
+    const float dealt = played.before.FoeStanding() - played.after.FoeStanding();
+    EXPECT_EQ(dealt, std::min(damage, played.before.FoeStanding()));
+}
+
 // The hero of the card's occupation plays it at `level` on the foe, its ally or a cell, as the acting hero of
 // the heroes' turn, with points to spare; the battle runs until everyone is at rest again.
 // A cell card aims at `cell` when one is given; `watch` sees the hero after every frame of the battle.
@@ -279,8 +285,7 @@ TEST(ContentCards, EveryHeroCardChangesTheBattleAndDoesWhatItsTextSays) {
             settled.hand += 1;
             EXPECT_NE(play.before, settled) << "nothing changed but the cost";
             if (skill.text.find("!D!") != std::string::npos) {
-                const float dealt = play.before.FoeStanding() - play.after.FoeStanding();
-                EXPECT_EQ(dealt, std::min(skill.damage, play.before.FoeStanding()));
+                ExpectFoeTook(play, skill.damage);
             }
             if (skill.text.find("!B!") != std::string::npos) {
                 const bool forAlly = skill.range->Type == TargetType::Teammate;
@@ -413,8 +418,7 @@ TEST(ContentCards, ATrapLaidUnderAFoeBitesItForItsSkillsDamage) {
             ASSERT_NE(trapSkill, 0) << "no trap was laid";
             const float bite = Skill(trapSkill, trapLevel).damage;
             EXPECT_GT(bite, 0.0f);
-            const float dealt = played.before.FoeStanding() - played.after.FoeStanding();
-            EXPECT_EQ(dealt, std::min(bite, played.before.FoeStanding()));
+            ExpectFoeTook(played, bite);
             ++checked;
         }
     }
@@ -450,8 +454,7 @@ TEST(ContentCards, AnObjectSummonBesideAFoeStrikesItForItsSkillsDamage) {
             ASSERT_TRUE(played.played);
             const float strike = Skill(strikeSkill, strikeLevel).damage;
             EXPECT_GT(strike, 0.0f);
-            const float dealt = played.before.FoeStanding() - played.after.FoeStanding();
-            EXPECT_EQ(dealt, std::min(strike, played.before.FoeStanding()));
+            ExpectFoeTook(played, strike);
             ++checked;
         }
     }
