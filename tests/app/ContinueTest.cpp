@@ -76,13 +76,8 @@ public:
     bool NewRun() {
         WindowsStart::Instance->NewGame();
         if (!Until([] { return Shown(WindowsSelectTeam::Instance); })) return false;
+        ConfirmFirstThreeHeroes();
         PlayerManager* run = PlayerManager::Instance;
-        run->selects.clear();
-        for (const auto& hero : run->selectCharacters) {
-            if (run->selects.size() < 3) run->selects.push_back(hero.roleId);
-        }
-        WindowsSelectTeam::Instance->gameObject().SetActive(false);
-        run->NewGame();
         return run->playerData && Until([] { return Shown(WindowsGaming::Instance); });
     }
     // Enters the route's first node of a kind as a tap on its map button does.

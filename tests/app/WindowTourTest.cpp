@@ -129,13 +129,8 @@ public:
     // A new journey with the first three heroes of the roster, as the team window's Confirm gives it.
     bool NewRun() {
         if (!Tap("WindowsStart", "NewGame") || !Shown(WindowsSelectTeam::Instance)) return false;
+        ConfirmFirstThreeHeroes();
         PlayerManager* run = PlayerManager::Instance;
-        run->selects.clear();
-        for (const auto& hero : run->selectCharacters) {
-            if (run->selects.size() < 3) run->selects.push_back(hero.roleId);
-        }
-        WindowsSelectTeam::Instance->gameObject().SetActive(false);
-        run->NewGame();
         Wait(1.0f);
         return run->playerData && Shown(WindowsGaming::Instance);
     }

@@ -7,6 +7,8 @@
 
 #include "app/ComponentTable.h"
 #include "engine/platform/paths.h"
+#include "run/PlayerManager.h"
+#include "ui/front/WindowsSelectTeam.h"
 
 template <class Base = ::testing::Test>
 class BootingTest : public Base {
@@ -21,3 +23,14 @@ protected:
 private:
     std::string persistent_;
 };
+
+// Starts a run from the open team window with the first three heroes of the roster, as its Confirm does.
+inline void ConfirmFirstThreeHeroes() {
+    PlayerManager* run = PlayerManager::Instance;
+    run->selects.clear();
+    for (const auto& hero : run->selectCharacters) {
+        if (run->selects.size() < 3) run->selects.push_back(hero.roleId);
+    }
+    WindowsSelectTeam::Instance->gameObject().SetActive(false);
+    run->NewGame();
+}
