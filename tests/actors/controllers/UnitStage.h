@@ -47,8 +47,10 @@ struct GameContent {
             GameContent game;
             pack::Diagnostics diagnostics;
             pack::CheckAll(std::string(LANTERNS_SOURCE_DIR) + "/content", game.content, game.assets, diagnostics);
-            game.gameassets =
-                engine::Bundle::LoadFromMemory(engine::Bundle::Write(pack::BundleEntries(game.assets, "gameassets")));
+            auto entries = pack::BundleEntries(game.assets, "gameassets");
+            for (auto& entry : pack::UnitEffectEntries(game.content))
+                entries.push_back(std::move(entry));
+            game.gameassets = engine::Bundle::LoadFromMemory(engine::Bundle::Write(entries));
             RegisterComponentTypes();
             return game;
         }();
