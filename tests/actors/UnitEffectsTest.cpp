@@ -16,12 +16,15 @@
 #include "combat/BaseUnit.h"
 #include "combat/UnitGeneralCalculation.h"
 #include "data/AttrConstan.h"
+#include "engine/assets/asset_catalog.h"
+#include "engine/assets/template.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/world/object.h"
 #include "engine/world/pool.h"
 #include "engine/world/transform.h"
 #include "engine/world/world.h"
+#include "scene/SpawnTools.h"
 
 namespace {
 
@@ -147,4 +150,21 @@ TEST(UnitEffects, BattleSetUpMakesEveryPoolTheCardsNeedSoNoFrameOfThePlayMakesOn
     ASSERT_TRUE(battle.Play(kSwordBlow));
     EXPECT_TRUE(battle.seen.contains("DeathBurst"));
     EXPECT_EQ(battle.stage.world.pools().count(), pools);
+}
+
+// A pooled foe and an instantiated hero look their records up under their templates' names, not under the clone
+// mark and count their copies carry.
+TEST(UnitEffects, CopiesFromPoolsAndInstancesLookTheirRecordsUpUnderTheirTemplatesNames) {
+    UnitStage stage;
+    engine::Object* foeTemplate = SpawnTools::FindTemplate("SkeletonGuard");
+    ASSERT_NE(foeTemplate, nullptr);
+    engine::Object* foe = SpawnTools::Spawn(*foeTemplate)->Spawn();
+    const auto heroTemplate = engine::Assets::Get<engine::Template>("Archer");
+    ASSERT_TRUE(heroTemplate);
+    engine::Object* hero = heroTemplate->Instantiate();
+    ASSERT_TRUE(foe && hero);
+    EXPECT_NE(foe->name(), "SkeletonGuard");
+    EXPECT_NE(hero->name(), "Archer");
+    EXPECT_EQ(foe->GetComponent<EnemyCharacterController>()->GetObjName(), "SkeletonGuard");
+    EXPECT_EQ(hero->GetComponent<NewCharacterController>()->GetObjName(), "BasicArcher");
 }
