@@ -15,6 +15,7 @@
 #include "tools/pack/lib/DescribedJson.h"
 #include "tools/pack/lib/IconSet.h"
 #include "tools/pack/lib/PlayRules.h"
+#include "tools/pack/lib/SceneFields.h"
 #include "tools/pack/lib/TableRules.h"
 
 namespace pack {
@@ -120,6 +121,7 @@ bool CheckAll(const std::string& contentFolder, Content& content, ContentAssets&
     if (ComposeTemplates(assets, diagnostics)) {
         CheckTableRules(content, assets, diagnostics);
         CheckPlayRules(content, assets, diagnostics);
+        CheckSceneFields(assets, diagnostics);
         CheckBuildable(assets, diagnostics);
     }
     FillSceneConfigurations(content, assets);
