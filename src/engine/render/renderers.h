@@ -214,7 +214,11 @@ public:
     float textSize = 56.0f;  // canvas units
     float unitSize = 0.01f;
     int sortingOrder = 100;
-    BOOST_DESCRIBE_CLASS(FloatingNumbers, (), (lifetime, rise, textSize, unitSize, sortingOrder), (), ())
+    // A dark rim around each text, in canvas units, so that it reads over bright and busy ground alike; 0 for none.
+    float outlineWidth = 0.0f;
+    glm::vec4 outlineColour{0.05f, 0.05f, 0.08f, 0.9f};
+    BOOST_DESCRIBE_CLASS(FloatingNumbers, (),
+                         (lifetime, rise, textSize, unitSize, sortingOrder, outlineWidth, outlineColour), (), ())
 
     struct Entry {
         std::string text;
@@ -230,7 +234,7 @@ public:
     static void SetTextPainter(TextPainter painter);
 
     void Spawn(std::string text, glm::vec3 worldPosition, glm::vec4 colour);
-    // A text shaded from `top` at its upper edge to `bottom` at its lower edge.
+    // A text shaded from `top` at its upper edge to `bottom` at its lower edge, over its outline.
     void Spawn(std::string text, glm::vec3 worldPosition, glm::vec4 top, glm::vec4 bottom);
     void Update() override;
     void OnEnable() override;

@@ -153,3 +153,19 @@ TEST_F(EndTurnTest, TheWarningNamesTheHeroesWhoPlayedNothingWithOneBlankBetweenW
     ASSERT_TRUE(dialog->IsOpen());
     EXPECT_EQ(dialog->desc->text(), wren + " can still act.");
 }
+
+TEST_F(EndTurnTest, TheWarningHidesTheArrowOfALevelThatArrivedAfterTheButton) {
+    // The level, with its arrow, comes after the battle bar was built and its button started.
+    auto& object = scene.world.CreateObject("arrow");
+    auto& arrow = object.AddComponent<TargetingArrow>();
+    scene.Run(kFrame);
+    arrow.EnableArrow(true);
+    button->Click();
+    ASSERT_TRUE(dialog->IsOpen());
+    EXPECT_FALSE(arrow.isArrowEnabled);
+    for (const auto& part : arrow.arrow)
+        EXPECT_FALSE(part->activeSelf());
+    dialog->Cancel();
+    scene.Run(kFrame);
+    EXPECT_FALSE(arrow.isArrowEnabled) << "cancelled, the turn goes on without the aimed arrow";
+}

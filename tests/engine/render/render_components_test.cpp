@@ -253,6 +253,40 @@ TEST_F(RenderComponentsTest, AFloatingTextShadesFromItsTopColourToItsBottomColou
     FloatingNumbers::SetTextPainter(nullptr);
 }
 
+TEST_F(RenderComponentsTest, AnOutlinedFloatingTextLiesOverItsDarkRimAndAloneTakesTheShade) {
+    FloatingNumbers::SetTextPainter([](DrawList& out, const std::string&, glm::vec4 colour, float) {
+        // One texture for all, as a glyph atlas is: the text joins the rim's last batch.
+        if (out.batches.empty()) out.batches.emplace_back();
+        UiBatch& batch = out.batches.back();
+        const auto first = static_cast<std::uint32_t>(batch.vertices.size());
+        for (const glm::vec2 at : {glm::vec2(0, -4), glm::vec2(10, 0), glm::vec2(0, 4)})
+            batch.vertices.push_back({at, {0, 0}, colour});
+        batch.indices.insert(batch.indices.end(), {first, first + 1, first + 2});
+    });
+    FloatingNumbers& numbers = world.CreateObject("numbers").AddComponent<FloatingNumbers>();
+    numbers.outlineWidth = 3.0f;
+    numbers.outlineColour = glm::vec4(0, 0, 0, 0.9f);
+    const glm::vec4 top(1, 0, 0, 1);
+    const glm::vec4 bottom(0, 0, 1, 0.5f);
+    numbers.Spawn("-7", {0, 0, 0}, top, bottom);
+    ASSERT_EQ(numbers.Entries().size(), 1u);
+    std::vector<UiVertex> all;
+    for (const auto& batch : numbers.Entries()[0].drawList.batches)
+        all.insert(all.end(), batch.vertices.begin(), batch.vertices.end());
+    constexpr std::size_t kRim = 8 * 3;
+    ASSERT_EQ(all.size(), kRim + 3) << "eight copies of the shape round the text, then the text";
+    glm::vec2 spread(0.0f);
+    for (std::size_t i = 0; i < kRim; ++i) {
+        EXPECT_EQ(all[i].colour, numbers.outlineColour) << i;
+        spread = glm::max(spread, glm::abs(all[i].position - all[i % 3 + kRim].position));
+    }
+    EXPECT_EQ(spread, glm::vec2(3.0f)) << "the rim reaches the outline's width every way";
+    EXPECT_EQ(all[kRim].colour, top);
+    EXPECT_EQ(all[kRim + 1].colour, glm::vec4(0.5f, 0, 0.5f, 0.75f));
+    EXPECT_EQ(all[kRim + 2].colour, bottom);
+    FloatingNumbers::SetTextPainter(nullptr);
+}
+
 TEST_F(RenderComponentsTest, DebugLinesLastTheirTimeAndAtLeastOneFrame) {
     DebugDraw::Line({0, 0, 0}, {1, 0, 0});
     DebugDraw::Ray({0, 0, 0}, {0, 2, 0}, {1, 0, 0, 1}, 0.5f);
