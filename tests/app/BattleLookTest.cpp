@@ -1,8 +1,8 @@
 // The first battle of a journey on the packed game, looked at as a player meets it on a 16:9 and a 20:9 screen:
 // the start-up loading screen before the card pictures arrive, a touch on a hand card's cost badge, the pile points
-// on their counters at every screen shape from 16:10 to 20:9, a card flying into the Ashes counter, the portrait of
-// the acting enemy, and the numbers that rise over the units the enemies strike. With LANTERNS_SHOTS set, each is
-// also saved as a PNG into that folder, to be looked at.
+// on their counters at every screen shape from 16:10 to 20:9, a played Stride flying into the Ashes counter, the
+// portrait of the acting enemy, and the numbers that rise over the units the enemies strike. With LANTERNS_SHOTS set,
+// each is also saved as a PNG into that folder, to be looked at.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +16,7 @@
 #include "actors/controllers/FllowCamera.h"
 #include "battle/SelectUnitManager.h"
 #include "battle/TurnBaseAnalyzeManager.h"
+#include "cards/Card.h"
 #include "cards/view/BaseClick.h"
 #include "cards/view/CardObject.h"
 #include "cards/view/HandCardManager.h"
@@ -25,6 +26,7 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/core/format.h"
+#include "engine/platform/input.h"
 #include "engine/platform/paths.h"
 #include "engine/platform/settings.h"
 #include "engine/platform/window.h"
@@ -35,6 +37,7 @@
 #include "engine/world/object.h"
 #include "engine/world/world.h"
 #include "playtest/BattlePolicy.h"
+#include "playtest/BattleSight.h"
 #include "playtest/Session.h"
 #include "playtest/Touch.h"
 #include "run/PlayerManager.h"
@@ -305,22 +308,39 @@ TEST_P(BattleLook, CardsPilesPortraitAndNumbers) {
     }
     battle.Resize(battle.Size());
 
-    // A card sent to the ashes ends its flight on the Ashes counter.
+    // Stride walks the hero and is exhausted: it flies into the Ashes counter, which counts it.
     for (int frame = 0; frame < kBootFrames && !Battle::HandAtRest(); ++frame)
         battle.Wait(playtest::kFrameSeconds);
     ASSERT_TRUE(Battle::HandAtRest());
-    CardObject& leaving = *hand.handCards.back();
-    hand.MoveCardToDiscardPile(input.selectInstanceID, &leaving, EventPosition::AshesPile);
-    // Game time runs at the battle's speed; the picture is taken a third of the way.
-    const float flight = HandCardManager::CardToDiscardPileAnimationTime /
-                         static_cast<float>(std::max(WindowsAction::Instance->speedValue, 1));
-    battle.Wait(flight / 3.0f);
-    battle.See("ashes_flight");
-    battle.Wait(flight);
-    const glm::vec2 landed = ScreenOf(*CardCamera(), leaving.transform().position());
+    const auto stride = std::find_if(hand.handCards.begin(), hand.handCards.end(), [](const auto& card) {
+        const auto logic = card ? card->GetRuntimeCard() : nullptr;
+        return logic && logic->CT == CardType::Move;
+    });
+    ASSERT_NE(stride, hand.handCards.end()) << "the opening hand holds a Stride";
+    const engine::Handle<CardObject> leaving = *stride;
+    battle.player().Tap(ScreenOf(*CardCamera(), leaving->transform().position()));
+    const auto cells = playtest::HighlightedFreeCells();
+    ASSERT_FALSE(cells.empty());
+    const glm::vec2 cell = *Screen::OfCell(cells.front());
+    engine::Input::Current().TouchDown(0, cell);
+    battle.Wait(playtest::kFrameSeconds);
+    engine::Input::Current().TouchUp(0, cell);
+    const float resting = leaving->transform().localScale().x;
+    bool seenFlying = false;
+    for (int frame = 0; frame < kBootFrames && leaving->transform().localScale().x > 0.0f; ++frame) {
+        battle.Wait(playtest::kFrameSeconds);
+        if (!seenFlying && leaving->transform().localScale().x < resting * 0.45f) {
+            seenFlying = true;
+            battle.See("ashes_flight");
+        }
+    }
+    EXPECT_TRUE(seenFlying);
+    const glm::vec2 landed = ScreenOf(*CardCamera(), leaving->transform().position());
     const auto counter = Screen::OfControl(ashesButton);
     EXPECT_NEAR(landed.x, counter->x, kOnCounterPixels);
     EXPECT_NEAR(landed.y, counter->y, kOnCounterPixels);
+    battle.Wait(1.0f);
+    EXPECT_EQ(WindowsAction::Instance->ashesPile->countText->text(), "1");
 
     // With nothing selected the portrait shows the default picture.
     const CharacterImageUpdate* portrait =
