@@ -17,9 +17,13 @@
 #include "battle/SelectUnitManager.h"
 #include "battle/TurnBaseAnalyzeManager.h"
 #include "cards/Card.h"
+#include "cards/CardManager.h"
 #include "cards/view/BaseClick.h"
 #include "cards/view/CardObject.h"
 #include "cards/view/HandCardManager.h"
+#include "combat/BaseUnit.h"
+#include "combat/summons/BaseSummon.h"
+#include "data/DataManager.h"
 #include "data/PositionConvert.h"
 #include "engine/assets/asset_catalog.h"
 #include "engine/canvas/canvas.h"
@@ -159,9 +163,15 @@ public:
 
     // A new journey with the first three heroes, straight into its first battle, past the guide, until the
     // selected hero's hand lies dealt and still.
-    bool Enter() {
+    bool Enter(const std::vector<int>& team = {}) {
         if (!Tap("WindowsStart", "NewGame") || !Shown(WindowsSelectTeam::Instance)) return false;
-        ConfirmFirstThreeHeroes();
+        if (team.empty()) {
+            ConfirmFirstThreeHeroes();
+        } else {
+            PlayerManager::Instance->selects = team;
+            WindowsSelectTeam::Instance->gameObject().SetActive(false);
+            PlayerManager::Instance->NewGame();
+        }
         Wait(1.0f);
         const auto& ways = PlayerManager::Instance->sceneInfo.gameWays;
         const auto battle =
@@ -387,6 +397,66 @@ TEST_P(BattleLook, CardsPilesPortraitAndNumbers) {
     }
     EXPECT_TRUE(enemySeen) << "no enemy acted";
     EXPECT_TRUE(numberSeen) << "no number rose over a unit in the enemies' turn";
+}
+
+// The lantern warden's wisp, summoned onto the board, fights on the heroes' side under a role of its own: selected,
+// it shows the default portrait.
+TEST_P(BattleLook, ASummonedWispShowsTheDefaultPortrait) {
+    constexpr int kShieldBearer = 101;
+    constexpr int kArcher = 102;
+    constexpr int kWarden = 104;
+    constexpr int kSummonWisp = 4033;
+    Battle battle(GetParam());
+    ASSERT_TRUE(battle.AtTitle());
+    ASSERT_TRUE(battle.Enter({kShieldBearer, kWarden, kArcher}));
+    SelectUnitManager& input = *SelectUnitManager::Instance();
+    const DataManager& data = *DataManager::Instance();
+    MyControllerMono* warden = nullptr;
+    const auto units = data.GetUnitsAtRuntime();
+    ASSERT_TRUE(units);
+    for (const auto& unit : *units)
+        if (unit->roleId == kWarden) warden = PublicDataManager::FindController(unit->objInstanceId);
+    ASSERT_TRUE(warden);
+    input.TrySwitchCharacter(warden, false);
+    for (int frame = 0; frame < kBootFrames && !(Battle::HandAtRest() && input.selectInstanceID == warden->instanceID);
+         ++frame)
+        battle.Wait(playtest::kFrameSeconds);
+    ASSERT_TRUE(Battle::HandAtRest());
+
+    // The summoning card in her hand, played on a free cell beside her.
+    std::vector<std::shared_ptr<Card>> dealt{
+        CardManager::NewCard(warden->instanceID, data.GetCardById(kSummonWisp, false))};
+    ASSERT_TRUE(dealt.front());
+    dealt.front()->EP = EventPosition::YourHand;
+    CardList* held = CardManager::GetHandCards(warden->instanceID);
+    ASSERT_TRUE(held);
+    held->push_back(dealt.front());
+    HandCardManager::Instance->InsertCardsToHand(warden->instanceID, dealt);
+    for (int frame = 0; frame < kBootFrames && !Battle::HandAtRest(); ++frame)
+        battle.Wait(playtest::kFrameSeconds);
+    ASSERT_FALSE(HandCardManager::Instance->handCards.empty());
+    const CardObject* summon = HandCardManager::Instance->handCards.back().get();
+    ASSERT_TRUE(summon);
+    battle.player().Tap(ScreenOf(*CardCamera(), summon->transform().position()));
+    const auto cells = playtest::HighlightedFreeCells();
+    ASSERT_FALSE(cells.empty());
+    battle.player().Tap(*Screen::OfCell(cells.front()));
+    battle.Wait(3.0f);
+    const MyControllerMono* wisp = nullptr;
+    const auto after = data.GetUnitsAtRuntime();
+    for (const auto& unit : *after) {
+        if (!unit) continue;
+        const MyControllerMono* mono = PublicDataManager::FindController(unit->objInstanceId);
+        if (mono && mono->GetComponent<PetSummon>()) wisp = mono;
+    }
+    ASSERT_TRUE(wisp) << "no wisp came";
+
+    const CharacterImageUpdate* portrait =
+        WindowsAction::Instance->gameObject().GetComponentInChildren<CharacterImageUpdate>();
+    input.selectInstanceID = wisp->instanceID;
+    battle.Wait(playtest::kFrameSeconds);
+    EXPECT_EQ(PortraitPicture(*portrait), engine::PictureRef{kDefaultPortrait}.Get());
+    battle.See("portrait_pet");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, BattleLook,
