@@ -23,6 +23,7 @@
 #include "cards/view/HandCardManager.h"
 #include "combat/BaseUnit.h"
 #include "combat/summons/BaseSummon.h"
+#include "data/AttrConstan.h"
 #include "data/DataManager.h"
 #include "data/PositionConvert.h"
 #include "engine/assets/asset_catalog.h"
@@ -106,6 +107,14 @@ glm::vec3 FacePoint(const CardObject& card, glm::vec2 facePoint) {
     if (!canvas || !rect) return card.transform().position();
     const glm::vec2 local = (facePoint - canvas->size() * rect->pivot()) * canvas->worldUnitsPerCanvasUnit;
     return glm::vec3(face->transform().localToWorldMatrix() * glm::vec4(local.x, -local.y, 0.0f, 1.0f));
+}
+
+// The heroes on the board, by unit object id.
+std::vector<int> UnitsOfHeroes() {
+    std::vector<int> ids;
+    for (const auto& unit : playtest::UnitsOf(true))
+        ids.push_back(unit.id);
+    return ids;
 }
 
 engine::ImageRef PortraitPicture(const CharacterImageUpdate& portrait) {
@@ -397,6 +406,19 @@ TEST_P(BattleLook, CardsPilesPortraitAndNumbers) {
     }
     EXPECT_TRUE(enemySeen) << "no enemy acted";
     EXPECT_TRUE(numberSeen) << "no number rose over a unit in the enemies' turn";
+
+    // A blow that a hero's block partly took: the two texts over the hero stack instead of covering each other.
+    const int struck = UnitsOfHeroes().front();
+    PublicDataManager::SpawnAttrNumber(AttrConstan::DefensePhy, 5, struck);
+    PublicDataManager::SpawnAttrNumber(AttrConstan::HP, -4, struck);
+    const engine::FloatingNumbers* numbers = FloatingTexts();
+    ASSERT_TRUE(numbers && numbers->Entries().size() >= 2);
+    const auto& block = numbers->Entries()[numbers->Entries().size() - 2];
+    const auto& blow = numbers->Entries().back();
+    EXPECT_FALSE(block.text.empty()) << "the block's name in this language";
+    EXPECT_GT(blow.position.y, block.position.y);
+    battle.Wait(0.4f);
+    battle.See("block_and_blow");
 }
 
 // The lantern warden's wisp, summoned onto the board, fights on the heroes' side under a role of its own: selected,

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <atomic>
 
+#include <glm/geometric.hpp>
+
 #include "engine/assets/component_registry.h"
 #include "engine/canvas/font_library.h"
 #include "engine/canvas/text_layout.h"
@@ -173,7 +175,12 @@ void FloatingNumbers::Spawn(std::string text, glm::vec3 worldPosition, glm::vec4
 void FloatingNumbers::Spawn(std::string text, glm::vec3 worldPosition, glm::vec4 top, glm::vec4 bottom) {
     Entry entry;
     entry.text = std::move(text);
-    entry.position = worldPosition;
+    entry.anchor = worldPosition;
+    const float line = textSize * unitSize * StackLineSpacing;
+    const auto stacked = std::count_if(entries_.begin(), entries_.end(), [&](const Entry& other) {
+        return other.age < lifetime * StackWindow && glm::distance(other.anchor, worldPosition) < line * 0.5f;
+    });
+    entry.position = worldPosition + glm::vec3(0.0f, line * static_cast<float>(stacked), 0.0f);
     entry.colour = top;
     DrawList& list = entry.drawList;
     if (outlineWidth > 0.0f && outlineColour.a > 0.0f) {

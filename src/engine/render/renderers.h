@@ -220,12 +220,18 @@ public:
     BOOST_DESCRIBE_CLASS(FloatingNumbers, (),
                          (lifetime, rise, textSize, unitSize, sortingOrder, outlineWidth, outlineColour), (), ())
 
+    // Texts spawned over one point while an earlier one there is in the first half of its life stack upwards, a
+    // line apart, rather than cover each other (a blow and the block it broke, a buff and its number).
+    static constexpr float StackLineSpacing = 1.1f;
+    static constexpr float StackWindow = 0.5f;
+
     struct Entry {
         std::string text;
-        glm::vec3 position;
+        glm::vec3 position;  // where it starts, stacked
         glm::vec4 colour;
         float age = 0.0f;
         DrawList drawList;
+        glm::vec3 anchor{0.0f};  // where it was asked for
     };
 
     // Draws a text into a draw list, centred on the canvas origin. The default lays it out with the

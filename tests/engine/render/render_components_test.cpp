@@ -287,6 +287,30 @@ TEST_F(RenderComponentsTest, AnOutlinedFloatingTextLiesOverItsDarkRimAndAloneTak
     FloatingNumbers::SetTextPainter(nullptr);
 }
 
+TEST_F(RenderComponentsTest, FloatingTextsOverOnePointStackWhileTheEarlierAreYoung) {
+    FloatingNumbers::SetTextPainter([](DrawList&, const std::string&, glm::vec4, float) {});
+    FloatingNumbers& numbers = world.CreateObject("numbers").AddComponent<FloatingNumbers>();
+    numbers.lifetime = 1.0f;
+    numbers.textSize = 50.0f;
+    numbers.unitSize = 0.01f;
+    const float line = 0.5f * FloatingNumbers::StackLineSpacing;
+    const glm::vec3 head{1.0f, 2.0f, 0.0f};
+    numbers.Spawn("-6", head, glm::vec4(1));
+    numbers.Spawn("Block", head, glm::vec4(1));
+    numbers.Spawn("Weak", head + glm::vec3(0.1f, 0.0f, 0.0f), glm::vec4(1));
+    numbers.Spawn("-2", {4.0f, 2.0f, 0.0f}, glm::vec4(1));
+    ASSERT_EQ(numbers.Entries().size(), 4u);
+    EXPECT_EQ(numbers.Entries()[0].position, head);
+    EXPECT_NEAR(numbers.Entries()[1].position.y, head.y + line, 1e-5f);
+    EXPECT_NEAR(numbers.Entries()[2].position.y, head.y + 2.0f * line, 1e-5f) << "close enough counts as one point";
+    EXPECT_EQ(numbers.Entries()[3].position, glm::vec3(4.0f, 2.0f, 0.0f)) << "another unit's text stands alone";
+    for (int i = 0; i < 36; ++i)
+        world.Tick(kFrame);
+    numbers.Spawn("-3", head, glm::vec4(1));
+    EXPECT_EQ(numbers.Entries().back().position, head) << "the earlier ones are past their first half";
+    FloatingNumbers::SetTextPainter(nullptr);
+}
+
 TEST_F(RenderComponentsTest, DebugLinesLastTheirTimeAndAtLeastOneFrame) {
     DebugDraw::Line({0, 0, 0}, {1, 0, 0});
     DebugDraw::Ray({0, 0, 0}, {0, 2, 0}, {1, 0, 0, 1}, 0.5f);
