@@ -92,11 +92,11 @@ PilePoints::Basis PilePoints::Current() const {
     basis.screen = engine::Screen::Size();
     if (const FllowCamera* rig = FllowCamera::Instance) {
         if (const engine::Camera* cards = rig->cardCamera.get()) {
-            basis.cardCamera = cards;
+            basis.cardCamera = cards->GetInstanceID();
             basis.cardCameraAt = cards->transform().position();
             basis.cardCameraSize = cards->lens.orthographicSize;
         }
-        basis.uiCamera = rig->uiCamera.get();
+        if (const engine::Camera* lens = rig->uiCamera.get()) basis.uiCamera = lens->GetInstanceID();
     }
     for (const BasePile* pile :
          {static_cast<const BasePile*>(drawPile.get()), static_cast<const BasePile*>(discardPile.get()),

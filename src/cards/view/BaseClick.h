@@ -71,8 +71,9 @@ private:
     // What the points were worked out from.
     struct Basis {
         glm::vec2 screen{0.0f};
-        const void* cardCamera = nullptr;
-        const void* uiCamera = nullptr;
+        // Instance ids, which a camera made later never takes over.
+        int cardCamera = 0;
+        int uiCamera = 0;
         glm::vec3 cardCameraAt{0.0f};
         float cardCameraSize = 0.0f;
         std::uint64_t buttons = 0;
