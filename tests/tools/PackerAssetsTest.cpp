@@ -16,7 +16,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 pack::AssetFile Asset(std::string name, std::string type, std::string text, std::string bundle = "gameassets") {
-    return {name, std::move(type), std::move(bundle), name + ".json", Json::parse(text)};
+    return {name, std::move(type), std::move(bundle), name + ".json", Json::parse(text), text};
 }
 
 // One hero with a blow, a shot and a walk; its template's animator plays the blow and the shot.

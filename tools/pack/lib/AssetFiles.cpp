@@ -68,6 +68,7 @@ void ReadFile(const fs::path& root, const fs::path& path, const std::string& typ
     file.type = type;
     file.bundle = bundle;
     file.file = relative;
+    file.text = text;
     try {
         file.json = Json::parse(text);
     } catch (const Json::parse_error& failure) {
@@ -239,6 +240,11 @@ private:
 };
 
 }  // namespace
+
+int LineOfText(const AssetFile& file, std::string_view needle) {
+    const std::size_t at = file.text.find(needle);
+    return at == std::string::npos ? 1 : LineOf(file.text, at);
+}
 
 const AssetFile* ContentAssets::Find(std::string_view name, std::string_view type) const {
     for (const auto& file : files) {

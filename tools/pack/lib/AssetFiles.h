@@ -28,7 +28,11 @@ struct AssetFile {
     std::string bundle;  // "gameassets" or the scene's name
     std::string file;    // relative to the content folder
     nlohmann::ordered_json json;
+    std::string text = {};  // the file as written, for the lines of problems found after composing
 };
+
+// The line of the first place where `needle` stands in the file as written, from 1; 1 when it stands nowhere.
+int LineOfText(const AssetFile& file, std::string_view needle);
 
 struct ContentAssets {
     std::vector<AssetFile> files;  // in path order

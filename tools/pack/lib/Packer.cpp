@@ -16,6 +16,7 @@
 #include "tools/pack/lib/EffectRules.h"
 #include "tools/pack/lib/IconSet.h"
 #include "tools/pack/lib/PlayRules.h"
+#include "tools/pack/lib/SceneFields.h"
 #include "tools/pack/lib/TableRules.h"
 
 namespace pack {
@@ -129,6 +130,7 @@ bool CheckAll(const std::string& contentFolder, Content& content, ContentAssets&
         CheckTableRules(content, assets, diagnostics);
         CheckPlayRules(content, assets, diagnostics);
         CheckEffectRules(content, assets, diagnostics);
+        CheckSceneFields(assets, diagnostics);
         CheckBuildable(assets, diagnostics);
     }
     FillSceneConfigurations(content, assets);
