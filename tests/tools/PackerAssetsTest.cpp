@@ -16,7 +16,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 pack::AssetFile Asset(std::string name, std::string type, std::string text, std::string bundle = "gameassets") {
-    return {name, std::move(type), std::move(bundle), name + ".json", Json::parse(text)};
+    return {name, std::move(type), std::move(bundle), name + ".json", Json::parse(text), text};
 }
 
 // One hero with a blow, a shot and a walk; its template's animator plays the blow and the shot.
@@ -208,6 +208,53 @@ TEST(PackerAssets, BrokenCompositionsAreNamed) {
         EXPECT_FALSE(pack::ComposeTemplates(assets, diagnostics));
         EXPECT_NE(diagnostics.Text().find(c.expected), std::string::npos) << diagnostics.Text();
     }
+}
+
+// A reference to an object that the composed tree lacks is named with the line that writes it; one that an
+// include brings in resolves, and a scene's references reach across its roots.
+TEST(PackerAssets, ReferencesThatLeadNowhereAreNamedAtTheirLine) {
+    const struct {
+        const char* text;
+        const char* expected;  // empty: no problem
+    } cases[] = {
+        {"{\"name\": \"Unit\",\n \"components\": [{\"type\": \"SqGrid\", \"fields\": {\n"
+         "  \"centrePoint\": \"Model/middle\"}}],\n \"children\": [{\"include\": \"figure\", \"name\": \"Model\"}]}",
+         "Unit.json:3: Template [Unit], object [Unit], component [SqGrid], field [centrePoint]: no object at the "
+         "path [Model/middle]"},
+        {R"({"name": "Unit", "components": [{"type": "SqGrid", "fields": {"centrePoint": "Model/head"}}],
+             "children": [{"include": "figure", "name": "Model"}]})",
+         ""},
+        {R"({"name": "Unit", "components": [{"type": "CollisionManager", "fields": {"colliderList": [
+             {"type": "Body", "node": "."}, {"type": "Head", "node": "Model/hat"}]}}],
+             "children": [{"include": "figure", "name": "Model"}]})",
+         "field [colliderList[1].node]: no object at the path [Model/hat]"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        pack::ContentAssets assets;
+        assets.files.push_back(Asset("figure", "template", R"({"name": "Figure", "children": [{"name": "head"}]})"));
+        assets.files.push_back(Asset("Unit", "template", c.text));
+        pack::Diagnostics diagnostics;
+        ASSERT_TRUE(pack::ComposeTemplates(assets, diagnostics)) << diagnostics.Text();
+        pack::CheckBuildable(assets, diagnostics);
+        if (*c.expected == '\0') {
+            EXPECT_TRUE(diagnostics.Empty()) << diagnostics.Text();
+        } else {
+            EXPECT_NE(diagnostics.Text().find(c.expected), std::string::npos) << diagnostics.Text();
+        }
+    }
+    pack::ContentAssets scene;
+    scene.files.push_back(Asset("Scene1", "scene",
+                                R"({"objects": [{"name": "Grid", "children": [{"name": "Centre"}]},
+                                    {"name": "Board", "components": [{"type": "SqGrid", "fields":
+                                     {"centrePoint": "Grid/Centre", "startPoint": "Grid/Corner"}}]}]})",
+                                "Scene1"));
+    pack::Diagnostics diagnostics;
+    ASSERT_TRUE(pack::ComposeTemplates(scene, diagnostics));
+    pack::CheckBuildable(scene, diagnostics);
+    EXPECT_EQ(diagnostics.Text().find("[Grid/Centre]"), std::string::npos) << diagnostics.Text();
+    EXPECT_NE(diagnostics.Text().find("field [startPoint]: no object at the path [Grid/Corner]"), std::string::npos)
+        << diagnostics.Text();
 }
 
 TEST(PackerAssets, TheGamesOwnContentHasNoProblems) {

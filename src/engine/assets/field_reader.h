@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <glm/gtc/quaternion.hpp>
@@ -52,9 +53,18 @@ public:
             fixup(resolve, *this);
         fixups_.clear();
     }
-    // Only checking: references are not resolved, so no fix-ups are kept.
+    // Only checking: references are not resolved, so no fix-ups are kept; their paths are noted instead, for a
+    // checker that knows the tree to look them up.
     void SetChecking(bool checking) { checking_ = checking; }
     bool checking() const { return checking_; }
+    struct Reference {
+        std::string field;
+        std::string path;
+    };
+    void NoteReference(std::string field, std::string path) {
+        references_.push_back({std::move(field), std::move(path)});
+    }
+    const std::vector<Reference>& references() const { return references_; }
 
     const std::vector<std::string>& errors() const { return errors_; }
     const std::string& where() const { return where_; }
@@ -64,6 +74,7 @@ private:
     bool checking_ = false;
     std::vector<std::string> errors_;
     std::vector<std::function<void(const PathResolver&, FieldReadContext&)>> fixups_;
+    std::vector<Reference> references_;
 };
 
 namespace detail {
@@ -252,7 +263,10 @@ bool ReadField(const Json& json, T& out, std::string_view field, FieldReadContex
                           Format("expected the path of an object in this template, found {0}", detail::Quoted(json)));
             return false;
         }
-        if (context.checking()) return true;
+        if (context.checking()) {
+            context.NoteReference(std::string(field), json.get<std::string>());
+            return true;
+        }
         T* slot = &out;
         context.Defer([slot, path = json.get<std::string>(), name = std::string(field)](const PathResolver& resolve,
                                                                                         FieldReadContext& where) {

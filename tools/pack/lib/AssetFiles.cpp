@@ -48,6 +48,12 @@ int LineOf(const std::string& text, std::size_t offset) {
     return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
 }
 
+// The line of the first place a text is written, or 1 when it is not (it came in with an included template).
+int LineOfText(const std::string& text, const std::string& written) {
+    const std::size_t at = text.find(written);
+    return at == std::string::npos ? 1 : LineOf(text, at);
+}
+
 std::vector<fs::path> JsonFilesBelow(const fs::path& folder) {
     std::vector<fs::path> files;
     std::error_code failure;
@@ -68,6 +74,7 @@ void ReadFile(const fs::path& root, const fs::path& path, const std::string& typ
     file.type = type;
     file.bundle = bundle;
     file.file = relative;
+    file.text = text;
     try {
         file.json = Json::parse(text);
     } catch (const Json::parse_error& failure) {
@@ -315,6 +322,8 @@ void CheckBuildable(const ContentAssets& assets, Diagnostics& diagnostics) {
             }
             for (const auto& problem : made->Check(engine::ComponentRegistry::Main()))
                 diagnostics.Add({file.file, 1}, problem);
+            for (const auto& broken : made->CheckReferences(engine::ComponentRegistry::Main()))
+                diagnostics.Add({file.file, LineOfText(file.text, Json(broken.path).dump())}, broken.message);
         }
     }
 }

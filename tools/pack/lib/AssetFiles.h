@@ -28,6 +28,7 @@ struct AssetFile {
     std::string bundle;  // "gameassets" or the scene's name
     std::string file;    // relative to the content folder
     nlohmann::ordered_json json;
+    std::string text;  // as written, for the lines of problems
 };
 
 struct ContentAssets {
@@ -46,8 +47,9 @@ ContentAssets ReadAssets(const std::string& folder, Diagnostics& diagnostics);
 // itself or a malformed grid is a problem. Answers whether everything was expanded.
 bool ComposeTemplates(ContentAssets& assets, Diagnostics& diagnostics);
 
-// Every composed template and scene builds as the game builds it: each component type and field is known, and
-// every animator finds its clips and state behaviours. Problems name the file.
+// Every composed template and scene builds as the game builds it: each component type and field is known, every
+// reference to an object of the tree leads to one, and every animator finds its clips and state behaviours.
+// Problems name the file, and the line where a broken reference is written.
 void CheckBuildable(const ContentAssets& assets, Diagnostics& diagnostics);
 
 // The bundle entries of one bundle, in path order, as CBOR; the same content always gives the same bytes.
