@@ -65,6 +65,16 @@ public:
         references_.push_back({std::move(field), std::move(path)});
     }
     const std::vector<Reference>& references() const { return references_; }
+    // Names of assets (of the kind `type`, as bundles file it), noted while checking.
+    struct AssetName {
+        std::string field;
+        std::string type;
+        std::string name;
+    };
+    void NoteAsset(std::string field, std::string type, std::string name) {
+        assetNames_.push_back({std::move(field), std::move(type), std::move(name)});
+    }
+    const std::vector<AssetName>& assetNames() const { return assetNames_; }
 
     const std::vector<std::string>& errors() const { return errors_; }
     const std::string& where() const { return where_; }
@@ -75,6 +85,7 @@ private:
     std::vector<std::string> errors_;
     std::vector<std::function<void(const PathResolver&, FieldReadContext&)>> fixups_;
     std::vector<Reference> references_;
+    std::vector<AssetName> assetNames_;
 };
 
 namespace detail {
@@ -99,7 +110,9 @@ struct IsHandle<Handle<T>> : std::true_type {
 template <class T>
 struct IsAssetRef : std::false_type {};
 template <class T>
-struct IsAssetRef<AssetRef<T>> : std::true_type {};
+struct IsAssetRef<AssetRef<T>> : std::true_type {
+    using Target = T;
+};
 
 template <class T>
 struct IsGlmVector : std::false_type {};
@@ -248,6 +261,10 @@ bool ReadField(const Json& json, T& out, std::string_view field, FieldReadContex
             out = T{};
         } else if (json.is_string()) {
             out = T{json.get<std::string>()};
+            if (context.checking() && !out.name.empty()) {
+                using Kind = AssetKind<typename detail::IsAssetRef<T>::Target>;
+                context.NoteAsset(std::string(field), std::string(Kind::kType), out.name);
+            }
         } else {
             context.Error(field, Format("expected the name of an asset, found {0}", detail::Quoted(json)));
             return false;

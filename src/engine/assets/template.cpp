@@ -354,6 +354,19 @@ const Template::Node* FindNode(const std::vector<Template::Node>& roots, std::st
     return nullptr;
 }
 
+// Reads every known component's fields in checking mode and hands each context, with what it noted, to `fn`.
+template <class Fn>
+void EachCheckedComponent(const std::vector<Template::Node>& roots, const ComponentRegistry& registry, Fn fn) {
+    EachComponent(roots, [&](const Template::Node::ComponentNode& component, const std::string& path) {
+        const ComponentRegistry::Type* type = registry.Find(component.type);
+        if (!type) return;
+        FieldReadContext context(Format("object [{0}], component [{1}]", path, component.type));
+        context.SetChecking(true);
+        type->check(component.fields, context);
+        fn(context);
+    });
+}
+
 }  // namespace
 
 std::vector<std::string> Template::Check(const ComponentRegistry& registry) const {
@@ -376,12 +389,7 @@ std::vector<std::string> Template::Check(const ComponentRegistry& registry) cons
 
 std::vector<Template::BrokenReference> Template::CheckReferences(const ComponentRegistry& registry) const {
     std::vector<BrokenReference> broken;
-    EachComponent(roots_, [&](const Node::ComponentNode& component, const std::string& path) {
-        const ComponentRegistry::Type* type = registry.Find(component.type);
-        if (!type) return;
-        FieldReadContext context(Format("object [{0}], component [{1}]", path, component.type));
-        context.SetChecking(true);
-        type->check(component.fields, context);
+    EachCheckedComponent(roots_, registry, [&](const FieldReadContext& context) {
         for (const auto& reference : context.references()) {
             if (FindNode(roots_, reference.path)) continue;
             broken.push_back({Format("Template [{0}], {1}, field [{2}]: no object at the path [{3}]", name_,
@@ -390,6 +398,17 @@ std::vector<Template::BrokenReference> Template::CheckReferences(const Component
         }
     });
     return broken;
+}
+
+std::vector<Template::NamedAsset> Template::NamedAssets(const ComponentRegistry& registry) const {
+    std::vector<NamedAsset> named;
+    EachCheckedComponent(roots_, registry, [&](const FieldReadContext& context) {
+        for (const auto& asset : context.assetNames()) {
+            named.push_back({Format("Template [{0}], {1}, field [{2}]", name_, context.where(), asset.field),
+                             asset.type, asset.name});
+        }
+    });
+    return named;
 }
 
 }  // namespace engine

@@ -68,6 +68,13 @@ public:
     // The references by path that lead to no object of the tree, without building anything. Whether the object
     // carries the component asked for is not checked.
     std::vector<BrokenReference> CheckReferences(const ComponentRegistry& registry) const;
+    // An asset that a field names, for a checker that knows which assets exist.
+    struct NamedAsset {
+        std::string where;  // the template, object, component and field
+        std::string type;   // the kind, as bundles file it ("template", "picture"...)
+        std::string name;
+    };
+    std::vector<NamedAsset> NamedAssets(const ComponentRegistry& registry) const;
 
     struct Node;
 

@@ -48,12 +48,6 @@ int LineOf(const std::string& text, std::size_t offset) {
     return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
 }
 
-// The line of the first place a text is written, or 1 when it is not (it came in with an included template).
-int LineOfText(const std::string& text, const std::string& written) {
-    const std::size_t at = text.find(written);
-    return at == std::string::npos ? 1 : LineOf(text, at);
-}
-
 std::vector<fs::path> JsonFilesBelow(const fs::path& folder) {
     std::vector<fs::path> files;
     std::error_code failure;
@@ -292,9 +286,18 @@ bool ComposeTemplates(ContentAssets& assets, Diagnostics& diagnostics) {
     return Composer(assets, diagnostics).ComposeAll();
 }
 
-void CheckBuildable(const ContentAssets& assets, Diagnostics& diagnostics) {
+int LineOfValue(const AssetFile& file, const std::string& value) {
+    const std::size_t at = file.text.find(Json(value).dump());
+    return at == std::string::npos ? 1 : LineOf(file.text, at);
+}
+
+void RegisterGameComponents() {
     static const bool registered = (RegisterComponentTypes(), true);
     (void)registered;
+}
+
+void CheckBuildable(const ContentAssets& assets, Diagnostics& diagnostics) {
+    RegisterGameComponents();
     std::map<std::string, engine::ClipPtr, std::less<>> clips;
     for (const auto& file : assets.files) {
         if (file.type != "clip") continue;
@@ -323,7 +326,7 @@ void CheckBuildable(const ContentAssets& assets, Diagnostics& diagnostics) {
             for (const auto& problem : made->Check(engine::ComponentRegistry::Main()))
                 diagnostics.Add({file.file, 1}, problem);
             for (const auto& broken : made->CheckReferences(engine::ComponentRegistry::Main()))
-                diagnostics.Add({file.file, LineOfText(file.text, Json(broken.path).dump())}, broken.message);
+                diagnostics.Add({file.file, LineOfValue(file, broken.path)}, broken.message);
         }
     }
 }
