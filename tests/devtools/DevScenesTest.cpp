@@ -133,6 +133,23 @@ TEST(DevScenes, TheArenaStandsInTheActionModeWithItsEnemyPropsAndTraps) {
     EXPECT_LT(after, hp);
 }
 
+// The action panel's checks run on the arena's own inputs: the gate's box, a quarter turn about the view axis, the
+// strength's packed attribute id and a ray at chest height along the arena that sees only the ground's layer, so
+// it passes the units and meets the gate.
+TEST(DevScenes, TheArenasCheckButtonsMeasureTheScenesOwnObjects) {
+    run_world::RunWorld run;
+    ASSERT_TRUE(run.Ready());
+    ASSERT_NE(OpenScene(run, "arena"), nullptr);
+    engine::LogCapture log;
+    ASSERT_TRUE(Press(*run.world, "Maths"));
+    EXPECT_TRUE(log.Contains("TestMathf size (0.5, 2.5, 2)")) << "the gate's box";
+    ASSERT_TRUE(Press(*run.world, "Maths 2"));
+    EXPECT_TRUE(log.Contains("Origin Attr Is [202]"));
+    EXPECT_TRUE(log.Contains("Effect Value Is [1]"));
+    ASSERT_TRUE(Press(*run.world, "Ray"));
+    EXPECT_TRUE(log.Contains("TestRay hit [Gate]")) << "the ray looks past the units to the gate";
+}
+
 TEST(DevScenes, TheCheatsStandOnALevelWithTheHeroSelectedAndTheirButtonsAct) {
     run_world::RunWorld run;
     ASSERT_TRUE(run.Ready());
