@@ -330,6 +330,29 @@ TEST(DevScenes, TheArenasHeroPullsItsLeversRidesTheLiftAndIsHurtByEachTrap) {
     }
 }
 
+// The gate's lever shows its hint while the hero stands in reach and throws its handle over when pulled; once the
+// gate has risen the handle swings back and the hint is gone with the hero.
+TEST(DevScenes, TheArenasLeverHintsInReachAndThrowsItsHandle) {
+    ArenaRun arena;
+    ASSERT_NE(arena.hero, nullptr);
+    arena.ai->enableAI = false;
+    engine::Object* hint = Named(*arena.run.world, "GateLever")->FindChild("hint");
+    const engine::Object* handle = Named(*arena.run.world, "GateLever")->FindChild("handle");
+    ASSERT_TRUE(hint && handle);
+    const float rest = handle->transform().localPosition().x;
+    EXPECT_FALSE(hint->activeSelf()) << "no hint with the hero away";
+    arena.MoveHeroTo(8);
+    EXPECT_TRUE(hint->activeSelf()) << "the hero can pull";
+    arena.Operate();
+    arena.Hold(Inputs{}, 0.5f);
+    EXPECT_NEAR(handle->transform().localPosition().x, -rest, 0.01f) << "the handle is thrown over";
+    EXPECT_FALSE(hint->activeSelf()) << "a pulled lever hints no more";
+    arena.Hold(Inputs{}, 2.0f);
+    EXPECT_NEAR(handle->transform().localPosition().x, rest, 0.01f) << "the handle swings back with the gate up";
+    arena.MoveHeroTo(2);
+    EXPECT_FALSE(hint->activeSelf());
+}
+
 // The goblin closes in and strikes, but its body stops at the hero's: it never walks into or through him.
 TEST(DevScenes, TheArenasGoblinStrikesFromBeforeTheHeroAndNeverWalksThroughHim) {
     ArenaRun arena;
