@@ -140,10 +140,10 @@ engine::Object& DevSceneSetup::SceneRoot() {
 
 void DevSceneSetup::SpawnUnits() {
     for (const DevSceneUnit& unit : units) {
-        const auto made = engine::Assets::Get<engine::Template>(unit.templateName);
+        const auto made = unit.templateName.Get();
         engine::Object* copy = made ? made->Build(&SceneRoot()) : nullptr;
         if (!copy) {
-            engine::Log::Error("There is no unit template [{0}]", unit.templateName);
+            engine::Log::Error("There is no unit template [{0}]", unit.templateName.name);
             continue;
         }
         copy->transform().SetPosition(unit.position);

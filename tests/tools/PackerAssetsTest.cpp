@@ -276,6 +276,8 @@ TEST(PackerAssets, NamesOfMissingAssetsAndMaterialsAreRefusedAtTheirLine) {
          "Board.json:2: Template [Board], object [Board], component [ObjBullet], field [explosionTemplates[1]]: "
          "there is no template called [Sprak]"},
         {R"({"type": "Animator", "fields": {"controller": "hero_rig"}})", "there is no animator called [hero_rig]"},
+        {R"({"type": "DevSceneSetup", "fields": {"units": [{"templateName": "Spark"}, {"templateName": "Sprak"}]}})",
+         "field [units[1].templateName]: there is no template called [Sprak]"},
         {R"({"type": "ObjBullet", "fields": {"explosionTemplates": ["OtherScene"]}})",
          "there is no template called [OtherScene]"},
     };
