@@ -247,6 +247,12 @@ TEST(DevScenes, ThePreviewsLinkTheirPanelToTheScenesHero) {
     EXPECT_TRUE(line->gameObject().activeInHierarchy());
     EXPECT_EQ(line->WorldPositions(), (std::vector<glm::vec3>{panel->startPoint, panel->endPoint}));
     EXPECT_NE(panel->startPoint, panel->endPoint);
+
+    // The speed button slows the previewed hero to the panel's half speed.
+    const auto* animator = panel->testData.player->gameObject().GetComponent<engine::Animator>();
+    ASSERT_NE(animator, nullptr);
+    ASSERT_TRUE(Press(*run.world, "Animation speed"));
+    EXPECT_EQ(animator->speed(), 0.5f);
 }
 
 }  // namespace
