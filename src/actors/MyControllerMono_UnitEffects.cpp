@@ -23,6 +23,9 @@ namespace {
 
 // The skill whose object summon templates must be pooled as well.
 constexpr int kObjSummonSkillId = 7101;
+// The death state's animation, and the effect name of hits that come outside an animation.
+constexpr std::string_view kDeathAnim = "Die";
+constexpr const char* kOutsideAnimationHit = "Hit02";
 
 // The item or card an item-use animation stands for.
 std::shared_ptr<BaseUsableItem> UsedItem(int unitObjId, const std::string& itemUuid) {
@@ -181,6 +184,15 @@ void MyControllerMono::SpawnAfx(const std::vector<int>& cardIds) {
     }
 
     if (usedAssetsData) {
+        // Beside the cards' own animations, the effects every battle can bring: the fall, hits outside an
+        // animation, and where the cards' projectiles land.
+        AddOnce(animNames, std::string(kDeathAnim));
+        std::vector<std::string> hitNames{kOutsideAnimationHit};
+        for (int skillId : skillIds) {
+            for (const auto& record : PublicDataManager::GetSkillUseDatas(skillId)) {
+                if (!record.data.effectTemplateName.empty()) AddOnce(hitNames, record.data.effectTemplateName);
+            }
+        }
         for (const auto& animName : animNames) {
             std::vector<UseData> self;
             std::vector<UseData> target;
@@ -190,6 +202,12 @@ void MyControllerMono::SpawnAfx(const std::vector<int>& cardIds) {
                 for (const auto& record : *list)
                     PrepareTemplatePool(record.data.template_);
             }
+        }
+        for (const auto& hitName : hitNames) {
+            std::vector<UseData> hits;
+            usedAssetsData->FindSkillHitDatas(GetObjName(), hitName, hits);
+            for (const auto& record : hits)
+                PrepareTemplatePool(record.data.template_);
         }
     }
     for (int skillId : skillIds) {

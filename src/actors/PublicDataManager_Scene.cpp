@@ -1,7 +1,6 @@
 // The registry's scene services: flying weapons, the end of a battle, hit effects outside an animation, sounds on
 // the battle camera and the floating texts over units.
 #include <algorithm>
-#include <fstream>
 #include <iterator>
 
 #include "actors/PublicDataManager.h"
@@ -13,13 +12,12 @@
 #include "data/AttrConstan.h"
 #include "data/AudioClipData.h"
 #include "data/DataManager.h"
-#include "engine/assets/asset_catalog.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_library.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
-#include "engine/platform/paths.h"
 #include "engine/platform/settings.h"
 #include "engine/render/renderers.h"
 #include "engine/world/object.h"
@@ -37,7 +35,6 @@ constexpr const char* kEffectsVolume = "AfxValue";
 constexpr const char* kMusicOn = "Bg";
 constexpr const char* kMusicVolume = "BgValue";
 constexpr float kDefaultVolume = 0.5f;
-constexpr const char* kSoundAssetType = "sound";
 
 const glm::vec3 kShowOffset{0.0f, -1.0f, 0.0f};
 
@@ -58,54 +55,9 @@ const BuffInfo* BuffInfoOf(int buffId) {
     return data && data->GetBuffInfo(buffId, info) ? info : nullptr;
 }
 
-// The synthesised sounds are files of the streaming folder, beside the bundles; nothing when the name would leave it.
-std::vector<std::uint8_t> StreamingFileBytes(const std::string& name) {
-    const auto path = engine::Paths::SafeJoin(engine::Paths::StreamingDataPath(), name);
-    if (!path) return {};
-    std::ifstream file(*path, std::ios::binary | std::ios::ate);
-    if (!file) return {};
-    // Read in one piece: music files are megabytes, and are read again whenever a piece comes back.
-    const std::streamoff size = file.tellg();
-    if (size <= 0) return {};
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-    file.seekg(0);
-    if (!file.read(reinterpret_cast<char*>(bytes.data()), size)) return {};
-    return bytes;
-}
-
-// Clips longer than this (the music pieces, megabytes each) are kept only while a source holds them, and read
-// again when next asked for; shorter ones stay read for good.
-constexpr std::size_t kKeptClipBytes = 1u << 20;
-
-struct CachedClip {
-    engine::AudioClipRef kept;  // short clips
-    std::weak_ptr<const engine::AudioClip> held;
-    bool missing = false;  // reported once
-};
-
-// The clip of a sound id: the table's first entry with that id, read from the mounted bundles or, failing
-// them, from the streaming folder.
+// The clip of a sound id: the table's first entry with that id.
 engine::AudioClipRef ClipOf(const AudioClipData* table, int id) {
-    if (!table) return nullptr;
-    const std::string name = table->FindClip(id);
-    if (name.empty()) return nullptr;
-    static engine::OrderedMap<std::string, CachedClip> cache;
-    if (const auto found = cache.find(name); found != cache.end()) {
-        if (found->second.missing) return nullptr;
-        if (found->second.kept) return found->second.kept;
-        if (auto live = found->second.held.lock()) return live;
-    }
-    engine::AudioClipRef clip;
-    if (const auto* entry = engine::Assets::Find(name, kSoundAssetType)) {
-        clip = engine::AudioClip::FromBytes(name, entry->bytes);
-    } else if (auto bytes = StreamingFileBytes(name); !bytes.empty()) {
-        clip = engine::AudioClip::FromBytes(name, std::move(bytes));
-    } else {
-        engine::Log::Error("Cannot find the sound [{0}]", name);
-    }
-    const bool longClip = clip && clip->bytes().size() > kKeptClipBytes;
-    cache.insert_or_assign(name, CachedClip{longClip ? nullptr : clip, clip, clip == nullptr});
-    return clip;
+    return table ? engine::AudioLibrary::Load(table->FindClip(id)) : nullptr;
 }
 
 }  // namespace

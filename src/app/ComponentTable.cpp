@@ -32,6 +32,7 @@
 #include "devtools/TestAnim.h"
 #include "engine/ai/behavior_tree.h"
 #include "engine/assets/component_registry.h"
+#include "engine/audio/audio_source.h"
 #include "engine/motion/motion_components.h"
 #include "engine/motion/state_behaviour_registry.h"
 #include "engine/physics/collider.h"
@@ -65,6 +66,7 @@ void RegisterComponentTypes() {
     engine::RegisterRenderComponents(registry);
     engine::RegisterPhysicsComponents(registry);
     engine::RegisterMotionComponents(registry);
+    engine::RegisterAudioComponents(registry);
 
     // ---- data
     registry.Register<TestDB>("TestDB");

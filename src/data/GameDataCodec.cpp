@@ -87,6 +87,13 @@ std::optional<AudioClipData> DecodeAudioClipData(const std::vector<std::uint8_t>
     return DecodeAsset<AudioClipData>(bytes, kAudioClipDataName, error);
 }
 
+std::vector<std::uint8_t> Encode(const UsedAssetsData& effects) {
+    return EncodeAsset(effects);
+}
+std::optional<UsedAssetsData> DecodeUsedAssetsData(const std::vector<std::uint8_t>& bytes, std::string* error) {
+    return DecodeAsset<UsedAssetsData>(bytes, "UsedAssetsData", error);
+}
+
 std::vector<std::uint8_t> Encode(const PaletteData& palette) {
     return EncodeAsset(palette);
 }

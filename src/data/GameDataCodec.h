@@ -39,6 +39,9 @@ std::optional<HeroConfData> DecodeHeroConfData(const std::vector<std::uint8_t>& 
 std::optional<OccupationConfData> DecodeOccupationConfData(const std::vector<std::uint8_t>& bytes, std::string* error);
 std::optional<ItemUseAssetsData> DecodeItemUseAssetsData(const std::vector<std::uint8_t>& bytes, std::string* error);
 std::optional<AudioClipData> DecodeAudioClipData(const std::vector<std::uint8_t>& bytes, std::string* error);
+// A unit's effect records, an entry of their own kind (`UsedAssetsData::kAssetType`) named by the templates.
+std::vector<std::uint8_t> Encode(const UsedAssetsData& effects);
+std::optional<UsedAssetsData> DecodeUsedAssetsData(const std::vector<std::uint8_t>& bytes, std::string* error);
 // The palette a bundle brings, as its entry "PaletteData".
 inline constexpr const char* kPaletteDataName = "PaletteData";
 std::vector<std::uint8_t> Encode(const PaletteData& palette);

@@ -12,6 +12,10 @@
 
 #include "data/AssetEnums.h"
 
+namespace engine {
+struct BundleEntry;
+}  // namespace engine
+
 // One effect to spawn. `template_` names the effect's template; without one nothing is spawned.
 struct BaseAssetData {
     EffectType type = EffectType::Self;
@@ -91,8 +95,13 @@ struct RoleExtendEffectData {
 };
 BOOST_DESCRIBE_STRUCT(RoleExtendEffectData, (), (roleName, effectDatas))
 
-// The effects of each role's animations, set on a unit's scene object.
+// The effects of each role's animations, set on a unit's or a trap's scene object. An asset of the bundles,
+// named by the templates that use it.
 struct UsedAssetsData {
+    static constexpr std::string_view kAssetType = "UsedAssetsData";
+    // Null (logged with the reason) when the entry is not such a record.
+    static std::shared_ptr<const UsedAssetsData> Decode(const engine::BundleEntry& entry);
+
     std::vector<RoleUseData> roleUseDatas;
     std::vector<RoleExtendEffectData> roleExtendEffectDatas;
 

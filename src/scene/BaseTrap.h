@@ -58,7 +58,7 @@ public:
     engine::OrderedMap<int, float> damageTimeDict;
     std::vector<UseData> targetUseDatas;
 
-    BOOST_DESCRIBE_CLASS(BaseTrap, (BeOperatedProp), (usedDataId, effectTemplateName, autoStep), (), ())
+    BOOST_DESCRIBE_CLASS(BaseTrap, (BeOperatedProp), (usedAssetsData, usedDataId, effectTemplateName, autoStep), (), ())
 
 protected:
     BaseTrap() = default;

@@ -22,7 +22,9 @@
 engine::Pool* SpawnTools::Spawn(engine::Object& effectTemplate) {
     auto* world = engine::World::Current();
     if (!world) return nullptr;
-    const std::string name = engine::TemplateName(effectTemplate.name());
+    // Keyed by the template's own name: two templates whose names differ only by a clone mark keep apart, and
+    // a copy finds its pool again through the name cut before its last mark.
+    const std::string& name = effectTemplate.name();
     if (auto* pool = world->pools().Find(name)) return pool;
     auto& pool = world->pools().Create(
         name, effectTemplate,
@@ -62,6 +64,14 @@ engine::Object* SpawnTools::FindTemplate(const std::string& templateName) {
 }
 
 namespace {
+
+std::uint64_t spawnedEffects = 0;
+
+// A copy handed out by an effect spawner, counted.
+engine::Object* Counted(engine::Object* copy) {
+    if (copy) ++spawnedEffects;
+    return copy;
+}
 
 // Where a unit-relative spawn goes and how it turns: the anchor's node, the picked entries, mirrored.
 struct Placement {
@@ -170,7 +180,7 @@ engine::Object* SpawnOnUnit(MyControllerMono& anchor, const BaseAssetData& data,
     engine::Pool* pool = SpawnTools::Spawn(*effectTemplate);
     if (!pool) return nullptr;
     const Placement placement = Place(anchor, data, index);
-    engine::Object* copy = SpawnPlaced(*pool, anchor, placement, stand);
+    engine::Object* copy = Counted(SpawnPlaced(*pool, anchor, placement, stand));
     if (!copy) return nullptr;
     if (scheduleReturn) ScheduleReturn(*pool, *copy, data.endTime);
     StartComponents(*copy, anchor, data, placement, ownerId, index, adjust);
@@ -178,6 +188,10 @@ engine::Object* SpawnOnUnit(MyControllerMono& anchor, const BaseAssetData& data,
 }
 
 }  // namespace
+
+std::uint64_t SpawnTools::SpawnedEffects() {
+    return spawnedEffects;
+}
 
 engine::Object* SpawnTools::SpawnNativeSkillAssets(MyControllerMono& mono, const UseData& tempUseData, int index) {
     const BaseAssetData& data = tempUseData.data;
@@ -212,7 +226,7 @@ engine::Object* SpawnTools::SpawnItemSkillAssets(glm::vec3 position, const Skill
     engine::Pool* pool = effectTemplate ? Spawn(*effectTemplate) : nullptr;
     if (!pool) return nullptr;
     engine::Object* copy =
-        pool->Spawn(position + PickOffset(data, index), engine::EulerToQuat(PickAngles(data, index)));
+        Counted(pool->Spawn(position + PickOffset(data, index), engine::EulerToQuat(PickAngles(data, index))));
     if (!copy) return nullptr;
     copy->transform().SetLocalScale(PickScale(data, index));
     ScheduleReturn(*pool, *copy, data.endTime);
@@ -317,7 +331,7 @@ void SpawnTools::ShowHitTargetEffects(const std::vector<UseData>& tempTargetUseD
             if (auto* node = targetCollisionManager->GetTransformByType(data.colliderType))
                 parent = &node->gameObject();
         }
-        engine::Object* copy = pool->Spawn(position, engine::EulerToQuat(angles), parent);
+        engine::Object* copy = Counted(pool->Spawn(position, engine::EulerToQuat(angles), parent));
         if (!copy) continue;
         copy->transform().SetLocalScale(PickScale(data, 0));
         ScheduleReturn(*pool, *copy, data.endTime);

@@ -3,6 +3,7 @@
 // pool of its template by name. The effect spawners turn one effect record of the asset data into a placed,
 // attached, mirrored and timed copy and start the attack, motion, follow and beam components it carries; hit
 // effects are placed on a struck unit's body.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,9 @@ public:
                                      const engine::CapsuleCollider* targetCapsuleCollider);
     // An item's display copy under a unit's node, for `dur` seconds.
     static void ShowItemTemplate(engine::Object* itemTemplate, engine::Object* parent, const UseItemInfo& itemUseInfo);
+
+    // Effect copies the spawners above have handed out in this process, for the playtest's counts.
+    static std::uint64_t SpawnedEffects();
 
     // ---- Per-spawn entries: an empty array gives the default, an index past the end takes entry 0
     static int PickMoveVelocityId(const BaseAssetData& data, int index);

@@ -29,6 +29,20 @@ TEST(PlaytestRuns, AFirstBattleEndsAndItsDigestFollowsTheRun) {
     EXPECT_NE(first.digest, other.digest) << "another seed plays another run";
 }
 
+// Every card played is seen and heard: the run's line counts the effect copies spawned and the sounds started.
+TEST(PlaytestRuns, AGreedyBattleSpawnsAnEffectAndStartsASoundForEachCardPlayed) {
+    for (const std::uint32_t seed : {3u, 4u}) {
+        const RunReport report = FirstBattle(seed);
+        ASSERT_GT(report.cardsPlayed, 0);
+        EXPECT_GE(report.effects, static_cast<std::uint64_t>(report.cardsPlayed)) << seed;
+        EXPECT_GE(report.sounds, static_cast<std::uint64_t>(report.cardsPlayed)) << seed;
+        const std::string line = report.Json();
+        EXPECT_NE(line.find(engine::Format("\"effects\": {0}, \"sounds\": {1}", report.effects, report.sounds)),
+                  std::string::npos)
+            << line;
+    }
+}
+
 TEST(PlaytestRuns, TheRunStartsOnTheDifficultyAskedForWithAWholeTeamAtTheSeedsSpeed) {
     struct Case {
         int difficulty;

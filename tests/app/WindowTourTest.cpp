@@ -1,8 +1,9 @@
 // The windows a player meets away from the battles, reached by taps on the packed game: the collection's relic
 // page with a relic's popup and its history of won journeys page by page, the road of a new journey, every page of the
-// guide at a battle's start and the summary of a lost journey, in English, German and Chinese on a 16:9 and a 20:9
-// screen. Every text shown fits its box and every control the player can press lies on the screen. With LANTERNS_SHOTS
-// set, each is also saved as a PNG into that folder, to be looked at.
+// guide at a battle's start and the summary of a lost journey, with the team window before it and the top bar over its
+// map, in English, German, Chinese and Russian on a 16:9, a 16:10 and a 20:9 screen. Every text shown fits its box
+// and every control the player can press lies on the screen. With LANTERNS_SHOTS set, each is also saved as a PNG
+// into that folder, to be looked at.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -34,6 +35,7 @@
 #include "run/RunRecords.h"
 #include "run/windows/WindowsClearance.h"
 #include "run/windows/WindowsGaming.h"
+#include "run/windows/WindowsMain.h"
 #include "support/BootingTest.h"
 #include "ui/WindowsGuide.h"
 #include "ui/WindowsInofs.h"
@@ -129,6 +131,7 @@ public:
     // A new journey with the first three heroes of the roster, as the team window's Confirm gives it.
     bool NewRun() {
         if (!Tap("WindowsStart", "NewGame") || !Shown(WindowsSelectTeam::Instance)) return false;
+        See(WindowsSelectTeam::Instance, "team");
         ConfirmFirstThreeHeroes();
         PlayerManager* run = PlayerManager::Instance;
         Wait(1.0f);
@@ -243,6 +246,7 @@ TEST_P(WindowTour, CollectionGuideAndLostJourney) {
     // A journey that gathered cards and relics, then fell in its first battle, with the guide at the battle's start.
     ASSERT_TRUE(tour.NewRun());
     tour.See(WindowsGaming::Instance, "map");
+    tour.See(WindowsMain::Instance, "bar");
     GatherOnTheWay();
     RecordWonJourneys();
     const auto& ways = PlayerManager::Instance->sceneInfo.gameWays;
@@ -284,8 +288,11 @@ TEST_P(WindowTour, CollectionGuideAndLostJourney) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, WindowTour,
                          ::testing::Values(Look{"en_1280x720", 0, 1280, 720}, Look{"de_1280x720", 5, 1280, 720},
-                                           Look{"zh_1280x720", 1, 1280, 720}, Look{"en_2400x1080", 0, 2400, 1080},
-                                           Look{"de_2400x1080", 5, 2400, 1080}, Look{"zh_2400x1080", 1, 2400, 1080}),
+                                           Look{"zh_1280x720", 1, 1280, 720}, Look{"ru_1280x720", 3, 1280, 720},
+                                           Look{"en_1920x1200", 0, 1920, 1200}, Look{"de_1920x1200", 5, 1920, 1200},
+                                           Look{"zh_1920x1200", 1, 1920, 1200}, Look{"ru_1920x1200", 3, 1920, 1200},
+                                           Look{"en_2400x1080", 0, 2400, 1080}, Look{"de_2400x1080", 5, 2400, 1080},
+                                           Look{"zh_2400x1080", 1, 2400, 1080}, Look{"ru_2400x1080", 3, 2400, 1080}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "app/GameBoot.h"
 #include "battle/TurnBaseAnalyzeManager.h"
 #include "data/AttrConstan.h"
+#include "engine/audio/audio_source.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/core/format.h"
 #include "engine/platform/paths.h"
@@ -29,6 +30,7 @@
 #include "playtest/Touch.h"
 #include "run/PlayerManager.h"
 #include "run/windows/WindowsClearance.h"
+#include "scene/SpawnTools.h"
 #include "ui/WindowsAction.h"
 
 namespace {
@@ -379,14 +381,17 @@ private:
 std::string RunReport::Json() const {
     return engine::Format(
         "{{\"seed\": {0}, \"outcome\": \"{1}\", \"difficulty\": {2}, \"team\": [{3}], \"level\": {4}, "
-        "\"speed\": {5}, \"battles\": {6}, \"longest_battle\": {7}, \"cards_played\": {8}, \"game_seconds\": {9}, "
-        "\"cpu_seconds\": {10}, \"resident_mb\": {11}, \"digest\": \"{12}\"}}",
-        seed, outcome, difficulty, TeamText(team, ", "), level, speed, battles, longestBattle, cardsPlayed, gameSeconds,
-        cpuSeconds, residentMegabytes, digest);
+        "\"speed\": {5}, \"battles\": {6}, \"longest_battle\": {7}, \"cards_played\": {8}, \"effects\": {9}, "
+        "\"sounds\": {10}, \"game_seconds\": {11}, \"cpu_seconds\": {12}, \"resident_mb\": {13}, \"digest\": "
+        "\"{14}\"}}",
+        seed, outcome, difficulty, TeamText(team, ", "), level, speed, battles, longestBattle, cardsPlayed, effects,
+        sounds, gameSeconds, cpuSeconds, residentMegabytes, digest);
 }
 
 RunReport PlayOneRun(const PlaytestOptions& options, std::uint32_t seed) {
     const std::clock_t cpuStart = std::clock();
+    const std::uint64_t effectsAtStart = SpawnTools::SpawnedEffects();
+    const std::uint64_t soundsAtStart = engine::AudioSource::SoundsStarted();
     RunReport report;
     report.seed = seed;
     if (!options.dataDir.empty()) engine::Paths::SetDataPath(options.dataDir);
@@ -401,6 +406,8 @@ RunReport PlayOneRun(const PlaytestOptions& options, std::uint32_t seed) {
         report.digest = engine::Format("{0}", Fnv(report.history));
     }
     report.cpuSeconds = static_cast<float>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+    report.effects = SpawnTools::SpawnedEffects() - effectsAtStart;
+    report.sounds = engine::AudioSource::SoundsStarted() - soundsAtStart;
     report.residentMegabytes = ResidentMegabytes();
     return report;
 }

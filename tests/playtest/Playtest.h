@@ -37,6 +37,9 @@ struct RunReport {
     // The rounds of the run's longest battle.
     int longestBattle = 0;
     int cardsPlayed = 0;
+    // Effect copies the effect spawners handed out, and sounds started, over the run.
+    std::uint64_t effects = 0;
+    std::uint64_t sounds = 0;
     float gameSeconds = 0;
     float cpuSeconds = 0;
     // The process's resident memory when the run ended, to see that it does not grow from run to run.

@@ -45,6 +45,28 @@ TEST_F(SpawnToolsPoolTest, OnePoolPerTemplateWithItsGroupAndFixedLimits) {
     EXPECT_EQ(SpawnTools::GetRealTemplateName(*first), "Arrow");
 }
 
+// A template whose own name carries a clone mark keeps a pool apart from the one without it, and its copies
+// find that pool again, so their timed returns take them back.
+TEST_F(SpawnToolsPoolTest, APoolIsNamedByItsTemplatesOwnName) {
+    engine::Object& marked = scene.world.CreateObject("Arrow(Clone)");
+    marked.SetActive(false);
+    engine::Pool* plain = SpawnTools::Spawn(arrow);
+    engine::Pool* pool = SpawnTools::Spawn(marked);
+    ASSERT_NE(pool, nullptr);
+    EXPECT_NE(pool, plain);
+    EXPECT_EQ(pool->name(), "Arrow(Clone)");
+    EXPECT_EQ(pool->holder().name(), "Arrow(Clone)Group");
+
+    engine::Object* copy = pool->Spawn();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->name(), "Arrow(Clone)(Clone)001");
+    EXPECT_EQ(plain->liveCount(), 0);
+    SpawnTools::DeSpawn(SpawnTools::GetRealTemplateName(*copy), *copy, 0.5f);
+    scene.Run(0.6f);
+    EXPECT_FALSE(pool->IsSpawned(*copy));
+    EXPECT_FALSE(copy->activeSelf());
+}
+
 TEST(SpawnToolsNames, TheTemplateNameIsCutBeforeTheLastCloneMark) {
     engine::World world;
     const struct {

@@ -35,6 +35,7 @@ namespace {
 
 using A = AttrConstan;
 using unit_stage::GameContent;
+using unit_stage::GiveHand;
 using unit_stage::UnitStage;
 
 constexpr glm::ivec2 kHeroCell{2, 2};
@@ -178,21 +179,6 @@ SkillAtLevel Skill(int skillId, int level) {
     return skill;
 }
 
-// A hero of no run has no deck of its own: its piles are made here, with the card alone in its hand and a few
-// of its first card to draw.
-void GiveHand(int heroId, const std::shared_ptr<Card>& card, int drawCardId) {
-    auto& cards = *CardManager::Instance;
-    for (auto* piles :
-         {&cards.unitDiscardPileDic, &cards.unitAshesPileDic, &cards.unitCardGrave, &cards.unitStagingDic})
-        CardManager::AddPile(*piles, heroId, {});
-    CardList draw;
-    for (int i = 0; i < kCardsToDraw; ++i)
-        draw.push_back(CardManager::NewCard(heroId, DataManager::Instance()->GetCardById(drawCardId, true)));
-    CardManager::AddPile(cards.unitDrawPileDic, heroId, draw);
-    CardManager::AddPile(cards.unitDeckDic, heroId, {card});
-    CardManager::AddPile(cards.unitHandCardDic, heroId, {card});
-}
-
 struct Played {
     bool played = false;
     Snapshot before, after;
@@ -248,7 +234,7 @@ Played Play(const DataCard& row, int level, const SkillAtLevel& skill, std::opti
     auto card = CardManager::NewCard(hero.instanceID, DataManager::Instance()->GetCardById(row.Id, true));
     if (!card) return {};
     if (level > 1) card->Upgrade();
-    GiveHand(hero.instanceID, card, cards.front().Id);
+    GiveHand(hero.instanceID, card, cards.front().Id, kCardsToDraw);
     DataManager::Instance()->GetUnitAtRuntime(hero.instanceID)->ReplaceStatAttr(A::ActionPoint, kPlentyOfPoints);
 
     stage.turnLoop.et = EventTime::YourRoundStart;

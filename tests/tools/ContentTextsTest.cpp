@@ -6,6 +6,9 @@
 #include <map>
 #include <string>
 
+#include <boost/describe/enumerators.hpp>
+#include <boost/mp11/algorithm.hpp>
+
 #include "actors/controllers/UnitStage.h"
 #include "cards/Card.h"
 #include "cards/CardManager.h"
@@ -13,6 +16,7 @@
 #include "cards/view/CardObject.h"
 #include "cards/view/HandScene.h"
 #include "combat/BaseUnit.h"
+#include "data/DataEnums.h"
 #include "data/DataManager.h"
 #include "engine/core/format.h"
 #include "engine/render/renderers.h"
@@ -226,6 +230,45 @@ TEST(ContentTexts, EveryRelicsTextsFitThePopupAndTheFollowPanelInEveryLanguage) 
     }
     WindowsRelics::SelectRelicId = 0;
     EXPECT_GE(checked, 8 * 48);
+}
+
+// A card's details explain every keyword a card can carry, in every language: the popup's list shows the
+// keyword's name over its explanation, and the line fits.
+TEST(ContentTexts, EveryKeywordIsExplainedInThePopupInEveryLanguage) {
+    const auto& content = GameContent::Get().content;
+    hand_scene::HandScene scene(content.tables);
+    scene.RestingHero(hand_scene::kHero, {1, 1});
+    BuildBattleUi(*scene.bar->gameObject().parent());
+    WindowsInofs* popup = WindowsInofs::Instance;
+    ASSERT_TRUE(popup && popup->uiCardInfo);
+    const BaseUICardInfo& pane = *popup->uiCardInfo;
+    scene.Run(hand_scene::kFrame);
+    const int plainCard = content.tables.cardList.front().Id;
+
+    int checked = 0;
+    for (const auto& language : content.texts.languages) {
+        scene.data.languages = &language;
+        boost::mp11::mp_for_each<boost::describe::describe_enumerators<CardFeature>>([&](auto feature) {
+            if (feature.value == CardFeature::None) return;
+            const std::string where = engine::Format("{0}, {1}", engine::ToText(language.type), feature.name);
+            const EnumInfo* info = nullptr;
+            ASSERT_TRUE(DataManager::Instance()->GetEnumInfo(feature.name, info) && info) << where;
+            EXPECT_FALSE(info->Name.empty() || info->Desc.empty()) << where << " is not explained";
+            auto card = CardManager::NewCard(hand_scene::kHero, DataManager::Instance()->GetCardById(plainCard, true));
+            ASSERT_TRUE(card) << plainCard;
+            card->Features = {static_cast<int>(feature.value)};
+            popup->Open(WindowsInofOpenType::Card, plainCard, card);
+            scene.Run(hand_scene::kFrame);
+            ASSERT_FALSE(pane.buffDescs.empty());
+            const engine::ui::Text* line = pane.buffDescs.front().get();
+            ASSERT_TRUE(line && line->gameObject().activeInHierarchy()) << where << " shows no line";
+            EXPECT_EQ(line->text(), info->Name + "\r\n" + info->Desc) << where;
+            ExpectFits({line}, where + " in the popup");
+            popup->Close();
+            ++checked;
+        });
+    }
+    EXPECT_EQ(checked, 8 * 17);
 }
 
 // What the battle shows of a unit in its character view: every enemy's name, and the explained lines of

@@ -87,6 +87,11 @@ TEST(Packer, ContentMistakesAreNamedWithFileAndLine) {
         {"parallel arrays of unequal length", "Relic:\n  - {Id: 1, AttrNames: [HP, MP], ArttValues: [1]}\n" + texts,
          "notes.yaml:2: AttrNames has 2 entries but ArttValues has 1"},
         {"a missing text", "Relic:\n  - {Id: 1}\n  - {Id: 2}\n" + texts, "notes.yaml:3: relic 2 has no English text"},
+        {"a keyword without its explanation",
+         "Card:\n  - {Id: 1, SkillId: 1, SkLevel: 1, Features: [Trap]}\n"
+         "Texts:\n  English:\n    Skill:\n      - {SkillId: 1, Level: 1, Name: Snare, Desc: Set a snare.}\n"
+         "    Enum:\n      - {Id: Trap, Name: Trap, Desc: \"\"}\n",
+         "notes.yaml:4: keyword Trap has no English name and explanation"},
         {"an unknown section", "Relics:\n  - {Id: 1}\n", "notes.yaml:1: unknown section Relics"},
         {"a card without a picture",
          "Relic:\n  - {Id: 1}\nCardInfoData:\n  OccupationcardConfs:\n    - {type: Item, confs: [{id: 1, sprite: "

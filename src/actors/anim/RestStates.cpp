@@ -139,6 +139,8 @@ void DieState::OnStateEnter(engine::Animator& animator, const engine::AnimatorSt
     auto* wrapper = animator.GetComponent<Controller>();
     auto* unit = wrapper ? wrapper->myController.get() : nullptr;
     if (!unit) return;
+    // A fall is seen and heard: the unit's effects of its death animation.
+    unit->FindUseDatasByAnim(state.name);
     // On the scene object itself: stopping the wrapper's routines must not keep the body on the field.
     unit->StartRoutine(RemoveBody(state.length * kDeathRemovalShare, engine::Handle<MyControllerMono>(unit)));
 }

@@ -25,8 +25,9 @@ void EffectTrigger::Init(int masterObjId, int newSkillId, int newSkillLv) {
     skillLv = newSkillLv;
     unitTriggerTimes.clear();
     init = true;
-    // A pooled area spawned again for another skill or level must not keep applying the old one.
-    if (skill) TakeSkill();
+    // A pooled area spawned again for another skill or level must not keep applying the old one, and one first
+    // armed without a skill takes one as soon as it is armed with one.
+    TakeSkill();
 }
 
 void EffectTrigger::TakeSkill() {

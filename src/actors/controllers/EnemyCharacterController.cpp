@@ -16,6 +16,7 @@
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/world/object.h"
+#include "engine/world/pool.h"
 #include "engine/world/time.h"
 #include "engine/world/transform.h"
 #include "scene/BaseAI.h"
@@ -61,8 +62,9 @@ void EnemyCharacterController::Start() {
 
 // ---- The controller contract
 
+// The template's name: a copy from the pool carries a clone mark and a count that no record is filed under.
 std::string EnemyCharacterController::GetObjName() const {
-    return gameObject().name();
+    return engine::TemplateName(gameObject().name());
 }
 
 BaseAI* EnemyCharacterController::GetBaseAI() {

@@ -109,8 +109,9 @@ public:
     BaseAI* baseAI = nullptr;
 
     BOOST_DESCRIBE_CLASS(EnemyCharacterController, (),
-                         (roleId, IsStatic, collisionManager, sceneId, Motor, controller, GravityByFloating,
-                          OrientationSharpness, IgnoredColliders, OrientTowardsGravity, Gravity, lookVector),
+                         (roleId, IsStatic, collisionManager, usedAssetsData, sceneId, Motor, controller,
+                          GravityByFloating, OrientationSharpness, IgnoredColliders, OrientTowardsGravity, Gravity,
+                          lookVector),
                          (), ())
 
 private:

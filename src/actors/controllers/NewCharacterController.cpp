@@ -17,6 +17,7 @@
 #include "data/DataManager.h"
 #include "engine/core/log.h"
 #include "engine/world/object.h"
+#include "engine/world/pool.h"
 #include "engine/world/routine.h"
 #include "engine/world/time.h"
 #include "engine/world/transform.h"
@@ -75,8 +76,9 @@ void NewCharacterController::Start() {
 
 // ---- The controller contract
 
+// After the prefix, the template's name: a hero's figure and a pet from its pool carry a clone mark.
 std::string NewCharacterController::GetObjName() const {
-    return std::string(Constant::Name_Basic) + gameObject().name();
+    return std::string(Constant::Name_Basic) + engine::TemplateName(gameObject().name());
 }
 
 BaseAI* NewCharacterController::GetBaseAI() {

@@ -164,7 +164,7 @@ public:
     void _climbingState(ClimbingState state);
 
     BOOST_DESCRIBE_CLASS(NewCharacterController, (),
-                         (roleId, IsStatic, collisionManager, sceneId, Motor, controller, RunStartTime,
+                         (roleId, IsStatic, collisionManager, usedAssetsData, sceneId, Motor, controller, RunStartTime,
                           StableMovementSharpness, OrientationSharpness, AirAccelerationSpeed, Drag,
                           JumpPreGroundingGraceTime, JumpPostGroundingGraceTime, ClimbingSpeed, AnchoringDuration,
                           InteractionLayer, IgnoredColliders, OrientTowardsGravity, Gravity, MeshRoot),

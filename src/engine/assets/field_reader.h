@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
@@ -25,6 +26,7 @@
 #include <glm/vec4.hpp>
 
 #include "engine/assets/asset_catalog.h"
+#include "engine/audio/audio_library.h"
 #include "engine/core/format.h"
 #include "engine/world/object.h"
 #include "engine/world/transform.h"
@@ -111,6 +113,14 @@ template <class T>
 struct IsAssetRef : std::false_type {};
 template <class T>
 struct IsAssetRef<AssetRef<T>> : std::true_type {
+    using Target = T;
+};
+
+// A shared, read-only resource named by the field: an asset of the mounted bundles, or a sound clip.
+template <class T>
+struct IsNamedResource : std::false_type {};
+template <class T>
+struct IsNamedResource<std::shared_ptr<const T>> : std::true_type {
     using Target = T;
 };
 
@@ -267,6 +277,28 @@ bool ReadField(const Json& json, T& out, std::string_view field, FieldReadContex
             }
         } else {
             context.Error(field, Format("expected the name of an asset, found {0}", detail::Quoted(json)));
+            return false;
+        }
+    } else if constexpr (detail::IsNamedResource<T>::value) {
+        using Target = typename detail::IsNamedResource<T>::Target;
+        if (json.is_null()) {
+            out = nullptr;
+            return true;
+        }
+        if (!json.is_string()) {
+            context.Error(field, Format("expected the name of an asset, found {0}", detail::Quoted(json)));
+            return false;
+        }
+        // Nothing is mounted while content is only checked; the packer checks the names itself.
+        if (context.checking()) return true;
+        const std::string name = json.get<std::string>();
+        if constexpr (std::is_same_v<Target, AudioClip>) {
+            out = AudioLibrary::Load(name);
+        } else {
+            out = Assets::Get<Target>(name);
+        }
+        if (!out) {
+            context.Error(field, Format("no asset named [{0}]", name));
             return false;
         }
     } else if constexpr (detail::IsHandle<T>::value) {

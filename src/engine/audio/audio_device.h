@@ -2,6 +2,7 @@
 // The sound device, through SDL_mixer. When it cannot be opened (no sound card, a test, a server) the game
 // runs silently: sources still play, stop and report playing by the clock; nothing reaches a speaker.
 // The two channels, effects and music, each have a mixer volume that multiplies their sources' own volumes.
+#include <boost/describe/enum.hpp>
 #include <cstdint>
 
 namespace engine {
@@ -9,6 +10,7 @@ namespace engine {
 class AudioClip;
 
 enum class AudioChannel : int { Effects = 0, Music = 1 };
+BOOST_DESCRIBE_ENUM(AudioChannel, Effects, Music)
 
 class AudioDevice {
 public:

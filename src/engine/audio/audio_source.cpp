@@ -3,9 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/assets/component_registry.h"
 #include "engine/world/world.h"
 
 namespace engine {
+
+void RegisterAudioComponents(ComponentRegistry& registry) {
+    registry.Register<AudioSource>("AudioSource");
+}
 
 AudioSource::AudioSource(const AudioSource& other)
     : ComponentBase<AudioSource>(other),
@@ -38,9 +43,20 @@ void AudioSource::SetClip(AudioClipRef newClip) {
     clip = std::move(newClip);
 }
 
+namespace {
+
+std::uint64_t soundsStarted = 0;
+
+}  // namespace
+
+std::uint64_t AudioSource::SoundsStarted() {
+    return soundsStarted;
+}
+
 void AudioSource::Play() {
     Stop();
     if (!clip) return;
+    ++soundsStarted;
     playing_ = true;
     startedAt_ = Now();
     appliedVolumeVersion_ = AudioDevice::VolumeVersion();

@@ -4,6 +4,8 @@
 // device, so game logic that waits for a sound behaves the same in tests, the playtest and on a phone.
 // Disabling or destroying the source stops it. Music sources share the one music stream: the last to play
 // holds it.
+#include <boost/describe/class.hpp>
+#include <boost/describe/enum.hpp>
 #include <cstdint>
 
 #include "engine/audio/audio_clip.h"
@@ -14,6 +16,11 @@ namespace engine {
 
 // How a positioned source fades with distance; the mixer plays every source flat, so only hearing tests read it.
 enum class AudioRolloff { Logarithmic = 0, Linear = 1 };
+BOOST_DESCRIBE_ENUM(AudioRolloff, Logarithmic, Linear)
+
+class ComponentRegistry;
+// Adds the sound components to a table of component types, so that templates can carry them.
+void RegisterAudioComponents(ComponentRegistry& registry);
 
 class AudioSource : public ComponentBase<AudioSource> {
 public:
@@ -28,6 +35,8 @@ public:
     AudioRolloff rolloffMode = AudioRolloff::Logarithmic;
     float minDistance = 1.0f;
     float maxDistance = 500.0f;
+    BOOST_DESCRIBE_CLASS(AudioSource, (), (clip, loop, channel, playOnEnable, rolloffMode, minDistance, maxDistance),
+                         (), ())
 
     float volume() const { return volume_; }
     void SetVolume(float volume);
@@ -36,6 +45,8 @@ public:
 
     void Play();
     void Stop();
+    // Sounds started by every source of the process, for the playtest's counts.
+    static std::uint64_t SoundsStarted();
     bool isPlaying() const;
     // Seconds into the clip.
     float time() const;

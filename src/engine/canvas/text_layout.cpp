@@ -28,6 +28,9 @@ bool IsSpace(char32_t c) {
     return c == ' ' || c == '\t' || c == 0x3000 || c == 0xA0;
 }
 
+// The longest marked run, in characters, that is kept on one line as a single term.
+constexpr std::size_t kLongestTerm = 8;
+
 // The word joiner: it only forbids a line break on either side, and takes no room.
 constexpr char32_t kWordJoiner = 0x2060;
 
@@ -55,6 +58,7 @@ public:
             const std::string& language = settings.language.empty() ? DefaultTextLanguage() : settings.language;
             const char* lang = language.empty() ? nullptr : language.c_str();
             set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(codes.data()), codes.size(), lang, breaks_.data());
+            KeepMarkedTermsWhole(text);
         }
         emAdvance_.resize(codes.size());
         glyphs_.resize(codes.size());
@@ -123,6 +127,29 @@ public:
     }
 
 private:
+    // A short run that the mark-up sets apart (bold or coloured, without a space) names one term, such as a
+    // keyword; CJK text may break between any two characters, but a term must not be split over two lines.
+    void KeepMarkedTermsWhole(const RichText& text) {
+        const std::size_t n = text.chars.size();
+        const auto marked = [](const RichChar& c) { return c.style.bold || c.style.colour.has_value(); };
+        for (std::size_t begin = 0; begin < n;) {
+            const RichChar& first = text.chars[begin];
+            if (!marked(first) || IsSpace(first.code) || first.code == '\n') {
+                ++begin;
+                continue;
+            }
+            std::size_t end = begin + 1;
+            while (end < n && text.chars[end].style == first.style && !IsSpace(text.chars[end].code) &&
+                   text.chars[end].code != '\n')
+                ++end;
+            if (end - begin <= kLongestTerm) {
+                for (std::size_t i = begin; i + 1 < end; ++i)
+                    if (breaks_[i] == LINEBREAK_ALLOWBREAK) breaks_[i] = LINEBREAK_NOBREAK;
+            }
+            begin = end;
+        }
+    }
+
     // One line from `start`: up to a forced break, or the last break chance before the width runs out.
     Line NextLine(std::size_t start, float size, float maxWidth, bool& cutWord) const {
         const std::size_t n = text_.chars.size();

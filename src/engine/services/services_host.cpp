@@ -14,11 +14,11 @@ void ServicesHost::Update() {
     AdService& ads = AdService::Current();
     ads.Tick();
     ActivityBridge::Current().Pump();
-    const std::string unit = ads.ShowingUnit();
-    if (unit.empty()) {
+    if (ads.ShowingUnit().empty()) {
         HidePlaceholder();
     } else {
-        ShowPlaceholder(unit);
+        const Object* panel = placeholder_.get();
+        ShowPlaceholder(!panel || !panel->activeSelf());
     }
 }
 
@@ -26,7 +26,7 @@ void ServicesHost::OnDestroy() {
     if (Object* panel = placeholder_.get()) Destroy(panel);
 }
 
-void ServicesHost::ShowPlaceholder(const std::string& unit) {
+void ServicesHost::ShowPlaceholder(bool starting) {
     if (!placeholder_) {
         ui::Canvas* canvas = gameObject().GetComponentInParent<ui::Canvas>(true);
         if (!canvas) return;
@@ -35,23 +35,29 @@ void ServicesHost::ShowPlaceholder(const std::string& unit) {
         placeholder_ =
             &Group("AdPlaceholder")
                  .Fill()
-                 .Children(
-                     Backdrop().Tint(theme.slate),
-                     Panel()
-                         .Anchor({0.5f, 0.5f})
-                         .Size(900, 420)
-                         .Children(Label("Advertisement", ui::TextRole::Title).Name("Title").Fill({40, 80, 40, 220}),
-                                   Label("", ui::TextRole::Dim).Name("Unit").Fill({40, 240, 40, 60})))
+                 .Children(Backdrop().Tint(theme.slate),
+                           Panel()
+                               .Anchor({0.5f, 0.5f})
+                               .Size(900, 420)
+                               .Children(Label("", ui::TextRole::Title).Name("Title").Fill({40, 80, 40, 220}),
+                                         Label("", ui::TextRole::Dim).Name("Line").Fill({40, 240, 40, 60})))
                  .Build(canvas->gameObject());
     }
     Object& panel = *placeholder_;
     panel.SetActive(true);
     panel.SetAsLastSibling();
-    if (Object* label = panel.FindChild("Panel/Unit"))
-        if (auto* text = label->GetComponent<ui::Text>()) {
-            text->SetText(unit);
-            text->SetAlign(ui::TextAlign::Centre);
+    if (!starting) return;
+    const PlaceholderTexts texts = placeholderTexts ? placeholderTexts() : PlaceholderTexts{};
+    const auto fill = [&panel](const char* path, const std::string& words) {
+        Object* label = panel.FindChild(path);
+        if (auto* text = label ? label->GetComponent<ui::Text>() : nullptr) {
+            text->SetText(words);
+            text->SetAlign(ui::TextAlign::Centre, ui::TextVerticalAlign::Middle);
+            text->SetWrap(true);
         }
+    };
+    fill("Panel/Title", texts.heading);
+    fill("Panel/Line", texts.line);
 }
 
 void ServicesHost::HidePlaceholder() {

@@ -48,6 +48,8 @@ constexpr float kStoreRelicWidth = 210.0f;
 constexpr float kStoreRelicHeight = 250.0f;
 constexpr float kStoreOfferWidth = 400.0f;
 constexpr float kStoreOfferHeight = 150.0f;
+constexpr float kStoreTitleWidth = 540.0f;
+constexpr float kStoreAdWidth = 560.0f;
 
 constexpr int kEventOptions = 5;
 constexpr float kEventWidth = 1800.0f;
@@ -233,7 +235,7 @@ Node StoreCard(int index) {
                 Label("", TextRole::Heading).Name("Name").Anchor({0.5f, 0}).Size(kStoreCardWidth - 100, 60).At(34, 16),
                 Badge("Range", 56).Anchor({1, 0}).At(-26, 214),
                 Label("", TextRole::Small).Name("Type").Anchor({0.5f, 0}).Size(kStoreCardWidth - 32, 36).At(0, 258),
-                Label("", TextRole::Body).Name("Desc").Fill({18, 300, 18, 92}),
+                Label("", TextRole::Body).Name("Desc").Fill({18, 300, 18, 128}),
                 Label("", TextRole::Small).Name("Occupation").Fill({16, 0, 16, 50}),
                 Label("", TextRole::Heading).Name("Price").Fill({16, 0, 16, 8}));
     return OnOwnClick(card, &UICard4Store::Click);
@@ -246,7 +248,8 @@ void BindStoreCard(Object& o) {
     if (auto* rect = Find<ui::RectTransform>(o, "Occupation")) {
         rect->SetAnchors({0, 1}, {1, 1});
         rect->SetPivot({0.5f, 1});
-        rect->SetSizeDelta({-32, 36});
+        // Room for a long hero name on two lines, above the price.
+        rect->SetSizeDelta({-32, 72});
         rect->SetAnchoredPosition({0, -54});
     }
     if (auto* rect = Find<ui::RectTransform>(o, "Price")) {
@@ -270,7 +273,7 @@ void BindStoreCard(Object& o) {
     Align(widget->tvType.get(), engine::TextAlign::Centre, engine::TextVerticalAlign::Middle);
     Align(widget->tvDesc.get(), engine::TextAlign::Centre, engine::TextVerticalAlign::Top);
     Fit(widget->tvDesc.get(), theme.smallSize, theme.bodySize);
-    Align(widget->tvOccupation.get(), engine::TextAlign::Centre, engine::TextVerticalAlign::Middle);
+    Align(widget->tvOccupation.get(), engine::TextAlign::Centre, engine::TextVerticalAlign::Bottom);
     Fit(widget->tvOccupation.get(), theme.smallSize, theme.smallSize);
     Align(widget->tvPrice.get(), engine::TextAlign::Centre, engine::TextVerticalAlign::Middle);
     for (ui::Text* text : {widget->tvName.get(), widget->tvDesc.get(), widget->tvPrice.get()})
@@ -459,8 +462,12 @@ WindowsStore& BuildWindowsStore(Object& canvas) {
         .Name("Main")
         .Fill({20, 20, 20, 20})
         .Children(
-            Label("", TextRole::Title).Name("Title").Anchor({0, 0}).Size(760, 90).At(40, 24),
-            AdPanel(Call<WindowsStore>(root, [](WindowsStore& w) { w.PlayAd(); }), 620).Anchor({0.5f, 0}).At(150, 20),
+            // Left to right: the title, the ad offer, then the gold beside its coin; on the narrowest screen
+            // (16:10) they still stand clear of each other.
+            Label("", TextRole::Title).Name("Title").Anchor({0, 0}).Size(kStoreTitleWidth, 90).At(40, 24),
+            AdPanel(Call<WindowsStore>(root, [](WindowsStore& w) { w.PlayAd(); }), kStoreAdWidth)
+                .Anchor({0, 0})
+                .At(40 + kStoreTitleWidth + 24, 20),
             Picture(CoinSprites()->sprites.empty() ? nullptr
                                                    : std::make_shared<engine::Sprite>(CoinSprites()->sprites[0]))
                 .Name("Coin")

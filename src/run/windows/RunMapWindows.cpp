@@ -31,7 +31,9 @@ constexpr float kWayRowTop = 290.0f;
 
 // Top bar.
 constexpr float kPortrait = 84.0f;
-constexpr float kHeroSlotWidth = 380.0f;
+// The hero slots stand in the middle and leave the gold room for five digits even on a 16:10 screen.
+constexpr float kHeroSlotWidth = 340.0f;
+constexpr float kGoldWidth = 130.0f;
 constexpr int kHeroSlots = 3;
 
 // Death penalty and summary.
@@ -40,8 +42,9 @@ constexpr float kPenaltyWidth = 1560.0f;
 constexpr float kPenaltyHeight = 900.0f;
 constexpr float kPenaltyPanelWidth = 470.0f;
 constexpr float kPenaltyPanelHeight = 640.0f;
-constexpr float kSummaryWidth = 1800.0f;
-constexpr float kSummaryColumn = 560.0f;
+// The summary fits the narrowest screen it meets (16:10, 1728 units across).
+constexpr float kSummaryWidth = 1700.0f;
+constexpr float kSummaryColumn = 544.0f;
 constexpr int kRelicIcons = 18;
 constexpr int kRelicIconsPerRow = 9;
 constexpr float kRelicIcon = 56.0f;
@@ -155,8 +158,8 @@ WindowsMain& BuildWindowsMain(Object& canvas) {
             .Size(96, 96)
             .At(kEdge, 0)
             .Children(Label("", TextRole::Heading).Name("Step").Fill()),
-        Picture(theme.roundSprite, theme.gold).Name("Coin").Anchor({0, 0.5f}).Size(56, 56).At(kEdge + 130, 0),
-        Label("", TextRole::Heading).Name("Gold").Anchor({0, 0.5f}).Size(200, 88).At(kEdge + 200, 0),
+        Picture(theme.roundSprite, theme.gold).Name("Coin").Anchor({0, 0.5f}).Size(56, 56).At(kEdge + 112, 0),
+        Label("", TextRole::Heading).Name("Gold").Anchor({0, 0.5f}).Size(kGoldWidth, 88).At(kEdge + 176, 0),
         // Right: the settings.
         SettingsButton(nullptr).Anchor({1, 0.5f}).At(-kEdge, 0),
         // Marker points of the floating texts and the card camera.
@@ -185,6 +188,7 @@ WindowsMain& BuildWindowsMain(Object& canvas) {
     bar.Build(root);
     Align(root, "Main/StepBadge/Step", engine::TextAlign::Centre, engine::TextVerticalAlign::Middle);
     Align(root, "Main/Gold", engine::TextAlign::Left, engine::TextVerticalAlign::Middle);
+    Fit(root, "Main/Gold", theme.smallSize, theme.headingSize);
     Align(root, "Main/FloatText", engine::TextAlign::Centre, engine::TextVerticalAlign::Middle);
     if (auto* step = Find<ui::Text>(root, "Main/StepBadge/Step")) step->colour = theme.textOnGold;
     if (auto* goldText = Find<ui::Text>(root, "Main/Gold")) goldText->colour = theme.goldLight;
@@ -266,7 +270,7 @@ WindowsClearance& BuildWindowsClearance(Object& canvas) {
     main.Child(TitleLine(32, 130, 72));
     const float columnsWidth = kHeroPanels * kSummaryColumn;
     for (int i = 0; i < kHeroPanels; ++i) {
-        Node icons = Group("Relics").Anchor({0, 0}).Size(kRelicIconsPerRow * kRelicIcon, 2 * kRelicIcon).At(14, 150);
+        Node icons = Group("Relics").Anchor({0, 0}).Size(kRelicIconsPerRow * kRelicIcon, 2 * kRelicIcon).At(14, 130);
         for (int j = 0; j < kRelicIcons; ++j) {
             const int row = j / kRelicIconsPerRow;
             const int column = j % kRelicIconsPerRow;
@@ -278,11 +282,11 @@ WindowsClearance& BuildWindowsClearance(Object& canvas) {
                        .Name("Hero" + std::to_string(i))
                        .Anchor({0.5f, 0})
                        .Pivot({0, 0})
-                       .Size(kSummaryColumn - 24, 740)
+                       .Size(kSummaryColumn - 24, 752)
                        .At(-columnsWidth * 0.5f + i * kSummaryColumn + 12, 120)
                        .Children(Avatar("Avatar", 100).Anchor({0, 0}).At(18, 18),
                                  Label("", TextRole::Heading).Name("Name").Fill({140, 18, 18, 612}), std::move(icons),
-                                 Label("", TextRole::Small).Name("Deck").Fill({22, 280, 22, 22})));
+                                 Label("", TextRole::Small).Name("Deck").Fill({18, 246, 18, 10})));
     }
     main.Child(Button("<", Call(root, &WindowsClearance::Previous), ButtonRole::Quiet)
                    .Name("Previous")
@@ -316,7 +320,11 @@ WindowsClearance& BuildWindowsClearance(Object& canvas) {
         Fit(root, panel + "/Name", theme.smallSize, theme.headingSize);
         Align(root, panel + "/Deck", engine::TextAlign::Left, engine::TextVerticalAlign::Top);
         if (auto* deck = Find<ui::Text>(root, panel + "/Deck")) {
-            deck->SetWrap(true);
+            // A long deck in a long-worded language still fits at the smallest size with lines set close.
+            engine::TextSettings settings = deck->settings();
+            settings.wrap = true;
+            settings.lineSpacing = 1.0f;
+            deck->SetSettings(settings);
             deck->SetBestFit(theme.smallSize, theme.bodySize);
         }
         window.clearanceInfos.push_back(&info);

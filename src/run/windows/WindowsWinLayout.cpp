@@ -17,43 +17,46 @@ namespace {
 using namespace window_kit;
 namespace ui = engine::ui;
 
-// Sizes of the reward window, in reference canvas units.
-constexpr float kMainWidth = 1840.0f;
-constexpr float kMainHeight = 1040.0f;
-constexpr float kTitleTop = 24.0f;
-constexpr float kTitleHeight = 70.0f;
+// Sizes of the reward window, in reference canvas units. The window fits the narrowest screen it meets (16:10,
+// 1728 units across): the heroes' panels stand two by two, and the free corner beside the third holds the title,
+// the relics, the gold and the controls. So the reward cards stay large enough to read.
+constexpr float kMainWidth = 1700.0f;
+constexpr float kMainHeight = 1032.0f;
+constexpr float kEdge = 12.0f;
 constexpr int kHeroPanels = 3;
 constexpr int kCardsPerHero = 3;
-constexpr float kHeroTop = 104.0f;
-constexpr float kHeroWidth = 580.0f;
-constexpr float kHeroHeight = 552.0f;
+constexpr float kHeroWidth = 830.0f;
+constexpr float kHeroHeight = 496.0f;
 constexpr float kHeroGap = 16.0f;
-constexpr float kAvatarSize = 96.0f;
-constexpr float kHeaderHeight = 100.0f;
-constexpr float kTipHeight = 72.0f;
+constexpr float kAvatarSize = 80.0f;
+constexpr float kHeaderHeight = 88.0f;
+constexpr float kNameWidth = 300.0f;
 // Three faces side by side in a panel: the widgets are drawn at a reduced scale, with a full-size take control
 // below each, so the touch target stays large.
-constexpr float kCardScale = 0.6f;
-constexpr float kCardGap = 14.0f;
-constexpr float kCardsTop = kHeaderHeight + kTipHeight + 8.0f;
-constexpr float kTakeGap = 10.0f;
+constexpr float kCardScale = 0.7f;
+constexpr float kCardGap = 24.0f;
+constexpr float kCardsTop = kHeaderHeight + 4.0f;
+constexpr float kTakeGap = 6.0f;
+// The corner beside the third hero, from the top: title, the two relic groups, the gold, the ad's tip, controls.
+constexpr float kCornerX = kEdge + kHeroWidth + kHeroGap;
+constexpr float kCornerY = kEdge + kHeroHeight + kHeroGap;
+constexpr float kTitleHeight = 60.0f;
 constexpr int kRelicsPerGroup = 4;
-constexpr float kRelicTop = kHeroTop + kHeroHeight + 14.0f;
-constexpr float kRelicGroupWidth = 880.0f;
-constexpr float kRelicGroupHeight = 184.0f;
-constexpr float kRelicGap = 20.0f;
-constexpr float kRelicTipHeight = 56.0f;
-constexpr float kRelicIcon = 104.0f;
-constexpr float kGoldTop = kRelicTop + kRelicGroupHeight + 6.0f;
-// What the window gives up when a battle offers no relic: the relic row and its gap above.
-constexpr float kRelicBand = kGoldTop - (kHeroTop + kHeroHeight + 6.0f);
-constexpr float kGoldHeight = 56.0f;
-constexpr float kBottom = 28.0f;
+constexpr float kRelicTop = kCornerY + kTitleHeight + 4.0f;
+constexpr float kRelicGroupHeight = 96.0f;
+constexpr float kRelicGroupGap = 8.0f;
+constexpr float kRelicTipWidth = 360.0f;
+constexpr float kRelicIcon = 88.0f;
+constexpr float kRelicIconGap = 14.0f;
+constexpr float kRelicBand = 2 * kRelicGroupHeight + kRelicGroupGap;
+constexpr float kGoldTop = kRelicTop + kRelicBand + 4.0f;
+constexpr float kGoldHeight = 44.0f;
+constexpr float kAdTipHeight = 80.0f;
+constexpr float kBottom = 10.0f;
 constexpr float kSpinnerSize = 64.0f;
-// The ad offer's row, from the right: play, the loading mark, skip; the tip takes the rest.
+// The ad offer's row, from the right: play, the loading mark, skip.
 constexpr float kAdGap = 16.0f;
-constexpr float kSkipRight = 360.0f + kAdGap + kSpinnerSize + kAdGap;
-constexpr float kAdTipWidth = kMainWidth - 80.0f - kSkipRight - 360.0f - 24.0f;
+constexpr float kAdButtonWidth = 300.0f;
 
 void Centre(ui::Text* text, float minSize, float maxSize) {
     if (!text) return;
@@ -62,12 +65,15 @@ void Centre(ui::Text* text, float minSize, float maxSize) {
     text->SetBestFit(minSize, maxSize);
 }
 
-float RelicGroupX(int group) {
-    return (group == 1 ? -1.0f : 1.0f) * (kRelicGroupWidth + kRelicGap) / 2;
+// Where the slot-th shown relic group stands in the relic band.
+float RelicGroupY(int slot) {
+    return static_cast<float>(slot) * (kRelicGroupHeight + kRelicGroupGap);
 }
 
-void SetY(ui::RectTransform* rect, float y) {
-    if (rect) rect->SetAnchoredPosition({rect->anchoredPosition().x, y});
+// The top-left corner of hero panel `index`: two a row, the third below the first.
+glm::vec2 HeroCorner(int index) {
+    return {kEdge + static_cast<float>(index % 2) * (kHeroWidth + kHeroGap),
+            kEdge + static_cast<float>(index / 2) * (kHeroHeight + kHeroGap)};
 }
 
 float CardWidth() {
@@ -82,12 +88,12 @@ float CardHeight() {
 // taken card in their place once one is taken.
 Object& BuildHeroPanel(Object& main, int index) {
     const Theme& theme = Theme::Default();
-    const float x = (static_cast<float>(index) - 1.0f) * (kHeroWidth + kHeroGap);
+    const glm::vec2 corner = HeroCorner(index);
     Object& panel = Panel()
                         .Name("Hero" + std::to_string(index))
-                        .Anchor({0.5f, 0})
+                        .Anchor({0, 0})
                         .Size(kHeroWidth, kHeroHeight)
-                        .At(x, kHeroTop)
+                        .At(corner.x, corner.y)
                         .Build(main);
     Button("", nullptr, ButtonRole::Quiet)
         .Name("Avatar")
@@ -96,8 +102,19 @@ Object& BuildHeroPanel(Object& main, int index) {
         .At(16, 4)
         .Children(Picture(theme.roundSprite).Name("Image").Fill({6, 6, 6, 6}))
         .Build(panel);
-    Label("", TextRole::Heading).Name("Name").Anchors({0, 0}, {1, 0}).Pivot({0, 0}).At(128, 4).Build(panel);
-    Label("", TextRole::Body).Name("Tip").Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).At(0, kHeaderHeight).Build(panel);
+    Label("", TextRole::Heading)
+        .Name("Name")
+        .Anchor({0, 0})
+        .Size(kNameWidth, kAvatarSize)
+        .At(kAvatarSize + 32, 4)
+        .Build(panel);
+    const float tipLeft = kAvatarSize + 32 + kNameWidth + 16;
+    Label("", TextRole::Body)
+        .Name("Tip")
+        .Anchor({0, 0})
+        .Size(kHeroWidth - tipLeft - 16, kHeaderHeight - 8)
+        .At(tipLeft, 4)
+        .Build(panel);
     Object& choices = Group("Reward").Fill().Build(panel);
     const float rowWidth = kCardsPerHero * CardWidth() + (kCardsPerHero - 1) * kCardGap;
     for (int j = 0; j < kCardsPerHero; ++j) {
@@ -124,12 +141,10 @@ Object& BuildHeroPanel(Object& main, int index) {
     }
     Object& taken = CardWidget("Taken", false).Anchor({0.5f, 0}).Pivot({0.5f, 0}).At(0, kCardsTop).Build(panel);
     taken.transform().SetLocalScale(glm::vec3(kCardScale, kCardScale, 1.0f));
-    if (auto* rect = Find<ui::RectTransform>(panel, "Name")) rect->SetSizeDelta({-144, kAvatarSize});
     if (auto* name = Find<ui::Text>(panel, "Name")) {
         name->SetAlign(engine::TextAlign::Left, engine::TextVerticalAlign::Middle);
         name->SetBestFit(theme.smallSize, theme.headingSize);
     }
-    if (auto* rect = Find<ui::RectTransform>(panel, "Tip")) rect->SetSizeDelta({-32, kTipHeight});
     Centre(Find<ui::Text>(panel, "Tip"), theme.smallSize, theme.bodySize);
 
     auto& hero = panel.AddComponent<UIRewardCard>();
@@ -148,22 +163,24 @@ Object& BuildHeroPanel(Object& main, int index) {
     return panel;
 }
 
-// One relic group: its instruction and a row of relic icons.
+// One relic group: its instruction on the left and a row of relic icons on the right.
 Object& BuildRelicGroup(Object& parent, int group) {
     const Theme& theme = Theme::Default();
-    const float x = RelicGroupX(group);
+    const float iconsWidth = kRelicsPerGroup * kRelicIcon + (kRelicsPerGroup - 1) * kRelicIconGap;
     Object& panel =
         Panel()
             .Name("Relics" + std::to_string(group))
-            .Anchor({0.5f, 0})
-            .Size(kRelicGroupWidth, kRelicGroupHeight)
-            .At(x, 0)
-            .Children(Label("", TextRole::Body).Name("Tip").Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).At(0, 6),
-                      Row(24).Name("Icons").Anchor({0.5f, 1}).Size(kRelicGroupWidth - 40, kRelicIcon).At(0, -14))
+            .Anchor({0, 0})
+            .Size(kHeroWidth, kRelicGroupHeight)
+            .At(0, RelicGroupY(group - 1))
+            .Children(Label("", TextRole::Body)
+                          .Name("Tip")
+                          .Anchor({0, 0.5f})
+                          .Size(kRelicTipWidth, kRelicGroupHeight - 8)
+                          .At(16, 0),
+                      Row(kRelicIconGap).Name("Icons").Anchor({1, 0.5f}).Size(iconsWidth, kRelicIcon).At(-16, 0))
             .Build(parent);
-    if (auto* rect = Find<ui::RectTransform>(panel, "Tip")) rect->SetSizeDelta({-32, kRelicTipHeight});
     Centre(Find<ui::Text>(panel, "Tip"), theme.smallSize, theme.bodySize);
-    if (auto* row = Find<ui::LayoutGroup>(panel, "Icons")) row->mainAlign = ui::LayoutAlign::Centre;
     Object& icons = *panel.FindChild("Icons");
     for (int j = 0; j < kRelicsPerGroup; ++j) {
         Object& icon = Button("", nullptr, ButtonRole::Quiet)
@@ -192,13 +209,18 @@ WindowsWin& BuildWindowsWin(Object& canvas) {
     auto& window = root.AddComponent<WindowsWin>();
     Backdrop().Build(root);
     Object& main = Panel().Name("Main").Anchor({0.5f, 0.5f}).Size(kMainWidth, kMainHeight).Build(root);
-    TitleLine(kTitleTop, 40, kTitleHeight).Tint(theme.goldLight).Build(main);
+    Label("", TextRole::Title)
+        .Name("Title")
+        .Anchor({0, 0})
+        .Size(kHeroWidth, kTitleHeight)
+        .At(kCornerX, kCornerY)
+        .Tint(theme.goldLight)
+        .Build(main);
     Centre(Find<ui::Text>(main, "Title"), theme.headingSize, theme.titleSize);
     for (int i = 0; i < kHeroPanels; ++i)
         window.rewardCards.emplace_back(BuildHeroPanel(main, i).GetComponent<UIRewardCard>());
 
-    Object& relics = Group("Relics").Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).At(0, kRelicTop).Build(main);
-    if (auto* rect = relics.GetComponent<ui::RectTransform>()) rect->SetSizeDelta({0, kRelicGroupHeight});
+    Object& relics = Group("Relics").Anchor({0, 0}).Size(kHeroWidth, kRelicBand).At(kCornerX, kRelicTop).Build(main);
     Object& group1 = BuildRelicGroup(relics, 1);
     Object& group2 = BuildRelicGroup(relics, 2);
     auto& rewardRelic = relics.AddComponent<UIRewardRelic>();
@@ -212,30 +234,41 @@ WindowsWin& BuildWindowsWin(Object& canvas) {
     }
     window.rewardRelic = &rewardRelic;
 
-    TopLine("Gold", TextRole::Heading, kGoldTop, 40, kGoldHeight).Tint(theme.goldLight).Build(main);
+    Label("", TextRole::Heading)
+        .Name("Gold")
+        .Anchor({0, 0})
+        .Size(kHeroWidth, kGoldHeight)
+        .At(kCornerX, kGoldTop)
+        .Tint(theme.goldLight)
+        .Build(main);
     Centre(Find<ui::Text>(main, "Gold"), theme.smallSize, theme.headingSize);
 
-    Button("", Call(root, &WindowsWin::Confirm)).Name("Confirm").Anchor({0.5f, 1}).At(0, -kBottom).Build(main);
-    Object& ad = Group("AdPanel").Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).At(0, -kBottom).Build(main);
-    if (auto* rect = ad.GetComponent<ui::RectTransform>()) rect->SetSizeDelta({-80, theme.buttonHeight});
-    Label("", TextRole::Body).Name("AdTip").Anchors({0, 0}, {0, 1}).Pivot({0, 0.5f}).At(0, 0).Build(ad);
-    if (auto* rect = Find<ui::RectTransform>(ad, "AdTip")) rect->SetSizeDelta({kAdTipWidth, 0});
-    if (auto* tip = Find<ui::Text>(ad, "AdTip")) {
-        tip->SetAlign(engine::TextAlign::Left, engine::TextVerticalAlign::Middle);
-        tip->SetWrap(true);
-        tip->SetBestFit(theme.smallSize, theme.bodySize);
-    }
+    const float controlsX = kCornerX + kHeroWidth / 2 - kMainWidth / 2;
+    Button("", Call(root, &WindowsWin::Confirm)).Name("Confirm").Anchor({0.5f, 1}).At(controlsX, -kBottom).Build(main);
+    // The ad offer: its tip over the row of skip, the loading mark and play.
+    const float adHeight = kAdTipHeight + theme.buttonHeight;
+    Object& ad = Group("AdPanel").Anchor({0.5f, 1}).Size(kHeroWidth, adHeight).At(controlsX, -kBottom).Build(main);
+    Label("", TextRole::Body).Name("AdTip").Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).At(0, 0).Build(ad);
+    if (auto* rect = Find<ui::RectTransform>(ad, "AdTip")) rect->SetSizeDelta({-32, kAdTipHeight});
+    Centre(Find<ui::Text>(ad, "AdTip"), theme.smallSize, theme.bodySize);
+    const float rowRight = (kHeroWidth - 2 * kAdButtonWidth - kSpinnerSize - 2 * kAdGap) / 2;
     Button("", Call(root, &WindowsWin::Skip), ButtonRole::Quiet)
         .Name("Skip")
-        .Anchor({1, 0.5f})
-        .At(-kSkipRight, 0)
+        .Anchor({1, 1})
+        .Size(kAdButtonWidth, theme.buttonHeight)
+        .At(-(rowRight + kAdButtonWidth + kSpinnerSize + 2 * kAdGap), 0)
         .Build(ad);
-    Button("", Call(root, &WindowsWin::PlayAd)).Name("PlayAd").Anchor({1, 0.5f}).At(0, 0).Build(ad);
+    Button("", Call(root, &WindowsWin::PlayAd))
+        .Name("PlayAd")
+        .Anchor({1, 1})
+        .Size(kAdButtonWidth, theme.buttonHeight)
+        .At(-rowRight, 0)
+        .Build(ad);
     Picture(theme.roundSprite, theme.goldLight)
         .Name("Spinner")
-        .Anchor({1, 0.5f})
+        .Anchor({1, 1})
         .Size(kSpinnerSize, kSpinnerSize)
-        .At(-(theme.buttonWidth + kAdGap), 0)
+        .At(-(rowRight + kAdButtonWidth + kAdGap), -(theme.buttonHeight - kSpinnerSize) / 2)
         .Children(Picture(theme.roundSprite, theme.panel).Anchor({0.5f, 0}).Size(24, 24).At(0, 4))
         .IgnoreTouches()
         .Build(ad);
@@ -255,8 +288,8 @@ WindowsWin& BuildWindowsWin(Object& canvas) {
     return window;
 }
 
-// A battle without relic offers closes the relic row up, so that no empty band is left between the cards and the
-// gold; a single group stands in the middle.
+// A battle without relic offers closes the relic band up, so that the gold follows the title; a single group
+// takes the first place of the band.
 void ArrangeWindowsWin(WindowsWin& window) {
     Object* main = window.main.get();
     UIRewardRelic* relics = window.rewardRelic.get();
@@ -266,12 +299,12 @@ void ArrangeWindowsWin(WindowsWin& window) {
     const bool shows1 = group1 && group1->activeSelf();
     const bool shows2 = group2 && group2->activeSelf();
     const bool anyRelic = relics && relics->gameObject().activeSelf() && (shows1 || shows2);
-    const float band = anyRelic ? 0.0f : kRelicBand;
-    if (auto* rect = main->GetComponent<ui::RectTransform>()) rect->SetSizeDelta({kMainWidth, kMainHeight - band});
-    SetY(Find<ui::RectTransform>(*main, "Gold"), kGoldTop - band);
-    const auto place = [](Object* group, float x) {
-        if (auto* rect = group ? group->GetComponent<ui::RectTransform>() : nullptr) rect->SetAnchoredPosition({x, 0});
+    const float band = anyRelic ? (shows1 && shows2 ? 0.0f : kRelicGroupHeight + kRelicGroupGap) : kRelicBand + 4.0f;
+    if (auto* rect = Find<ui::RectTransform>(*main, "Gold")) rect->SetAnchoredPosition({kCornerX, kGoldTop - band});
+    const auto place = [](Object* group, int slot) {
+        if (auto* rect = group ? group->GetComponent<ui::RectTransform>() : nullptr)
+            rect->SetAnchoredPosition({0, RelicGroupY(slot)});
     };
-    place(group1, shows1 && shows2 ? RelicGroupX(1) : 0.0f);
-    place(group2, shows1 && shows2 ? RelicGroupX(2) : 0.0f);
+    place(group1, 0);
+    place(group2, shows1 ? 1 : 0);
 }

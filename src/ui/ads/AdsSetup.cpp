@@ -1,5 +1,7 @@
 #include "ui/ads/AdsSetup.h"
 
+#include "data/AttrConstan.h"
+#include "data/DataManager.h"
 #include "engine/canvas/builder.h"
 #include "engine/services/services_host.h"
 #include "ui/ads/AdsInitialize.h"
@@ -10,6 +12,20 @@ namespace {
 
 constexpr const char* kGameId = "three-lanterns";
 constexpr const char* kInterstitialUnit = "Interstitial_Android";
+// The interface words of the stand-in ad's panel: its heading and one line below.
+constexpr int kStandInAdText = 168;
+
+// What the player reads on the stand-in ad, in the language of the moment.
+engine::ServicesHost::PlaceholderTexts StandInAdTexts() {
+    engine::ServicesHost::PlaceholderTexts texts;
+    const DataManager* data = DataManager::Instance();
+    const TextInfo* info = nullptr;
+    if (data && data->GetTextInfo(kStandInAdText, AttrConstan::Type_Sundry, info) && info) {
+        texts.heading = info->Name;
+        texts.line = info->Desc;
+    }
+    return texts;
+}
 
 }  // namespace
 
@@ -21,7 +37,7 @@ AdsManager& BuildAds(engine::Object& canvas, AdType type) {
     using namespace engine::ui::build;
     // The services host carries the stand-in ad's panel; the rest of the ads draw nothing.
     engine::Object& root = Group("AdsManager").Fill().IgnoreTouches().Active(false).Build(canvas);
-    root.AddComponent<engine::ServicesHost>();
+    root.AddComponent<engine::ServicesHost>().placeholderTexts = StandInAdTexts;
     auto& rewarded = Group("RewardedAd").Build(root).AddComponent<VendorRewardedAdController>();
     rewarded.loadRetry = true;
     auto& interstitial = Group("InterstitialAd").Build(root).AddComponent<VendorInterstitialAdController>();

@@ -78,6 +78,23 @@ TEST(AreaEffect, ArmedAgainForAnotherLevelItAppliesThatLevel) {
     EXPECT_TRUE(scene.area->unitTriggerTimes.empty());
 }
 
+TEST(AreaEffect, AnAreaFirstArmedWithoutASkillTakesOneWhenArmedWithIt) {
+    const struct {
+        const char* why;
+        int skillId;
+        int level;
+    } firsts[] = {{"no skill", 0, 0}, {"a level with no row", kBlowSkill, 9}};
+    for (const auto& first : firsts) {
+        Area scene(Area::EnemyLayer(), 1);
+        scene.area->Init(scene.master->instanceID, first.skillId, first.level);
+        scene.stage.Frames(0.1f);
+        scene.area->Init(scene.master->instanceID, kBlowSkill, 1);
+        ASSERT_TRUE(scene.area->skill) << first.why;
+        EXPECT_EQ(scene.area->skill->SkillId, kBlowSkill) << first.why;
+        EXPECT_EQ(scene.area->skill->Level, 1) << first.why;
+    }
+}
+
 // A damage area of trap damage 5 and physical damage 4 between units whose scene objects are stand-ins: the
 // events it fires, the master's trap bonus, and a unit whose scene object the registry does not know.
 constexpr int kTrapSkill = 72;

@@ -16,7 +16,10 @@
 #include "battle/SelectUnitManager.h"
 #include "battle/SqGrid.h"
 #include "battle/UnitPathFinding.h"
+#include "cards/Card.h"
+#include "cards/CardManager.h"
 #include "data/Constant.h"
+#include "data/DataManager.h"
 #include "engine/assets/asset_catalog.h"
 #include "engine/assets/bundle.h"
 #include "engine/assets/template.h"
@@ -47,8 +50,10 @@ struct GameContent {
             GameContent game;
             pack::Diagnostics diagnostics;
             pack::CheckAll(std::string(LANTERNS_SOURCE_DIR) + "/content", game.content, game.assets, diagnostics);
-            game.gameassets =
-                engine::Bundle::LoadFromMemory(engine::Bundle::Write(pack::BundleEntries(game.assets, "gameassets")));
+            auto entries = pack::BundleEntries(game.assets, "gameassets");
+            for (auto& entry : pack::UnitEffectEntries(game.content))
+                entries.push_back(std::move(entry));
+            game.gameassets = engine::Bundle::LoadFromMemory(engine::Bundle::Write(entries));
             RegisterComponentTypes();
             return game;
         }();
@@ -104,5 +109,20 @@ private:
         floor = &slab;
     }
 };
+
+// A hero of no run has no deck of its own: its piles are made here, with the card alone in its hand and `draws`
+// of the card `drawCardId` to draw.
+inline void GiveHand(int heroId, const std::shared_ptr<Card>& card, int drawCardId, int draws) {
+    auto& cards = *CardManager::Instance;
+    for (auto* piles :
+         {&cards.unitDiscardPileDic, &cards.unitAshesPileDic, &cards.unitCardGrave, &cards.unitStagingDic})
+        CardManager::AddPile(*piles, heroId, {});
+    CardList draw;
+    for (int i = 0; i < draws; ++i)
+        draw.push_back(CardManager::NewCard(heroId, DataManager::Instance()->GetCardById(drawCardId, true)));
+    CardManager::AddPile(cards.unitDrawPileDic, heroId, draw);
+    CardManager::AddPile(cards.unitDeckDic, heroId, {card});
+    CardManager::AddPile(cards.unitHandCardDic, heroId, {card});
+}
 
 }  // namespace unit_stage

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
+#include "engine/canvas/rich_text.h"
 #include "engine/canvas/text_mesh.h"
 #include "engine/canvas/utf8.h"
 
@@ -97,6 +99,40 @@ TEST(TextLayout, BreaksJapaneseBetweenCharactersButKeepsPunctuationOffALineStart
     for (const auto& line : lines)
         joined += line;
     EXPECT_EQ(joined, codes);
+}
+
+// A keyword that the mark-up sets apart stays on one line, wherever the box would have split it; a marked run
+// as long as a sentence still breaks between characters.
+TEST(TextLayout, KeepsAMarkedChineseTermWholeButBreaksALongMarkedRun) {
+    TextSettings settings;
+    settings.size = 28;
+    settings.language = "zh";
+    struct Case {
+        const char* what;
+        std::string text;
+        std::u32string term;  // must stand whole on one line; empty: only check that it wraps
+    };
+    const Case cases[] = {
+        {"a bold coloured keyword", "造成六点伤害并击退。<b><color=yellow>消耗</color></b>", U"消耗"},
+        {"a bold keyword mid-line", "获得三点格挡并<b>保留</b>一张牌", U"保留"},
+        {"a coloured phrase", "<color=#FFD98A>灯笼照亮夜路灯笼照亮夜路灯笼照亮夜路</color>", U""},
+    };
+    const float oneChar = engine::MeasureText("灯", settings, 0, Fonts()).x;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const engine::RichText rich = engine::ParseRichText(c.text);
+        const std::u32string codes = rich.Codes();
+        // Every width from five to nine characters, so that some width would split the term.
+        for (float width = oneChar * 5 + 1; width <= oneChar * 9 + 1; width += oneChar / 2) {
+            const auto layout = LayoutText(rich, settings, {width, 1000}, Fonts());
+            const auto lines = Lines(layout, codes);
+            ASSERT_GE(lines.size(), 2u);
+            if (c.term.empty()) continue;
+            EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                                    [&](const std::u32string& line) { return line.find(c.term) != line.npos; }))
+                << "split at width " << width;
+        }
+    }
 }
 
 TEST(TextLayout, CutsAWordLongerThanTheBoxAndSaysItDidNotFit) {

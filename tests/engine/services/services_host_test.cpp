@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/rect_transform.h"
+#include "engine/canvas/ui_text.h"
 #include "engine/services/activity_bridge.h"
 #include "engine/services/ad_service.h"
 #include "engine/world/object.h"
@@ -60,6 +64,31 @@ TEST_F(ServicesHostTest, AnAdShowsAPlaceholderThatTakesEveryTouchUntilItEnds) {
     EXPECT_TRUE(rewarded);
     EXPECT_FALSE(host->placeholder()->activeSelf());
     EXPECT_EQ(canvas->Raycast({960, 540}), nullptr);
+}
+
+// The stand-in shows the words the game gives it at the moment an ad starts, and never the ad's unit id.
+TEST_F(ServicesHostTest, ThePlaceholderShowsTheGivenWordsAndNoUnitId) {
+    std::string heading = "Werbung";
+    host->placeholderTexts = [&] { return ServicesHost::PlaceholderTexts{heading, "Gleich vorbei."}; };
+    const auto shownWords = [&] {
+        std::vector<std::string> words;
+        for (const char* path : {"Panel/Title", "Panel/Line"}) {
+            const Object* label = host->placeholder()->FindChild(path);
+            const auto* text = label ? label->GetComponent<ui::Text>() : nullptr;
+            words.push_back(text ? text->text() : "(none)");
+        }
+        return words;
+    };
+    for (const char* expected : {"Werbung", "Reklama"}) {
+        ads->Load("Rewarded_Android", {});
+        Frames(2);
+        ads->Show("Rewarded_Android", {});
+        Frames(1);
+        ASSERT_NE(host->placeholder(), nullptr);
+        EXPECT_EQ(shownWords(), (std::vector<std::string>{expected, "Gleich vorbei."}));
+        heading = "Reklama";
+        Frames(3);
+    }
 }
 
 TEST_F(ServicesHostTest, PumpsTheActivitysAnswersEachFrame) {

@@ -2,6 +2,7 @@
 // spinner and tip, one reward card per hero, one relic per group, and the way on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -346,7 +347,7 @@ TEST_F(WindowsWinTest, LeavingAFirstLevelBossClearsCursesAndLoadsTheNextLevelOrP
     engine::Paths::SetDataPath(dataPath);
 }
 
-TEST_F(WindowsWinTest, TheWindowClosesUpTheRelicRowWhenNoRelicIsOfferedAndCentresALoneGroup) {
+TEST_F(WindowsWinTest, TheWindowClosesUpTheRelicBandWhenNoRelicIsOfferedAndPutsALoneGroupFirst) {
     struct Case {
         const char* name;
         std::vector<int> group1;
@@ -355,6 +356,7 @@ TEST_F(WindowsWinTest, TheWindowClosesUpTheRelicRowWhenNoRelicIsOfferedAndCentre
     const auto rectOf = [](engine::Object* object) {
         return object->GetComponent<engine::ui::RectTransform>()->canvasRect();
     };
+    const auto bottom = [](const engine::Rect& r) { return r.y + r.height; };
     for (const Case& c : {Case{"no relic", {}, {}}, Case{"first group alone", {5001}, {}},
                           Case{"second group alone", {}, {5002}}, Case{"both groups", {5001}, {5002}}}) {
         SCOPED_TRACE(c.name);
@@ -364,28 +366,26 @@ TEST_F(WindowsWinTest, TheWindowClosesUpTheRelicRowWhenNoRelicIsOfferedAndCentre
         window->Open(way);
         Run(1);
         const engine::Rect main = rectOf(window->main.get());
-        const engine::Rect hero = rectOf(&window->rewardCards[0]->gameObject());
+        const engine::Rect title = rectOf(&window->title->gameObject());
         const engine::Rect gold = rectOf(&window->rewardGold->gameObject());
         const engine::Rect ad = rectOf(window->adPanel.get());
-        const bool anyRelic = !c.group1.empty() || !c.group2.empty();
-        // The gold line follows the last shown row closely, and nothing runs into the controls below it.
-        const float above =
-            anyRelic ? rectOf(window->rewardRelic->relics1.get()).y + rectOf(window->rewardRelic->relics1.get()).height
-                     : hero.y + hero.height;
+        engine::Object* group1 = window->rewardRelic->relics1.get();
+        engine::Object* group2 = window->rewardRelic->relics2.get();
+        // The gold line follows the title or the last shown group closely, and nothing runs into the controls.
+        float above = bottom(title);
+        for (engine::Object* group : {group1, group2})
+            if (group->activeSelf()) above = std::max(above, bottom(rectOf(group)));
         EXPECT_GT(gold.y, above - 1.0f);
         EXPECT_LT(gold.y - above, 40.0f) << "no empty band above the gold";
-        EXPECT_LE(gold.y + gold.height, ad.y + 1.0f);
-        EXPECT_LE(ad.y + ad.height, main.y + main.height);
-        const float middle = main.x + main.width / 2;
-        for (engine::Object* group : {window->rewardRelic->relics1.get(), window->rewardRelic->relics2.get()}) {
-            if (!group->activeSelf()) continue;
-            const engine::Rect at = rectOf(group);
-            const float centre = at.x + at.width / 2;
-            if (c.group1.empty() || c.group2.empty()) {
-                EXPECT_NEAR(centre, middle, 0.5f) << "a lone group stands in the middle";
-            } else {
-                EXPECT_GT(std::abs(centre - middle), at.width / 2) << "two groups stand side by side";
-            }
+        EXPECT_LE(bottom(gold), ad.y + 1.0f);
+        EXPECT_LE(bottom(ad), bottom(main));
+        EXPECT_LE(main.width, 1728.0f) << "the window fits a 16:10 screen";
+        const float first = bottom(title);
+        if (c.group1.empty() != c.group2.empty()) {
+            engine::Object* alone = c.group1.empty() ? group2 : group1;
+            EXPECT_LT(rectOf(alone).y - first, 40.0f) << "a lone group takes the first place";
+        } else if (!c.group1.empty()) {
+            EXPECT_GE(rectOf(group2).y, bottom(rectOf(group1))) << "two groups stand one above the other";
         }
     }
 }

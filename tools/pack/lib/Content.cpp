@@ -17,6 +17,7 @@ constexpr const char* kLevels = "Levels";
 constexpr const char* kUnlocks = "Unlocks";
 constexpr const char* kScenes = "Scenes";
 constexpr const char* kPalette = "Palette";
+constexpr const char* kUnitEffects = "UsedAssetsData";
 
 template <class Row>
 void ReadRows(const YAML::Node& node, YamlFields& fields, std::vector<Row>& rows, std::vector<Location>& places) {
@@ -113,6 +114,35 @@ bool ReadAssetSection(const std::string& section, const std::pair<YAML::Node, YA
     return false;
 }
 
+// Sets of unit effect records by name; the places of their role entries and records are kept for the checks.
+void ReadUnitEffects(const YAML::Node& node, YamlFields& fields, Content& content) {
+    if (!node.IsMap()) {
+        fields.Fail(node, "UsedAssetsData is a mapping from a set's name to its effect records");
+        return;
+    }
+    fields.UniqueKeys(node);
+    for (const auto& set : node) {
+        const auto name = set.first.as<std::string>();
+        if (content.unitEffects.contains(name)) {
+            fields.Fail(set.first, "the effect records " + name + " are given twice");
+            continue;
+        }
+        fields.Read(set.second, content.unitEffects[name]);
+        UnitEffectPlaces& places = content.unitEffectPlaces[name];
+        places.set = Where(fields.File(), set.first);
+        const YAML::Node roles = set.second.IsMap() ? set.second["roleUseDatas"] : YAML::Node();
+        if (!roles || !roles.IsSequence()) continue;
+        for (const auto& role : roles) {
+            places.roles.push_back(Where(fields.File(), role));
+            places.records.emplace_back();
+            const YAML::Node records = role.IsMap() ? role["useDatas"] : YAML::Node();
+            if (!records || !records.IsSequence()) continue;
+            for (const auto& record : records)
+                places.records.back().push_back(Where(fields.File(), record));
+        }
+    }
+}
+
 bool ReadTable(const std::string& name, const YAML::Node& node, YamlFields& fields, Content& content) {
     bool known = false;
     using Lists = boost::describe::describe_members<GoableData, boost::describe::mod_public>;
@@ -187,6 +217,8 @@ void ReadContentText(const std::string& text, const std::string& file, Content& 
                 }
                 fields.Read(bundle.second, content.palettes[name]);
             }
+        } else if (section == kUnitEffects) {
+            ReadUnitEffects(pair.second, fields, content);
         } else if (ReadAssetSection(section, pair, fields, content)) {
         } else if (section == kUnlocks) {
             UnLockSet unlocks;

@@ -17,6 +17,13 @@
 
 namespace pack {
 
+// Where the parts of one set of unit effect records were written: the set, each role entry and each record.
+struct UnitEffectPlaces {
+    Location set;
+    std::vector<Location> roles;
+    std::vector<std::vector<Location>> records;
+};
+
 struct Content {
     GoableData tables;
     LanguageData texts;
@@ -34,6 +41,9 @@ struct Content {
     ItemUseAssetsData effects;
     AudioClipData sounds;
     std::map<std::string, Location, std::less<>> assetPlaces;
+    // The units' effect records by the name the templates give them, each an entry of "gameassets".
+    std::map<std::string, UsedAssetsData, std::less<>> unitEffects;
+    std::map<std::string, UnitEffectPlaces, std::less<>> unitEffectPlaces;
     // Palettes by the bundle that brings them: "gameassets" or a scene's name.
     std::map<std::string, PaletteData, std::less<>> palettes;
     // The folder the content was read from; pictures are named relative to it.

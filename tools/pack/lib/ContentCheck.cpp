@@ -6,7 +6,11 @@
 #include <set>
 #include <string_view>
 
+#include <boost/describe/enumerators.hpp>
+#include <boost/mp11/algorithm.hpp>
+
 #include "data/AttrConstan.h"
+#include "data/DataEnums.h"
 #include "data/GameDataCodec.h"
 #include "engine/core/format.h"
 #include "tools/pack/lib/IconSet.h"
@@ -344,6 +348,7 @@ private:
                 const Location where = i < content_.levelPlaces.size() ? content_.levelPlaces[i] : Location{};
                 needText(where, content_.levels.levelConfs[i].id, AttrConstan::Type_Level, "difficulty");
             }
+            FeatureTexts(language);
             EachRow(content_, d_.cardList, [&](const DataCard& card, const Location& where) {
                 const bool found =
                     std::any_of(language.skillInfos.begin(), language.skillInfos.end(),
@@ -354,6 +359,25 @@ private:
                 }
             });
         }
+    }
+
+    // A card's details explain each keyword it carries, so every keyword on a card needs a name and an
+    // explanation in every language.
+    void FeatureTexts(const Languages& language) {
+        std::set<int> carried;
+        for (const DataCard& card : d_.cardList)
+            carried.insert(card.Features.begin(), card.Features.end());
+        const auto place = content_.languagePlaces.find(language.type);
+        const Location where = place != content_.languagePlaces.end() ? place->second : Location{"Texts", 0};
+        boost::mp11::mp_for_each<boost::describe::describe_enumerators<CardFeature>>([&](auto feature) {
+            if (!carried.contains(static_cast<int>(feature.value))) return;
+            const auto info = std::find_if(language.enumInfos.begin(), language.enumInfos.end(),
+                                           [&](const EnumInfo& e) { return e.Id == feature.name; });
+            if (info == language.enumInfos.end() || info->Name.empty() || info->Desc.empty()) {
+                out_.Add(where,
+                         engine::Format("keyword {0} has no {1} name and explanation", feature.name, language.type));
+            }
+        });
     }
 
     bool PictureFileExists(const std::string& name) const { return PictureExists(content_.folder, name); }

@@ -14,6 +14,7 @@
 #include "tools/pack/lib/AssetNames.h"
 #include "tools/pack/lib/ContentCheck.h"
 #include "tools/pack/lib/DescribedJson.h"
+#include "tools/pack/lib/EffectRules.h"
 #include "tools/pack/lib/IconSet.h"
 #include "tools/pack/lib/PlayRules.h"
 #include "tools/pack/lib/TableRules.h"
@@ -89,6 +90,13 @@ PackResult RoundTripThroughDatabase(const Content& content, const std::string& d
     return {true, {}};
 }
 
+std::vector<engine::BundleEntry> UnitEffectEntries(const Content& content) {
+    std::vector<engine::BundleEntry> entries;
+    for (const auto& [name, effects] : content.unitEffects)
+        entries.push_back({name, std::string(UsedAssetsData::kAssetType), game_data::Encode(effects)});
+    return entries;
+}
+
 std::vector<std::uint8_t> GameDataBundle(const GoableData& tables, const LanguageData& texts,
                                          const GameLevelConf& levels) {
     auto bytes = engine::Bundle::Write({
@@ -121,6 +129,7 @@ bool CheckAll(const std::string& contentFolder, Content& content, ContentAssets&
     if (ComposeTemplates(assets, diagnostics)) {
         CheckTableRules(content, assets, diagnostics);
         CheckPlayRules(content, assets, diagnostics);
+        CheckEffectRules(content, assets, diagnostics);
         CheckBuildable(assets, diagnostics);
         CheckAssetNames(content, assets, diagnostics);
     }
@@ -148,6 +157,8 @@ PackResult Pack(const std::string& contentFolder, const std::string& outFolder, 
         {game_data::kItemUseAssetsDataName, game_data::kItemUseAssetsDataName, game_data::Encode(content.effects)},
         {game_data::kAudioClipDataName, game_data::kAudioClipDataName, game_data::Encode(content.sounds)},
     };
+    for (auto& entry : UnitEffectEntries(content))
+        gameAssets.push_back(std::move(entry));
     AddPalette(content, kGameAssets, gameAssets);
     std::vector<std::string> pictures;
     for (const auto& group : content.pictures.OccupationcardConfs) {

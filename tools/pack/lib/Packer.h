@@ -3,6 +3,9 @@
 // scrambled data bundle and the scene bundles, in the packaged data folder. The same content always gives
 // the same bytes.
 #include <string>
+#include <vector>
+
+#include "engine/assets/bundle.h"
 
 #include "tools/pack/lib/Content.h"
 
@@ -23,6 +26,9 @@ PackResult Pack(const std::string& contentFolder, const std::string& outFolder, 
 
 // The tables as the game will load them: written to the database at `databasePath` and read back.
 PackResult RoundTripThroughDatabase(const Content& content, const std::string& databasePath, GoableData& tables);
+
+// The units' sets of effect records as entries of "gameassets", named as the templates name them.
+std::vector<engine::BundleEntry> UnitEffectEntries(const Content& content);
 
 // The three data assets as the bundle "Data/gamedata", scrambled.
 std::vector<std::uint8_t> GameDataBundle(const GoableData& tables, const LanguageData& texts,
