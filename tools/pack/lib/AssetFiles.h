@@ -28,7 +28,7 @@ struct AssetFile {
     std::string bundle;  // "gameassets" or the scene's name
     std::string file;    // relative to the content folder
     nlohmann::ordered_json json;
-    std::string text;  // as written, for the lines of problems
+    std::string text = {};  // as written, for the lines of problems
 };
 
 struct ContentAssets {
