@@ -25,7 +25,9 @@
 #include "engine/physics/character_motor.h"
 #include "engine/render/renderers.h"
 #include "engine/world/object.h"
+#include "engine/world/pool.h"
 #include "engine/world/scene.h"
+#include "engine/world/world.h"
 #include "run/windows/WindowsStartBattle.h"
 #include "scene/BaseAI.h"
 #include "scene/BaseTrap.h"
@@ -357,6 +359,34 @@ TEST(DevScenes, TheArenasLeverHintsInReachAndThrowsItsHandle) {
     EXPECT_NEAR(handle->transform().localPosition().x, rest, 0.01f) << "the handle swings back with the gate up";
     arena.MoveHeroTo(2);
     EXPECT_FALSE(hint->activeSelf());
+}
+
+// Every trap that bites the arena's hero, and the goblin's blow, show their spark on him.
+TEST(DevScenes, TheArenasTrapsAndTheGoblinsBlowShowTheirSparks) {
+    const auto sparkShown = [](ArenaRun& arena, const char* spark, float seconds) {
+        for (float done = 0; done < seconds; done += kFrame) {
+            arena.Hold(Inputs{}, kFrame);
+            const engine::Pool* pool = arena.run.world->pools().Find(spark);
+            if (pool && pool->liveCount() > 0) return true;
+        }
+        return false;
+    };
+    {
+        ArenaRun arena;
+        ASSERT_NE(arena.hero, nullptr);
+        arena.ai->enableAI = false;
+        arena.hero->GetBaseUnit()->ReplaceStatAttr(AttrConstan::HP, 1000);
+        for (const char* trap : {"SwingTrap", "SpinTrap", "SpikeTrap"}) {
+            arena.MoveHeroTo(Named(*arena.run.world, trap)->transform().position().x);
+            EXPECT_TRUE(sparkShown(arena, "SmallHit", 1.0f)) << trap;
+            arena.MoveHeroTo(2);
+            arena.Hold(Inputs{}, 1.2f);
+        }
+    }
+    ArenaRun arena;
+    ASSERT_NE(arena.hero, nullptr);
+    arena.hero->GetBaseUnit()->ReplaceStatAttr(AttrConstan::HP, 1000);
+    EXPECT_TRUE(sparkShown(arena, "BluntHit", 4.0f)) << "the goblin's blow";
 }
 
 // The goblin closes in and strikes, but its body stops at the hero's: it never walks into or through him.
