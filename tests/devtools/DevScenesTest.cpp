@@ -361,7 +361,8 @@ TEST(DevScenes, TheArenasLeverHintsInReachAndThrowsItsHandle) {
     EXPECT_FALSE(hint->activeSelf());
 }
 
-// Every trap that bites the arena's hero, and the goblin's blow, show their spark on him.
+// Every trap that bites the arena's hero and the goblin's blow show their spark on him, and the panel's shot on
+// the goblin.
 TEST(DevScenes, TheArenasTrapsAndTheGoblinsBlowShowTheirSparks) {
     const auto sparkShown = [](ArenaRun& arena, const char* spark, float seconds) {
         for (float done = 0; done < seconds; done += kFrame) {
@@ -382,6 +383,21 @@ TEST(DevScenes, TheArenasTrapsAndTheGoblinsBlowShowTheirSparks) {
             arena.MoveHeroTo(2);
             arena.Hold(Inputs{}, 1.2f);
         }
+    }
+    {
+        // The panel's shot, fired at the goblin.
+        ArenaRun arena;
+        ASSERT_NE(arena.hero, nullptr);
+        arena.ai->enableAI = false;
+        auto* goblin = arena.ai->gameObject().GetComponent<EnemyCharacterController>();
+        ASSERT_NE(goblin, nullptr);
+        float before = 0;
+        goblin->GetAttrValue(AttrConstan::HP, before, 0);
+        ASSERT_TRUE(Press(*arena.run.world, "Fire"));
+        EXPECT_TRUE(sparkShown(arena, "FireHit", 2.0f)) << "the panel's shot";
+        float after = 0;
+        goblin->GetAttrValue(AttrConstan::HP, after, 0);
+        EXPECT_LT(after, before) << "the shot finds the goblin's hurt box";
     }
     ArenaRun arena;
     ASSERT_NE(arena.hero, nullptr);
