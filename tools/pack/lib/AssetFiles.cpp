@@ -291,9 +291,18 @@ bool ComposeTemplates(ContentAssets& assets, Diagnostics& diagnostics) {
     return Composer(assets, diagnostics).ComposeAll();
 }
 
-void CheckBuildable(const ContentAssets& assets, Diagnostics& diagnostics) {
+int LineOfValue(const AssetFile& file, const std::string& value) {
+    const std::size_t at = file.text.find(Json(value).dump());
+    return at == std::string::npos ? 1 : LineOf(file.text, at);
+}
+
+void RegisterGameComponents() {
     static const bool registered = (RegisterComponentTypes(), true);
     (void)registered;
+}
+
+void CheckBuildable(const ContentAssets& assets, Diagnostics& diagnostics) {
+    RegisterGameComponents();
     std::map<std::string, engine::ClipPtr, std::less<>> clips;
     for (const auto& file : assets.files) {
         if (file.type != "clip") continue;
@@ -321,6 +330,8 @@ void CheckBuildable(const ContentAssets& assets, Diagnostics& diagnostics) {
             }
             for (const auto& problem : made->Check(engine::ComponentRegistry::Main()))
                 diagnostics.Add({file.file, 1}, problem);
+            for (const auto& broken : made->CheckReferences(engine::ComponentRegistry::Main()))
+                diagnostics.Add({file.file, LineOfValue(file, broken.path)}, broken.message);
         }
     }
 }

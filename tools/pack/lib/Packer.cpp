@@ -11,6 +11,7 @@
 #include "engine/assets/bundle.h"
 #include "engine/platform/files.h"
 #include "tools/pack/lib/AssetFiles.h"
+#include "tools/pack/lib/AssetNames.h"
 #include "tools/pack/lib/ContentCheck.h"
 #include "tools/pack/lib/DescribedJson.h"
 #include "tools/pack/lib/EffectRules.h"
@@ -132,6 +133,7 @@ bool CheckAll(const std::string& contentFolder, Content& content, ContentAssets&
         CheckEffectRules(content, assets, diagnostics);
         CheckSceneFields(assets, diagnostics);
         CheckBuildable(assets, diagnostics);
+        CheckAssetNames(content, assets, diagnostics);
     }
     FillSceneConfigurations(content, assets);
     return diagnostics.Empty();
