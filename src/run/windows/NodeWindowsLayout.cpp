@@ -44,6 +44,10 @@ constexpr int kStoreCards = 30;
 constexpr int kStoreRelics = 15;
 constexpr float kStoreCardWidth = 340.0f;
 constexpr float kStoreCardHeight = 560.0f;
+// A store card's art panel and type line, from its top; below them the description has four lines of body text.
+constexpr float kStoreArtTop = 84.0f;
+constexpr float kStoreArtHeight = 140.0f;
+constexpr float kStoreTypeHeight = 40.0f;
 constexpr float kStoreRelicWidth = 210.0f;
 constexpr float kStoreRelicHeight = 250.0f;
 constexpr float kStoreOfferWidth = 400.0f;
@@ -228,14 +232,22 @@ Node StoreCard(int index) {
                 Picture(theme.fillSprite, theme.panelRaised)
                     .Name("Art")
                     .Anchor({0.5f, 0})
-                    .Size(kStoreCardWidth - 40, 170)
-                    .At(0, 84)
+                    .Size(kStoreCardWidth - 40, kStoreArtHeight)
+                    .At(0, kStoreArtTop)
                     .Children(Picture(nullptr).Name("Image").Fill({6, 6, 6, 6})),
-                Badge("Cost", 64).Anchor({0, 0}).At(12, 12),
-                Label("", TextRole::Heading).Name("Name").Anchor({0.5f, 0}).Size(kStoreCardWidth - 100, 60).At(34, 16),
-                Badge("Range", 56).Anchor({1, 0}).At(-26, 214),
-                Label("", TextRole::Small).Name("Type").Anchor({0.5f, 0}).Size(kStoreCardWidth - 32, 36).At(0, 258),
-                Label("", TextRole::Body).Name("Desc").Fill({18, 300, 18, 128}),
+                // The name has the card's whole width, so that a long single word keeps its least size; the
+                // cost badge sits on the art's top-left corner, across from the range badge.
+                Label("", TextRole::Heading).Name("Name").Anchor({0.5f, 0}).Size(kStoreCardWidth - 32, 64).At(0, 14),
+                Badge("Cost", 64).Anchor({0, 0}).At(12, 92),
+                Badge("Range", 56).Anchor({1, 0}).At(-26, kStoreArtTop + kStoreArtHeight - 40),
+                Label("", TextRole::Small)
+                    .Name("Type")
+                    .Anchor({0.5f, 0})
+                    .Size(kStoreCardWidth - 32, kStoreTypeHeight)
+                    .At(0, kStoreArtTop + kStoreArtHeight + 2),
+                Label("", TextRole::Body)
+                    .Name("Desc")
+                    .Fill({18, kStoreArtTop + kStoreArtHeight + kStoreTypeHeight + 4, 18, 128}),
                 Label("", TextRole::Small).Name("Occupation").Fill({16, 0, 16, 50}),
                 Label("", TextRole::Heading).Name("Price").Fill({16, 0, 16, 8}));
     return OnOwnClick(card, &UICard4Store::Click);
