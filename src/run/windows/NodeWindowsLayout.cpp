@@ -262,13 +262,14 @@ void BindStoreCard(Object& o) {
         rect->SetPivot({0.5f, 1});
         // Room for a long hero name on two lines, above the price.
         rect->SetSizeDelta({-32, 72});
-        rect->SetAnchoredPosition({0, -54});
+        rect->SetAnchoredPosition({0, -56});
     }
+    // The price line holds the coin and a heading-sized amount.
     if (auto* rect = Find<ui::RectTransform>(o, "Price")) {
         rect->SetAnchors({0, 1}, {1, 1});
         rect->SetPivot({0.5f, 1});
-        rect->SetSizeDelta({-32, 48});
-        rect->SetAnchoredPosition({0, -8});
+        rect->SetSizeDelta({-32, 52});
+        rect->SetAnchoredPosition({0, -4});
     }
     widget->image = Find<ui::Image>(o, "Art/Image");
     widget->tvName = Find<ui::Text>(o, "Name");
