@@ -215,10 +215,12 @@ void BuildCardFace(CardObject& card) {
     card.nameText = &Words(face, "Name", {130, bannerTop + 2, w - 170, bannerHeight - 4}, CardFaceLayout::NameSize,
                            CardFaceLayout::NameMinSize, true, theme.text, CardFaceLayout::NameLineSpacing);
     const float ribbonTop = CardFaceLayout::ArtTop + CardFaceLayout::ArtHeight + 6;
-    parts.ribbon = &Picture(face, "Ribbon", {60, ribbonTop, w - 120, 54}, theme.fillSprite, FrameColour(CardType::All));
-    card.typeText = &Words(face, "Type", {70, ribbonTop, w - 140, 54}, CardFaceLayout::TypeSize,
+    const float ribbonHeight = CardFaceLayout::RibbonHeight;
+    parts.ribbon =
+        &Picture(face, "Ribbon", {60, ribbonTop, w - 120, ribbonHeight}, theme.fillSprite, FrameColour(CardType::All));
+    card.typeText = &Words(face, "Type", {70, ribbonTop, w - 140, ribbonHeight}, CardFaceLayout::TypeSize,
                            CardFaceLayout::TypeMinSize, false, theme.textOnGold);
-    const float bodyTop = ribbonTop + 60;
+    const float bodyTop = ribbonTop + ribbonHeight + 6;
     // The text stops above the range badge's rim, so that a long last line never runs under it.
     const float bodyBottom = h - kRangeRimSize + kRangeRimOverhang - 4;
     card.descriptionText = &Words(face, "Description", {36, bodyTop, w - 72, bodyBottom - bodyTop},

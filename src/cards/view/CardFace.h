@@ -31,8 +31,9 @@ struct CardFaceLayout {
     static constexpr float NameMinSize = 40.0f;
     static constexpr float NameLineSpacing = 0.9f;
     static constexpr float CostSize = 84.0f;
-    static constexpr float TypeSize = 40.0f;
-    static constexpr float TypeMinSize = 36.0f;
+    static constexpr float TypeSize = 50.0f;
+    static constexpr float TypeMinSize = 44.0f;
+    static constexpr float RibbonHeight = 64.0f;
     // Read on a lifted card in a view 14 world units high, the body is at least the interface's smallest text.
     static constexpr float BodySize = 70.0f;
     static constexpr float BodyMinSize = 48.0f;
