@@ -18,6 +18,7 @@
 
 #include "app/ComponentTable.h"
 #include "app/GameBoot.h"
+#include "data/AttrConstan.h"
 #include "data/DataManager.h"
 #include "engine/assets/asset_catalog.h"
 #include "engine/canvas/canvas.h"
@@ -73,6 +74,8 @@ constexpr float kJourneySeconds[] = {2710.0f, 3725.0f, 9044.0f};
 // relics from the store of all relics.
 constexpr int kGatheredCards = 14;
 constexpr int kGatheredRelics = 6;
+// Gold enough for a four-digit purse.
+constexpr float kRichPurse = 9000.0f;
 
 struct Look {
     const char* name;
@@ -423,6 +426,9 @@ TEST_P(WindowTour, EveryNodeOfAJourney) {
     ASSERT_TRUE(tour.AtTitle());
     ASSERT_TRUE(tour.NewRun());
     GatherOnTheWay();
+    // A purse of four digits on the top bar, beside the heroes' buttons.
+    PlayerManager::AddAttr4Player(AttrConstan::GoldCoin, kRichPurse);
+    tour.See(WindowsMain::Instance, "bar_rich");
     WindowsGaming::Instance->Close();
 
     // The store, a card's popup from it and the hero picker after its confirmation.
