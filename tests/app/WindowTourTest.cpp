@@ -142,6 +142,7 @@ public:
         LayOut();
         ExpectTextsFit(window->gameObject(), what);
         ExpectControlsOnScreen(window->gameObject().name());
+        ExpectPanelsOnScreen(window->gameObject(), what);
         ExpectNothingRunsIntoAnother(window->gameObject(), what);
         if (!presenter_) return;
         presenter_->Draw(*session_.world);
@@ -205,6 +206,24 @@ private:
             EXPECT_TRUE(std::min(low.x, high.x) >= -0.5f && std::max(low.x, high.x) <= screen.x + 0.5f &&
                         std::min(low.y, high.y) >= -0.5f && std::max(low.y, high.y) <= screen.y + 0.5f)
                 << control.name << " of " << window << " stands off the screen";
+        }
+    }
+
+    // The window's own parts (its backdrop, its panel, its bars) lie on the screen, frames included.
+    static void ExpectPanelsOnScreen(const engine::Object& window, const std::string& where) {
+        const engine::ui::Canvas* canvas = nullptr;
+        for (const engine::Object* o = &window; o && !canvas; o = o->parent())
+            canvas = o->GetComponent<engine::ui::Canvas>();
+        if (!canvas) return;
+        const glm::vec2 screen = Screen::Size();
+        for (const engine::Object* part : window.children()) {
+            const auto* rect = part->GetComponent<engine::ui::RectTransform>();
+            if (!part->activeInHierarchy() || !rect) continue;
+            const glm::vec2 low = canvas->CanvasToScreen(rect->canvasRect().Min());
+            const glm::vec2 high = canvas->CanvasToScreen(rect->canvasRect().Max());
+            EXPECT_TRUE(std::min(low.x, high.x) >= -0.5f && std::max(low.x, high.x) <= screen.x + 0.5f &&
+                        std::min(low.y, high.y) >= -0.5f && std::max(low.y, high.y) <= screen.y + 0.5f)
+                << where << ": " << part->name() << " runs past the screen's edge";
         }
     }
 

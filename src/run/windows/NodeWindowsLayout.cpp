@@ -56,10 +56,13 @@ constexpr float kStoreTitleWidth = 540.0f;
 constexpr float kStoreAdWidth = 560.0f;
 
 constexpr int kEventOptions = 5;
-constexpr float kEventWidth = 1800.0f;
+// The event window fits the narrowest screen it meets (16:10, 1728 units across).
+constexpr float kEventWidth = 1700.0f;
 constexpr float kEventHeight = 980.0f;
-constexpr float kEventPicture = 760.0f;
-constexpr float kOptionWidth = 900.0f;
+constexpr float kEventPicture = 700.0f;
+constexpr float kOptionWidth = 860.0f;
+// A previewed card or relic beside the picture, with its margin.
+constexpr float kPreviewSlotWidth = CardWidgetLayout::Width + 40;
 constexpr float kOptionHeight = 92.0f;
 constexpr float kPreviewCardWidth = CardWidgetLayout::Width;
 constexpr float kPreviewCardHeight = CardWidgetLayout::Height;
@@ -549,14 +552,15 @@ WindowsEvents& BuildWindowsEvents(Object& canvas) {
     Node options = Column(14, {});
     for (int i = 0; i < kEventOptions; ++i)
         options.Child(EventOption(root, i));
-    Node previews = Row(30, {});
+    Node previews = Row(20, {});
     for (int i = 0; i < WindowsEvents::PreviewSlots; ++i) {
         previews.Child(Group("Slot" + std::to_string(i))
-                           .Size(kPreviewCardWidth + 60, kPreviewCardHeight)
+                           .Size(kPreviewSlotWidth, kPreviewCardHeight)
                            .Children(CardWidget("Card", false).Anchor({0.5f, 0.5f}),
-                                     RelicPreview("RelicBg", kPreviewCardWidth + 60, 260).Anchor({0.5f, 0.5f})));
+                                     RelicPreview("RelicBg", kPreviewSlotWidth, 260).Anchor({0.5f, 0.5f})));
     }
-    const float right = 40 + kEventPicture + 60;
+    constexpr float right = 40 + kEventPicture + 60;
+    static_assert(right + kOptionWidth + 40 <= kEventWidth);
     Panel()
         .Name("Main")
         .Anchor({0.5f, 0.5f})
@@ -599,6 +603,9 @@ WindowsEvents& BuildWindowsEvents(Object& canvas) {
         widget->text = Find<ui::Text>(*option, "Label");
         Align(widget->text.get(), engine::TextAlign::Left, engine::TextVerticalAlign::Middle);
         Fit(widget->text.get(), theme.smallSize, theme.bodySize);
+        // A long way out takes a second line before it would be cut: the label has the option's whole height.
+        if (ui::Text* text = widget->text.get()) text->SetWrap(true);
+        if (auto* rect = Find<ui::RectTransform>(*option, "Label")) rect->SetSizeDelta({rect->sizeDelta().x, -4});
         if (ui::Text* text = widget->text.get()) text->colour = theme.text;
         widget->invalid = option->FindChild("Invalid");
         // The disabled mark lies over the label.
