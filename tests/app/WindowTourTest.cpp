@@ -52,9 +52,12 @@
 #include "run/windows/WindowsWin.h"
 #include "support/BootingTest.h"
 #include "ui/WindowsAction.h"
+#include "ui/WindowsBattleTips.h"
+#include "ui/WindowsDialog.h"
 #include "ui/WindowsGuide.h"
 #include "ui/WindowsHero.h"
 #include "ui/WindowsInofs.h"
+#include "ui/WindowsPile.h"
 #include "ui/front/WindowsSelectTeam.h"
 #include "ui/front/WindowsSetting.h"
 #include "ui/front/WindowsStart.h"
@@ -76,6 +79,10 @@ constexpr int kGatheredCards = 14;
 constexpr int kGatheredRelics = 6;
 // Gold enough for a four-digit purse.
 constexpr float kRichPurse = 9000.0f;
+// How long a toast stays: longer than the tour looks at it.
+constexpr float kTipSeconds = 30.0f;
+// The map events of a level looked through for one with an option for a single hero.
+constexpr int kEventsLooked = 50;
 
 struct Look {
     const char* name;
@@ -126,6 +133,18 @@ public:
         LayOut();
         for (const Tappable& control : Screen::Controls()) {
             if (control.window == window && control.name == name) {
+                player_.Tap(control.screen);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Taps the frontmost control of that window whose name starts so; false when there is none.
+    bool TapFirst(const std::string& window, const std::string& prefix) {
+        LayOut();
+        for (const Tappable& control : Screen::Controls()) {
+            if (control.window == window && control.name.rfind(prefix, 0) == 0) {
                 player_.Tap(control.screen);
                 return true;
             }
@@ -328,6 +347,10 @@ private:
     std::unique_ptr<engine::Presenter> presenter_;
 };
 
+void Hide(engine::Component* window) {
+    if (window) window->gameObject().SetActive(false);
+}
+
 // Each hero of the run gathers cards and relics, as after a journey of three levels.
 void GatherOnTheWay() {
     PlayerManager* run = PlayerManager::Instance;
@@ -368,9 +391,14 @@ using WindowTour = BootingTest<::testing::TestWithParam<Look>>;
 TEST_P(WindowTour, CollectionGuideAndLostJourney) {
     Tour tour(GetParam());
     ASSERT_TRUE(tour.AtTitle());
+    tour.See(WindowsStart::Instance, "title");
 
-    // The relic page, from the title's collection.
+    // The collection, a hero's library from it, and the relic page.
     ASSERT_TRUE(tour.Tap("WindowsStart", "Wiki"));
+    tour.See(WindowsWiki::Instance, "collection");
+    ASSERT_TRUE(tour.TapFirst("WindowsWiki", "Hero"));
+    tour.See(WindowsPile::Instance, "library");
+    Hide(WindowsPile::Instance);
     ASSERT_TRUE(tour.Tap("WindowsWiki", "Relics"));
     tour.See(WindowsWIkiRelics::Instance, "relics");
     ASSERT_TRUE(tour.Tap("WindowsWIkiRelics", "Relic0"));
@@ -436,10 +464,6 @@ std::shared_ptr<GameWay> NodeOf(WayType type) {
     return way;
 }
 
-void Hide(engine::Component* window) {
-    if (window) window->gameObject().SetActive(false);
-}
-
 TEST_P(WindowTour, EveryNodeOfAJourney) {
     Tour tour(GetParam());
     ASSERT_TRUE(tour.AtTitle());
@@ -466,6 +490,26 @@ TEST_P(WindowTour, EveryNodeOfAJourney) {
     WindowsEvents::Instance->Open(NodeOf(WayType::MapEvent));
     tour.See(WindowsEvents::Instance, "event");
     Hide(WindowsEvents::Instance);
+    // An option for one hero opens its picker.
+    for (const auto& event : DataManager::Instance()->GetMapEventsByLevel(1, kEventsLooked)) {
+        const auto needsHero = std::find_if(event->SelectIds.begin(), event->SelectIds.end(), [](int id) {
+            const auto option = DataManager::Instance()->GetMapEventSelectById(id);
+            return option && option->NeedHero;
+        });
+        if (needsHero == event->SelectIds.end()) continue;
+        WindowsEventSelectHeros::Instance->Open(DataManager::Instance()->GetMapEventSelectById(*needsHero), nullptr);
+        tour.See(WindowsEventSelectHeros::Instance, "eventpicker");
+        Hide(WindowsEventSelectHeros::Instance);
+        break;
+    }
+    // The upgrade of a card, side by side, as the campfire and the store offer it.
+    WindowsPile::Instance->gameObject().SetActive(true);
+    WindowsPile::Instance->OpenUpdage(
+        PlayerManager::Instance->GetDeckByOccupation(PlayerManager::Instance->GetRoleInfos().front().occupationId)
+            ->front());
+    tour.See(WindowsPile::Instance, "upgrade");
+    Hide(WindowsPile::Instance->uIUpgrade.get());
+    Hide(WindowsPile::Instance);
 
     // The rewards of a plain battle, taken with the confirm control, and of an elite, offered for an ad.
     WindowsWin::Instance->Open(NodeOf(WayType::Battle));
@@ -486,7 +530,16 @@ TEST_P(WindowTour, EveryNodeOfAJourney) {
 
     WindowsMain::Instance->OnSelectHero(0);
     tour.See(WindowsHero::Instance, "hero");
+    ASSERT_TRUE(tour.Tap("WindowsHero", "Deck"));
+    tour.See(WindowsPile::Instance, "deck");
+    Hide(WindowsPile::Instance);
     Hide(WindowsHero::Instance);
+    WindowsBattleTips::Instance->Open(AttrConstan::Tip_AdLoadFail, false, kTipSeconds);
+    tour.See(WindowsBattleTips::Instance, "toast");
+    Hide(WindowsBattleTips::Instance);
+    WindowsDialog::Instance->Open(AttrConstan::Tip_AdLoadFail);
+    tour.See(WindowsDialog::Instance, "dialog");
+    Hide(WindowsDialog::Instance);
     WindowsSetting::Instance->TryOpen();
     tour.See(WindowsSetting::Instance, "settings");
     Hide(WindowsSetting::Instance);
