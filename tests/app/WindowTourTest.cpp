@@ -58,6 +58,8 @@
 #include "ui/WindowsHero.h"
 #include "ui/WindowsInofs.h"
 #include "ui/WindowsPile.h"
+#include "ui/front/WindowsPrivacyPolicy.h"
+#include "ui/front/WindowsSelectKey.h"
 #include "ui/front/WindowsSelectTeam.h"
 #include "ui/front/WindowsSetting.h"
 #include "ui/front/WindowsStart.h"
@@ -543,6 +545,13 @@ TEST_P(WindowTour, EveryNodeOfAJourney) {
     WindowsSetting::Instance->TryOpen();
     tour.See(WindowsSetting::Instance, "settings");
     Hide(WindowsSetting::Instance);
+    // The key cards of the team, as a difficulty that asks for them offers them, and the privacy policy.
+    WindowsSelectKey::Instance->Open();
+    tour.See(WindowsSelectKey::Instance, "keys");
+    Hide(WindowsSelectKey::Instance);
+    WindowsPrivacyPolicy::Instance->Open();
+    tour.See(WindowsPrivacyPolicy::Instance, "privacy");
+    Hide(WindowsPrivacyPolicy::Instance);
     // Last: the warning leads on into the battle by itself.
     WindowsStartBattle::Instance->Open(NodeOf(WayType::EliteBattle));
     tour.See(WindowsStartBattle::Instance, "warning");
