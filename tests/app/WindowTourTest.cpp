@@ -79,6 +79,9 @@ constexpr float kJourneySeconds[] = {2710.0f, 3725.0f, 9044.0f};
 // relics from the store of all relics.
 constexpr int kGatheredCards = 14;
 constexpr int kGatheredRelics = 6;
+// No text a window shows is drawn smaller than this, in canvas units (about 13 pixels on the smallest screen):
+// the small faces of the reward window included.
+constexpr float kLeastDrawnSize = 19.0f;
 // Gold enough for a four-digit purse.
 constexpr float kRichPurse = 9000.0f;
 // How long a toast stays: longer than the tour looks at it.
@@ -203,6 +206,7 @@ private:
         if (!root.activeInHierarchy()) return;
         if (const auto* text = root.GetComponent<engine::ui::Text>(); text && !text->text().empty()) {
             EXPECT_TRUE(text->Layout().fits) << where << ": \"" << text->text() << "\" is cut";
+            EXPECT_GE(DrawnSize(*text), kLeastDrawnSize) << where << ": \"" << text->text() << "\" is too small";
         }
         for (const engine::Object* child : root.children())
             ExpectTextsFit(*child, where);
@@ -261,6 +265,14 @@ private:
         const glm::vec2 high = glm::min(a.Max(), b.Max());
         if (high.x <= low.x || high.y <= low.y) return std::nullopt;
         return engine::Rect{low.x, low.y, high.x - low.x, high.y - low.y};
+    }
+
+    // The size a text is drawn at on the canvas, its own scale and its parents' included.
+    static float DrawnSize(const engine::ui::Text& text) {
+        const auto* place = text.gameObject().GetComponent<engine::ui::RectTransform>();
+        const float local = place ? place->rect().height : 0.0f;
+        const float scale = place && local > 0 ? place->canvasRect().height / local : 1.0f;
+        return text.Layout().size * scale;
     }
 
     // The canvas rectangle of the lines a text draws inside its box.
