@@ -108,8 +108,7 @@ TEST_F(UnitSceneObjectTest, AnItemWithoutAnimationRunsItsSkillAtOnceButNeverAPas
     ASSERT_TRUE(walker.UseItem(*card, card->itemUuid));
     EXPECT_TRUE(log.Contains(engine::Format("ItemUuid By Id [{0}], UseSkill By Id [31]", card->itemUuid),
                              engine::LogLevel::Error));
-    EXPECT_TRUE(log.Contains("ExcuteBaseSkill BaseSkill By Id [31]",
-                             engine::LogLevel::Error));
+    EXPECT_TRUE(log.Contains("ExcuteBaseSkill BaseSkill By Id [31]", engine::LogLevel::Error));
     EXPECT_TRUE(walker.triggers.empty());
 
     auto passive = std::make_shared<PassiveSkill>();
