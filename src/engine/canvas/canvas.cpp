@@ -239,6 +239,7 @@ void CanvasSystem::SetSelected(PointerTarget* target) {
 }
 
 void CanvasSystem::Navigate(const Input& input) {
+    if (input.GetKeyDown(Key::Up) || input.GetKeyDown(Key::Down) || input.GetKeyDown(Key::Return)) keysInUse_ = true;
     PointerTarget* current = selected_.get();
     if (current && !current->isActiveAndEnabled()) {
         selected_ = nullptr;
@@ -345,6 +346,7 @@ void CanvasSystem::Press(Finger& finger, glm::vec2 screen) {
     Object* hit = Raycast(screen, &canvas);
     finger.canvas = canvas;
     finger.down = true;
+    keysInUse_ = false;
     finger.dragging = false;
     finger.pressObject = hit;
     finger.press = FindPressTarget(hit);

@@ -109,6 +109,9 @@ public:
     // The control that keys act on; null for none.
     PointerTarget* selected() const { return selected_.get(); }
     void SetSelected(PointerTarget* target);
+    // Whether keys moved or pressed the selection since the last touch: only then is the selected control
+    // marked, so a player who only taps never sees a mark stay on the last button tapped.
+    bool keysInUse() const { return keysInUse_; }
 
     FontLibrary& fonts() const;
     void SetFonts(FontLibrary* fonts) { fonts_ = fonts; }
@@ -138,6 +141,7 @@ private:
     int lastClickCount_ = 0;
     glm::vec2 lastMousePosition_{-1.0f};
     Handle<PointerTarget> selected_;
+    bool keysInUse_ = false;
 };
 
 // The nearest enabled component up from `object` (itself included) that handles presses, or drags.

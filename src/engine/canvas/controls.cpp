@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/rect_transform.h"
@@ -63,7 +64,9 @@ void Button::ApplyLook() {
     Image* picture = target ? target.get() : gameObject().GetComponent<Image>();
     if (!picture) return;
     const bool enabled = IsInteractable();
-    picture->colour = !enabled ? look.disabled : pressed_ ? look.pressed : look.normal;
+    const CanvasSystem& canvases = CanvasSystem::Current();
+    const bool selected = canvases.keysInUse() && canvases.selected() == this;
+    picture->colour = !enabled ? look.disabled : pressed_ ? look.pressed : selected ? look.selected : look.normal;
     const SpriteRef& sprite = !enabled ? look.disabledSprite : pressed_ ? look.pressedSprite : look.normalSprite;
     if (sprite)
         picture->sprite = sprite;

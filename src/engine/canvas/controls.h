@@ -1,8 +1,8 @@
 #pragma once
-// Controls: a button with normal, pressed and disabled looks and click listeners; a toggle that shows its tick
-// object while on; a slider dragged along its width. Each answers only while it and every CanvasGroup above it
-// are interactable. Listeners run after the control's own state changed and may open or close windows, or
-// destroy the control itself.
+// Controls: a button with normal, pressed, selected and disabled looks and click listeners; a toggle that shows its
+// tick object while on; a slider dragged along its width. Each answers only while it and every CanvasGroup above it are
+// interactable. Listeners run after the control's own state changed and may open or close windows, or destroy the
+// control itself.
 #include <functional>
 #include <vector>
 
@@ -21,6 +21,7 @@ struct ControlLook {
     Colour normal{1, 1, 1, 1};
     Colour pressed{0.82f, 0.78f, 0.70f, 1};
     Colour disabled{0.55f, 0.55f, 0.58f, 0.6f};
+    Colour selected{1.0f, 0.86f, 0.55f, 1};  // the control that keys act on, while keys are in use
     SpriteRef normalSprite, pressedSprite, disabledSprite;
 };
 

@@ -293,6 +293,30 @@ TEST_F(PointerTest, KeysMoveTheSelectionAlongSiblingsAndSubmitIt) {
     EXPECT_EQ(log, (std::vector<std::string>{"deselect B0", "select B1", "deselect B1", "select B2", "click 2"}));
 }
 
+// A player on keys must see which button Return would press; one who taps must not see the last tap stay marked.
+TEST_F(PointerTest, TheSelectedButtonIsMarkedOnlyWhileKeysAreInUse) {
+    std::vector<Button*> buttons;
+    for (int i = 0; i < 2; ++i) {
+        Object& object = Box(Format("B{0}", i), nullptr, {100, 100 + 120.0f * i, 300, 100});
+        buttons.push_back(&object.AddComponent<Button>());
+    }
+    const auto colourOf = [](const Button* button) { return button->gameObject().GetComponent<Image>()->colour; };
+    Tap({200, 150});
+    Frame();
+    EXPECT_EQ(CanvasSystem::Current().selected(), buttons[0]);
+    EXPECT_EQ(colourOf(buttons[0]), buttons[0]->look.normal) << "a tapped button is selected but not marked";
+    input().KeyDown(Key::Down);
+    Frame();
+    input().KeyUp(Key::Down);
+    Frame();
+    EXPECT_EQ(colourOf(buttons[1]), buttons[1]->look.selected);
+    EXPECT_EQ(colourOf(buttons[0]), buttons[0]->look.normal);
+    Tap({200, 150});
+    Frame();
+    EXPECT_EQ(colourOf(buttons[0]), buttons[0]->look.normal) << "a touch puts the keys' mark away";
+    EXPECT_EQ(colourOf(buttons[1]), buttons[1]->look.normal);
+}
+
 TEST_F(PointerTest, AListenerMayDestroyItsOwnButton) {
     Object& object = Box("Button", nullptr, {100, 100, 300, 100});
     auto& button = object.AddComponent<Button>();
