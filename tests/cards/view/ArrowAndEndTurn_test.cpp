@@ -9,6 +9,7 @@
 #include "cards/view/HandScene.h"
 #include "cards/view/TargetingArrow.h"
 #include "support/DataFixtures.h"
+#include "support/SoundProbe.h"
 #include "ui/WindowsDialog.h"
 
 using namespace hand_scene;
@@ -152,4 +153,29 @@ TEST_F(EndTurnTest, TheWarningNamesTheHeroesWhoPlayedNothingWithOneBlankBetweenW
     button->Click();
     ASSERT_TRUE(dialog->IsOpen());
     EXPECT_EQ(dialog->desc->text(), wren + " can still act.");
+}
+
+TEST(TurnSoundTest, TheHeroesTurnIsHeardOnceAsItBeginsAndNotAsTheBarOpens) {
+    HandScene scene;
+    scene.RestingHero(kHero, {1, 1});
+    scene.Select(kHero);
+    auto* button = scene.bar->gameObject().GetComponentInChildren<PlayEnd>(true);
+    ASSERT_TRUE(button && button->image);
+    const sound_probe::Started started;
+    scene.turnLoop.et = EventTime::RoundStart;
+    scene.bar->Open();
+    scene.Run(kFrame * 5);
+    EXPECT_EQ(started.Count(), 0u) << "a battle's bar comes up before any turn is the heroes'";
+
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        scene.turnLoop.et = EventTime::YourRoundStart;
+        scene.Run(kFrame * 30);
+        engine::AudioSource* turn = sound_probe::Find(button->image->gameObject(), "sound/turn_start.wav");
+        ASSERT_NE(turn, nullptr);
+        EXPECT_EQ(started.Count(), static_cast<std::uint64_t>(round)) << "once a turn, not every frame";
+        scene.turnLoop.et = EventTime::EnemyRoundStart;
+        scene.Run(kFrame * 5);
+        EXPECT_FALSE(turn->isPlaying()) << "the glow goes out with the turn, and its sound with it";
+    }
 }
