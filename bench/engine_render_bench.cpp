@@ -8,6 +8,7 @@
 #include "engine/render/battle_scene.h"
 #include "engine/render/frame_plan.h"
 #include "engine/render/renderer.h"
+#include "engine/render/renderers.h"
 
 namespace engine {
 namespace {
@@ -38,6 +39,29 @@ void BattleFramePlanning(benchmark::State& state) {
     state.counters["interface"] = static_cast<double>(plan.overlay.batches.size());
 }
 BENCHMARK(BattleFramePlanning)->Unit(benchmark::kMicrosecond);
+
+// The same frame with a busy moment's floating texts over the units, each outlined as the game shows them: what
+// they add to the frame's CPU work and draw calls.
+void BattleFramePlanningWithFloatingTexts(benchmark::State& state) {
+    World world;
+    testing::BattleScene battle(world, kScreen);
+    FloatingNumbers& numbers = battle.numbers();
+    numbers.outlineWidth = 4.0f;
+    const char* texts[] = {"-12", "Block+5", "Strength+2", "-3", "Poisoned+1", "Fail"};
+    for (int i = 0; i < static_cast<int>(state.range(0)); ++i)
+        numbers.Spawn(texts[i % 6], glm::vec3(static_cast<float>(i % 6) - 3.0f, 1.5f, 0.5f * (i / 6)),
+                      glm::vec4(1.0f, 0.35f, 0.0f, 1.0f), glm::vec4(1.0f, 0.0f, 0.1f, 1.0f));
+    RenderScene scene;
+    FramePlan plan;
+    for (auto _ : state) {
+        battle.Collect(scene);
+        BuildFramePlan(scene, kScreen, plan);
+        benchmark::DoNotOptimize(plan.passes.data());
+    }
+    state.counters["draw_calls"] = static_cast<double>(plan.DrawCalls());
+    state.counters["texts"] = static_cast<double>(numbers.Entries().size());
+}
+BENCHMARK(BattleFramePlanningWithFloatingTexts)->Arg(0)->Arg(12)->Unit(benchmark::kMicrosecond);
 
 void BattleFrameOffscreen(benchmark::State& state) {
     WindowOptions options;

@@ -160,6 +160,7 @@ void RegisterComponentTypes() {
     registry.Register<DiscardPile>("DiscardPile");
     registry.Register<AshesPile>("AshesPile");
     registry.Register<PlayEnd>("PlayEnd");
+    registry.Register<PilePoints>("PilePoints");
 
     // ---- battle
     registry.Register<TurnBaseAnalyzeManager>("TurnBaseAnalyzeManager");

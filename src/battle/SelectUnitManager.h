@@ -97,13 +97,14 @@ public:
     int touchIdByMove = -1;
     float touchTimer = 0;
 
+    // Looks for the cameras, the card area and the arrow while they are missing: each level brings its own.
+    void FindSceneParts();
+
 protected:
     void Attached() override;
     void Detaching() override;
 
 private:
-    void FindSceneParts();
-
     // ---- Per-frame steps (SelectUnitManager_Touch.cpp)
     bool TryDoubleClick();
     bool TryClickObject();

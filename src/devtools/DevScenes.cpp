@@ -28,6 +28,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/core/log.h"
+#include "engine/motion/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/platform/paths.h"
 #include "engine/world/object.h"
@@ -140,10 +141,10 @@ engine::Object& DevSceneSetup::SceneRoot() {
 
 void DevSceneSetup::SpawnUnits() {
     for (const DevSceneUnit& unit : units) {
-        const auto made = engine::Assets::Get<engine::Template>(unit.templateName);
+        const auto made = unit.templateName.Get();
         engine::Object* copy = made ? made->Build(&SceneRoot()) : nullptr;
         if (!copy) {
-            engine::Log::Error("There is no unit template [{0}]", unit.templateName);
+            engine::Log::Error("There is no unit template [{0}]", unit.templateName.name);
             continue;
         }
         copy->transform().SetPosition(unit.position);
@@ -166,6 +167,14 @@ void DevSceneSetup::LinkPanels() {
     for (TestAnim* panel : root.GetComponentsInChildren<TestAnim>()) {
         if (!panel->testData.player && hero) panel->testData.player = engine::Handle<NewCharacterController>(hero);
         if (!panel->testData.enemy && enemy) panel->testData.enemy = engine::Handle<EnemyCharacterController>(enemy);
+        // The speed button slows or hastens the figure the panel previews.
+        const engine::Component* previewed = panel->testData.showPlayer
+                                                 ? static_cast<const engine::Component*>(panel->testData.player.get())
+                                                 : static_cast<const engine::Component*>(panel->testData.enemy.get());
+        if (!panel->animator && previewed) {
+            panel->animator =
+                engine::Handle<engine::Animator>(previewed->gameObject().GetComponent<engine::Animator>());
+        }
     }
 }
 

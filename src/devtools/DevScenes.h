@@ -14,6 +14,7 @@
 #include "data/ActionData.h"
 #include "data/DataEnums.h"
 #include "data/ObjMoveVelocityData.h"
+#include "engine/assets/template.h"
 #include "engine/world/component.h"
 
 class BaseSkill;
@@ -26,7 +27,7 @@ class Object;
 
 // A unit the scene stands up: a copy of a unit template at a place, turned about the vertical by `yaw` degrees.
 struct DevSceneUnit {
-    std::string templateName;
+    engine::TemplateRef templateName;
     glm::vec3 position{0.0f};
     float yaw = 0;
 };

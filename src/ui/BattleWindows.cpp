@@ -43,6 +43,12 @@ constexpr int kRelicIcons = 18;
 constexpr float kRelicIcon = 88.0f;
 constexpr float kRelicSpacing = 8.0f;
 
+// The portraits of the selected unit that is not a hero: the default one (nothing selected, a pet or a figure of no
+// enemy role), and those of normal enemies and summons, elites and bosses, in that order.
+constexpr const char* kDefaultPortrait = "pictures/ui/portrait_default.svg";
+constexpr const char* kEnemyPortraits[] = {"pictures/ui/portrait_normal.svg", "pictures/ui/portrait_elite.svg",
+                                           "pictures/ui/portrait_boss.svg"};
+
 // A round button with a number on it: the pile buttons and their counts.
 Node PileButton(const char* name, glm::vec2 anchor, float x, float y) {
     const Theme& theme = Theme::Default();
@@ -256,6 +262,9 @@ WindowsAction& BuildWindowsAction(Object& canvas) {
     auto& disc = portrait.AddComponent<CircleImage>();
     auto& image = portrait.AddComponent<CharacterImageUpdate>();
     image.image = &disc;
+    image.defalutSprite = engine::PictureRef{kDefaultPortrait};
+    for (const char* picture : kEnemyPortraits)
+        image.sprites.push_back(engine::PictureRef{picture});
     if (auto* button = portrait.GetComponent<ui::Button>()) button->AddListener([&image] { image.Click(); });
     root.FindChild("Main/Points")->AddComponent<ActionPointUpdate>().text = Find<ui::Text>(root, "Main/Points/Value");
 
@@ -279,6 +288,10 @@ WindowsAction& BuildWindowsAction(Object& canvas) {
     bar.drawPile = &draw;
     bar.discardPile = &discard;
     bar.ashesPile = &ashes;
+    auto& points = root.AddComponent<PilePoints>();
+    points.drawPile = &draw;
+    points.discardPile = &discard;
+    points.ashesPile = &ashes;
 
     Object& endTurn = *root.FindChild("Main/EndTurn");
     auto& end = endTurn.AddComponent<PlayEnd>();

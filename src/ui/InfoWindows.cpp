@@ -32,6 +32,20 @@ namespace ui = engine::ui;
 // The face is laid out on a card 300 units wide and scaled to the width asked for.
 constexpr float kFaceBaseWidth = 300.0f;
 constexpr float kFaceAspect = CardWidgetLayout::Height / CardWidgetLayout::Width;
+// The face's bands from the top, in units of the 300-wide face: the name's banner, the art panel, the type
+// ribbon and the body. The name and the type keep a size that still reads on a face drawn at 0.7, the reward
+// window's, on the smallest screen; two lines of the name sit closer than body lines.
+constexpr float kFaceBannerHeight = 76.0f;
+constexpr float kFaceArtTop = 94.0f;
+constexpr float kFaceArtHeight = 74.0f;
+constexpr float kFaceRibbonTop = 172.0f;
+constexpr float kFaceRibbonHeight = 42.0f;
+constexpr float kFaceBodyTop = 218.0f;
+constexpr float kFaceNameSize = 32.0f;
+constexpr float kFaceNameMinSize = 28.0f;
+constexpr float kFaceNameSpacing = 0.9f;
+constexpr float kFaceTypeSize = 30.0f;
+constexpr float kFaceTypeMinSize = 28.0f;
 // The pile window's list: the most cards it shows, and the grid's spacing.
 constexpr int kPileWidgets = 120;
 constexpr float kPileSpacingX = 36.0f;
@@ -56,10 +70,11 @@ Node Place(Node node, float s, float x, float y, float w, float h) {
 }
 
 // A one-look text of the face: bold, centred, shrinking down to `minSize` to fit.
-Node Words(const char* name, float size, float minSize, bool wrap, const Colour& colour) {
-    return Label("", TextRole::Body).Name(name).With([size, minSize, wrap, colour](Object& o) {
+Node Words(const char* name, float size, float minSize, bool wrap, const Colour& colour,
+           float lineSpacing = Theme::Default().lineSpacing) {
+    return Label("", TextRole::Body).Name(name).With([size, minSize, wrap, colour, lineSpacing](Object& o) {
         auto* text = o.GetComponent<ui::Text>();
-        text->SetSettings(FaceTextSettings(size, minSize, wrap, Theme::Default().lineSpacing));
+        text->SetSettings(FaceTextSettings(size, minSize, wrap, lineSpacing));
         text->colour = colour;
         text->raycastTarget = false;
     });
@@ -70,8 +85,8 @@ Node Tinted(const char* name, engine::SpriteRef sprite, const Colour& colour) {
 }
 
 // A card face of `width` units, drawn as the battle's card is: a frame coloured by type around slate, the name
-// on a banner with the rarity gem, the picture on the art panel, the type ribbon, the description, and the cost
-// and range badges overlapping the corners.
+// on a banner, the picture on the art panel between the cost badge and the rarity gem, the type ribbon, the
+// description, and the range badge overlapping the bottom corner.
 Node CardFace(const char* name, float width) {
     const Theme& theme = Theme::Default();
     const float s = width / kFaceBaseWidth;
@@ -79,32 +94,38 @@ Node CardFace(const char* name, float width) {
     return Group(name)
         .Anchor({0, 0})
         .Size(width, width * kFaceAspect)
-        .Children(Place(Tinted("Frame", theme.fillSprite, neutral), s, 0, 0, 300, 428).With([](Object& o) {
-            // The frame takes the face's touches for the widget above it.
-            o.GetComponent<ui::Image>()->raycastTarget = true;
-        }),
-                  Place(Tinted("Body", theme.panelSprite, Colour(1)), s, 8, 8, 284, 412),
-                  Place(Tinted("Art", theme.fillSprite, neutral), s, 22, 80, 256, 84),
-                  // Clear until a picture is shown: an image without one would draw a blank square.
-                  Place(Tinted("Picture", nullptr, Colour(1, 1, 1, 0)), s, 110, 82, 80, 80).With([](Object& o) {
-                      o.GetComponent<ui::Image>()->preserveAspect = true;
-                  }),
-                  // A long name takes a second line before it would be cut at the banner's ends; the banner
-                  // is tall enough for two lines that still read on the small faces of the reward window.
-                  Place(Tinted("Banner", theme.fillSprite, theme.slate), s, 64, 12, 180, 64),
-                  Place(Words("Name", 30 * s, 18 * s, true, theme.text), s, 68, 12, 172, 64),
-                  Place(Tinted("GemRim", theme.roundSprite, theme.goldDeep), s, 250, 28, 40, 40),
-                  Place(Tinted("Gem", theme.roundSprite, GemColour(CardRarity::All)), s, 256, 34, 28, 28),
-                  Place(Tinted("Ribbon", theme.fillSprite, neutral), s, 30, 170, 240, 38),
-                  Place(Words("Type", 28 * s, 20 * s, false, theme.textOnGold), s, 36, 170, 228, 38),
-                  // The body never shrinks below the interface's smallest text.
-                  Place(Words("Desc", 30 * s, std::min(28.0f, 30 * s), true, theme.text), s, 16, 212, 268, 168),
-                  Place(Tinted("CostRim", theme.roundSprite, theme.gold), s, -10, -10, 82, 82),
-                  Place(Tinted("CostDisc", theme.roundSprite, theme.slate), s, -3, -3, 68, 68),
-                  Place(Words("Cost", 44 * s, 30 * s, false, theme.text), s, -3, -3, 68, 68),
-                  Place(Tinted("RangeRim", theme.roundSprite, theme.gold), s, 248, 376, 60, 60),
-                  Place(Tinted("RangeDisc", theme.roundSprite, theme.slate), s, 254, 382, 48, 48),
-                  Place(Words("Range", 28 * s, 20 * s, false, theme.text), s, 254, 382, 48, 48));
+        .Children(
+            Place(Tinted("Frame", theme.fillSprite, neutral), s, 0, 0, 300, 428).With([](Object& o) {
+                // The frame takes the face's touches for the widget above it.
+                o.GetComponent<ui::Image>()->raycastTarget = true;
+            }),
+            Place(Tinted("Body", theme.panelSprite, Colour(1)), s, 8, 8, 284, 412),
+            Place(Tinted("Art", theme.fillSprite, neutral), s, 22, kFaceArtTop, 256, kFaceArtHeight),
+            // Clear until a picture is shown: an image without one would draw a blank square.
+            Place(Tinted("Picture", nullptr, Colour(1, 1, 1, 0)), s, 116, kFaceArtTop + 3, 68, 68).With([](Object& o) {
+                o.GetComponent<ui::Image>()->preserveAspect = true;
+            }),
+            // The name has the banner across the whole face, and a second line before it would shrink:
+            // a long single word keeps its least size even on the reduced faces of the reward window.
+            Place(Tinted("Banner", theme.fillSprite, theme.slate), s, 12, 12, 276, kFaceBannerHeight),
+            Place(Words("Name", kFaceNameSize * s, kFaceNameMinSize * s, true, theme.text, kFaceNameSpacing), s, 16, 12,
+                  268, kFaceBannerHeight),
+            // The rarity gem sits in the art panel's top-right corner, clear of the name.
+            Place(Tinted("GemRim", theme.roundSprite, theme.goldDeep), s, 244, kFaceArtTop + 4, 32, 32),
+            Place(Tinted("Gem", theme.roundSprite, GemColour(CardRarity::All)), s, 249, kFaceArtTop + 9, 22, 22),
+            Place(Tinted("Ribbon", theme.fillSprite, neutral), s, 30, kFaceRibbonTop, 240, kFaceRibbonHeight),
+            Place(Words("Type", kFaceTypeSize * s, kFaceTypeMinSize * s, false, theme.textOnGold), s, 36,
+                  kFaceRibbonTop, 228, kFaceRibbonHeight),
+            // The body never shrinks below the interface's smallest text.
+            Place(Words("Desc", 30 * s, std::min(28.0f, 30 * s), true, theme.text), s, 16, kFaceBodyTop, 268,
+                  380 - kFaceBodyTop),
+            // The cost badge stands over the frame's left edge beside the art, below the name.
+            Place(Tinted("CostRim", theme.roundSprite, theme.gold), s, -12, kFaceArtTop - 4, 78, 78),
+            Place(Tinted("CostDisc", theme.roundSprite, theme.slate), s, -5, kFaceArtTop + 3, 64, 64),
+            Place(Words("Cost", 44 * s, 30 * s, false, theme.text), s, -5, kFaceArtTop + 3, 64, 64),
+            Place(Tinted("RangeRim", theme.roundSprite, theme.gold), s, 248, 376, 60, 60),
+            Place(Tinted("RangeDisc", theme.roundSprite, theme.slate), s, 254, 382, 48, 48),
+            Place(Words("Range", 28 * s, 24 * s, false, theme.text), s, 254, 382, 48, 48));
 }
 
 // Binds a face's parts to a widget with the face fields.

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/ComponentTable.h"
+#include "battle/SqGrid.h"
 #include "data/AttrConstan.h"
 #include "data/Constant.h"
 #include "data/GameDataCodec.h"
@@ -21,6 +22,7 @@
 #include "engine/physics/collider.h"
 #include "engine/platform/paths.h"
 #include "engine/render/camera.h"
+#include "engine/render/debug_draw.h"
 #include "engine/render/offscreen_fixture.h"
 #include "engine/render/renderers.h"
 #include "engine/render/scene_collector.h"
@@ -102,6 +104,21 @@ TEST_F(BattleScene, EveryCellIsATileOnThePlatformLayerThatTouchesCanHit) {
     const glm::vec3 b = grid->children()[2]->transform().position();
     EXPECT_EQ(grid->children()[1]->name(), "0_0");
     EXPECT_NEAR(b.x - a.x, 1.15f, 1e-4f);
+}
+
+// The grid's path preview, a development aid, runs between two of the board's own tiles, corner to corner.
+TEST_F(BattleScene, TheGridsPathPreviewRunsFromCornerToCorner) {
+    engine::Object* root = Root("Grid");
+    ASSERT_TRUE(root);
+    const SqGrid* grid = root->GetComponent<SqGrid>();
+    ASSERT_TRUE(grid);
+    ASSERT_TRUE(grid->startPoint && grid->endPoint);
+    EXPECT_EQ(grid->startPoint->name(), "0_0");
+    EXPECT_EQ(grid->endPoint->name(), engine::Format("{0}_{1}", kWidth - 1, kHeight - 1));
+    const std::size_t before = world.Service<engine::DebugLines>().Count();
+    SqGrid::DrawPath();
+    // One line a step, at least as many steps as the cells between the corners.
+    EXPECT_GE(world.Service<engine::DebugLines>().Count() - before, static_cast<std::size_t>(kWidth - 1 + kHeight - 1));
 }
 
 TEST_F(BattleScene, TheSceneCameraSeesTheWholeBoardUnderTheLevelsLight) {

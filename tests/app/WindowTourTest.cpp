@@ -1,9 +1,11 @@
-// The windows a player meets away from the battles, reached by taps on the packed game: the collection's relic
-// page with a relic's popup and its history of won journeys page by page, the road of a new journey, every page of the
-// guide at a battle's start and the summary of a lost journey, with the team window before it and the top bar over its
-// map, in English, German, Chinese and Russian on a 16:9, a 16:10 and a 20:9 screen. Every text shown fits its box
-// and every control the player can press lies on the screen. With LANTERNS_SHOTS set, each is also saved as a PNG
-// into that folder, to be looked at.
+// The windows a player meets, reached by taps on the packed game: the collection's relic page with a relic's popup
+// and its history of won journeys page by page, the road of a new journey, every page of the guide at a battle's
+// start, the battle's own bar, and the summary of a lost journey, with the team window before it and the top bar over
+// its map; then every node of a journey: the store with a card's popup and the hero picker, the campfire, a map
+// event, the warning before a hard battle, the rewards of a battle and of an elite, the fallen heroes' penalty, a
+// hero's page and the settings. In English, German, Chinese and Russian on a 16:9, a 16:10 and a 20:9 screen. Every
+// text shown fits its box, no text or control runs into another, and every control the player can press lies on
+// the screen. With LANTERNS_SHOTS set, each is also saved as a PNG into that folder, to be looked at.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,10 +18,14 @@
 
 #include "app/ComponentTable.h"
 #include "app/GameBoot.h"
+#include "data/AttrConstan.h"
 #include "data/DataManager.h"
 #include "engine/assets/asset_catalog.h"
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/canvas_group.h"
+#include "engine/canvas/rect.h"
 #include "engine/canvas/rect_transform.h"
+#include "engine/canvas/scroll_view.h"
 #include "engine/canvas/ui_text.h"
 #include "engine/core/format.h"
 #include "engine/platform/paths.h"
@@ -31,15 +37,31 @@
 #include "engine/world/world.h"
 #include "playtest/Session.h"
 #include "playtest/Touch.h"
+#include "run/MapEvent.h"
 #include "run/PlayerManager.h"
 #include "run/RunRecords.h"
+#include "run/windows/WindowsCampfire.h"
 #include "run/windows/WindowsClearance.h"
+#include "run/windows/WindowsDeathPenalty.h"
+#include "run/windows/WindowsEvents.h"
 #include "run/windows/WindowsGaming.h"
 #include "run/windows/WindowsMain.h"
+#include "run/windows/WindowsSelectHeros.h"
+#include "run/windows/WindowsStartBattle.h"
+#include "run/windows/WindowsStore.h"
+#include "run/windows/WindowsWin.h"
 #include "support/BootingTest.h"
+#include "ui/WindowsAction.h"
+#include "ui/WindowsBattleTips.h"
+#include "ui/WindowsDialog.h"
 #include "ui/WindowsGuide.h"
+#include "ui/WindowsHero.h"
 #include "ui/WindowsInofs.h"
+#include "ui/WindowsPile.h"
+#include "ui/front/WindowsPrivacyPolicy.h"
+#include "ui/front/WindowsSelectKey.h"
 #include "ui/front/WindowsSelectTeam.h"
+#include "ui/front/WindowsSetting.h"
 #include "ui/front/WindowsStart.h"
 #include "ui/front/WindowsWiki.h"
 
@@ -57,6 +79,15 @@ constexpr float kJourneySeconds[] = {2710.0f, 3725.0f, 9044.0f};
 // relics from the store of all relics.
 constexpr int kGatheredCards = 14;
 constexpr int kGatheredRelics = 6;
+// No text a window shows is drawn smaller than this, in canvas units (about 13 pixels on the smallest screen):
+// the small faces of the reward window included.
+constexpr float kLeastDrawnSize = 19.0f;
+// Gold enough for a four-digit purse.
+constexpr float kRichPurse = 9000.0f;
+// How long a toast stays: longer than the tour looks at it.
+constexpr float kTipSeconds = 30.0f;
+// The map events of a level looked through for one with an option for a single hero.
+constexpr int kEventsLooked = 50;
 
 struct Look {
     const char* name;
@@ -114,6 +145,18 @@ public:
         return false;
     }
 
+    // Taps the frontmost control of that window whose name starts so; false when there is none.
+    bool TapFirst(const std::string& window, const std::string& prefix) {
+        LayOut();
+        for (const Tappable& control : Screen::Controls()) {
+            if (control.window == window && control.name.rfind(prefix, 0) == 0) {
+                player_.Tap(control.screen);
+                return true;
+            }
+        }
+        return false;
+    }
+
     // What the player sees of one window: each text fits its box, each control it can press is on the screen;
     // the picture is saved when pictures are asked for.
     void See(const engine::Component* window, const std::string& what) {
@@ -123,6 +166,8 @@ public:
         LayOut();
         ExpectTextsFit(window->gameObject(), what);
         ExpectControlsOnScreen(window->gameObject().name());
+        ExpectPanelsOnScreen(window->gameObject(), what);
+        ExpectNothingRunsIntoAnother(window->gameObject(), what);
         if (!presenter_) return;
         presenter_->Draw(*session_.world);
         presenter_->SaveFrame((folder_ / engine::Format("{0}_{1}.png", what, look_.name)).string());
@@ -161,6 +206,7 @@ private:
         if (!root.activeInHierarchy()) return;
         if (const auto* text = root.GetComponent<engine::ui::Text>(); text && !text->text().empty()) {
             EXPECT_TRUE(text->Layout().fits) << where << ": \"" << text->text() << "\" is cut";
+            EXPECT_GE(DrawnSize(*text), kLeastDrawnSize) << where << ": \"" << text->text() << "\" is too small";
         }
         for (const engine::Object* child : root.children())
             ExpectTextsFit(*child, where);
@@ -170,7 +216,12 @@ private:
         const glm::vec2 screen = Screen::Size();
         for (const Tappable& control : Screen::Controls()) {
             if (control.window != window) continue;
-            const auto* rect = control.object->GetComponent<engine::ui::RectTransform>();
+            // A control in a list that scrolls is brought into view by the list: the list's own window must be on
+            // the screen.
+            const engine::Object* shown = control.object;
+            for (const engine::Object* o = control.object->parent(); o; o = o->parent())
+                if (o->GetComponent<engine::ui::RectMask>() || o->GetComponent<engine::ui::ScrollView>()) shown = o;
+            const auto* rect = shown->GetComponent<engine::ui::RectTransform>();
             const engine::ui::Canvas* canvas = nullptr;
             for (const engine::Object* o = control.object; o && !canvas; o = o->parent())
                 canvas = o->GetComponent<engine::ui::Canvas>();
@@ -183,6 +234,124 @@ private:
         }
     }
 
+    // The window's own parts (its backdrop, its panel, its bars) lie on the screen, frames included.
+    static void ExpectPanelsOnScreen(const engine::Object& window, const std::string& where) {
+        const engine::ui::Canvas* canvas = nullptr;
+        for (const engine::Object* o = &window; o && !canvas; o = o->parent())
+            canvas = o->GetComponent<engine::ui::Canvas>();
+        if (!canvas) return;
+        const glm::vec2 screen = Screen::Size();
+        for (const engine::Object* part : window.children()) {
+            const auto* rect = part->GetComponent<engine::ui::RectTransform>();
+            if (!part->activeInHierarchy() || !rect) continue;
+            const glm::vec2 low = canvas->CanvasToScreen(rect->canvasRect().Min());
+            const glm::vec2 high = canvas->CanvasToScreen(rect->canvasRect().Max());
+            EXPECT_TRUE(std::min(low.x, high.x) >= -0.5f && std::max(low.x, high.x) <= screen.x + 0.5f &&
+                        std::min(low.y, high.y) >= -0.5f && std::max(low.y, high.y) <= screen.y + 0.5f)
+                << where << ": " << part->name() << " runs past the screen's edge";
+        }
+    }
+
+    // Where a shown text or a control the player can press stands on the canvas: a text by the lines it draws,
+    // cut to the masks above it, a control by its rectangle.
+    struct Footprint {
+        const engine::Object* object;
+        engine::Rect rect;
+        std::string what;
+    };
+
+    static std::optional<engine::Rect> Overlap(const engine::Rect& a, const engine::Rect& b) {
+        const glm::vec2 low = glm::max(a.Min(), b.Min());
+        const glm::vec2 high = glm::min(a.Max(), b.Max());
+        if (high.x <= low.x || high.y <= low.y) return std::nullopt;
+        return engine::Rect{low.x, low.y, high.x - low.x, high.y - low.y};
+    }
+
+    // The size a text is drawn at on the canvas, its own scale and its parents' included.
+    static float DrawnSize(const engine::ui::Text& text) {
+        const auto* place = text.gameObject().GetComponent<engine::ui::RectTransform>();
+        const float local = place ? place->rect().height : 0.0f;
+        const float scale = place && local > 0 ? place->canvasRect().height / local : 1.0f;
+        return text.Layout().size * scale;
+    }
+
+    // The canvas rectangle of the lines a text draws inside its box.
+    static std::optional<engine::Rect> Drawn(const engine::ui::Text& text) {
+        const auto* place = text.gameObject().GetComponent<engine::ui::RectTransform>();
+        if (!place) return std::nullopt;
+        const engine::Rect box = place->canvasRect();
+        const glm::vec2 local = place->rect().Size();
+        if (local.x <= 0 || local.y <= 0) return std::nullopt;
+        const engine::TextLayout& laid = text.Layout();
+        const engine::TextSettings& settings = text.settings();
+        glm::vec2 at{0, 0};
+        if (settings.align == engine::TextAlign::Centre) at.x = (local.x - laid.extent.x) * 0.5f;
+        if (settings.align == engine::TextAlign::Right) at.x = local.x - laid.extent.x;
+        if (settings.verticalAlign == engine::TextVerticalAlign::Middle) at.y = (local.y - laid.extent.y) * 0.5f;
+        if (settings.verticalAlign == engine::TextVerticalAlign::Bottom) at.y = local.y - laid.extent.y;
+        const glm::vec2 scale = box.Size() / local;
+        engine::Rect drawn{box.x + at.x * scale.x, box.y + at.y * scale.y, laid.extent.x * scale.x,
+                           laid.extent.y * scale.y};
+        for (const engine::Object* o = text.gameObject().parent(); o; o = o->parent()) {
+            if (!o->GetComponent<engine::ui::RectMask>() && !o->GetComponent<engine::ui::ScrollView>()) continue;
+            const auto* mask = o->GetComponent<engine::ui::RectTransform>();
+            const auto seen = mask ? Overlap(drawn, mask->canvasRect()) : std::optional<engine::Rect>(drawn);
+            if (!seen) return std::nullopt;
+            drawn = *seen;
+        }
+        return drawn;
+    }
+
+    static void CollectTexts(const engine::Object& root, std::vector<Footprint>& out) {
+        if (!root.activeInHierarchy()) return;
+        if (const auto* text = root.GetComponent<engine::ui::Text>(); text && !text->text().empty()) {
+            if (const auto drawn = Drawn(*text)) out.push_back({&root, *drawn, "\"" + text->text() + "\""});
+        }
+        for (const engine::Object* child : root.children())
+            CollectTexts(*child, out);
+    }
+
+    static bool Within(const engine::Object* inner, const engine::Object* outer) {
+        for (const engine::Object* o = inner; o; o = o->parent())
+            if (o == outer) return true;
+        return false;
+    }
+
+    static bool HeldByControl(const engine::Object* text, const std::vector<Footprint>& shown, std::size_t from) {
+        for (std::size_t k = from; k < shown.size(); ++k)
+            if (Within(text, shown[k].object)) return true;
+        return false;
+    }
+
+    // No text covers another text or a control, unless one holds the other (a button's label).
+    static void ExpectNothingRunsIntoAnother(const engine::Object& window, const std::string& where) {
+        // Rounding and a glyph's side bearings may touch a neighbour by a unit or two.
+        constexpr float kTouch = 3.0f;
+        std::vector<Footprint> shown;
+        CollectTexts(window, shown);
+        const std::size_t texts = shown.size();
+        for (const Tappable& control : Screen::Controls()) {
+            if (control.window != window.name()) continue;
+            if (const auto* place = control.object->GetComponent<engine::ui::RectTransform>())
+                shown.push_back({control.object, place->canvasRect(), control.name});
+        }
+        // Controls may overlap by design (a close badge on a corner); one whose middle is covered cannot be
+        // pressed and is not among them.
+        for (std::size_t i = 0; i < texts; ++i) {
+            const bool label = HeldByControl(shown[i].object, shown, texts);
+            for (std::size_t j = i + 1; j < shown.size(); ++j) {
+                const Footprint& a = shown[i];
+                const Footprint& b = shown[j];
+                if (Within(a.object, b.object) || Within(b.object, a.object)) continue;
+                // A control's label goes where its control goes.
+                if (label && j >= texts) continue;
+                const auto both = Overlap(a.rect, b.rect);
+                EXPECT_FALSE(both && both->width > kTouch && both->height > kTouch)
+                    << where << ": " << a.what << " runs into " << b.what;
+            }
+        }
+    }
+
     Look look_;
     engine::testing::TempFolder saves_;
     RunReport report_;
@@ -191,6 +360,10 @@ private:
     std::filesystem::path folder_;
     std::unique_ptr<engine::Presenter> presenter_;
 };
+
+void Hide(engine::Component* window) {
+    if (window) window->gameObject().SetActive(false);
+}
 
 // Each hero of the run gathers cards and relics, as after a journey of three levels.
 void GatherOnTheWay() {
@@ -232,9 +405,14 @@ using WindowTour = BootingTest<::testing::TestWithParam<Look>>;
 TEST_P(WindowTour, CollectionGuideAndLostJourney) {
     Tour tour(GetParam());
     ASSERT_TRUE(tour.AtTitle());
+    tour.See(WindowsStart::Instance, "title");
 
-    // The relic page, from the title's collection.
+    // The collection, a hero's library from it, and the relic page.
     ASSERT_TRUE(tour.Tap("WindowsStart", "Wiki"));
+    tour.See(WindowsWiki::Instance, "collection");
+    ASSERT_TRUE(tour.TapFirst("WindowsWiki", "Hero"));
+    tour.See(WindowsPile::Instance, "library");
+    Hide(WindowsPile::Instance);
     ASSERT_TRUE(tour.Tap("WindowsWiki", "Relics"));
     tour.See(WindowsWIkiRelics::Instance, "relics");
     ASSERT_TRUE(tour.Tap("WindowsWIkiRelics", "Relic0"));
@@ -266,6 +444,7 @@ TEST_P(WindowTour, CollectionGuideAndLostJourney) {
     }
     EXPECT_FALSE(tour.Tap("WindowsGuide", "Next")) << "the last page has no next arrow";
     ASSERT_TRUE(tour.Tap("WindowsGuide", "Close"));
+    tour.See(WindowsAction::Instance, "battle");
     PlayerManager::BattleOverByFail();
     tour.See(WindowsClearance::Instance, "lost");
     ASSERT_TRUE(tour.Tap("WindowsClearance", "Close"));
@@ -284,6 +463,110 @@ TEST_P(WindowTour, CollectionGuideAndLostJourney) {
     EXPECT_FALSE(tour.Tap("WindowsClearance", "Next")) << "the last journey has no next arrow";
     ASSERT_TRUE(tour.Tap("WindowsClearance", "Close"));
     EXPECT_TRUE(tour.AtTitle());
+}
+
+// A node of the level's road of that kind, rolled as on entry; one is made when the road has none.
+std::shared_ptr<GameWay> NodeOf(WayType type) {
+    const auto& ways = PlayerManager::Instance->sceneInfo.gameWays;
+    const auto found = std::find_if(ways.begin(), ways.end(), [type](const auto& way) { return way->type == type; });
+    std::shared_ptr<GameWay> way = found != ways.end() ? *found : std::make_shared<GameWay>();
+    if (found == ways.end()) {
+        way->type = type;
+        if (type == WayType::MapEvent) way->id = DataManager::Instance()->GetMapEventsByLevel(1, 1).front()->Id;
+    }
+    way->CreateData();
+    return way;
+}
+
+TEST_P(WindowTour, EveryNodeOfAJourney) {
+    Tour tour(GetParam());
+    ASSERT_TRUE(tour.AtTitle());
+    ASSERT_TRUE(tour.NewRun());
+    GatherOnTheWay();
+    // A purse of four digits on the top bar, beside the heroes' buttons.
+    PlayerManager::AddAttr4Player(AttrConstan::GoldCoin, kRichPurse);
+    tour.See(WindowsMain::Instance, "bar_rich");
+    WindowsGaming::Instance->Close();
+
+    // The store, a card's popup from it and the hero picker after its confirmation.
+    WindowsStore::Instance->Open(NodeOf(WayType::Store));
+    tour.See(WindowsStore::Instance, "store");
+    ASSERT_TRUE(tour.Tap("WindowsStore", "Card0"));
+    tour.See(WindowsInofs::Instance, "storecard");
+    ASSERT_TRUE(tour.Tap("WindowsInofs", "Confirm"));
+    tour.See(WindowsSelectHeros::Instance, "picker");
+    Hide(WindowsSelectHeros::Instance);
+    Hide(WindowsStore::Instance);
+
+    WindowsCampfire::Instance->Open(NodeOf(WayType::Campfire));
+    tour.See(WindowsCampfire::Instance, "campfire");
+    Hide(WindowsCampfire::Instance);
+    WindowsEvents::Instance->Open(NodeOf(WayType::MapEvent));
+    tour.See(WindowsEvents::Instance, "event");
+    Hide(WindowsEvents::Instance);
+    // An option for one hero opens its picker.
+    for (const auto& event : DataManager::Instance()->GetMapEventsByLevel(1, kEventsLooked)) {
+        const auto needsHero = std::find_if(event->SelectIds.begin(), event->SelectIds.end(), [](int id) {
+            const auto option = DataManager::Instance()->GetMapEventSelectById(id);
+            return option && option->NeedHero;
+        });
+        if (needsHero == event->SelectIds.end()) continue;
+        WindowsEventSelectHeros::Instance->Open(DataManager::Instance()->GetMapEventSelectById(*needsHero), nullptr);
+        tour.See(WindowsEventSelectHeros::Instance, "eventpicker");
+        Hide(WindowsEventSelectHeros::Instance);
+        break;
+    }
+    // The upgrade of a card, side by side, as the campfire and the store offer it.
+    WindowsPile::Instance->gameObject().SetActive(true);
+    WindowsPile::Instance->OpenUpdage(
+        PlayerManager::Instance->GetDeckByOccupation(PlayerManager::Instance->GetRoleInfos().front().occupationId)
+            ->front());
+    tour.See(WindowsPile::Instance, "upgrade");
+    Hide(WindowsPile::Instance->uIUpgrade.get());
+    Hide(WindowsPile::Instance);
+
+    // The rewards of a plain battle, taken with the confirm control, and of an elite, offered for an ad.
+    WindowsWin::Instance->Open(NodeOf(WayType::Battle));
+    tour.See(WindowsWin::Instance, "victory");
+    Hide(WindowsWin::Instance);
+    WindowsWin::Instance->Open(NodeOf(WayType::EliteBattle));
+    tour.See(WindowsWin::Instance, "victory_elite");
+    Hide(WindowsWin::Instance);
+
+    // Every hero fell once: each loses a card of its deck.
+    std::vector<DeathPenaltyInfo> fallen;
+    for (const RoleInfo& hero : PlayerManager::Instance->GetRoleInfos())
+        fallen.push_back(
+            {hero.occupationId, hero.roleId, PlayerManager::Instance->GetDeckByOccupation(hero.occupationId)->back()});
+    WindowsDeathPenalty::Instance->Open(NodeOf(WayType::Battle), fallen);
+    tour.See(WindowsDeathPenalty::Instance, "penalty");
+    Hide(WindowsDeathPenalty::Instance);
+
+    WindowsMain::Instance->OnSelectHero(0);
+    tour.See(WindowsHero::Instance, "hero");
+    ASSERT_TRUE(tour.Tap("WindowsHero", "Deck"));
+    tour.See(WindowsPile::Instance, "deck");
+    Hide(WindowsPile::Instance);
+    Hide(WindowsHero::Instance);
+    WindowsBattleTips::Instance->Open(AttrConstan::Tip_AdLoadFail, false, kTipSeconds);
+    tour.See(WindowsBattleTips::Instance, "toast");
+    Hide(WindowsBattleTips::Instance);
+    WindowsDialog::Instance->Open(AttrConstan::Tip_AdLoadFail);
+    tour.See(WindowsDialog::Instance, "dialog");
+    Hide(WindowsDialog::Instance);
+    WindowsSetting::Instance->TryOpen();
+    tour.See(WindowsSetting::Instance, "settings");
+    Hide(WindowsSetting::Instance);
+    // The key cards of the team, as a difficulty that asks for them offers them, and the privacy policy.
+    WindowsSelectKey::Instance->Open();
+    tour.See(WindowsSelectKey::Instance, "keys");
+    Hide(WindowsSelectKey::Instance);
+    WindowsPrivacyPolicy::Instance->Open();
+    tour.See(WindowsPrivacyPolicy::Instance, "privacy");
+    Hide(WindowsPrivacyPolicy::Instance);
+    // Last: the warning leads on into the battle by itself.
+    WindowsStartBattle::Instance->Open(NodeOf(WayType::EliteBattle));
+    tour.See(WindowsStartBattle::Instance, "warning");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, WindowTour,

@@ -25,7 +25,9 @@
 #include "engine/physics/character_motor.h"
 #include "engine/render/renderers.h"
 #include "engine/world/object.h"
+#include "engine/world/pool.h"
 #include "engine/world/scene.h"
+#include "engine/world/world.h"
 #include "run/windows/WindowsStartBattle.h"
 #include "scene/BaseAI.h"
 #include "scene/BaseTrap.h"
@@ -133,6 +135,23 @@ TEST(DevScenes, TheArenaStandsInTheActionModeWithItsEnemyPropsAndTraps) {
     EXPECT_LT(after, hp);
 }
 
+// The action panel's checks run on the arena's own inputs: the gate's box, a quarter turn about the view axis, the
+// strength's packed attribute id and a ray at chest height along the arena that sees only the ground's layer, so
+// it passes the units and meets the gate.
+TEST(DevScenes, TheArenasCheckButtonsMeasureTheScenesOwnObjects) {
+    run_world::RunWorld run;
+    ASSERT_TRUE(run.Ready());
+    ASSERT_NE(OpenScene(run, "arena"), nullptr);
+    engine::LogCapture log;
+    ASSERT_TRUE(Press(*run.world, "Maths"));
+    EXPECT_TRUE(log.Contains("TestMathf size (0.5, 2.5, 2)")) << "the gate's box";
+    ASSERT_TRUE(Press(*run.world, "Maths 2"));
+    EXPECT_TRUE(log.Contains("Origin Attr Is [202]"));
+    EXPECT_TRUE(log.Contains("Effect Value Is [1]"));
+    ASSERT_TRUE(Press(*run.world, "Ray"));
+    EXPECT_TRUE(log.Contains("TestRay hit [Gate]")) << "the ray looks past the units to the gate";
+}
+
 TEST(DevScenes, TheCheatsStandOnALevelWithTheHeroSelectedAndTheirButtonsAct) {
     run_world::RunWorld run;
     ASSERT_TRUE(run.Ready());
@@ -230,6 +249,12 @@ TEST(DevScenes, ThePreviewsLinkTheirPanelToTheScenesHero) {
     EXPECT_TRUE(line->gameObject().activeInHierarchy());
     EXPECT_EQ(line->WorldPositions(), (std::vector<glm::vec3>{panel->startPoint, panel->endPoint}));
     EXPECT_NE(panel->startPoint, panel->endPoint);
+
+    // The speed button slows the previewed hero to the panel's half speed.
+    const auto* animator = panel->testData.player->gameObject().GetComponent<engine::Animator>();
+    ASSERT_NE(animator, nullptr);
+    ASSERT_TRUE(Press(*run.world, "Animation speed"));
+    EXPECT_EQ(animator->speed(), 0.5f);
 }
 
 }  // namespace
@@ -311,6 +336,73 @@ TEST(DevScenes, TheArenasHeroPullsItsLeversRidesTheLiftAndIsHurtByEachTrap) {
         arena.Hold(Inputs{}, 1.0f);
         EXPECT_LT(arena.Hp(), hp) << trap;
     }
+}
+
+// The gate's lever shows its hint while the hero stands in reach and throws its handle over when pulled; once the
+// gate has risen the handle swings back and the hint is gone with the hero.
+TEST(DevScenes, TheArenasLeverHintsInReachAndThrowsItsHandle) {
+    ArenaRun arena;
+    ASSERT_NE(arena.hero, nullptr);
+    arena.ai->enableAI = false;
+    engine::Object* hint = Named(*arena.run.world, "GateLever")->FindChild("hint");
+    const engine::Object* handle = Named(*arena.run.world, "GateLever")->FindChild("handle");
+    ASSERT_TRUE(hint && handle);
+    const float rest = handle->transform().localPosition().x;
+    EXPECT_FALSE(hint->activeSelf()) << "no hint with the hero away";
+    arena.MoveHeroTo(8);
+    EXPECT_TRUE(hint->activeSelf()) << "the hero can pull";
+    arena.Operate();
+    arena.Hold(Inputs{}, 0.5f);
+    EXPECT_NEAR(handle->transform().localPosition().x, -rest, 0.01f) << "the handle is thrown over";
+    EXPECT_FALSE(hint->activeSelf()) << "a pulled lever hints no more";
+    arena.Hold(Inputs{}, 2.0f);
+    EXPECT_NEAR(handle->transform().localPosition().x, rest, 0.01f) << "the handle swings back with the gate up";
+    arena.MoveHeroTo(2);
+    EXPECT_FALSE(hint->activeSelf());
+}
+
+// Every trap that bites the arena's hero and the goblin's blow show their spark on him, and the panel's shot on
+// the goblin.
+TEST(DevScenes, TheArenasTrapsAndTheGoblinsBlowShowTheirSparks) {
+    const auto sparkShown = [](ArenaRun& arena, const char* spark, float seconds) {
+        for (float done = 0; done < seconds; done += kFrame) {
+            arena.Hold(Inputs{}, kFrame);
+            const engine::Pool* pool = arena.run.world->pools().Find(spark);
+            if (pool && pool->liveCount() > 0) return true;
+        }
+        return false;
+    };
+    {
+        ArenaRun arena;
+        ASSERT_NE(arena.hero, nullptr);
+        arena.ai->enableAI = false;
+        arena.hero->GetBaseUnit()->ReplaceStatAttr(AttrConstan::HP, 1000);
+        for (const char* trap : {"SwingTrap", "SpinTrap", "SpikeTrap"}) {
+            arena.MoveHeroTo(Named(*arena.run.world, trap)->transform().position().x);
+            EXPECT_TRUE(sparkShown(arena, "SmallHit", 1.0f)) << trap;
+            arena.MoveHeroTo(2);
+            arena.Hold(Inputs{}, 1.2f);
+        }
+    }
+    {
+        // The panel's shot, fired at the goblin.
+        ArenaRun arena;
+        ASSERT_NE(arena.hero, nullptr);
+        arena.ai->enableAI = false;
+        auto* goblin = arena.ai->gameObject().GetComponent<EnemyCharacterController>();
+        ASSERT_NE(goblin, nullptr);
+        float before = 0;
+        goblin->GetAttrValue(AttrConstan::HP, before, 0);
+        ASSERT_TRUE(Press(*arena.run.world, "Fire"));
+        EXPECT_TRUE(sparkShown(arena, "FireHit", 2.0f)) << "the panel's shot";
+        float after = 0;
+        goblin->GetAttrValue(AttrConstan::HP, after, 0);
+        EXPECT_LT(after, before) << "the shot finds the goblin's hurt box";
+    }
+    ArenaRun arena;
+    ASSERT_NE(arena.hero, nullptr);
+    arena.hero->GetBaseUnit()->ReplaceStatAttr(AttrConstan::HP, 1000);
+    EXPECT_TRUE(sparkShown(arena, "BluntHit", 4.0f)) << "the goblin's blow";
 }
 
 // The goblin closes in and strikes, but its body stops at the hero's: it never walks into or through him.

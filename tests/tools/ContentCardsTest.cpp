@@ -28,6 +28,8 @@
 #include "engine/assets/template.h"
 #include "engine/core/format.h"
 #include "engine/world/object.h"
+#include "engine/world/pool.h"
+#include "engine/world/world.h"
 
 namespace {
 
@@ -182,6 +184,24 @@ struct Played {
     Snapshot before, after;
     std::vector<std::shared_ptr<Card>> handAfter;
 };
+
+// The names of a summon's effect templates, which are also the names of their pools.
+std::vector<std::string> EffectNames(const std::vector<engine::Handle<engine::Object>>& templates) {
+    std::vector<std::string> names;
+    for (const auto& effect : templates) {
+        if (effect) names.push_back(effect->name());
+    }
+    return names;
+}
+
+// A copy of one of the named effects is out of its pool in the hero's world.
+bool AnyEffectShown(const MyControllerMono& hero, const std::vector<std::string>& names) {
+    for (const auto& name : names) {
+        const engine::Pool* pool = hero.gameObject().world().pools().Find(name);
+        if (pool && pool->liveCount() > 0) return true;
+    }
+    return false;
+}
 
 // The foe lost what the blow dealt, or all it had when the blow was more.
 void ExpectFoeTook(const Played& played, float damage) {
@@ -386,8 +406,12 @@ TEST(ContentCards, ATrapLaidUnderAFoeBitesItForItsSkillsDamage) {
             SCOPED_TRACE(engine::Format("card {0} level {1}: {2}", row.Id, level, skill.text));
             int trapSkill = 0;
             int trapLevel = 0;
-            // The trap the card's use record lays, read off its template while the battle's world stands.
-            const auto watch = [&](const MyControllerMono&) {
+            std::vector<std::string> bursts;
+            bool burstShown = false;
+            // The trap the card's use record lays, read off its template while the battle's world stands, and
+            // whether its burst comes up when it bites.
+            const auto watch = [&](const MyControllerMono& hero) {
+                burstShown = burstShown || AnyEffectShown(hero, bursts);
                 if (trapSkill != 0) return;
                 for (const auto& record : PublicDataManager::GetSkillUseDatas(row.SkillId, level, 0)) {
                     const auto made = engine::Assets::Get<engine::Template>(record.data.template_);
@@ -396,6 +420,7 @@ TEST(ContentCards, ATrapLaidUnderAFoeBitesItForItsSkillsDamage) {
                     if (!trap) continue;
                     trapSkill = trap->skillId;
                     trapLevel = std::max(trap->skillLv, 1);
+                    bursts = EffectNames(trap->templates);
                 }
             };
             // The foe stands a shot away from the hero; a cell card reaching 3 or more lands on it.
@@ -405,6 +430,8 @@ TEST(ContentCards, ATrapLaidUnderAFoeBitesItForItsSkillsDamage) {
             const float bite = Skill(trapSkill, trapLevel).damage;
             EXPECT_GT(bite, 0.0f);
             ExpectFoeTook(played, bite);
+            EXPECT_FALSE(bursts.empty()) << "the trap has no burst to show";
+            EXPECT_TRUE(burstShown) << "the trap bit unseen";
             ++checked;
         }
     }
@@ -423,13 +450,17 @@ TEST(ContentCards, AnObjectSummonBesideAFoeStrikesItForItsSkillsDamage) {
             int frames = 0;
             int strikeSkill = 0;
             int strikeLevel = 0;
-            // Once it stands, the summon acts as the turn loop makes it act at a round's start.
+            std::vector<std::string> flares;
+            bool flareShown = false;
+            // Once it stands, the summon acts as the turn loop makes it act at a round's start, with its flare.
             const auto watch = [&](const MyControllerMono& hero) {
+                flareShown = flareShown || AnyEffectShown(hero, flares);
                 if (++frames != kFramesBeforeItsTurn) return;
                 for (ObjSummon* summon : PublicDataManager::GetObjSummonsAtRuntime()) {
                     if (!summon || summon->masterObjId != hero.instanceID) continue;
                     strikeSkill = summon->skillId;
                     strikeLevel = std::max(summon->skillLv, 1);
+                    flares = EffectNames(summon->templates);
                     summon->UseSkill(nullptr);
                 }
             };
@@ -441,6 +472,8 @@ TEST(ContentCards, AnObjectSummonBesideAFoeStrikesItForItsSkillsDamage) {
             const float strike = Skill(strikeSkill, strikeLevel).damage;
             EXPECT_GT(strike, 0.0f);
             ExpectFoeTook(played, strike);
+            EXPECT_FALSE(flares.empty()) << "the summon has no flare to show";
+            EXPECT_TRUE(flareShown) << "the summon struck unseen";
             ++checked;
         }
     }

@@ -1,6 +1,6 @@
-// Every text of the game's cards fits its box in all eight languages: on the battle's hand card and on the
-// card widget of the windows (rewards, store, piles), at each level a card can reach. Every map event's name,
-// description and way out fit the event window.
+// Every text of the game's cards fits its box in all eight languages: on the battle's hand card, on the
+// card widget of the windows (rewards, piles) and on the store's card, at each level a card can reach. Every map
+// event's name, description and way out fit the event window.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -23,6 +23,7 @@
 #include "run/MapEvent.h"
 #include "run/windows/NodeWindowsLayout.h"
 #include "run/windows/WindowsEvents.h"
+#include "run/windows/WindowsStore.h"
 #include "ui/BaseUICardInfo.h"
 #include "ui/BattleWindows.h"
 #include "ui/InfoWindows.h"
@@ -76,6 +77,11 @@ TEST(ContentTexts, EveryCardsTextsFitBothItsFacesInEveryLanguage) {
     CardObject& face = HandFace(scene);
     engine::Object& widgetObject = CardWidget("UICard", false).Build(*scene.bar->gameObject().parent());
     UICard& widget = *widgetObject.GetComponent<UICard>();
+    WindowsStore& store = BuildWindowsStore(*scene.bar->gameObject().parent());
+    ASSERT_FALSE(store.cards.empty());
+    UICard4Store& onSale = *store.cards.front();
+    // Shown, so that the store's rows are laid out.
+    store.gameObject().SetActive(true);
     scene.Run(hand_scene::kFrame);
 
     int checked = 0;
@@ -99,6 +105,10 @@ TEST(ContentTexts, EveryCardsTextsFitBothItsFacesInEveryLanguage) {
                 ExpectFits({widget.tvName.get(), widget.tvType.get(), widget.tvDesc.get(), widget.tvCs.get(),
                             widget.tvRange.get()},
                            where + " on a widget");
+                onSale.Init(card);
+                ExpectFits({onSale.tvName.get(), onSale.tvType.get(), onSale.tvDesc.get(), onSale.tvCs.get(),
+                            onSale.tvRange.get()},
+                           where + " in the store");
                 ++checked;
             }
         }

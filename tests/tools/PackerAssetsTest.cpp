@@ -6,6 +6,7 @@
 #include <string>
 
 #include "tools/pack/lib/AssetFiles.h"
+#include "tools/pack/lib/AssetNames.h"
 #include "tools/pack/lib/Content.h"
 #include "tools/pack/lib/ContentCheck.h"
 #include "tools/pack/lib/Packer.h"
@@ -16,7 +17,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 pack::AssetFile Asset(std::string name, std::string type, std::string text, std::string bundle = "gameassets") {
-    return {name, std::move(type), std::move(bundle), name + ".json", Json::parse(text)};
+    return {name, std::move(type), std::move(bundle), name + ".json", Json::parse(text), text};
 }
 
 // One hero with a blow, a shot and a walk; its template's animator plays the blow and the shot.
@@ -207,6 +208,97 @@ TEST(PackerAssets, BrokenCompositionsAreNamed) {
         pack::Diagnostics diagnostics;
         EXPECT_FALSE(pack::ComposeTemplates(assets, diagnostics));
         EXPECT_NE(diagnostics.Text().find(c.expected), std::string::npos) << diagnostics.Text();
+    }
+}
+
+// A reference to an object that the composed tree lacks is named with the line that writes it; one that an
+// include brings in resolves, and a scene's references reach across its roots.
+TEST(PackerAssets, ReferencesThatLeadNowhereAreNamedAtTheirLine) {
+    const struct {
+        const char* text;
+        const char* expected;  // empty: no problem
+    } cases[] = {
+        {"{\"name\": \"Unit\",\n \"components\": [{\"type\": \"SqGrid\", \"fields\": {\n"
+         "  \"centrePoint\": \"Model/middle\"}}],\n \"children\": [{\"include\": \"figure\", \"name\": \"Model\"}]}",
+         "Unit.json:3: Template [Unit], object [Unit], component [SqGrid], field [centrePoint]: no object at the "
+         "path [Model/middle]"},
+        {R"({"name": "Unit", "components": [{"type": "SqGrid", "fields": {"centrePoint": "Model/head"}}],
+             "children": [{"include": "figure", "name": "Model"}]})",
+         ""},
+        {R"({"name": "Unit", "components": [{"type": "CollisionManager", "fields": {"colliderList": [
+             {"type": "Body", "node": "."}, {"type": "Head", "node": "Model/hat"}]}}],
+             "children": [{"include": "figure", "name": "Model"}]})",
+         "field [colliderList[1].node]: no object at the path [Model/hat]"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        pack::ContentAssets assets;
+        assets.files.push_back(Asset("figure", "template", R"({"name": "Figure", "children": [{"name": "head"}]})"));
+        assets.files.push_back(Asset("Unit", "template", c.text));
+        pack::Diagnostics diagnostics;
+        ASSERT_TRUE(pack::ComposeTemplates(assets, diagnostics)) << diagnostics.Text();
+        pack::CheckBuildable(assets, diagnostics);
+        if (*c.expected == '\0') {
+            EXPECT_TRUE(diagnostics.Empty()) << diagnostics.Text();
+        } else {
+            EXPECT_NE(diagnostics.Text().find(c.expected), std::string::npos) << diagnostics.Text();
+        }
+    }
+    pack::ContentAssets scene;
+    scene.files.push_back(Asset("Scene1", "scene",
+                                R"({"objects": [{"name": "Grid", "children": [{"name": "Centre"}]},
+                                    {"name": "Board", "components": [{"type": "SqGrid", "fields":
+                                     {"centrePoint": "Grid/Centre", "startPoint": "Grid/Corner"}}]}]})",
+                                "Scene1"));
+    pack::Diagnostics diagnostics;
+    ASSERT_TRUE(pack::ComposeTemplates(scene, diagnostics));
+    pack::CheckBuildable(scene, diagnostics);
+    EXPECT_EQ(diagnostics.Text().find("[Grid/Centre]"), std::string::npos) << diagnostics.Text();
+    EXPECT_NE(diagnostics.Text().find("field [startPoint]: no object at the path [Grid/Corner]"), std::string::npos)
+        << diagnostics.Text();
+}
+
+// Templates, animators and materials named by a field must exist where the game will look for them: in the
+// template's bundle or in "gameassets".
+TEST(PackerAssets, NamesOfMissingAssetsAndMaterialsAreRefusedAtTheirLine) {
+    const struct {
+        const char* fields;
+        const char* expected;  // empty: no problem
+    } cases[] = {
+        {R"({"type": "MeshRenderer", "fields": {"materialName": "tile walk"}})", ""},
+        {R"({"type": "MeshRenderer", "fields": {"materialName": "figure"}})", ""},
+        {R"({"type": "MeshRenderer", "fields": {"materialName": "tile wlak"}})",
+         "Board.json:2: component [MeshRenderer], field [materialName]: no palette of Scene1 or gameassets has the "
+         "material [tile wlak]"},
+        {R"({"type": "SqGrid", "fields": {"walkMaterial": "fen tile walk"}})", "the material [fen tile walk]"},
+        {R"({"type": "ObjBullet", "fields": {"explosionTemplates": ["Spark"]}})", ""},
+        {R"({"type": "ObjBullet", "fields": {"explosionTemplates": ["Spark", "Sprak"]}})",
+         "Board.json:2: Template [Board], object [Board], component [ObjBullet], field [explosionTemplates[1]]: "
+         "there is no template called [Sprak]"},
+        {R"({"type": "Animator", "fields": {"controller": "hero_rig"}})", "there is no animator called [hero_rig]"},
+        {R"({"type": "DevSceneSetup", "fields": {"units": [{"templateName": "Spark"}, {"templateName": "Sprak"}]}})",
+         "field [units[1].templateName]: there is no template called [Sprak]"},
+        {R"({"type": "ObjBullet", "fields": {"explosionTemplates": ["OtherScene"]}})",
+         "there is no template called [OtherScene]"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fields);
+        pack::Content content;
+        content.palettes["gameassets"].materials.push_back({.name = "figure"});
+        content.palettes["Scene1"].materials.push_back({.name = "tile walk"});
+        content.palettes["Scene2"].materials.push_back({.name = "fen tile walk"});
+        pack::ContentAssets assets;
+        assets.files.push_back(Asset("Spark", "template", R"({"name": "Spark"})"));
+        assets.files.push_back(Asset("OtherScene", "template", R"({"name": "OtherScene"})", "Scene2"));
+        assets.files.push_back(Asset(
+            "Board", "template", std::string("{\"name\": \"Board\",\n \"components\": [") + c.fields + "]}", "Scene1"));
+        pack::Diagnostics diagnostics;
+        pack::CheckAssetNames(content, assets, diagnostics);
+        if (*c.expected == '\0') {
+            EXPECT_TRUE(diagnostics.Empty()) << diagnostics.Text();
+        } else {
+            EXPECT_NE(diagnostics.Text().find(c.expected), std::string::npos) << diagnostics.Text();
+        }
     }
 }
 

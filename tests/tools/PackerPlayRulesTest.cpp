@@ -74,7 +74,7 @@ pack::ContentAssets Scenes(int thirdLevel) {
         Json scene = Json::parse(R"({"objects": [{"name": "SceneConfigure",
                                      "components": [{"type": "SceneConfigure", "fields": {"level": 0}}]}]})");
         scene["objects"][0]["components"][0]["fields"]["level"] = level == 3 ? thirdLevel : level;
-        assets.files.push_back({name, "scene", name, names[level - 1][1], scene});
+        assets.files.push_back({name, "scene", name, names[level - 1][1], scene, scene.dump()});
     }
     return assets;
 }

@@ -4,12 +4,15 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "cards/view/HandScene.h"
+#include "engine/assets/asset_catalog.h"
+#include "engine/assets/bundle.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/core/log.h"
 #include "engine/platform/settings.h"
 #include "engine/temp_folder.h"
 #include "ui/CardGameBattleUIManager.h"
 #include "ui/HealthBar.h"
+#include "ui/HudCounters.h"
 #include "ui/WindowsPile.h"
 #include "ui/front/FrontWindows.h"
 #include "ui/front/WindowsSetting.h"
@@ -141,4 +144,74 @@ TEST_F(BattleHudTest, PileListsAreForTheSelectedUnitAndRefusedPositionsAreLogged
 
     facade->ShowCard(EventPosition::Deck, IntoHandType::None, {}, 1, true);
     EXPECT_TRUE(pile.gameObject().activeSelf()) << "a list the caller built opens even when empty";
+}
+
+namespace {
+
+// The portraits the battle bar names, each a small picture of its own.
+std::shared_ptr<engine::Bundle> PortraitPictures() {
+    std::vector<engine::BundleEntry> entries;
+    for (const char* name : {"pictures/ui/portrait_default.svg", "pictures/ui/portrait_normal.svg",
+                             "pictures/ui/portrait_elite.svg", "pictures/ui/portrait_boss.svg"}) {
+        const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4">)"
+                                R"(<rect width="4" height="4" fill="#c84"/></svg>)";
+        entries.push_back({name, "picture", std::vector<std::uint8_t>(svg.begin(), svg.end())});
+    }
+    return engine::Bundle::LoadFromMemory(engine::Bundle::Write(entries));
+}
+
+// The enemies of the portrait cases: one role of each kind.
+GoableData EnemyKinds() {
+    GoableData tables = CardTables();
+    const DataEnemyRole normal = tables.enemyRoleList.front();
+    for (const auto& [id, kind] :
+         {std::pair{902, EnemyType::Elite}, std::pair{903, EnemyType::Boss}, std::pair{904, EnemyType::Summon}}) {
+        DataEnemyRole row = normal;
+        row.Id = id;
+        row.EType = kind;
+        tables.enemyRoleList.push_back(row);
+    }
+    return tables;
+}
+
+}  // namespace
+
+TEST(BattlePortrait, ShowsTheKindOfTheSelectedEnemyAndTheDefaultForNoneOrAPet) {
+    const auto pictures = PortraitPictures();
+    ASSERT_TRUE(pictures);
+    engine::Assets::Mount(pictures);
+    {
+        HandScene scene(EnemyKinds());
+        const CharacterImageUpdate* portrait =
+            scene.bar->gameObject().GetComponentInChildren<CharacterImageUpdate>(true);
+        ASSERT_TRUE(portrait);
+        scene.bar->Open();
+        // A pet fights on the heroes' side under a role that is neither a hero's nor an enemy's.
+        constexpr int kPetRole = 151;
+        const struct {
+            const char* what;
+            int roleId;
+            const char* picture;
+        } cases[] = {{"a normal enemy", 901, "pictures/ui/portrait_normal.svg"},
+                     {"an elite", 902, "pictures/ui/portrait_elite.svg"},
+                     {"a boss", 903, "pictures/ui/portrait_boss.svg"},
+                     {"a summoned enemy", 904, "pictures/ui/portrait_normal.svg"},
+                     {"a pet", kPetRole, "pictures/ui/portrait_default.svg"},
+                     {"nothing", 0, "pictures/ui/portrait_default.svg"}};
+        int id = 30;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.what);
+            ++id;
+            if (c.roleId != 0) {
+                scene.EnemyAt(id, {id % 8, 5});
+                PublicDataManager::FindController(id)->roleId = c.roleId;
+            }
+            scene.Select(c.roleId != 0 ? id : 0);
+            scene.Run(kFrame);
+            const CircleImage* disc = portrait->image.get();
+            ASSERT_TRUE(disc && disc->sprite);
+            EXPECT_EQ(disc->sprite->image, engine::PictureRef{c.picture}.Get());
+        }
+    }
+    engine::Assets::Unmount(pictures.get());
 }

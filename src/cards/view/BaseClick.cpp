@@ -8,6 +8,7 @@
 #include "battle/SelectUnitManager.h"
 #include "battle/TurnBaseAnalyzeManager.h"
 #include "cards/SkillDescOverwriteUnit.h"
+#include "cards/view/HandCardManager.h"
 #include "combat/BaseUnit.h"
 #include "combat/UnitGeneralCalculation.h"
 #include "data/AttrConstan.h"
@@ -54,13 +55,9 @@ void BasePile::UpdateCount(int count) {
 }
 
 glm::vec3 BasePile::GetWorldPostion() const {
-    const auto* rect = gameObject().GetComponent<engine::ui::RectTransform>();
-    const engine::ui::Canvas* canvas = gameObject().GetComponentInParent<engine::ui::Canvas>();
     const FllowCamera* rig = FllowCamera::Instance;
-    const engine::Camera* camera = rig ? rig->cardCamera.get() : nullptr;
-    if (!rect || !canvas || !camera) return glm::vec3(0.0f, 0.0f, kHandDepth);
-    const glm::vec2 screen = canvas->CanvasToScreen(rect->canvasRect().Centre());
-    const glm::vec3 world = camera->ScreenToWorldPoint(glm::vec3(screen, 0.0f));
+    glm::vec3 world(0.0f);
+    if (!rig || !rig->InterfaceToCardWorld(gameObject(), 0.0f, world)) return glm::vec3(0.0f, 0.0f, kHandDepth);
     return {world.x, world.y, kHandDepth};
 }
 
@@ -74,6 +71,53 @@ void DiscardPile::Click() {
 
 void AshesPile::Click() {
     ShowPile(EventPosition::AshesPile);
+}
+
+// ---- Pile points
+
+void PilePoints::OnEnable() {
+    valid = false;
+}
+
+void PilePoints::LateUpdate() {
+    const Basis now = Current();
+    if (valid && now == placed) return;
+    if (!Place()) return;
+    placed = now;
+    valid = true;
+}
+
+PilePoints::Basis PilePoints::Current() const {
+    Basis basis;
+    basis.screen = engine::Screen::Size();
+    if (const FllowCamera* rig = FllowCamera::Instance) {
+        if (const engine::Camera* cards = rig->cardCamera.get()) {
+            basis.cardCamera = cards->GetInstanceID();
+            basis.cardCameraAt = cards->transform().position();
+            basis.cardCameraSize = cards->lens.orthographicSize;
+        }
+        if (const engine::Camera* lens = rig->uiCamera.get()) basis.uiCamera = lens->GetInstanceID();
+    }
+    for (const BasePile* pile :
+         {static_cast<const BasePile*>(drawPile.get()), static_cast<const BasePile*>(discardPile.get()),
+          static_cast<const BasePile*>(ashesPile.get())}) {
+        const auto* rect = pile ? pile->gameObject().GetComponent<engine::ui::RectTransform>() : nullptr;
+        basis.buttons = basis.buttons * 31 + (rect ? rect->stamp() : 0);
+    }
+    return basis;
+}
+
+bool PilePoints::Place() {
+    HandCardManager* hand = HandCardManager::Instance;
+    const FllowCamera* rig = FllowCamera::Instance;
+    const DrawPile* draw = drawPile.get();
+    const DiscardPile* discard = discardPile.get();
+    const AshesPile* ashes = ashesPile.get();
+    if (!hand || !rig || !rig->cardCamera || !rig->uiCamera || !draw || !discard || !ashes) return false;
+    hand->drawPilePoint = draw->GetWorldPostion();
+    hand->discardPilePoint = discard->GetWorldPostion();
+    hand->ashesPilePoint = ashes->GetWorldPostion();
+    return true;
 }
 
 // ---- End-turn button
@@ -92,9 +136,7 @@ void PlayEnd::Start() {
         control->AddListener([self = engine::Handle<PlayEnd>(this)] {
             if (PlayEnd* end = self.get()) end->Click();
         });
-    if (!targetingArrow) {
-        if (const SelectUnitManager* input = SelectUnitManager::Instance()) targetingArrow = input->targetingArrow;
-    }
+    Arrow();
     SetTextContent();
 }
 
@@ -116,7 +158,7 @@ void PlayEnd::Click() {
     const TurnBaseAnalyzeManager* loop = TurnBaseAnalyzeManager::Instance();
     if (!loop || loop->et != EventTime::YourRoundStart) return;
     if (tipTurn != loop->round) {
-        if (TargetingArrow* arrow = targetingArrow.get()) arrow->EnableArrow(false);
+        if (TargetingArrow* arrow = Arrow()) arrow->EnableArrow(false);
         const auto heroes = IdleHeroes();
         if (!heroes.empty() && WindowsDialog::Instance) {
             tipTurn = loop->round;
@@ -139,6 +181,17 @@ void PlayEnd::Click() {
         }
     }
     EndRound();
+}
+
+// The arrow belongs to the level's scene, which arrives after the button and changes with every level.
+TargetingArrow* PlayEnd::Arrow() {
+    if (!targetingArrow) {
+        if (SelectUnitManager* input = SelectUnitManager::Instance()) {
+            input->FindSceneParts();
+            targetingArrow = input->targetingArrow;
+        }
+    }
+    return targetingArrow.get();
 }
 
 void PlayEnd::EndRound() {

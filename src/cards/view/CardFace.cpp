@@ -123,10 +123,10 @@ ui::Image& Picture(Object& parent, const char* name, const engine::Rect& rect, c
 }
 
 ui::Text& Words(Object& parent, const char* name, const engine::Rect& rect, float size, float minSize, bool wrap,
-                const Colour& colour) {
+                const Colour& colour, float lineSpacing = 1.0f) {
     Object& object = Child(parent, name, rect);
     auto& text = object.AddComponent<ui::Text>();
-    text.SetSettings(FaceTextSettings(size, minSize, wrap, 1.0f));
+    text.SetSettings(FaceTextSettings(size, minSize, wrap, lineSpacing));
     text.colour = colour;
     return text;
 }
@@ -209,23 +209,30 @@ void BuildCardFace(CardObject& card) {
             Colour(1));
     parts.art = &Picture(face, "Art", {44, CardFaceLayout::ArtTop, w - 88, CardFaceLayout::ArtHeight}, GradientSprite(),
                          FrameColour(CardType::All));
-    Picture(face, "Banner", {120, 44, w - 170, 92}, theme.fillSprite, Darker(theme.slate, 1.0f));
-    card.nameText = &Words(face, "Name", {132, 48, w - 194, 84}, CardFaceLayout::NameSize, 30.0f, false, theme.text);
+    const float bannerTop = CardFaceLayout::BannerTop;
+    const float bannerHeight = CardFaceLayout::BannerHeight;
+    Picture(face, "Banner", {120, bannerTop, w - 150, bannerHeight}, theme.fillSprite, Darker(theme.slate, 1.0f));
+    card.nameText = &Words(face, "Name", {130, bannerTop + 2, w - 170, bannerHeight - 4}, CardFaceLayout::NameSize,
+                           CardFaceLayout::NameMinSize, true, theme.text, CardFaceLayout::NameLineSpacing);
     const float ribbonTop = CardFaceLayout::ArtTop + CardFaceLayout::ArtHeight + 6;
-    parts.ribbon = &Picture(face, "Ribbon", {60, ribbonTop, w - 120, 54}, theme.fillSprite, FrameColour(CardType::All));
-    card.typeText =
-        &Words(face, "Type", {70, ribbonTop, w - 140, 54}, CardFaceLayout::TypeSize, 28.0f, false, theme.textOnGold);
-    const float bodyTop = ribbonTop + 60;
+    const float ribbonHeight = CardFaceLayout::RibbonHeight;
+    parts.ribbon =
+        &Picture(face, "Ribbon", {60, ribbonTop, w - 120, ribbonHeight}, theme.fillSprite, FrameColour(CardType::All));
+    card.typeText = &Words(face, "Type", {70, ribbonTop, w - 140, ribbonHeight}, CardFaceLayout::TypeSize,
+                           CardFaceLayout::TypeMinSize, false, theme.textOnGold);
+    const float bodyTop = ribbonTop + ribbonHeight + 6;
     // The text stops above the range badge's rim, so that a long last line never runs under it.
     const float bodyBottom = h - kRangeRimSize + kRangeRimOverhang - 4;
     card.descriptionText = &Words(face, "Description", {36, bodyTop, w - 72, bodyBottom - bodyTop},
                                   CardFaceLayout::BodySize, CardFaceLayout::BodyMinSize, true, theme.text);
-    // The cost badge overlaps the top-left corner; the gem sits in the top-right one.
+    // The cost badge overlaps the top-left corner; the gem sits in the art panel's top-right one, clear of the
+    // name.
     Picture(face, "CostRim", {-14, -14, 150, 150}, theme.roundSprite, theme.gold);
     Picture(face, "CostDisc", {-1, -1, 124, 124}, theme.roundSprite, theme.slate);
     card.costText = &Words(face, "Cost", {-1, -1, 124, 124}, CardFaceLayout::CostSize, 48.0f, false, theme.text);
-    Picture(face, "GemRim", {w - 98, 30, 68, 68}, theme.roundSprite, theme.goldDeep);
-    parts.gem = &Picture(face, "Gem", {w - 88, 40, 48, 48}, theme.roundSprite, GemColour(CardRarity::All));
+    const float gemTop = CardFaceLayout::ArtTop + 8;
+    Picture(face, "GemRim", {w - 112, gemTop, 60, 60}, theme.roundSprite, theme.goldDeep);
+    parts.gem = &Picture(face, "Gem", {w - 103, gemTop + 9, 42, 42}, theme.roundSprite, GemColour(CardRarity::All));
     // The range badge overlaps the bottom-right corner, across from the cost.
     const float rimCorner = kRangeRimSize - kRangeRimOverhang;
     Picture(face, "RangeRim", {w - rimCorner, h - rimCorner, kRangeRimSize, kRangeRimSize}, theme.roundSprite,

@@ -25,17 +25,25 @@ struct CardFaceLayout {
     static constexpr float WorldUnitsPerUnit = 0.0055f;
     // Text rasterises finer than one pixel a unit, since a lifted card is seen up close.
     static constexpr float PixelsPerUnit = 0.6f;
+    // The name takes a second line before it shrinks, and neither it nor the type shrinks below what still
+    // reads on a resting card of the hand on the smallest screen.
     static constexpr float NameSize = 58.0f;
+    static constexpr float NameMinSize = 40.0f;
+    static constexpr float NameLineSpacing = 0.9f;
     static constexpr float CostSize = 84.0f;
-    static constexpr float TypeSize = 40.0f;
+    static constexpr float TypeSize = 50.0f;
+    static constexpr float TypeMinSize = 44.0f;
+    static constexpr float RibbonHeight = 64.0f;
     // Read on a lifted card in a view 14 world units high, the body is at least the interface's smallest text.
     static constexpr float BodySize = 70.0f;
     static constexpr float BodyMinSize = 48.0f;
     static constexpr float RangeSize = 44.0f;
     // The painted art panel, and the emblem's side on it in world units.
-    static constexpr float ArtTop = 140.0f;
-    static constexpr float ArtHeight = 205.0f;
-    static constexpr float EmblemSize = 1.05f;
+    static constexpr float BannerTop = 40.0f;
+    static constexpr float BannerHeight = 114.0f;
+    static constexpr float ArtTop = 160.0f;
+    static constexpr float ArtHeight = 185.0f;
+    static constexpr float EmblemSize = 0.95f;
     // The glow around the card, in world units beyond its edges.
     static constexpr float GlowMargin = 0.35f;
 };

@@ -45,11 +45,6 @@ engine::ImageRef PartImage(bool head) {
     return head ? arrowHead : disc;
 }
 
-glm::vec2 PointerPosition(engine::World& world) {
-    const engine::Input& input = world.Service<engine::Input>();
-    return input.touchCount() > 0 ? input.GetTouch(0).position : input.mousePosition();
-}
-
 }  // namespace
 
 void TargetingArrow::Start() {
@@ -82,11 +77,21 @@ void TargetingArrow::EnableArrow(bool arrowEnabled) {
     if (!arrowEnabled) selectedEnemy = nullptr;
 }
 
+void TargetingArrow::FollowPointer() {
+    const engine::Input& input = gameObject().world().Service<engine::Input>();
+    if (input.touchCount() > 0) {
+        pointer = input.GetTouch(0).position;
+    } else if (input.mousePosition() != mouseSeen) {
+        pointer = input.mousePosition();
+    }
+    mouseSeen = input.mousePosition();
+}
+
 void TargetingArrow::LateUpdate() {
+    FollowPointer();
     if (!isArrowEnabled) return;
     engine::Camera* camera = cardCamera.get();
     if (!camera) return;
-    const glm::vec2 pointer = PointerPosition(gameObject().world());
     const glm::vec3 target = camera->ScreenToWorldPoint(glm::vec3(pointer, 0.0f));
     selectedEnemy = nullptr;
     if (engine::PhysicsWorld* physics = engine::PhysicsWorld::Current()) {

@@ -45,4 +45,10 @@ public:
 
 private:
     void MakeParts();
+    // Follows the pointer every frame: the finger while one is down, else the mouse once it moves. A finger that
+    // lifted leaves the pointer where it was, not where the mouse last stood.
+    void FollowPointer();
+
+    glm::vec2 pointer{0.0f};
+    glm::vec2 mouseSeen{0.0f};
 };

@@ -17,6 +17,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <glm/gtc/quaternion.hpp>
@@ -54,9 +55,28 @@ public:
             fixup(resolve, *this);
         fixups_.clear();
     }
-    // Only checking: references are not resolved, so no fix-ups are kept.
+    // Only checking: references are not resolved, so no fix-ups are kept; their paths are noted instead, for a
+    // checker that knows the tree to look them up.
     void SetChecking(bool checking) { checking_ = checking; }
     bool checking() const { return checking_; }
+    struct Reference {
+        std::string field;
+        std::string path;
+    };
+    void NoteReference(std::string field, std::string path) {
+        references_.push_back({std::move(field), std::move(path)});
+    }
+    const std::vector<Reference>& references() const { return references_; }
+    // Names of assets (of the kind `type`, as bundles file it), noted while checking.
+    struct AssetName {
+        std::string field;
+        std::string type;
+        std::string name;
+    };
+    void NoteAsset(std::string field, std::string type, std::string name) {
+        assetNames_.push_back({std::move(field), std::move(type), std::move(name)});
+    }
+    const std::vector<AssetName>& assetNames() const { return assetNames_; }
 
     const std::vector<std::string>& errors() const { return errors_; }
     const std::string& where() const { return where_; }
@@ -66,6 +86,8 @@ private:
     bool checking_ = false;
     std::vector<std::string> errors_;
     std::vector<std::function<void(const PathResolver&, FieldReadContext&)>> fixups_;
+    std::vector<Reference> references_;
+    std::vector<AssetName> assetNames_;
 };
 
 namespace detail {
@@ -90,7 +112,9 @@ struct IsHandle<Handle<T>> : std::true_type {
 template <class T>
 struct IsAssetRef : std::false_type {};
 template <class T>
-struct IsAssetRef<AssetRef<T>> : std::true_type {};
+struct IsAssetRef<AssetRef<T>> : std::true_type {
+    using Target = T;
+};
 
 // A shared, read-only resource named by the field: an asset of the mounted bundles, or a sound clip.
 template <class T>
@@ -247,6 +271,10 @@ bool ReadField(const Json& json, T& out, std::string_view field, FieldReadContex
             out = T{};
         } else if (json.is_string()) {
             out = T{json.get<std::string>()};
+            if (context.checking() && !out.name.empty()) {
+                using Kind = AssetKind<typename detail::IsAssetRef<T>::Target>;
+                context.NoteAsset(std::string(field), std::string(Kind::kType), out.name);
+            }
         } else {
             context.Error(field, Format("expected the name of an asset, found {0}", detail::Quoted(json)));
             return false;
@@ -284,7 +312,10 @@ bool ReadField(const Json& json, T& out, std::string_view field, FieldReadContex
                           Format("expected the path of an object in this template, found {0}", detail::Quoted(json)));
             return false;
         }
-        if (context.checking()) return true;
+        if (context.checking()) {
+            context.NoteReference(std::string(field), json.get<std::string>());
+            return true;
+        }
         T* slot = &out;
         context.Defer([slot, path = json.get<std::string>(), name = std::string(field)](const PathResolver& resolve,
                                                                                         FieldReadContext& where) {

@@ -310,28 +310,105 @@ Object* Template::Instantiate(Object* parent, const ComponentRegistry* registry)
     return &engine::Instantiate(*prototype, parent);
 }
 
-std::vector<std::string> Template::Check(const ComponentRegistry& registry) const {
-    std::vector<std::string> errors;
-    const auto walk = [&](const auto& self, const Node& node, const std::string& path) -> void {
-        for (const auto& component : node.components) {
-            const ComponentRegistry::Type* type = registry.Find(component.type);
-            if (!type) {
-                errors.push_back(
-                    Format("Template [{0}], object [{1}]: unknown component type [{2}]", name_, path, component.type));
-                continue;
-            }
-            FieldReadContext context(Format("object [{0}], component [{1}]", path, component.type));
-            context.SetChecking(true);
-            type->check(component.fields, context);
-            for (const auto& error : context.errors())
-                errors.push_back(Format("Template [{0}], {1}", name_, error));
-        }
+namespace {
+
+// Calls `fn(component, path)` for every component of the tree, parents before children, with the object's
+// path as messages name it.
+template <class Fn>
+void EachComponent(const std::vector<Template::Node>& roots, Fn fn) {
+    const auto walk = [&](const auto& self, const Template::Node& node, const std::string& path) -> void {
+        for (const auto& component : node.components)
+            fn(component, path);
         for (const auto& child : node.children)
             self(self, child, Format("{0}/{1}", path, child.name));
     };
-    for (const Node& root : roots_)
+    for (const Template::Node& root : roots)
         walk(walk, root, root.name);
+}
+
+// The node at a path, as a build resolves it among the built objects: from the one root of a template ("." is
+// the root itself), or from the root that a scene's path names first.
+const Template::Node* FindNode(const std::vector<Template::Node>& roots, std::string_view path) {
+    const auto below = [](const Template::Node& from, std::string_view rest) -> const Template::Node* {
+        const Template::Node* at = &from;
+        while (!rest.empty()) {
+            const std::size_t slash = rest.find('/');
+            const std::string_view step = rest.substr(0, slash);
+            rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
+            if (step.empty()) continue;
+            const auto found = std::find_if(at->children.begin(), at->children.end(),
+                                            [step](const Template::Node& child) { return child.name == step; });
+            if (found == at->children.end()) return nullptr;
+            at = &*found;
+        }
+        return at == &from ? nullptr : at;
+    };
+    if (roots.empty()) return nullptr;
+    if (roots.size() == 1) return path == "." ? &roots.front() : below(roots.front(), path);
+    const std::size_t slash = path.find('/');
+    const std::string_view rootName = path.substr(0, slash);
+    for (const Template::Node& root : roots) {
+        if (root.name != rootName) continue;
+        return slash == std::string_view::npos ? &root : below(root, path.substr(slash + 1));
+    }
+    return nullptr;
+}
+
+// Reads every known component's fields in checking mode and hands each context, with what it noted, to `fn`.
+template <class Fn>
+void EachCheckedComponent(const std::vector<Template::Node>& roots, const ComponentRegistry& registry, Fn fn) {
+    EachComponent(roots, [&](const Template::Node::ComponentNode& component, const std::string& path) {
+        const ComponentRegistry::Type* type = registry.Find(component.type);
+        if (!type) return;
+        FieldReadContext context(Format("object [{0}], component [{1}]", path, component.type));
+        context.SetChecking(true);
+        type->check(component.fields, context);
+        fn(context);
+    });
+}
+
+}  // namespace
+
+std::vector<std::string> Template::Check(const ComponentRegistry& registry) const {
+    std::vector<std::string> errors;
+    EachComponent(roots_, [&](const Node::ComponentNode& component, const std::string& path) {
+        const ComponentRegistry::Type* type = registry.Find(component.type);
+        if (!type) {
+            errors.push_back(
+                Format("Template [{0}], object [{1}]: unknown component type [{2}]", name_, path, component.type));
+            return;
+        }
+        FieldReadContext context(Format("object [{0}], component [{1}]", path, component.type));
+        context.SetChecking(true);
+        type->check(component.fields, context);
+        for (const auto& error : context.errors())
+            errors.push_back(Format("Template [{0}], {1}", name_, error));
+    });
     return errors;
+}
+
+std::vector<Template::BrokenReference> Template::CheckReferences(const ComponentRegistry& registry) const {
+    std::vector<BrokenReference> broken;
+    EachCheckedComponent(roots_, registry, [&](const FieldReadContext& context) {
+        for (const auto& reference : context.references()) {
+            if (FindNode(roots_, reference.path)) continue;
+            broken.push_back({Format("Template [{0}], {1}, field [{2}]: no object at the path [{3}]", name_,
+                                     context.where(), reference.field, reference.path),
+                              reference.path});
+        }
+    });
+    return broken;
+}
+
+std::vector<Template::NamedAsset> Template::NamedAssets(const ComponentRegistry& registry) const {
+    std::vector<NamedAsset> named;
+    EachCheckedComponent(roots_, registry, [&](const FieldReadContext& context) {
+        for (const auto& asset : context.assetNames()) {
+            named.push_back({Format("Template [{0}], {1}, field [{2}]", name_, context.where(), asset.field),
+                             asset.type, asset.name});
+        }
+    });
+    return named;
 }
 
 }  // namespace engine

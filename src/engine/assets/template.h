@@ -60,6 +60,21 @@ public:
     // Every mistake a build would report except references by path, without building anything: for checking
     // content before it ships.
     std::vector<std::string> Check(const ComponentRegistry& registry) const;
+    // A reference by path that a build would find no object for.
+    struct BrokenReference {
+        std::string message;  // where it sits and what it names, in the words a build logs
+        std::string path;
+    };
+    // The references by path that lead to no object of the tree, without building anything. Whether the object
+    // carries the component asked for is not checked.
+    std::vector<BrokenReference> CheckReferences(const ComponentRegistry& registry) const;
+    // An asset that a field names, for a checker that knows which assets exist.
+    struct NamedAsset {
+        std::string where;  // the template, object, component and field
+        std::string type;   // the kind, as bundles file it ("template", "picture"...)
+        std::string name;
+    };
+    std::vector<NamedAsset> NamedAssets(const ComponentRegistry& registry) const;
 
     struct Node;
 

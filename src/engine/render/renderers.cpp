@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <atomic>
 
+#include <glm/geometric.hpp>
+
 #include "engine/assets/component_registry.h"
 #include "engine/canvas/font_library.h"
 #include "engine/canvas/text_layout.h"
@@ -167,34 +169,69 @@ void FloatingNumbers::SetTextPainter(TextPainter painter) {
 }
 
 void FloatingNumbers::Spawn(std::string text, glm::vec3 worldPosition, glm::vec4 colour) {
-    Entry entry;
-    entry.text = std::move(text);
-    entry.position = worldPosition;
-    entry.colour = colour;
-    Painter()(entry.drawList, entry.text, colour, textSize);
-    entries_.push_back(std::move(entry));
+    Spawn(std::move(text), worldPosition, colour, colour);
 }
 
 void FloatingNumbers::Spawn(std::string text, glm::vec3 worldPosition, glm::vec4 top, glm::vec4 bottom) {
-    Spawn(std::move(text), worldPosition, top);
+    Entry entry;
+    entry.text = std::move(text);
+    entry.anchor = worldPosition;
+    const float line = textSize * unitSize * StackLineSpacing;
+    const auto stacked = std::count_if(entries_.begin(), entries_.end(), [&](const Entry& other) {
+        return other.age < lifetime * StackWindow && glm::distance(other.anchor, worldPosition) < line * 0.5f;
+    });
+    entry.position = worldPosition + glm::vec3(0.0f, line * static_cast<float>(stacked), 0.0f);
+    entry.colour = top;
+    DrawList& list = entry.drawList;
+    if (outlineWidth > 0.0f && outlineColour.a > 0.0f) {
+        DrawList shape;
+        Painter()(shape, entry.text, outlineColour, textSize);
+        // The shape at eight points round the text, under it.
+        constexpr float kDiagonal = 0.7071f;
+        const glm::vec2 around[] = {{1, 0},
+                                    {-1, 0},
+                                    {0, 1},
+                                    {0, -1},
+                                    {kDiagonal, kDiagonal},
+                                    {-kDiagonal, kDiagonal},
+                                    {kDiagonal, -kDiagonal},
+                                    {-kDiagonal, -kDiagonal}};
+        for (const glm::vec2 direction : around) {
+            for (UiBatch batch : shape.batches) {
+                for (UiVertex& vertex : batch.vertices)
+                    vertex.position += direction * outlineWidth;
+                list.batches.push_back(std::move(batch));
+            }
+        }
+    }
+    // The text may join the outline's last batch: its own vertices follow these counts.
+    std::vector<std::size_t> under;
+    under.reserve(list.batches.size());
+    for (const UiBatch& batch : list.batches)
+        under.push_back(batch.vertices.size());
+    Painter()(list, entry.text, top, textSize);
+    const auto forText = [&](auto&& visit) {
+        for (std::size_t b = 0; b < list.batches.size(); ++b) {
+            auto& vertices = list.batches[b].vertices;
+            for (std::size_t v = b < under.size() ? under[b] : 0; v < vertices.size(); ++v)
+                visit(vertices[v]);
+        }
+    };
     // Canvas y points down: the smallest y is the text's upper edge.
     float upper = 0.0f;
     float lower = 0.0f;
     bool any = false;
-    for (const auto& batch : entries_.back().drawList.batches) {
-        for (const auto& vertex : batch.vertices) {
-            upper = any ? std::min(upper, vertex.position.y) : vertex.position.y;
-            lower = any ? std::max(lower, vertex.position.y) : vertex.position.y;
-            any = true;
-        }
-    }
+    forText([&](const UiVertex& vertex) {
+        upper = any ? std::min(upper, vertex.position.y) : vertex.position.y;
+        lower = any ? std::max(lower, vertex.position.y) : vertex.position.y;
+        any = true;
+    });
     const float span = lower - upper;
-    for (auto& batch : entries_.back().drawList.batches) {
-        for (auto& vertex : batch.vertices) {
-            const float t = span > 0.0f ? (vertex.position.y - upper) / span : 0.0f;
-            vertex.colour = top + (bottom - top) * t;
-        }
-    }
+    forText([&](UiVertex& vertex) {
+        const float t = span > 0.0f ? (vertex.position.y - upper) / span : 0.0f;
+        vertex.colour = top + (bottom - top) * t;
+    });
+    entries_.push_back(std::move(entry));
 }
 
 void FloatingNumbers::Update() {

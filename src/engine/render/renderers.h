@@ -214,14 +214,24 @@ public:
     float textSize = 56.0f;  // canvas units
     float unitSize = 0.01f;
     int sortingOrder = 100;
-    BOOST_DESCRIBE_CLASS(FloatingNumbers, (), (lifetime, rise, textSize, unitSize, sortingOrder), (), ())
+    // A dark rim around each text, in canvas units, so that it reads over bright and busy ground alike; 0 for none.
+    float outlineWidth = 0.0f;
+    glm::vec4 outlineColour{0.05f, 0.05f, 0.08f, 0.9f};
+    BOOST_DESCRIBE_CLASS(FloatingNumbers, (),
+                         (lifetime, rise, textSize, unitSize, sortingOrder, outlineWidth, outlineColour), (), ())
+
+    // Texts spawned over one point while an earlier one there is in the first half of its life stack upwards, a
+    // line apart, rather than cover each other (a blow and the block it broke, a buff and its number).
+    static constexpr float StackLineSpacing = 1.1f;
+    static constexpr float StackWindow = 0.5f;
 
     struct Entry {
         std::string text;
-        glm::vec3 position;
+        glm::vec3 position;  // where it starts, stacked
         glm::vec4 colour;
         float age = 0.0f;
         DrawList drawList;
+        glm::vec3 anchor{0.0f};  // where it was asked for
     };
 
     // Draws a text into a draw list, centred on the canvas origin. The default lays it out with the
@@ -230,7 +240,7 @@ public:
     static void SetTextPainter(TextPainter painter);
 
     void Spawn(std::string text, glm::vec3 worldPosition, glm::vec4 colour);
-    // A text shaded from `top` at its upper edge to `bottom` at its lower edge.
+    // A text shaded from `top` at its upper edge to `bottom` at its lower edge, over its outline.
     void Spawn(std::string text, glm::vec3 worldPosition, glm::vec4 top, glm::vec4 bottom);
     void Update() override;
     void OnEnable() override;

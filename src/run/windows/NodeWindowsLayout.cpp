@@ -45,6 +45,10 @@ constexpr int kStoreCards = 30;
 constexpr int kStoreRelics = 15;
 constexpr float kStoreCardWidth = 340.0f;
 constexpr float kStoreCardHeight = 560.0f;
+// A store card's art panel and type line, from its top; below them the description has four lines of body text.
+constexpr float kStoreArtTop = 84.0f;
+constexpr float kStoreArtHeight = 140.0f;
+constexpr float kStoreTypeHeight = 40.0f;
 constexpr float kStoreRelicWidth = 210.0f;
 constexpr float kStoreRelicHeight = 250.0f;
 constexpr float kStoreOfferWidth = 400.0f;
@@ -57,10 +61,13 @@ constexpr const char* kCampfireSound = "sound/campfire.wav";
 constexpr const char* kStoreSound = "sound/store_bell.wav";
 
 constexpr int kEventOptions = 5;
-constexpr float kEventWidth = 1800.0f;
+// The event window fits the narrowest screen it meets (16:10, 1728 units across).
+constexpr float kEventWidth = 1700.0f;
 constexpr float kEventHeight = 980.0f;
-constexpr float kEventPicture = 760.0f;
-constexpr float kOptionWidth = 900.0f;
+constexpr float kEventPicture = 700.0f;
+constexpr float kOptionWidth = 860.0f;
+// A previewed card or relic beside the picture, with its margin.
+constexpr float kPreviewSlotWidth = CardWidgetLayout::Width + 40;
 constexpr float kOptionHeight = 92.0f;
 constexpr float kPreviewCardWidth = CardWidgetLayout::Width;
 constexpr float kPreviewCardHeight = CardWidgetLayout::Height;
@@ -233,14 +240,22 @@ Node StoreCard(int index) {
                 Picture(theme.fillSprite, theme.panelRaised)
                     .Name("Art")
                     .Anchor({0.5f, 0})
-                    .Size(kStoreCardWidth - 40, 170)
-                    .At(0, 84)
+                    .Size(kStoreCardWidth - 40, kStoreArtHeight)
+                    .At(0, kStoreArtTop)
                     .Children(Picture(nullptr).Name("Image").Fill({6, 6, 6, 6})),
-                Badge("Cost", 64).Anchor({0, 0}).At(12, 12),
-                Label("", TextRole::Heading).Name("Name").Anchor({0.5f, 0}).Size(kStoreCardWidth - 100, 60).At(34, 16),
-                Badge("Range", 56).Anchor({1, 0}).At(-26, 214),
-                Label("", TextRole::Small).Name("Type").Anchor({0.5f, 0}).Size(kStoreCardWidth - 32, 36).At(0, 258),
-                Label("", TextRole::Body).Name("Desc").Fill({18, 300, 18, 128}),
+                // The name has the card's whole width, so that a long single word keeps its least size; the
+                // cost badge sits on the art's top-left corner, across from the range badge.
+                Label("", TextRole::Heading).Name("Name").Anchor({0.5f, 0}).Size(kStoreCardWidth - 32, 64).At(0, 14),
+                Badge("Cost", 64).Anchor({0, 0}).At(12, 92),
+                Badge("Range", 56).Anchor({1, 0}).At(-26, kStoreArtTop + kStoreArtHeight - 40),
+                Label("", TextRole::Small)
+                    .Name("Type")
+                    .Anchor({0.5f, 0})
+                    .Size(kStoreCardWidth - 32, kStoreTypeHeight)
+                    .At(0, kStoreArtTop + kStoreArtHeight + 2),
+                Label("", TextRole::Body)
+                    .Name("Desc")
+                    .Fill({18, kStoreArtTop + kStoreArtHeight + kStoreTypeHeight + 4, 18, 128}),
                 Label("", TextRole::Small).Name("Occupation").Fill({16, 0, 16, 50}),
                 Label("", TextRole::Heading).Name("Price").Fill({16, 0, 16, 8}));
     return OnOwnClick(card, &UICard4Store::Click);
@@ -255,13 +270,14 @@ void BindStoreCard(Object& o) {
         rect->SetPivot({0.5f, 1});
         // Room for a long hero name on two lines, above the price.
         rect->SetSizeDelta({-32, 72});
-        rect->SetAnchoredPosition({0, -54});
+        rect->SetAnchoredPosition({0, -56});
     }
+    // The price line holds the coin and a heading-sized amount.
     if (auto* rect = Find<ui::RectTransform>(o, "Price")) {
         rect->SetAnchors({0, 1}, {1, 1});
         rect->SetPivot({0.5f, 1});
-        rect->SetSizeDelta({-32, 48});
-        rect->SetAnchoredPosition({0, -8});
+        rect->SetSizeDelta({-32, 52});
+        rect->SetAnchoredPosition({0, -4});
     }
     widget->image = Find<ui::Image>(o, "Art/Image");
     widget->tvName = Find<ui::Text>(o, "Name");
@@ -545,14 +561,15 @@ WindowsEvents& BuildWindowsEvents(Object& canvas) {
     Node options = Column(14, {});
     for (int i = 0; i < kEventOptions; ++i)
         options.Child(EventOption(root, i));
-    Node previews = Row(30, {});
+    Node previews = Row(20, {});
     for (int i = 0; i < WindowsEvents::PreviewSlots; ++i) {
         previews.Child(Group("Slot" + std::to_string(i))
-                           .Size(kPreviewCardWidth + 60, kPreviewCardHeight)
+                           .Size(kPreviewSlotWidth, kPreviewCardHeight)
                            .Children(CardWidget("Card", false).Anchor({0.5f, 0.5f}),
-                                     RelicPreview("RelicBg", kPreviewCardWidth + 60, 260).Anchor({0.5f, 0.5f})));
+                                     RelicPreview("RelicBg", kPreviewSlotWidth, 260).Anchor({0.5f, 0.5f})));
     }
-    const float right = 40 + kEventPicture + 60;
+    constexpr float right = 40 + kEventPicture + 60;
+    static_assert(right + kOptionWidth + 40 <= kEventWidth);
     Panel()
         .Name("Main")
         .Anchor({0.5f, 0.5f})
@@ -595,6 +612,9 @@ WindowsEvents& BuildWindowsEvents(Object& canvas) {
         widget->text = Find<ui::Text>(*option, "Label");
         Align(widget->text.get(), engine::TextAlign::Left, engine::TextVerticalAlign::Middle);
         Fit(widget->text.get(), theme.smallSize, theme.bodySize);
+        // A long way out takes a second line before it would be cut: the label has the option's whole height.
+        if (ui::Text* text = widget->text.get()) text->SetWrap(true);
+        if (auto* rect = Find<ui::RectTransform>(*option, "Label")) rect->SetSizeDelta({rect->sizeDelta().x, -4});
         if (ui::Text* text = widget->text.get()) text->colour = theme.text;
         widget->invalid = option->FindChild("Invalid");
         // The disabled mark lies over the label.

@@ -237,8 +237,9 @@ WindowsDeathPenalty& BuildWindowsDeathPenalty(Object& canvas) {
                       .Width(kPenaltyPanelWidth)
                       .Height(kPenaltyPanelHeight)
                       .Children(Avatar("Avatar", 110).Anchor({0, 0}).At(24, 24),
-                                Label("", TextRole::Heading).Name("Name").Fill({150, 24, 20, 546}),
-                                Label("", TextRole::Small).Name("Tip").Fill({150, 84, 20, 486}),
+                                Label("", TextRole::Heading).Name("Name").Fill({150, 20, 20, 560}),
+                                // Two lines of the tip, down to the card's top edge.
+                                Label("", TextRole::Small).Name("Tip").Fill({150, 84, 20, 452}),
                                 CardWidget("Card", false).Anchor({0.5f, 1}).At(0, -24)));
     main.Child(std::move(row));
     main.Child(Button("", Call(root, &WindowsDeathPenalty::Confirm)).Name("Confirm").Anchor({0.5f, 1}).At(0, -36));

@@ -62,6 +62,8 @@ void WindowsLoading::Open() {
         CardManager::GetMapEventConfData(Pick(sprites), ImageType::UI, conf);
         const engine::ImageRef texture = conf.sprite.empty() ? nullptr : engine::PictureRef{conf.sprite}.Get();
         picture->SetSprite(texture ? std::make_shared<engine::Sprite>(engine::Sprite{texture}) : nullptr);
+        // Before the card-art table has arrived (the first showing, at start-up) the slate behind shows instead.
+        picture->gameObject().SetActive(texture != nullptr);
     }
     if (engine::ui::Text* line = tip.get(); line && !tipIds.empty()) {
         const std::string text = engine::Format("{0} : {1}", TextName(TipTextId, UiTextType::Words),

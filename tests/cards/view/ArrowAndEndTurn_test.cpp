@@ -8,6 +8,8 @@
 #include "cards/view/BaseClick.h"
 #include "cards/view/HandScene.h"
 #include "cards/view/TargetingArrow.h"
+#include "engine/platform/input.h"
+#include "engine/render/camera.h"
 #include "support/DataFixtures.h"
 #include "support/SoundProbe.h"
 #include "ui/WindowsDialog.h"
@@ -153,6 +155,44 @@ TEST_F(EndTurnTest, TheWarningNamesTheHeroesWhoPlayedNothingWithOneBlankBetweenW
     button->Click();
     ASSERT_TRUE(dialog->IsOpen());
     EXPECT_EQ(dialog->desc->text(), wren + " can still act.");
+}
+
+TEST_F(EndTurnTest, TheWarningHidesTheArrowOfALevelThatArrivedAfterTheButton) {
+    // The level, with its arrow, comes after the battle bar was built and its button started.
+    auto& object = scene.world.CreateObject("arrow");
+    auto& arrow = object.AddComponent<TargetingArrow>();
+    scene.Run(kFrame);
+    arrow.EnableArrow(true);
+    button->Click();
+    ASSERT_TRUE(dialog->IsOpen());
+    EXPECT_FALSE(arrow.isArrowEnabled);
+    for (const auto& part : arrow.arrow)
+        EXPECT_FALSE(part->activeSelf());
+    dialog->Cancel();
+    scene.Run(kFrame);
+    EXPECT_FALSE(arrow.isArrowEnabled) << "cancelled, the turn goes on without the aimed arrow";
+}
+
+TEST_F(ArrowTest, AfterTheFingerLiftsTheArrowStillPointsWhereItWas) {
+    auto& lens = world.CreateObject("cards");
+    lens.transform().SetPosition({0.0f, 0.0f, -20.0f});
+    auto& camera = lens.AddComponent<engine::Camera>();
+    camera.lens.projection = engine::ProjectionKind::Orthographic;
+    camera.lens.orthographicSize = 7.0f;
+    arrow->cardCamera = &camera;
+    arrow->EnableArrow(true);
+    const glm::vec2 finger{900.0f, 500.0f};
+    engine::Input& input = engine::Input::Current();
+    input.TouchDown(0, finger);
+    world.Tick(kFrame);
+    input.TouchUp(0, finger);
+    world.Tick(kFrame);
+    world.Tick(kFrame);
+    const glm::vec3 aimed = camera.ScreenToWorldPoint({finger.x, finger.y, 0.0f});
+    const glm::vec2 start = TargetingArrow::DefaultStart;
+    const glm::vec2 head = start + (glm::vec2(aimed) - start) * (18.0f / 19.0f);
+    EXPECT_NEAR(arrow->arrow.back()->transform().position().x, head.x, 1e-3f);
+    EXPECT_NEAR(arrow->arrow.back()->transform().position().y, head.y, 1e-3f);
 }
 
 TEST(TurnSoundTest, TheHeroesTurnIsHeardOnceAsItBeginsAndNotAsTheBarOpens) {

@@ -253,6 +253,64 @@ TEST_F(RenderComponentsTest, AFloatingTextShadesFromItsTopColourToItsBottomColou
     FloatingNumbers::SetTextPainter(nullptr);
 }
 
+TEST_F(RenderComponentsTest, AnOutlinedFloatingTextLiesOverItsDarkRimAndAloneTakesTheShade) {
+    FloatingNumbers::SetTextPainter([](DrawList& out, const std::string&, glm::vec4 colour, float) {
+        // One texture for all, as a glyph atlas is: the text joins the rim's last batch.
+        if (out.batches.empty()) out.batches.emplace_back();
+        UiBatch& batch = out.batches.back();
+        const auto first = static_cast<std::uint32_t>(batch.vertices.size());
+        for (const glm::vec2 at : {glm::vec2(0, -4), glm::vec2(10, 0), glm::vec2(0, 4)})
+            batch.vertices.push_back({at, {0, 0}, colour});
+        batch.indices.insert(batch.indices.end(), {first, first + 1, first + 2});
+    });
+    FloatingNumbers& numbers = world.CreateObject("numbers").AddComponent<FloatingNumbers>();
+    numbers.outlineWidth = 3.0f;
+    numbers.outlineColour = glm::vec4(0, 0, 0, 0.9f);
+    const glm::vec4 top(1, 0, 0, 1);
+    const glm::vec4 bottom(0, 0, 1, 0.5f);
+    numbers.Spawn("-7", {0, 0, 0}, top, bottom);
+    ASSERT_EQ(numbers.Entries().size(), 1u);
+    std::vector<UiVertex> all;
+    for (const auto& batch : numbers.Entries()[0].drawList.batches)
+        all.insert(all.end(), batch.vertices.begin(), batch.vertices.end());
+    constexpr std::size_t kRim = 8 * 3;
+    ASSERT_EQ(all.size(), kRim + 3) << "eight copies of the shape round the text, then the text";
+    glm::vec2 spread(0.0f);
+    for (std::size_t i = 0; i < kRim; ++i) {
+        EXPECT_EQ(all[i].colour, numbers.outlineColour) << i;
+        spread = glm::max(spread, glm::abs(all[i].position - all[i % 3 + kRim].position));
+    }
+    EXPECT_EQ(spread, glm::vec2(3.0f)) << "the rim reaches the outline's width every way";
+    EXPECT_EQ(all[kRim].colour, top);
+    EXPECT_EQ(all[kRim + 1].colour, glm::vec4(0.5f, 0, 0.5f, 0.75f));
+    EXPECT_EQ(all[kRim + 2].colour, bottom);
+    FloatingNumbers::SetTextPainter(nullptr);
+}
+
+TEST_F(RenderComponentsTest, FloatingTextsOverOnePointStackWhileTheEarlierAreYoung) {
+    FloatingNumbers::SetTextPainter([](DrawList&, const std::string&, glm::vec4, float) {});
+    FloatingNumbers& numbers = world.CreateObject("numbers").AddComponent<FloatingNumbers>();
+    numbers.lifetime = 1.0f;
+    numbers.textSize = 50.0f;
+    numbers.unitSize = 0.01f;
+    const float line = 0.5f * FloatingNumbers::StackLineSpacing;
+    const glm::vec3 head{1.0f, 2.0f, 0.0f};
+    numbers.Spawn("-6", head, glm::vec4(1));
+    numbers.Spawn("Block", head, glm::vec4(1));
+    numbers.Spawn("Weak", head + glm::vec3(0.1f, 0.0f, 0.0f), glm::vec4(1));
+    numbers.Spawn("-2", {4.0f, 2.0f, 0.0f}, glm::vec4(1));
+    ASSERT_EQ(numbers.Entries().size(), 4u);
+    EXPECT_EQ(numbers.Entries()[0].position, head);
+    EXPECT_NEAR(numbers.Entries()[1].position.y, head.y + line, 1e-5f);
+    EXPECT_NEAR(numbers.Entries()[2].position.y, head.y + 2.0f * line, 1e-5f) << "close enough counts as one point";
+    EXPECT_EQ(numbers.Entries()[3].position, glm::vec3(4.0f, 2.0f, 0.0f)) << "another unit's text stands alone";
+    for (int i = 0; i < 36; ++i)
+        world.Tick(kFrame);
+    numbers.Spawn("-3", head, glm::vec4(1));
+    EXPECT_EQ(numbers.Entries().back().position, head) << "the earlier ones are past their first half";
+    FloatingNumbers::SetTextPainter(nullptr);
+}
+
 TEST_F(RenderComponentsTest, DebugLinesLastTheirTimeAndAtLeastOneFrame) {
     DebugDraw::Line({0, 0, 0}, {1, 0, 0});
     DebugDraw::Ray({0, 0, 0}, {0, 2, 0}, {1, 0, 0, 1}, 0.5f);

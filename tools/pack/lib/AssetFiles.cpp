@@ -68,6 +68,7 @@ void ReadFile(const fs::path& root, const fs::path& path, const std::string& typ
     file.type = type;
     file.bundle = bundle;
     file.file = relative;
+    file.text = text;
     try {
         file.json = Json::parse(text);
     } catch (const Json::parse_error& failure) {
@@ -240,6 +241,11 @@ private:
 
 }  // namespace
 
+int LineOfText(const AssetFile& file, std::string_view needle) {
+    const std::size_t at = file.text.find(needle);
+    return at == std::string::npos ? 1 : LineOf(file.text, at);
+}
+
 const AssetFile* ContentAssets::Find(std::string_view name, std::string_view type) const {
     for (const auto& file : files) {
         if (file.name == name && file.type == type) return &file;
@@ -285,9 +291,18 @@ bool ComposeTemplates(ContentAssets& assets, Diagnostics& diagnostics) {
     return Composer(assets, diagnostics).ComposeAll();
 }
 
-void CheckBuildable(const ContentAssets& assets, Diagnostics& diagnostics) {
+int LineOfValue(const AssetFile& file, const std::string& value) {
+    const std::size_t at = file.text.find(Json(value).dump());
+    return at == std::string::npos ? 1 : LineOf(file.text, at);
+}
+
+void RegisterGameComponents() {
     static const bool registered = (RegisterComponentTypes(), true);
     (void)registered;
+}
+
+void CheckBuildable(const ContentAssets& assets, Diagnostics& diagnostics) {
+    RegisterGameComponents();
     std::map<std::string, engine::ClipPtr, std::less<>> clips;
     for (const auto& file : assets.files) {
         if (file.type != "clip") continue;
@@ -315,6 +330,8 @@ void CheckBuildable(const ContentAssets& assets, Diagnostics& diagnostics) {
             }
             for (const auto& problem : made->Check(engine::ComponentRegistry::Main()))
                 diagnostics.Add({file.file, 1}, problem);
+            for (const auto& broken : made->CheckReferences(engine::ComponentRegistry::Main()))
+                diagnostics.Add({file.file, LineOfValue(file, broken.path)}, broken.message);
         }
     }
 }

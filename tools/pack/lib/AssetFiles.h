@@ -28,7 +28,11 @@ struct AssetFile {
     std::string bundle;  // "gameassets" or the scene's name
     std::string file;    // relative to the content folder
     nlohmann::ordered_json json;
+    std::string text = {};  // the file as written, for the lines of problems found after composing
 };
+
+// The line of the first place where `needle` stands in the file as written, from 1; 1 when it stands nowhere.
+int LineOfText(const AssetFile& file, std::string_view needle);
 
 struct ContentAssets {
     std::vector<AssetFile> files;  // in path order
@@ -46,8 +50,16 @@ ContentAssets ReadAssets(const std::string& folder, Diagnostics& diagnostics);
 // itself or a malformed grid is a problem. Answers whether everything was expanded.
 bool ComposeTemplates(ContentAssets& assets, Diagnostics& diagnostics);
 
-// Every composed template and scene builds as the game builds it: each component type and field is known, and
-// every animator finds its clips and state behaviours. Problems name the file.
+// The line where a text value is first written in the file, or 1 when it is not (it came in with an included
+// template).
+int LineOfValue(const AssetFile& file, const std::string& value);
+
+// The game's component and state-behaviour types, registered once, for the checks that read templates.
+void RegisterGameComponents();
+
+// Every composed template and scene builds as the game builds it: each component type and field is known, every
+// reference to an object of the tree leads to one, and every animator finds its clips and state behaviours.
+// Problems name the file, and the line where a broken reference is written.
 void CheckBuildable(const ContentAssets& assets, Diagnostics& diagnostics);
 
 // The bundle entries of one bundle, in path order, as CBOR; the same content always gives the same bytes.

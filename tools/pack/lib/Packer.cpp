@@ -11,11 +11,13 @@
 #include "engine/assets/bundle.h"
 #include "engine/platform/files.h"
 #include "tools/pack/lib/AssetFiles.h"
+#include "tools/pack/lib/AssetNames.h"
 #include "tools/pack/lib/ContentCheck.h"
 #include "tools/pack/lib/DescribedJson.h"
 #include "tools/pack/lib/EffectRules.h"
 #include "tools/pack/lib/IconSet.h"
 #include "tools/pack/lib/PlayRules.h"
+#include "tools/pack/lib/SceneFields.h"
 #include "tools/pack/lib/TableRules.h"
 
 namespace pack {
@@ -129,7 +131,9 @@ bool CheckAll(const std::string& contentFolder, Content& content, ContentAssets&
         CheckTableRules(content, assets, diagnostics);
         CheckPlayRules(content, assets, diagnostics);
         CheckEffectRules(content, assets, diagnostics);
+        CheckSceneFields(assets, diagnostics);
         CheckBuildable(assets, diagnostics);
+        CheckAssetNames(content, assets, diagnostics);
     }
     FillSceneConfigurations(content, assets);
     return diagnostics.Empty();

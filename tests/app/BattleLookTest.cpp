@@ -1,0 +1,489 @@
+// The first battle of a journey on the packed game, looked at as a player meets it on a 16:9 and a 20:9 screen:
+// the start-up loading screen before the card pictures arrive, a touch on a hand card's cost badge, the pile points
+// on their counters at every screen shape from 16:10 to 20:9, a played Stride flying into the Ashes counter, the
+// portrait of the acting enemy, and the numbers that rise over the units the enemies strike. With LANTERNS_SHOTS set,
+// each is also saved as a PNG into that folder, to be looked at.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "actors/PublicDataManager.h"
+#include "actors/controllers/FllowCamera.h"
+#include "battle/SelectUnitManager.h"
+#include "battle/TurnBaseAnalyzeManager.h"
+#include "cards/Card.h"
+#include "cards/CardManager.h"
+#include "cards/view/BaseClick.h"
+#include "cards/view/CardObject.h"
+#include "cards/view/HandCardManager.h"
+#include "combat/BaseUnit.h"
+#include "combat/summons/BaseSummon.h"
+#include "data/AttrConstan.h"
+#include "data/DataManager.h"
+#include "data/PositionConvert.h"
+#include "engine/assets/asset_catalog.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/rect_transform.h"
+#include "engine/core/format.h"
+#include "engine/platform/input.h"
+#include "engine/platform/paths.h"
+#include "engine/platform/settings.h"
+#include "engine/platform/window.h"
+#include "engine/render/camera.h"
+#include "engine/render/presenter.h"
+#include "engine/render/renderers.h"
+#include "engine/temp_folder.h"
+#include "engine/world/object.h"
+#include "engine/world/world.h"
+#include "playtest/BattlePolicy.h"
+#include "playtest/BattleSight.h"
+#include "playtest/Session.h"
+#include "playtest/Touch.h"
+#include "run/PlayerManager.h"
+#include "run/windows/WindowsGaming.h"
+#include "support/BootingTest.h"
+#include "ui/HudCounters.h"
+#include "ui/WindowsAction.h"
+#include "ui/WindowsGuide.h"
+#include "ui/front/WindowsLoading.h"
+#include "ui/front/WindowsSelectTeam.h"
+#include "ui/front/WindowsStart.h"
+
+namespace {
+
+using playtest::Screen;
+using playtest::Tappable;
+
+constexpr int kBootFrames = 300;
+constexpr float kStuckSeconds = 600.0f;
+// The interface's reference height, and the smallest text a phone reads on it.
+constexpr float kCanvasHeight = 1080.0f;
+constexpr float kSmallestText = 28.0f;
+// A point stands on its counter when the card camera shows it this close to the button's centre.
+constexpr float kOnCounterPixels = 1.0f;
+// A spot of the cost badge near the face's top-left corner, in the face's canvas units.
+constexpr glm::vec2 kBadgeCorner{16.0f, 16.0f};
+constexpr const char* kEnemyPortrait = "pictures/ui/portrait_normal.svg";
+constexpr const char* kDefaultPortrait = "pictures/ui/portrait_default.svg";
+
+struct Look {
+    const char* name;
+    int language;
+    int width;
+    int height;
+
+    friend void PrintTo(const Look& look, std::ostream* out) { *out << look.name; }
+};
+
+bool Shown(const engine::Component* window) {
+    return window && window->gameObject().activeInHierarchy();
+}
+
+const engine::Camera* CardCamera() {
+    const FllowCamera* rig = FllowCamera::Instance;
+    return rig ? rig->cardCamera.get() : nullptr;
+}
+
+const engine::Camera* SceneCamera() {
+    const FllowCamera* rig = FllowCamera::Instance;
+    return rig ? rig->sceneCamrea.get() : nullptr;
+}
+
+glm::vec2 ScreenOf(const engine::Camera& camera, glm::vec3 world) {
+    return glm::vec2(camera.WorldToScreenPoint(world));
+}
+
+// Where a point of a card's face lies in the world: the face is a canvas on the card, y down, about its pivot.
+glm::vec3 FacePoint(const CardObject& card, glm::vec2 facePoint) {
+    const engine::Object* face = card.gameObject().FindChild("Face");
+    const auto* canvas = face ? face->GetComponent<engine::ui::Canvas>() : nullptr;
+    const auto* rect = face ? face->GetComponent<engine::ui::RectTransform>() : nullptr;
+    if (!canvas || !rect) return card.transform().position();
+    const glm::vec2 local = (facePoint - canvas->size() * rect->pivot()) * canvas->worldUnitsPerCanvasUnit;
+    return glm::vec3(face->transform().localToWorldMatrix() * glm::vec4(local.x, -local.y, 0.0f, 1.0f));
+}
+
+// The heroes on the board, by unit object id.
+std::vector<int> UnitsOfHeroes() {
+    std::vector<int> ids;
+    for (const auto& unit : playtest::UnitsOf(true))
+        ids.push_back(unit.id);
+    return ids;
+}
+
+engine::ImageRef PortraitPicture(const CharacterImageUpdate& portrait) {
+    const CircleImage* disc = portrait.image.get();
+    return disc && disc->sprite ? disc->sprite->image : nullptr;
+}
+
+const engine::FloatingNumbers* FloatingTexts() {
+    const PublicDataManager* registry = PublicDataManager::Instance;
+    const engine::Object* holder = registry ? registry->floatText.get() : nullptr;
+    return holder ? holder->GetComponent<engine::FloatingNumbers>() : nullptr;
+}
+
+// One start of the packed game, brought into the first battle of a new journey, laid out for one screen in one
+// language; the player taps it like a person would.
+class Battle {
+public:
+    explicit Battle(const Look& look) : look_(look), player_(report_, kStuckSeconds) {
+        engine::Paths::SetPersistentDataPath(saves_.path().string());
+        engine::Settings::UseFile(saves_ / "settings.json");
+        if (const char* folder = std::getenv("LANTERNS_SHOTS")) OpenPictures(folder);
+        BootOptions options;
+        options.language = look.language;
+        session_.Start(Size(), options);
+        player_.SetWorld(session_.world.get());
+        for (int frame = 0; frame < kBootFrames && !Shown(WindowsStart::Instance); ++frame) {
+            session_.boot->Update();
+            session_.world->Tick(playtest::kFrameSeconds);
+            const WindowsLoading* loading = WindowsLoading::Instance;
+            if (Shown(loading) && !firstLoading_) {
+                firstLoading_ = true;
+                firstLoadingShowedPicture_ = loading->image && loading->image->gameObject().activeInHierarchy();
+                See("loading_first");
+            }
+        }
+        Wait(3.0f);
+    }
+    ~Battle() {
+        presenter_.reset();
+        session_.boot.reset();
+        session_.world.reset();
+        engine::Assets::UnmountAll();
+        engine::Settings::UseFile({});
+    }
+    Battle(const Battle&) = delete;
+    Battle& operator=(const Battle&) = delete;
+
+    glm::vec2 Size() const { return {static_cast<float>(look_.width), static_cast<float>(look_.height)}; }
+    bool AtTitle() const { return !session_.boot->Failed() && Shown(WindowsStart::Instance); }
+    bool FirstLoadingSeen() const { return firstLoading_; }
+    bool FirstLoadingShowedPicture() const { return firstLoadingShowedPicture_; }
+    playtest::Player& player() { return player_; }
+    RunReport& report() { return report_; }
+    void Wait(float seconds) { player_.Wait(seconds); }
+
+    // A new journey with the first three heroes, straight into its first battle, past the guide, until the
+    // selected hero's hand lies dealt and still.
+    bool Enter(const std::vector<int>& team = {}) {
+        if (!Tap("WindowsStart", "NewGame") || !Shown(WindowsSelectTeam::Instance)) return false;
+        if (team.empty()) {
+            ConfirmFirstThreeHeroes();
+        } else {
+            PlayerManager::Instance->selects = team;
+            WindowsSelectTeam::Instance->gameObject().SetActive(false);
+            PlayerManager::Instance->NewGame();
+        }
+        Wait(1.0f);
+        const auto& ways = PlayerManager::Instance->sceneInfo.gameWays;
+        const auto battle =
+            std::find_if(ways.begin(), ways.end(), [](const auto& way) { return way->type == WayType::Battle; });
+        if (battle == ways.end() || !WindowsGaming::Instance) return false;
+        WindowsGaming::Instance->Close();
+        PlayerManager::Instance->StartBattle(*battle);
+        for (int frame = 0; frame < kBootFrames && !Shown(WindowsGuide::Instance); ++frame)
+            Wait(playtest::kFrameSeconds);
+        if (!Tap("WindowsGuide", "Close")) return false;
+        for (int frame = 0; frame < kBootFrames && !HandAtRest(); ++frame)
+            Wait(playtest::kFrameSeconds);
+        return HandAtRest();
+    }
+
+    static bool HandAtRest() {
+        const HandCardManager* hand = HandCardManager::Instance;
+        if (!playtest::InHeroesTurn() || !hand || hand->isAnimating || hand->handCards.empty()) return false;
+        return std::all_of(hand->handCards.begin(), hand->handCards.end(),
+                           [](const auto& card) { return card && card->interactable; });
+    }
+
+    // Taps the frontmost control of that name in that window; false when the player cannot reach one.
+    bool Tap(const std::string& window, const std::string& name) {
+        LayOut();
+        for (const Tappable& control : Screen::Controls()) {
+            if (control.window == window && control.name == name) {
+                player_.Tap(control.screen);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Lays the screen out for another size, as a turned or resized window does.
+    void Resize(glm::vec2 size) {
+        engine::Screen::SetSize(size);
+        engine::ui::CanvasSystem::Current().SetScreenSize(size);
+        LayOut();
+        Wait(playtest::kFrameSeconds);
+    }
+
+    void See(const std::string& what) {
+        if (!presenter_) return;
+        LayOut();
+        presenter_->Draw(*session_.world);
+        presenter_->SaveFrame((folder_ / engine::Format("{0}_{1}.png", what, look_.name)).string());
+    }
+
+    static void LayOut() {
+        for (engine::ui::Canvas* canvas : engine::ui::CanvasSystem::Current().ScreenCanvases())
+            canvas->UpdateLayout();
+    }
+
+private:
+    void OpenPictures(const std::filesystem::path& folder) {
+        folder_ = folder;
+        std::filesystem::create_directories(folder_);
+        engine::WindowOptions options;
+        options.size = {look_.width, look_.height};
+        options.offscreen = true;
+        options.vsync = false;
+        std::string error;
+        presenter_ = engine::Presenter::Open(options, error);
+        EXPECT_TRUE(presenter_) << "no pictures: " << error;
+    }
+
+    Look look_;
+    engine::testing::TempFolder saves_;
+    RunReport report_;
+    playtest::Player player_;
+    playtest::Session session_;
+    std::filesystem::path folder_;
+    std::unique_ptr<engine::Presenter> presenter_;
+    bool firstLoading_ = false;
+    bool firstLoadingShowedPicture_ = true;
+};
+
+// Each pile point, seen through the card camera, stands on its counter's centre.
+void ExpectPointsOnCounters(const std::string& shape) {
+    SCOPED_TRACE(shape);
+    const HandCardManager* hand = HandCardManager::Instance;
+    const WindowsAction* bar = WindowsAction::Instance;
+    const engine::Camera* cards = CardCamera();
+    ASSERT_TRUE(hand && bar && cards);
+    const struct {
+        const char* name;
+        glm::vec3 point;
+        const BasePile* pile;
+    } piles[] = {{"draw", hand->drawPilePoint, bar->drawPile.get()},
+                 {"discard", hand->discardPilePoint, bar->discardPile.get()},
+                 {"ashes", hand->ashesPilePoint, bar->ashesPile.get()}};
+    for (const auto& pile : piles) {
+        ASSERT_TRUE(pile.pile) << pile.name;
+        const auto counter = Screen::OfControl(pile.pile->gameObject());
+        ASSERT_TRUE(counter) << pile.name;
+        const glm::vec2 seen = ScreenOf(*cards, pile.point);
+        EXPECT_NEAR(seen.x, counter->x, kOnCounterPixels) << pile.name << " pile point";
+        EXPECT_NEAR(seen.y, counter->y, kOnCounterPixels) << pile.name << " pile point";
+    }
+}
+
+using BattleLook = BootingTest<::testing::TestWithParam<Look>>;
+
+TEST_P(BattleLook, CardsPilesPortraitAndNumbers) {
+    Battle battle(GetParam());
+    ASSERT_TRUE(battle.AtTitle());
+    ASSERT_TRUE(battle.FirstLoadingSeen());
+    EXPECT_FALSE(battle.FirstLoadingShowedPicture())
+        << "before the card pictures arrive the loading screen shows its slate, not a blank picture";
+
+    ASSERT_TRUE(battle.Enter());
+    HandCardManager& hand = *HandCardManager::Instance;
+    SelectUnitManager& input = *SelectUnitManager::Instance();
+    battle.See("hand");
+
+    // The interface has its camera, and an element's place in its world is where the element is on the screen.
+    const FllowCamera& rig = *FllowCamera::Instance;
+    const engine::Object& ashesButton = WindowsAction::Instance->ashesPile->gameObject();
+    EXPECT_TRUE(rig.uiCamera) << "the rig has no UI camera";
+    if (rig.uiCamera) {
+        const glm::vec2 throughCamera =
+            PositionConvert::UIPointToScreenPoint(*rig.uiCamera, rig.InterfaceWorldPosition(ashesButton));
+        EXPECT_NEAR(throughCamera.x, Screen::OfControl(ashesButton)->x, 0.01f);
+        EXPECT_NEAR(throughCamera.y, Screen::OfControl(ashesButton)->y, 0.01f);
+    }
+
+    // A touch on the corner of a card's cost badge picks that card.
+    const engine::Handle<CardObject> touched = hand.handCards[hand.handCards.size() / 2];
+    ASSERT_TRUE(touched);
+    const glm::vec2 badge = ScreenOf(*CardCamera(), FacePoint(*touched, kBadgeCorner));
+    battle.player().Tap(badge);
+    battle.Wait(0.1f);
+    EXPECT_EQ(input.selectedCard.get(), touched.get()) << "the tap on the cost badge missed its card";
+    battle.See("cost_tap");
+    battle.player().Tap(badge);
+    battle.Wait(0.3f);
+
+    // The pile points follow their counters into the screen's corners at every shape.
+    ExpectPointsOnCounters("as started");
+    for (const glm::vec2 shape : {glm::vec2(1280, 800), glm::vec2(1920, 1080), glm::vec2(2400, 1080)}) {
+        battle.Resize(shape);
+        ExpectPointsOnCounters(engine::Format("{0}x{1}", shape.x, shape.y));
+    }
+    battle.Resize(battle.Size());
+
+    // Stride walks the hero and is exhausted: it flies into the Ashes counter, which counts it.
+    for (int frame = 0; frame < kBootFrames && !Battle::HandAtRest(); ++frame)
+        battle.Wait(playtest::kFrameSeconds);
+    ASSERT_TRUE(Battle::HandAtRest());
+    const auto stride = std::find_if(hand.handCards.begin(), hand.handCards.end(), [](const auto& card) {
+        const auto logic = card ? card->GetRuntimeCard() : nullptr;
+        return logic && logic->CT == CardType::Move;
+    });
+    ASSERT_NE(stride, hand.handCards.end()) << "the opening hand holds a Stride";
+    const engine::Handle<CardObject> leaving = *stride;
+    battle.player().Tap(ScreenOf(*CardCamera(), leaving->transform().position()));
+    const auto cells = playtest::HighlightedFreeCells();
+    ASSERT_FALSE(cells.empty());
+    const glm::vec2 cell = *Screen::OfCell(cells.front());
+    engine::Input::Current().TouchDown(0, cell);
+    battle.Wait(playtest::kFrameSeconds);
+    engine::Input::Current().TouchUp(0, cell);
+    const float resting = leaving->transform().localScale().x;
+    bool seenFlying = false;
+    for (int frame = 0; frame < kBootFrames && leaving->transform().localScale().x > 0.0f; ++frame) {
+        battle.Wait(playtest::kFrameSeconds);
+        if (!seenFlying && leaving->transform().localScale().x < resting * 0.45f) {
+            seenFlying = true;
+            battle.See("ashes_flight");
+        }
+    }
+    EXPECT_TRUE(seenFlying);
+    const glm::vec2 landed = ScreenOf(*CardCamera(), leaving->transform().position());
+    const auto counter = Screen::OfControl(ashesButton);
+    EXPECT_NEAR(landed.x, counter->x, kOnCounterPixels);
+    EXPECT_NEAR(landed.y, counter->y, kOnCounterPixels);
+    battle.Wait(1.0f);
+    EXPECT_EQ(WindowsAction::Instance->ashesPile->countText->text(), "1");
+
+    // With nothing selected the portrait shows the default picture.
+    const CharacterImageUpdate* portrait =
+        WindowsAction::Instance->gameObject().GetComponentInChildren<CharacterImageUpdate>();
+    ASSERT_TRUE(portrait);
+    const int hero = input.selectInstanceID;
+    input.selectInstanceID = 0;
+    battle.Wait(playtest::kFrameSeconds);
+    EXPECT_EQ(PortraitPicture(*portrait), engine::PictureRef{kDefaultPortrait}.Get());
+    battle.See("portrait_none");
+    input.selectInstanceID = hero;
+
+    // The heroes' turn, then the enemies': the acting enemy's portrait, and the numbers over whom they strike.
+    std::mt19937 random(1);
+    playtest::PlayHeroesTurn(battle.player(), battle.report(), random, false);
+    bool enemySeen = false;
+    bool numberSeen = false;
+    for (int frame = 0; frame < 30 * 60 && !playtest::InHeroesTurn() && !(enemySeen && numberSeen); ++frame) {
+        battle.Wait(playtest::kFrameSeconds);
+        const TurnBaseAnalyzeManager* loop = TurnBaseAnalyzeManager::Instance();
+        if (!loop || loop->et != EventTime::EnemyRoundStart) continue;
+        const MyControllerMono* acting = PublicDataManager::FindController(input.selectInstanceID);
+        if (!enemySeen && acting && acting->IsEnemyController()) {
+            enemySeen = true;
+            battle.Wait(playtest::kFrameSeconds);
+            EXPECT_EQ(PortraitPicture(*portrait), engine::PictureRef{kEnemyPortrait}.Get())
+                << "the first level's enemies are of the normal kind";
+            battle.See("portrait_enemy");
+        }
+        const engine::FloatingNumbers* numbers = FloatingTexts();
+        if (!numbers || numberSeen || numbers->Entries().empty()) continue;
+        const engine::FloatingNumbers::Entry& entry = numbers->Entries().front();
+        if (entry.age < 0.3f) continue;
+        numberSeen = true;
+        // Read from the battlefield's camera, the number is at least the interface's smallest text.
+        const engine::Camera& camera = *SceneCamera();
+        const glm::vec3 at = numbers->PositionOf(entry);
+        const float pixels =
+            std::abs(ScreenOf(camera, at).y -
+                     ScreenOf(camera, at + glm::vec3(0.0f, numbers->textSize * numbers->unitSize, 0.0f)).y);
+        EXPECT_GE(pixels * kCanvasHeight / battle.Size().y, kSmallestText) << entry.text;
+        EXPECT_FALSE(entry.text.empty());
+        battle.See("damage_number");
+    }
+    EXPECT_TRUE(enemySeen) << "no enemy acted";
+    EXPECT_TRUE(numberSeen) << "no number rose over a unit in the enemies' turn";
+
+    // A blow that a hero's block partly took: the two texts over the hero stack instead of covering each other.
+    const int struck = UnitsOfHeroes().front();
+    PublicDataManager::SpawnAttrNumber(AttrConstan::DefensePhy, 5, struck);
+    PublicDataManager::SpawnAttrNumber(AttrConstan::HP, -4, struck);
+    const engine::FloatingNumbers* numbers = FloatingTexts();
+    ASSERT_TRUE(numbers && numbers->Entries().size() >= 2);
+    const auto& block = numbers->Entries()[numbers->Entries().size() - 2];
+    const auto& blow = numbers->Entries().back();
+    EXPECT_FALSE(block.text.empty()) << "the block's name in this language";
+    EXPECT_GT(blow.position.y, block.position.y);
+    battle.Wait(0.4f);
+    battle.See("block_and_blow");
+}
+
+// The lantern warden's wisp, summoned onto the board, fights on the heroes' side under a role of its own: selected,
+// it shows the default portrait.
+TEST_P(BattleLook, ASummonedWispShowsTheDefaultPortrait) {
+    constexpr int kShieldBearer = 101;
+    constexpr int kArcher = 102;
+    constexpr int kWarden = 104;
+    constexpr int kSummonWisp = 4033;
+    Battle battle(GetParam());
+    ASSERT_TRUE(battle.AtTitle());
+    ASSERT_TRUE(battle.Enter({kShieldBearer, kWarden, kArcher}));
+    SelectUnitManager& input = *SelectUnitManager::Instance();
+    const DataManager& data = *DataManager::Instance();
+    MyControllerMono* warden = nullptr;
+    const auto units = data.GetUnitsAtRuntime();
+    ASSERT_TRUE(units);
+    for (const auto& unit : *units)
+        if (unit->roleId == kWarden) warden = PublicDataManager::FindController(unit->objInstanceId);
+    ASSERT_TRUE(warden);
+    input.TrySwitchCharacter(warden, false);
+    for (int frame = 0; frame < kBootFrames && !(Battle::HandAtRest() && input.selectInstanceID == warden->instanceID);
+         ++frame)
+        battle.Wait(playtest::kFrameSeconds);
+    ASSERT_TRUE(Battle::HandAtRest());
+
+    // The summoning card in her hand, played on a free cell beside her.
+    std::vector<std::shared_ptr<Card>> dealt{
+        CardManager::NewCard(warden->instanceID, data.GetCardById(kSummonWisp, false))};
+    ASSERT_TRUE(dealt.front());
+    dealt.front()->EP = EventPosition::YourHand;
+    CardList* held = CardManager::GetHandCards(warden->instanceID);
+    ASSERT_TRUE(held);
+    held->push_back(dealt.front());
+    HandCardManager::Instance->InsertCardsToHand(warden->instanceID, dealt);
+    for (int frame = 0; frame < kBootFrames && !Battle::HandAtRest(); ++frame)
+        battle.Wait(playtest::kFrameSeconds);
+    ASSERT_FALSE(HandCardManager::Instance->handCards.empty());
+    const CardObject* summon = HandCardManager::Instance->handCards.back().get();
+    ASSERT_TRUE(summon);
+    battle.player().Tap(ScreenOf(*CardCamera(), summon->transform().position()));
+    const auto cells = playtest::HighlightedFreeCells();
+    ASSERT_FALSE(cells.empty());
+    battle.player().Tap(*Screen::OfCell(cells.front()));
+    battle.Wait(3.0f);
+    const MyControllerMono* wisp = nullptr;
+    const auto after = data.GetUnitsAtRuntime();
+    for (const auto& unit : *after) {
+        if (!unit) continue;
+        const MyControllerMono* mono = PublicDataManager::FindController(unit->objInstanceId);
+        if (mono && mono->GetComponent<PetSummon>()) wisp = mono;
+    }
+    ASSERT_TRUE(wisp) << "no wisp came";
+
+    const CharacterImageUpdate* portrait =
+        WindowsAction::Instance->gameObject().GetComponentInChildren<CharacterImageUpdate>();
+    input.selectInstanceID = wisp->instanceID;
+    battle.Wait(playtest::kFrameSeconds);
+    EXPECT_EQ(PortraitPicture(*portrait), engine::PictureRef{kDefaultPortrait}.Get());
+    battle.See("portrait_pet");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, BattleLook,
+                         ::testing::Values(Look{"en_1280x720", 0, 1280, 720}, Look{"en_2400x1080", 0, 2400, 1080},
+                                           Look{"zh_2400x1080", 1, 2400, 1080}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
