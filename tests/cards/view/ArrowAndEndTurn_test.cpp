@@ -218,4 +218,15 @@ TEST(TurnSoundTest, TheHeroesTurnIsHeardOnceAsItBeginsAndNotAsTheBarOpens) {
         scene.Run(kFrame * 5);
         EXPECT_FALSE(turn->isPlaying()) << "the glow goes out with the turn, and its sound with it";
     }
+
+    // A battle that ends in the heroes' turn takes the bar down with the glow up; the next battle's bar comes up
+    // before its first turn, and silent.
+    scene.turnLoop.et = EventTime::YourRoundStart;
+    scene.Run(kFrame * 2);
+    ASSERT_EQ(started.Count(), 3u);
+    scene.bar->Close();
+    scene.turnLoop.et = EventTime::RoundStart;
+    scene.bar->Open();
+    scene.Run(kFrame * 5);
+    EXPECT_EQ(started.Count(), 3u);
 }
