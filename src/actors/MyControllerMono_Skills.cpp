@@ -66,7 +66,7 @@ void LookAt(engine::Transform& transform, glm::vec3 point) {
 
 bool MyControllerMono::UseItemSkill(int animEventId, std::shared_ptr<BaseSkill> skill, const std::string& itemUuid,
                                     std::vector<AttackData>& attackDatas) {
-    engine::Log::Info("ItemUuid By Id [{0}], UseSkill By Id [{1}]", itemUuid, skill ? skill->SkillId : 0);
+    engine::Log::Error("ItemUuid By Id [{0}], UseSkill By Id [{1}]", itemUuid, skill ? skill->SkillId : 0);
     ExcuteBaseSkill(animEventId, std::move(skill), itemUuid, attackDatas, 0);
     return false;
 }
@@ -74,7 +74,7 @@ bool MyControllerMono::UseItemSkill(int animEventId, std::shared_ptr<BaseSkill> 
 void MyControllerMono::UseSkillByPassive(int fromEventId, std::shared_ptr<BaseSkill> skill,
                                          const std::string& itemUuid) {
     if (!skill) return;
-    engine::Log::Info("UseSkill By Id [{0}]", skill->SkillId);
+    engine::Log::Error("UseSkill By Id [{0}]", skill->SkillId);
     if (const auto actionInfo = UnitGeneralCalculation::GetActionInfo(instanceID, itemUuid, skill->uniqueId)) {
         CreateActionInfo(*actionInfo);
     }
@@ -97,7 +97,7 @@ bool MyControllerMono::CastSkill(int animEventId, std::shared_ptr<BaseSkill> ski
         engine::Log::Error("ExcuteBaseSkill BaseSkill By Id [{0}]", 0);
         return false;
     }
-    engine::Log::Info("ExcuteBaseSkill BaseSkill By Id [{0}]", skill->Id);
+    engine::Log::Error("ExcuteBaseSkill BaseSkill By Id [{0}]", skill->Id);
     SkillCast cast;
     // The cast holds the skill from here on, whatever its other owners do during the execution.
     cast.skill = std::move(skill);

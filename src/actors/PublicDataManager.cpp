@@ -35,7 +35,7 @@ void PublicDataManager::Awake() {
 
 void PublicDataManager::AddController(MyControllerMono& myController) {
     const int id = myController.instanceID;
-    engine::Log::Info("AddController By Name {0} And Id {1}", myController.gameObject().name(), id);
+    engine::Log::Error("AddController By Name {0} And Id {1}", myController.gameObject().name(), id);
     if (Instance) Instance->controllerDict.insert_or_assign(id, engine::Handle<MyControllerMono>(myController));
 }
 

@@ -20,7 +20,9 @@ class ItemEventBuff;
 class StackBuff;
 class CheckCondition;
 
-struct BuffColumns {
+// The columns that every buff row shares, in four groups: the stack buff row declares the two stack columns in
+// the other order, so it takes the groups one by one where every other row takes them all as BuffColumns.
+struct BuffLeadColumns {
     int Id = 0;
     int Type = 0;
     ::ShowType Show{};
@@ -30,8 +32,27 @@ struct BuffColumns {
     int TriggerTimes = 0;
     float TriggerInterval = 0;
     ::StackType StackType{};
+
+    friend bool operator==(const BuffLeadColumns&, const BuffLeadColumns&) = default;
+};
+BOOST_DESCRIBE_STRUCT(BuffLeadColumns, (),
+                      (Id, Type, Show, MutexId, Duration, CodeTrigger, TriggerTimes, TriggerInterval, StackType))
+
+struct BuffReduceStackColumn {
     ::ReduceStackType ReduceStack{};
+
+    friend bool operator==(const BuffReduceStackColumn&, const BuffReduceStackColumn&) = default;
+};
+BOOST_DESCRIBE_STRUCT(BuffReduceStackColumn, (), (ReduceStack))
+
+struct BuffStackEffectColumn {
     bool StackEffect = false;
+
+    friend bool operator==(const BuffStackEffectColumn&, const BuffStackEffectColumn&) = default;
+};
+BOOST_DESCRIBE_STRUCT(BuffStackEffectColumn, (), (StackEffect))
+
+struct BuffTrailColumns {
     ::ChangeType ChangeType{};
     ::ValueChannel Channel{};
     int ConditionId = 0;
@@ -42,12 +63,17 @@ struct BuffColumns {
     int OverEventId = 0;
     int OverConditionId = 0;
 
+    friend bool operator==(const BuffTrailColumns&, const BuffTrailColumns&) = default;
+};
+BOOST_DESCRIBE_STRUCT(BuffTrailColumns, (),
+                      (ChangeType, Channel, ConditionId, DoCr, SourceAttrs, AttrNames, AttrValues, OverEventId,
+                       OverConditionId))
+
+struct BuffColumns : BuffLeadColumns, BuffReduceStackColumn, BuffStackEffectColumn, BuffTrailColumns {
     friend bool operator==(const BuffColumns&, const BuffColumns&) = default;
 };
-BOOST_DESCRIBE_STRUCT(BuffColumns, (),
-                      (Id, Type, Show, MutexId, Duration, CodeTrigger, TriggerTimes, TriggerInterval, StackType,
-                       ReduceStack, StackEffect, ChangeType, Channel, ConditionId, DoCr, SourceAttrs, AttrNames,
-                       AttrValues, OverEventId, OverConditionId))
+BOOST_DESCRIBE_STRUCT(BuffColumns, (BuffLeadColumns, BuffReduceStackColumn, BuffStackEffectColumn, BuffTrailColumns),
+                      ())
 
 struct PlainBuffColumns {
     int EventId = 0;
@@ -192,13 +218,20 @@ struct StackBuffColumns {
 };
 BOOST_DESCRIBE_STRUCT(StackBuffColumns, (), (EventId))
 
-struct DataStackBuff : BuffColumns, StackBuffColumns {
+struct DataStackBuff : BuffLeadColumns,
+                       BuffStackEffectColumn,
+                       BuffReduceStackColumn,
+                       BuffTrailColumns,
+                       StackBuffColumns {
     using Record = StackBuff;
     static constexpr std::string_view TableName = "StackBuff";
 
     friend bool operator==(const DataStackBuff&, const DataStackBuff&) = default;
 };
-BOOST_DESCRIBE_STRUCT(DataStackBuff, (BuffColumns, StackBuffColumns), ())
+BOOST_DESCRIBE_STRUCT(DataStackBuff,
+                      (BuffLeadColumns, BuffStackEffectColumn, BuffReduceStackColumn, BuffTrailColumns,
+                       StackBuffColumns),
+                      ())
 
 struct DataCheckCondition {
     using Record = CheckCondition;

@@ -26,6 +26,25 @@ void ShowTips(const engine::Handle<engine::Object>& tips, bool show) {
     if (engine::Object* object = tips.get()) object->SetActive(show);
 }
 
+template <class... Kinds>
+bool IsAnyOf(const engine::Component* component) {
+    return ((dynamic_cast<const Kinds*>(component) != nullptr) || ...);
+}
+
+// The object of the first component that draws, searched depth first in sibling order, the object itself first,
+// inactive objects included.
+engine::Object* FirstRendererObject(engine::Object& object) {
+    for (int i = 0; i < object.componentCount(); ++i) {
+        if (IsAnyOf<engine::MeshRenderer, engine::SpriteRenderer, engine::LineRenderer, engine::ParticleEmitter>(
+                object.GetComponentAt(i)))
+            return &object;
+    }
+    for (int i = 0; i < object.childCount(); ++i) {
+        if (engine::Object* found = FirstRendererObject(*object.GetChild(i))) return found;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 // ---- Operated props
@@ -53,9 +72,8 @@ void BeOperatedProp::NotifyDone() {
 
 void ItemOperation::Start() {
     if (!myRenderer) {
-        if (auto* renderer = gameObject().GetComponentInChildren<engine::MeshRenderer>(true)) {
-            myRenderer = engine::Handle<engine::Object>(&renderer->gameObject());
-        }
+        if (engine::Object* renderer = FirstRendererObject(gameObject()))
+            myRenderer = engine::Handle<engine::Object>(renderer);
     }
 }
 

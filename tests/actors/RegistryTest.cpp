@@ -7,6 +7,7 @@
 #include "actors/ActorBattle.h"
 #include "actors/anim/CollisionManager.h"
 #include "actors/controllers/EnemyCharacterController.h"
+#include "actors/controllers/NewCharacterController.h"
 #include "actors/controllers/PlayerController.h"
 #include "combat/BaseItem.h"
 #include "combat/summons/BaseSummon.h"
@@ -176,4 +177,19 @@ TEST_F(RegistryTest, TheEndOfABattleTakesTheEnemiesAwayAndForgetsEveryUnit) {
     EXPECT_TRUE(walker.gameObject().activeSelf());
     EXPECT_EQ(PublicDataManager::FindController(walker.instanceID), nullptr);
     EXPECT_EQ(PublicDataManager::FindController(enemy.instanceID), nullptr);
+}
+
+// A registration and an animation that stands for no skill are errors to whoever reads the log.
+TEST_F(RegistryTest, RegistrationsAndAnimationsWithoutASkillAreLoggedAsErrors) {
+    auto& enemy = scene.world.CreateObject("enemy").AddComponent<EnemyCharacterController>();
+    auto& hero = scene.world.CreateObject("hero").AddComponent<NewCharacterController>();
+    engine::LogCapture log;
+    PublicDataManager::AddController(enemy);
+    std::string itemUuid;
+    EXPECT_EQ(enemy.FindNativeSkillUniqueIdByAnimName("Evade", itemUuid), 0);
+    EXPECT_EQ(hero.FindNativeSkillUniqueIdByAnimName("Block", itemUuid), 0);
+    const auto error = engine::LogLevel::Error;
+    EXPECT_TRUE(log.Contains(engine::Format("AddController By Name enemy And Id {0}", enemy.instanceID), error));
+    EXPECT_TRUE(log.Contains(engine::Format("[{0}] Can't Find Skill By AnimName [Evade]", enemy.GetObjName()), error));
+    EXPECT_TRUE(log.Contains("FindNativeSkillIdByAnimName [hero] Can't Find Skill By AnimName [Block]", error));
 }

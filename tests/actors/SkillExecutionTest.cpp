@@ -214,7 +214,7 @@ TEST_F(SkillExecutionTest, APassiveSkillsFiredSkillWorksWithoutACard) {
     const auto skill = actor_battle::Strike(31, kSelected, kDamage);
     engine::LogCapture log;
     PublicDataManager::MonoUseSkillByPassive(AttrConstan::Event_UnitDie, skill, kHero, "");
-    EXPECT_TRUE(log.Contains("UseSkill By Id [31]"));
+    EXPECT_TRUE(log.Contains("UseSkill By Id [31]", engine::LogLevel::Error));
     EXPECT_EQ(Hp(enemy), small_battle::UnitHp - kDamage);
 }
 

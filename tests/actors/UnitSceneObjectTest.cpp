@@ -106,7 +106,9 @@ TEST_F(UnitSceneObjectTest, AnItemWithoutAnimationRunsItsSkillAtOnceButNeverAPas
     const auto card = scene.CardInHand(walker.instanceID, actor_battle::Strike(31, 0, 5));
     engine::LogCapture log;
     ASSERT_TRUE(walker.UseItem(*card, card->itemUuid));
-    EXPECT_TRUE(log.Contains(engine::Format("ItemUuid By Id [{0}], UseSkill By Id [31]", card->itemUuid)));
+    EXPECT_TRUE(log.Contains(engine::Format("ItemUuid By Id [{0}], UseSkill By Id [31]", card->itemUuid),
+                             engine::LogLevel::Error));
+    EXPECT_TRUE(log.Contains("ExcuteBaseSkill BaseSkill By Id [31]", engine::LogLevel::Error));
     EXPECT_TRUE(walker.triggers.empty());
 
     auto passive = std::make_shared<PassiveSkill>();

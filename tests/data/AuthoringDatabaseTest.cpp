@@ -4,7 +4,10 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "cards/Card.h"
 #include "data/BasicDataService.h"
@@ -139,4 +142,37 @@ TEST(AuthoringDatabase, ThePersistentCopyIsMadeWholeOrNotAtAll) {
     EXPECT_EQ(copy.Service().GetRelics(0, 5).at(0)->Id, 9);
     engine::Paths::SetDataPath("");
     engine::Paths::SetPersistentDataPath("");
+}
+
+// Every buff table shares its first columns; the stack buff table alone names its stack effect before the way its
+// stacks wear off.
+TEST(AuthoringDatabase, TheStackBuffTableSwapsItsTwoStackColumns) {
+    Folder folder;
+    BasicDataService db(folder.File("authoring.db"));
+    ASSERT_TRUE(db.IsOpen());
+    std::string error;
+    ASSERT_TRUE(db.CreateDB(fixtures::FilledTables(1), &error)) << error;
+    const auto columnsOf = [&](const std::string& table) {
+        std::vector<std::string> names;
+        sqlite3_stmt* statement = nullptr;
+        const std::string sql = "PRAGMA table_info(" + table + ")";
+        if (sqlite3_prepare_v2(db.GetConnection(), sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) return names;
+        while (sqlite3_step(statement) == SQLITE_ROW)
+            names.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, 1)));
+        sqlite3_finalize(statement);
+        return names;
+    };
+    const auto plain = columnsOf("Buff");
+    const auto stack = columnsOf("StackBuff");
+    constexpr std::size_t kShared = 20;
+    ASSERT_EQ(plain.size(), kShared + 2);
+    ASSERT_EQ(stack.size(), kShared + 1);
+
+    std::vector<std::string> expected(plain.begin(), plain.begin() + kShared);
+    const auto reduce = std::find(expected.begin(), expected.end(), "ReduceStack");
+    ASSERT_TRUE(reduce != expected.end() && reduce + 1 != expected.end());
+    EXPECT_EQ(*(reduce + 1), "StackEffect");
+    std::iter_swap(reduce, reduce + 1);
+    EXPECT_EQ(std::vector<std::string>(stack.begin(), stack.begin() + kShared), expected);
+    EXPECT_EQ(stack.back(), "EventId");
 }

@@ -21,6 +21,15 @@ int CountOf(const std::string& text, const std::string& piece) {
     return count;
 }
 
+// A value that counts how often a line was built with it.
+struct Costly {
+    int* built;
+    std::string ToString() const {
+        ++*built;
+        return "costly";
+    }
+};
+
 // Standard error as it stands when no sink is set and no file is open.
 class TerminalLog : public ::testing::Test {
 protected:
@@ -59,6 +68,47 @@ TEST_F(TerminalLog, ShowsErrorsOnlyAndEachMessageAFewTimes) {
     EXPECT_NE(shown.find("A different trouble [7]"), std::string::npos);
     // Nothing takes an info line, so none is even built.
     EXPECT_EQ(Log::MinimumLevel(), LogLevel::Error);
+}
+
+// The terminal counts the lines of one format as one kind whatever their values, and a line that only the count
+// would take is never built.
+TEST_F(TerminalLog, ARepeatTheTerminalOnlyCountsIsNotBuilt) {
+    int built = 0;
+    ::testing::internal::CaptureStderr();
+    for (const char* anim : {"Evade", "Block", "Jump", "Roll", "Slash", "Shoot"})
+        Log::Error("[{0}] has no skill for [{1}]", Costly{&built}, anim);
+    for (int i = 0; i < 5; ++i)
+        Log::Info("Entered [{0}]", Costly{&built});
+    const std::string shown = ::testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(CountOf(shown, "has no skill for"), LogOutput::kTerminalRepeats + 1);
+    EXPECT_NE(shown.find("[costly] has no skill for [Roll] (repeats: further copies are not shown)"),
+              std::string::npos);
+    EXPECT_EQ(built, LogOutput::kTerminalRepeats + 1);
+}
+
+// A log file takes every copy, so each is built; the first errors of a kind are on the disk at once, and later
+// copies go with the lines written after them.
+TEST_F(TerminalLog, TheFileBuildsEveryCopyAndFlushesOnlyNewErrors) {
+    engine::testing::TempFolder folder;
+    ASSERT_TRUE(LogOutput::OpenFile(folder / "game.log", 1u << 20));
+    int built = 0;
+    ::testing::internal::CaptureStderr();
+    for (int i = 0; i < LogOutput::kTerminalRepeats + 2; ++i)
+        Log::Error("Copy [{0}] of {1}", i, Costly{&built});
+    const std::string early = folder.Read("game.log");
+    Log::Error("Another trouble [{0}]", 1);
+    const std::string later = folder.Read("game.log");
+    ::testing::internal::GetCapturedStderr();
+    LogOutput::CloseFile();
+
+    EXPECT_EQ(built, LogOutput::kTerminalRepeats + 2);
+    const std::string lastNew = engine::Format("Copy [{0}] of costly", LogOutput::kTerminalRepeats - 1);
+    const std::string lastCopy = engine::Format("Copy [{0}] of costly", LogOutput::kTerminalRepeats + 1);
+    EXPECT_NE(early.find(lastNew), std::string::npos);
+    EXPECT_EQ(early.find(lastCopy), std::string::npos);
+    EXPECT_NE(later.find(lastCopy), std::string::npos);
+    EXPECT_NE(later.find("Another trouble [1]"), std::string::npos);
 }
 
 TEST_F(TerminalLog, InfoOnRequest) {

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 #include "engine/motion/animation.h"
+#include "engine/render/renderers.h"
 #include "scene/BaseOperation.h"
 #include "scene/BaseTrap.h"
 #include "scene/Elevator.h"
@@ -241,6 +243,40 @@ TEST(Switches, APropWithNothingToDoAheadOfARunningOneLeavesTheSwitchBusyUntilThe
     runner.Finish();
     EXPECT_FALSE(hidden.operating);
     EXPECT_TRUE(hidden.AllowOperation());
+}
+
+// A pick-up is drawn by whatever renders first below it: taking it hides that, and enabling it shows it again.
+TEST(PickUps, TakingOneHidesTheFirstThingThatDrawsIt) {
+    using AddLook = void (*)(engine::Object&);
+    const std::pair<const char*, AddLook> looks[] = {
+        {"sprite", [](engine::Object& o) { o.AddComponent<engine::SpriteRenderer>(); }},
+        {"line", [](engine::Object& o) { o.AddComponent<engine::LineRenderer>(); }},
+        {"particles", [](engine::Object& o) { o.AddComponent<engine::ParticleEmitter>(); }},
+        {"mesh", [](engine::Object& o) { o.AddComponent<engine::MeshRenderer>(); }},
+    };
+    for (const auto& [kind, addLook] : looks) {
+        SCOPED_TRACE(kind);
+        PropScene scene;
+        auto& item = scene.Make<ItemOperation>("coin");
+        scene.world.CreateObject("bare", &item.gameObject());
+        auto& holder = scene.world.CreateObject("holder", &item.gameObject());
+        auto& look = scene.world.CreateObject("look", &holder);
+        addLook(look);
+        // A mesh further on is not the pick-up's renderer.
+        auto& later = scene.world.CreateObject("later", &item.gameObject());
+        later.AddComponent<engine::MeshRenderer>();
+        scene.Run(0.1f);
+
+        item.Operation();
+        EXPECT_FALSE(item.allowUse);
+        EXPECT_FALSE(look.activeSelf());
+        EXPECT_TRUE(holder.activeSelf());
+        EXPECT_TRUE(later.activeSelf());
+        item.gameObject().SetActive(false);
+        item.gameObject().SetActive(true);
+        EXPECT_TRUE(item.allowUse);
+        EXPECT_TRUE(look.activeSelf());
+    }
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ struct TableLookups {
             return Typed<Row>(s.GetBaseSkillBySkillId(row.SkillId, row.Level, false));
         } else if constexpr (std::is_same_v<Row, DataSkillRange>) {
             return Typed<Row>(s.GetSkillRange(row.Id));
-        } else if constexpr (std::is_base_of_v<BuffColumns, Row>) {
+        } else if constexpr (std::is_base_of_v<BuffLeadColumns, Row>) {
             std::shared_ptr<BaseBuff> buff;
             s.GetBaseBuff(row.Id, buff, false);
             return Typed<Row>(buff);

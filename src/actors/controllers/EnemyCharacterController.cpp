@@ -340,7 +340,7 @@ int EnemyCharacterController::FindNativeSkillUniqueIdByAnimName(const std::strin
             return found->second.skillUniqueId;
         }
     }
-    engine::Log::Info("[{0}] Can't Find Skill By AnimName [{1}]", GetObjName(), animName);
+    engine::Log::Error("[{0}] Can't Find Skill By AnimName [{1}]", GetObjName(), animName);
     return 0;
 }
 

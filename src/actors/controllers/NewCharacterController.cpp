@@ -367,8 +367,8 @@ int NewCharacterController::FindNativeSkillUniqueIdByAnimName(const std::string&
             return skill->uniqueId;
         }
     }
-    engine::Log::Info("FindNativeSkillIdByAnimName [{0}] Can't Find Skill By AnimName [{1}]", gameObject().name(),
-                      animName);
+    engine::Log::Error("FindNativeSkillIdByAnimName [{0}] Can't Find Skill By AnimName [{1}]", gameObject().name(),
+                       animName);
     return 0;
 }
 

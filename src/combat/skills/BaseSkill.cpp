@@ -73,7 +73,7 @@ std::optional<UnitList> BaseSkill::GetTargetsAroundTile(const UnitPtr& self, glm
 
 void BaseSkill::TriggrtEvent(const AttackData&, int eventId) {
     if (EventId != 0 && EventId != eventId) {
-        engine::Log::Info("Skill EventId Is [{0}], But Parameter eventId Is [{1}]", EventId, eventId);
+        engine::Log::Error("Skill EventId Is [{0}], But Parameter eventId Is [{1}]", EventId, eventId);
         return;
     }
     if (EventAttrNames.empty()) return;
@@ -104,7 +104,7 @@ bool BaseSkill::BuffConditionPasses(int selfObjId, int targetObjId, const Attack
 
 void BaseSkill::TransmitBuff(const UnitPtr& self, const UnitPtr& target, int eventId, const AttackData& attackData) {
     if (BuffEventId == 0 || BuffEventId != eventId) {
-        engine::Log::Info("Skill EventId Is [{0}], But Parameter eventId Is [{1}]", BuffEventId, eventId);
+        engine::Log::Error("Skill EventId Is [{0}], But Parameter eventId Is [{1}]", BuffEventId, eventId);
         return;
     }
     int multiplier = 1;

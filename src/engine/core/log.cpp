@@ -3,6 +3,8 @@
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <unordered_map>
 
 #include "engine/core/log_output.h"
@@ -41,14 +43,14 @@ public:
     bool IsOpen() const { return file_ != nullptr; }
     const std::string& path() const { return path_; }
 
-    void Append(LogLevel level, std::string_view message) {
+    // `flushNow` puts the line on the disk at once, so that a crash right after it still leaves it in the file.
+    void Append(LogLevel level, std::string_view message, bool flushNow) {
         if (!file_) return;
         if (size_ + message.size() + 9 > maxBytes_ && size_ > 0) Turn();
         if (!file_) return;
         const int written =
             std::fprintf(file_, "%s %.*s\n", Prefix(level), static_cast<int>(message.size()), message.data());
-        // Errors reach the disk at once, so that a crash right after one still leaves it in the file.
-        if (level == LogLevel::Error) std::fflush(file_);
+        if (flushNow) std::fflush(file_);
         if (written > 0) size_ += static_cast<std::size_t>(written);
     }
 
@@ -68,12 +70,19 @@ private:
     std::size_t size_ = 0;
 };
 
+// Looks kinds up by a view of their text, without building a string for each line.
+struct KindHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view kind) const { return std::hash<std::string_view>{}(kind); }
+};
+
 struct LogState {
     Log::Sink sink;
     LogLevel minimum = LogLevel::Info;
     LogLevel terminal = LogLevel::Error;
     LogFile file;
-    std::unordered_map<std::string, int> shown;  // terminal lines by message kind
+    // Lines from the terminal level up, by message kind: a format, or for a finished line its text without numbers.
+    std::unordered_map<std::string, int, KindHash, std::equal_to<>> shown;
 };
 
 LogState& State() {
@@ -105,16 +114,18 @@ std::string KindOf(std::string_view message) {
     return kind;
 }
 
-void ToTerminal(LogState& state, LogLevel level, std::string_view message) {
-    if (level < state.terminal) return;
-    const std::string kind = KindOf(message);
-    int* count = nullptr;
+// The count of one more line of `kind`; null past the number of kinds that are counted.
+int* CountLine(LogState& state, std::string_view kind) {
     if (auto found = state.shown.find(kind); found != state.shown.end()) {
-        count = &found->second;
-    } else if (state.shown.size() < kMaxCountedKinds) {
-        count = &state.shown.emplace(kind, 0).first->second;
+        ++found->second;
+        return &found->second;
     }
-    if (count && ++*count > LogOutput::kTerminalRepeats) {
+    if (state.shown.size() >= kMaxCountedKinds) return nullptr;
+    return &state.shown.emplace(std::string(kind), 1).first->second;
+}
+
+void ToTerminal(const LogState& state, LogLevel level, std::string_view message, const int* count) {
+    if (count && *count > LogOutput::kTerminalRepeats) {
         if (*count == LogOutput::kTerminalRepeats + 1) {
             const int length = static_cast<int>(message.size());
             if (state.file.IsOpen()) {
@@ -130,17 +141,40 @@ void ToTerminal(LogState& state, LogLevel level, std::string_view message) {
     std::fprintf(stderr, "%s %.*s\n", Prefix(level), static_cast<int>(message.size()), message.data());
 }
 
-}  // namespace
-
-void Log::Write(LogLevel level, std::string_view message) {
-    LogState& state = State();
+// `format` is the kind of a line made from one; a finished line is of the kind of its text.
+void Dispatch(LogState& state, LogLevel level, std::string_view message, std::optional<std::string_view> format) {
     if (level < state.minimum) return;
     if (state.sink) {
         state.sink(level, message);
         return;
     }
-    state.file.Append(level, message);
-    ToTerminal(state, level, message);
+    const bool toTerminal = level >= state.terminal;
+    const int* count = nullptr;
+    if (toTerminal) count = format ? CountLine(state, *format) : CountLine(state, KindOf(message));
+    // A repeated error is flushed with the lines around it, not on its own: normal play may repeat one often.
+    const bool newError = level == LogLevel::Error && (!count || *count <= LogOutput::kTerminalRepeats);
+    state.file.Append(level, message, newError);
+    if (toTerminal) ToTerminal(state, level, message, count);
+}
+
+}  // namespace
+
+void Log::Write(LogLevel level, std::string_view message) {
+    Dispatch(State(), level, message, std::nullopt);
+}
+
+bool Log::Takes(LogLevel level, std::string_view kind) {
+    const LogState& state = State();
+    if (level < state.minimum) return false;
+    if (state.sink || state.file.IsOpen()) return true;
+    if (level < state.terminal) return false;
+    const auto found = state.shown.find(kind);
+    // The first copy past the repeats is still shown, with its note.
+    return found == state.shown.end() || found->second <= LogOutput::kTerminalRepeats;
+}
+
+void Log::WriteOfKind(LogLevel level, std::string_view message, std::string_view kind) {
+    Dispatch(State(), level, message, kind);
 }
 
 Log::Sink Log::SetSink(Sink sink) {
@@ -184,8 +218,12 @@ LogCapture::~LogCapture() {
 }
 
 bool LogCapture::Contains(std::string_view fragment) const {
+    return Contains(fragment, LogLevel::Info) || Contains(fragment, LogLevel::Error);
+}
+
+bool LogCapture::Contains(std::string_view fragment, LogLevel level) const {
     for (const auto& line : lines_) {
-        if (line.text.find(fragment) != std::string::npos) return true;
+        if (line.level == level && line.text.find(fragment) != std::string::npos) return true;
     }
     return false;
 }

@@ -19,15 +19,14 @@ public:
     static void Info(std::string_view message) { Write(LogLevel::Info, message); }
     static void Error(std::string_view message) { Write(LogLevel::Error, message); }
 
+    // A line made from a format belongs to the kind of its format, whatever its values.
     template <class A0, class... A>
     static void Info(std::string_view format, const A0& a0, const A&... args) {
-        // A dropped line is not worth formatting.
-        if (MinimumLevel() > LogLevel::Info) return;
-        Write(LogLevel::Info, Format(format, a0, args...));
+        Emit(LogLevel::Info, format, a0, args...);
     }
     template <class A0, class... A>
     static void Error(std::string_view format, const A0& a0, const A&... args) {
-        Write(LogLevel::Error, Format(format, a0, args...));
+        Emit(LogLevel::Error, format, a0, args...);
     }
 
     // Replaces where lines go; an empty sink restores standard error. Returns the previous sink.
@@ -35,6 +34,17 @@ public:
     // Lines below this level are dropped before they reach the sink.
     static void SetMinimumLevel(LogLevel level);
     static LogLevel MinimumLevel();
+
+private:
+    template <class... A>
+    static void Emit(LogLevel level, std::string_view format, const A&... args) {
+        // A line that no output would take (dropped by its level, or a repeat the terminal only counts) is not
+        // worth formatting.
+        if (!Takes(level, format)) return;
+        WriteOfKind(level, Format(format, args...), format);
+    }
+    static bool Takes(LogLevel level, std::string_view kind);
+    static void WriteOfKind(LogLevel level, std::string_view message, std::string_view kind);
 };
 
 // Collects every line written while it lives, and restores the previous sink afterwards.
@@ -51,6 +61,8 @@ public:
 
     const std::vector<Line>& Lines() const { return lines_; }
     bool Contains(std::string_view fragment) const;
+    // Whether a line of that level holds the fragment.
+    bool Contains(std::string_view fragment, LogLevel level) const;
     void Clear() { lines_.clear(); }
 
 private:

@@ -1,7 +1,9 @@
 #pragma once
 // Where log lines go when no sink is set: standard error from the terminal level up (errors alone by default,
-// each message shown a few times and then only counted, numbers and ids aside), and, once a log file is open,
-// every line to that file, which is kept below a size by turning the full file into one older copy.
+// each kind of message shown a few times and then only counted), and, once a log file is open, every line to
+// that file, which is kept below a size by turning the full file into one older copy. The lines of one format
+// are one kind whatever their values; a finished line's kind is its text with its numbers and ids left out.
+// The first few errors of a kind reach the disk at once; its later copies go with the lines after them.
 #include <cstddef>
 #include <string>
 

@@ -6,6 +6,8 @@
 #include "data/AttrConstan.h"
 #include "data/DataManager.h"
 #include "engine/assets/asset_catalog.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/controls.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/sprite.h"
 #include "engine/core/format.h"
@@ -89,6 +91,12 @@ void ShowDeckPick(IntoHandType pick, std::vector<std::shared_ptr<Card>> cards, i
         facade->ShowCard(EventPosition::Deck, pick, std::move(cards), occupation, true);
 }
 
+// Keys and a pad act on the selected control.
+void TakeInputSelection(engine::Object* control) {
+    if (auto* button = control ? control->GetComponent<engine::ui::Button>() : nullptr)
+        engine::ui::CanvasSystem::Current().SetSelected(button);
+}
+
 }  // namespace
 
 // ---- Option buttons
@@ -161,6 +169,7 @@ void WindowsEvents::Open(std::shared_ptr<GameWay> way) {
         allowSelects[i] = !unaffordable;
         button->SetEventSelectId(option->Id, allowSelects[i]);
         button->gameObject().SetActive(true);
+        TakeInputSelection(&button->gameObject());
     }
     ShowSelectItem();
 }
@@ -287,6 +296,7 @@ void WindowsEvents::SelectDone() {
         SetText(exitDesc.get(), TextDesc(ExitTextId, EventTextType));
         SetActive(selectPanel, false);
         SetActive(exitPanel, true);
+        TakeInputSelection(exitPanel.get());
         return;
     }
     Exit();

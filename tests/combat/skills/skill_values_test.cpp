@@ -150,6 +150,12 @@ TEST_F(SkillValuesTest, BuffsGoToTheUserUnlessSentOnWithStacksScaledByANegativeC
     EXPECT_TRUE(log.Contains("Cannot TransmitBuff, The Skill EventId Is [1]"));
     skill.TransmitBuff(hero, enemy, AttrConstan::Event_Hit, AttackData{});
     EXPECT_EQ(Stacks(enemy, kBuffA), 3 * 4 + 3 * 2);
+    // Any other event gives nothing, and says so as an error.
+    skill.TransmitBuff(hero, enemy, AttrConstan::Event_Damge, AttackData{});
+    EXPECT_EQ(Stacks(enemy, kBuffA), 3 * 4 + 3 * 2);
+    EXPECT_TRUE(log.Contains(engine::Format("Skill EventId Is [{0}], But Parameter eventId Is [{1}]",
+                                            AttrConstan::Event_Hit, AttrConstan::Event_Damge),
+                             engine::LogLevel::Error));
 }
 
 TEST_F(SkillValuesTest, EventAttributesApplyToTheUserOnTheirEventFromTheirOwnArrays) {
@@ -158,8 +164,12 @@ TEST_F(SkillValuesTest, EventAttributesApplyToTheUserOnTheirEventFromTheirOwnArr
     skill.EventId = AttrConstan::Event_Damge;
     skill.EventAttrNames = {AttrConstan::Strength};
     skill.EventArttValues = {2};
+    engine::LogCapture log;
     skill.TriggrtEvent(AttackData{}, AttrConstan::Event_Hit);
     EXPECT_EQ(GridScene::Live(hero, AttrConstan::Strength), 0);
+    EXPECT_TRUE(log.Contains(engine::Format("Skill EventId Is [{0}], But Parameter eventId Is [{1}]",
+                                            AttrConstan::Event_Damge, AttrConstan::Event_Hit),
+                             engine::LogLevel::Error));
     skill.TriggrtEvent(AttackData{}, AttrConstan::Event_Damge);
     skill.TriggrtEvent(AttackData{}, AttrConstan::Event_Damge);
     EXPECT_EQ(GridScene::Live(hero, AttrConstan::Strength), 4);

@@ -3,8 +3,10 @@
 #include "NodeWindowsFixture.h"
 
 #include "cards/SkillDescOverwriteUnit.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/core/log.h"
+#include "engine/platform/input.h"
 #include "run/MapEvent.h"
 #include "run/SceneConfigure.h"
 
@@ -158,6 +160,33 @@ TEST_F(MapEventWindows, TheFollowUpShowsItsTextAndTheExitAndAHeroCostFallsOnTheF
     events->Exit();
     EXPECT_FALSE(events->IsOpen());
     EXPECT_EQ(HeroAttr(kKnight, AttrConstan::HP), 15) << "the cost is paid once";
+}
+
+// Keys alone play an event: the options take the selection in turn as the window opens, the last one keeps it,
+// and after a choice with a follow-up the exit control has it.
+TEST_F(MapEventWindows, KeysChooseAnOptionAndThenLeaveByTheExit) {
+    const auto press = [&](engine::Key key) {
+        engine::Input::Current().KeyDown(key);
+        Tick();
+        engine::Input::Current().KeyUp(key);
+        Tick();
+    };
+    const auto selected = [] { return engine::ui::CanvasSystem::Current().selected(); };
+    OpenEvent(kEvent);
+    Tick();
+    ASSERT_NE(selected(), nullptr);
+    EXPECT_EQ(&selected()->gameObject(), &events->selects[2]->gameObject());
+    press(engine::Key::Up);
+    EXPECT_EQ(&selected()->gameObject(), &events->selects[1]->gameObject());
+    press(engine::Key::Down);
+    press(engine::Key::Return);
+    EXPECT_EQ(Gold(), 130) << "the follow-up option";
+    ASSERT_TRUE(events->exitPanel->activeSelf());
+    ASSERT_NE(selected(), nullptr);
+    EXPECT_EQ(&selected()->gameObject(), events->exitPanel.get());
+    press(engine::Key::Return);
+    EXPECT_FALSE(events->IsOpen());
+    EXPECT_TRUE(MapShown());
 }
 
 TEST_F(MapEventWindows, ABattleOptionPaysItsCostBeforeTheBattleAndKeepsTheMapClosed) {
