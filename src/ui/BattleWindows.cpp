@@ -7,6 +7,7 @@
 #include "ui/CardGameBattleUIManager.h"
 #include "ui/HudCounters.h"
 #include "ui/InfoWindows.h"
+#include "ui/PanelSound.h"
 #include "ui/UICard.h"
 #include "ui/WindowLayoutKit.h"
 #include "ui/WindowsAction.h"
@@ -32,6 +33,8 @@ constexpr float kPileSize = 140.0f;
 constexpr float kPileWidth = 176.0f;
 constexpr float kEdge = 28.0f;
 constexpr float kEndTurnWidth = 300.0f;
+// The hourglass turned over as the heroes' turn begins.
+constexpr const char* kTurnSound = "sound/turn_start.wav";
 constexpr float kPortraitSize = 150.0f;
 constexpr float kPointsSize = 150.0f;
 constexpr float kSpeedButton = 96.0f;
@@ -296,6 +299,12 @@ WindowsAction& BuildWindowsAction(Object& canvas) {
     end.image = Find<ui::Image>(root, "Main/EndGlow");
     end.end = LabelOf(root, "Main/EndTurn");
     root.SetActive(false);
+    // The glow comes up as the heroes' turn begins, and the turn's sound with it. It starts hidden: before the
+    // first round no turn is the heroes'.
+    if (ui::Image* glow = end.image.get()) {
+        glow->gameObject().SetActive(false);
+        AddPanelSound(glow->gameObject(), kTurnSound);
+    }
     return bar;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/canvas/ui_text.h"
 #include "run/windows/WindowsMain.h"
 #include "ui/InfoWindows.h"
+#include "ui/PanelSound.h"
 #include "ui/WindowsAnim.h"
 
 namespace {
@@ -30,6 +31,9 @@ constexpr float kTextWidth = 420.0f;
 constexpr float kTextHeight = 56.0f;
 // The marker child of a floating text: where the next text of the same counter starts.
 constexpr float kStackStep = 60.0f;
+
+constexpr const char* kCardSound = "sound/card_play.wav";
+constexpr const char* kRelicSound = "sound/reward.wav";
 
 Node Marker(const char* name, glm::vec2 anchor, float x, float y) {
     return Group(name).Anchor(anchor).Size(1, 1).At(x, y);
@@ -61,6 +65,9 @@ WindowsAnim& BuildWindowsAnim(Object& canvas) {
                        .Size(kTextWidth, kTextHeight)
                        .Children(Marker("Next", {0.5f, 0.5f}, 0, kStackStep))
                        .Build(templates);
+    // Every copy sounds as it comes up: a card laid down for the deck it joins or leaves, a relic found.
+    AddPanelSound(card, kCardSound);
+    AddPanelSound(relic, kRelicSound);
     if (auto* label = text.GetComponent<ui::Text>()) {
         label->SetAlign(engine::TextAlign::Centre, engine::TextVerticalAlign::Middle);
         label->raycastTarget = false;

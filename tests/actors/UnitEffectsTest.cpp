@@ -107,6 +107,7 @@ TEST(UnitEffects, ABlowRaisesDustAtTheHeroAndASparkWithItsSoundOnTheFoesChest) {
     ASSERT_TRUE(battle.Play(kSwordBlow));
     ASSERT_TRUE(battle.seen.contains("StepDust"));
     ExpectNear(battle.seen["StepDust"].position, battle.hero->transform().position(), "dust at the hero's feet");
+    EXPECT_EQ(battle.seen["StepDust"].sound, "sound/footstep.wav") << "the step into the blow is heard";
     // The shield-bearer's own records: a blade's spark, not the knock every other unit shows.
     ASSERT_TRUE(battle.seen.contains("SlashHit"));
     ExpectNear(battle.seen["SlashHit"].position, battle.ChestOf(*battle.foe), "the spark on the foe's chest");

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <regex>
+#include <set>
 #include <sstream>
 
 #include "engine/audio/audio_clip.h"
@@ -242,6 +244,33 @@ TEST(SynthContent, EverySourceReadsAndEverySoundIdIsCovered) {
     EXPECT_GE(sources, 30);
     for (int id : {0, 1, 2, 3, 4, 99, 100, 101, 102})
         EXPECT_EQ(ids[id], 1) << "sound id " << id;
+}
+
+// Every sound made is played by something, and everything played is made: a clip named in the content (effect
+// templates, scenes, the sound table) or in the game's code has its source, and every source is named somewhere.
+TEST(SynthContent, EverySoundIsPlayedBySomethingAndEveryClipPlayedHasItsSource) {
+    const std::filesystem::path root(LANTERNS_SOURCE_DIR);
+    std::set<std::string> made;
+    for (const auto& entry : std::filesystem::directory_iterator(root / "content/sound"))
+        if (entry.path().extension() == ".sound") made.insert(entry.path().stem().string());
+    std::map<std::string, std::string> played;  // name, where it is named first
+    const std::regex clip(R"(sound/([A-Za-z0-9_]+)\.wav)");
+    for (const char* folder : {"content", "src"}) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder)) {
+            const std::string extension = entry.path().extension().string();
+            if (extension != ".json" && extension != ".yaml" && extension != ".cpp" && extension != ".h") continue;
+            std::ifstream in(entry.path());
+            std::stringstream text;
+            text << in.rdbuf();
+            const std::string content = text.str();
+            for (std::sregex_iterator it(content.begin(), content.end(), clip), end; it != end; ++it)
+                played.emplace((*it)[1].str(), entry.path().lexically_relative(root).string());
+        }
+    }
+    for (const auto& [name, where] : played)
+        EXPECT_TRUE(made.contains(name)) << where << " plays sound/" << name << ".wav, which nothing makes";
+    for (const std::string& name : made)
+        EXPECT_TRUE(played.contains(name)) << "content/sound/" << name << ".sound is played by nothing";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // off to the right, and copies that go back to their pools when they end.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "engine/world/world.h"
 #include "run/PlayerManager.h"
 #include "support/DataFixtures.h"
+#include "support/SoundProbe.h"
 #include "ui/WindowsAnim.h"
 #include "ui/WindowsAnimLayout.h"
 
@@ -220,4 +222,42 @@ TEST_F(WindowsAnimTest, TheOverlayInFrontTakesNoTouchMeantForAWindowBelow) {
     world.Tick(kFrame);
     const auto* screen = canvas->GetComponent<engine::ui::Canvas>();
     EXPECT_EQ(screen->Raycast(CanvasPoint(*anim->point)), &below);
+}
+
+TEST_F(WindowsAnimTest, EveryCardAndRelicIsHeardOnceAsItComesUpAndFloatingTextsAreSilent) {
+    struct Case {
+        const char* name;
+        std::function<void()> show;
+        const char* prefix;
+        const char* clip;
+    };
+    const std::vector<Case> cases = {
+        {"relic found", [this] { anim->AddRelic(kFirstHero, 7001); }, "UIRelic", "sound/reward.wav"},
+        {"card joins a deck", [this] { anim->AddCardToDeck(kFirstHero, std::make_shared<Card>()); }, "UICard",
+         "sound/card_play.wav"},
+        {"card upgraded", [this] { anim->UpadgerInDeck(kFirstHero, std::make_shared<Card>(), false); }, "UICard",
+         "sound/card_play.wav"},
+        {"card removed", [this] { anim->DelCardInDeck(kFirstHero, std::make_shared<Card>(), false); }, "UICard",
+         "sound/card_play.wav"},
+    };
+    // Run twice, so that the second round takes its copies back from the pools.
+    for (int round = 0; round < 2; ++round) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            const sound_probe::Started started;
+            c.show();
+            ASSERT_EQ(Flying(c.prefix).size(), 1u);
+            engine::AudioSource* sound = sound_probe::Find(*Flying(c.prefix).front(), c.clip);
+            ASSERT_NE(sound, nullptr);
+            EXPECT_TRUE(sound->isPlaying());
+            Run(1.7f);
+            EXPECT_EQ(started.Count(), 1u) << "once, not again as it shakes, flies and shrinks";
+            EXPECT_TRUE(Flying(c.prefix).empty());
+        }
+    }
+    const sound_probe::Started started;
+    anim->AddGold(AttrConstan::GoldCoin, 25);
+    anim->OccupationAddAttr(0, kStrength, 2);
+    Run(1.7f);
+    EXPECT_EQ(started.Count(), 0u) << "the texts serve gold and every attribute alike";
 }

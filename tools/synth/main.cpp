@@ -9,6 +9,7 @@
 #include <iomanip>
 #include <iostream>
 #include <iterator>
+#include <set>
 #include <sstream>
 
 #include "tools/synth/lib/Parser.h"
@@ -65,13 +66,23 @@ int RenderOne(const fs::path& source, const fs::path& outFolder) {
     return WriteBytes(outFolder / (score->name + ".wav"), synth::WavBytes(sound)) ? 0 : 1;
 }
 
+// A sound whose source was taken out must not ship with the game from an older build of the folder.
+void RemoveUnlisted(const fs::path& folder, const std::set<std::string>& names) {
+    std::error_code failure;
+    for (const auto& entry : fs::directory_iterator(folder, failure))
+        if (entry.path().extension() == ".wav" && !names.contains(entry.path().stem().string()))
+            fs::remove(entry.path(), failure);
+}
+
 // One line a sound: its name, effect or music, its length in seconds, and its sound id or "-".
 int WriteIndex(const fs::path& index, const std::vector<std::string>& sources) {
     std::ostringstream text;
     text << "# name kind seconds id\n";
+    std::set<std::string> names;
     for (const std::string& source : sources) {
         const auto score = ReadSource(source);
         if (!score) return 1;
+        names.insert(score->name);
         const fs::path wav = index.parent_path() / (score->name + ".wav");
         const auto bytes = ReadBytes(wav);
         const auto sound = bytes ? synth::ReadWav(*bytes) : std::nullopt;
@@ -87,6 +98,7 @@ int WriteIndex(const fs::path& index, const std::vector<std::string>& sources) {
             text << '-';
         text << '\n';
     }
+    RemoveUnlisted(index.parent_path(), names);
     const std::string written = text.str();
     return WriteBytes(index, std::vector<std::uint8_t>(written.begin(), written.end())) ? 0 : 1;
 }

@@ -131,6 +131,11 @@ void PlayEnd::OnEnable() {
     tipTurn = -1;
 }
 
+void PlayEnd::OnDisable() {
+    // A battle may end in the heroes' turn; the next battle's bar must not come up showing it.
+    if (engine::ui::Image* shown = image.get()) shown->gameObject().SetActive(false);
+}
+
 void PlayEnd::Start() {
     if (engine::ui::Button* control = button.get())
         control->AddListener([self = engine::Handle<PlayEnd>(this)] {

@@ -16,6 +16,7 @@
 #include "run/windows/WindowsSelectHeros.h"
 #include "run/windows/WindowsStore.h"
 #include "ui/InfoWindows.h"
+#include "ui/PanelSound.h"
 #include "ui/UICard.h"
 #include "ui/WindowLayoutKit.h"
 
@@ -54,6 +55,10 @@ constexpr float kStoreOfferWidth = 400.0f;
 constexpr float kStoreOfferHeight = 150.0f;
 constexpr float kStoreTitleWidth = 540.0f;
 constexpr float kStoreAdWidth = 560.0f;
+
+// The sounds of walking up to a campfire and into a store.
+constexpr const char* kCampfireSound = "sound/campfire.wav";
+constexpr const char* kStoreSound = "sound/store_bell.wav";
 
 constexpr int kEventOptions = 5;
 // The event window fits the narrowest screen it meets (16:10, 1728 units across).
@@ -439,6 +444,8 @@ WindowsCampfire& BuildWindowsCampfire(Object& canvas) {
         campfire.actions.push_back(widget);
     }
     root.SetActive(false);
+    // The fire crackles as the party sits down at it.
+    if (Object* panel = campfire.main.get()) AddPanelSound(*panel, kCampfireSound);
     return campfire;
 }
 
@@ -542,6 +549,8 @@ WindowsStore& BuildWindowsStore(Object& canvas) {
         }
     }
     root.SetActive(false);
+    // The bell over the shop door rings as the party walks in.
+    if (Object* panel = store.main.get()) AddPanelSound(*panel, kStoreSound);
     return store;
 }
 

@@ -9,6 +9,7 @@
 #include "run/windows/WindowsGaming.h"
 #include "run/windows/WindowsMain.h"
 #include "ui/InfoWindows.h"
+#include "ui/PanelSound.h"
 #include "ui/UICard.h"
 #include "ui/WindowLayoutKit.h"
 
@@ -18,6 +19,7 @@ using namespace window_kit;
 namespace ui = engine::ui;
 
 constexpr float kBarHeight = RunTopBarHeight;
+constexpr const char* kMapSound = "sound/map_travel.wav";
 constexpr float kEdge = 28.0f;
 
 // Map buttons.
@@ -141,6 +143,8 @@ WindowsGaming& BuildWindowsGaming(Object& canvas) {
     for (int slot = 0; slot < kMapButtons; ++slot)
         window.selectWays.push_back(&BindWayButton(*root.FindChild("Main/Way" + std::to_string(slot)), slot));
     root.SetActive(false);
+    // The party sets out again each time the map comes up between its nodes.
+    if (Object* panel = root.FindChild("Main")) AddPanelSound(*panel, kMapSound);
     root.Awaken();
     return window;
 }

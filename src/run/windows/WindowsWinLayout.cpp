@@ -9,6 +9,7 @@
 #include "engine/world/transform.h"
 #include "run/windows/WindowsWin.h"
 #include "ui/InfoWindows.h"
+#include "ui/PanelSound.h"
 #include "ui/UICard.h"
 #include "ui/WindowLayoutKit.h"
 
@@ -20,6 +21,7 @@ namespace ui = engine::ui;
 // Sizes of the reward window, in reference canvas units. The window fits the narrowest screen it meets (16:10,
 // 1728 units across): the heroes' panels stand two by two, and the free corner beside the third holds the title,
 // the relics, the gold and the controls. So the reward cards stay large enough to read.
+constexpr const char* kVictorySound = "sound/victory.wav";
 constexpr float kMainWidth = 1700.0f;
 constexpr float kMainHeight = 1032.0f;
 constexpr float kEdge = 12.0f;
@@ -285,6 +287,8 @@ WindowsWin& BuildWindowsWin(Object& canvas) {
     window.playAd = LabelOf(ad, "PlayAd");
     window.spinner = ad.FindChild("Spinner");
     root.SetActive(false);
+    // A fanfare greets the won battle as its rewards come up.
+    AddPanelSound(main, kVictorySound);
     return window;
 }
 

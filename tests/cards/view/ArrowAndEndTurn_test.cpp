@@ -11,6 +11,7 @@
 #include "engine/platform/input.h"
 #include "engine/render/camera.h"
 #include "support/DataFixtures.h"
+#include "support/SoundProbe.h"
 #include "ui/WindowsDialog.h"
 
 using namespace hand_scene;
@@ -192,4 +193,40 @@ TEST_F(ArrowTest, AfterTheFingerLiftsTheArrowStillPointsWhereItWas) {
     const glm::vec2 head = start + (glm::vec2(aimed) - start) * (18.0f / 19.0f);
     EXPECT_NEAR(arrow->arrow.back()->transform().position().x, head.x, 1e-3f);
     EXPECT_NEAR(arrow->arrow.back()->transform().position().y, head.y, 1e-3f);
+}
+
+TEST(TurnSoundTest, TheHeroesTurnIsHeardOnceAsItBeginsAndNotAsTheBarOpens) {
+    HandScene scene;
+    scene.RestingHero(kHero, {1, 1});
+    scene.Select(kHero);
+    auto* button = scene.bar->gameObject().GetComponentInChildren<PlayEnd>(true);
+    ASSERT_TRUE(button && button->image);
+    const sound_probe::Started started;
+    scene.turnLoop.et = EventTime::RoundStart;
+    scene.bar->Open();
+    scene.Run(kFrame * 5);
+    EXPECT_EQ(started.Count(), 0u) << "a battle's bar comes up before any turn is the heroes'";
+
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        scene.turnLoop.et = EventTime::YourRoundStart;
+        scene.Run(kFrame * 30);
+        engine::AudioSource* turn = sound_probe::Find(button->image->gameObject(), "sound/turn_start.wav");
+        ASSERT_NE(turn, nullptr);
+        EXPECT_EQ(started.Count(), static_cast<std::uint64_t>(round)) << "once a turn, not every frame";
+        scene.turnLoop.et = EventTime::EnemyRoundStart;
+        scene.Run(kFrame * 5);
+        EXPECT_FALSE(turn->isPlaying()) << "the glow goes out with the turn, and its sound with it";
+    }
+
+    // A battle that ends in the heroes' turn takes the bar down with the glow up; the next battle's bar comes up
+    // before its first turn, and silent.
+    scene.turnLoop.et = EventTime::YourRoundStart;
+    scene.Run(kFrame * 2);
+    ASSERT_EQ(started.Count(), 3u);
+    scene.bar->Close();
+    scene.turnLoop.et = EventTime::RoundStart;
+    scene.bar->Open();
+    scene.Run(kFrame * 5);
+    EXPECT_EQ(started.Count(), 3u);
 }

@@ -26,6 +26,7 @@
 #include "run/windows/WindowsWin.h"
 #include "run/windows/WindowsWinLayout.h"
 #include "support/DataFixtures.h"
+#include "support/SoundProbe.h"
 #include "ui/BattleWindows.h"
 #include "ui/UICard.h"
 #include "ui/WindowsBattleTips.h"
@@ -388,4 +389,24 @@ TEST_F(WindowsWinTest, TheWindowClosesUpTheRelicBandWhenNoRelicIsOfferedAndPutsA
             EXPECT_GE(rectOf(group2).y, bottom(rectOf(group1))) << "two groups stand one above the other";
         }
     }
+}
+
+TEST_F(WindowsWinTest, AFanfareGreetsEachWonBattleOnceAsTheWindowOpens) {
+    const sound_probe::Started started;
+    window->Open(Way(WayType::EliteBattle, 25));
+    engine::AudioSource* fanfare = sound_probe::Find(window->gameObject(), "sound/victory.wav");
+    ASSERT_NE(fanfare, nullptr);
+    EXPECT_TRUE(fanfare->isPlaying());
+    EXPECT_EQ(started.Count(), 1u);
+
+    // Watching the ad shows the confirm control and a language switch rewrites the texts: neither replays it.
+    window->PlayAd();
+    Settle();
+    window->SetLanguage();
+    Run(10);
+    EXPECT_EQ(started.Count(), 1u);
+
+    window->Skip();
+    window->Open(Way(WayType::Battle, 10));
+    EXPECT_EQ(started.Count(), 2u) << "the next battle won is heard again";
 }
