@@ -33,8 +33,8 @@ namespace ui = engine::ui;
 constexpr float kFaceBaseWidth = 300.0f;
 constexpr float kFaceAspect = CardWidgetLayout::Height / CardWidgetLayout::Width;
 // The face's bands from the top, in units of the 300-wide face: the name's banner, the art panel, the type
-// ribbon and the body. The name and the type keep a size that still reads on a face drawn at 0.72, the key
-// cards' choice, on the smallest screen; two lines of the name sit closer than body lines.
+// ribbon and the body. The name and the type keep a size that still reads on a face drawn at 0.8, the reward
+// window's, on the smallest screen; two lines of the name sit closer than body lines.
 struct FaceBands {
     float bannerHeight;
     float artTop;

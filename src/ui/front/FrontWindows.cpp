@@ -44,7 +44,7 @@ constexpr float kAvatarSize = 160.0f;
 constexpr float kSlotWidth = 300.0f;
 constexpr float kSlotHeight = 300.0f;
 constexpr float kKeyPanelWidth = 540.0f;
-constexpr float kCandidateScale = 0.72f;
+constexpr float kCandidateScale = 0.8f;
 constexpr float kChosenScale = 0.9f;
 constexpr float kWikiHeroSize = 200.0f;
 constexpr int kGlowLayers = 8;
@@ -636,7 +636,7 @@ WindowsSelectKey& BuildWindowsSelectKey(Object& canvas) {
     constexpr int kCandidates = 2;
     constexpr float kFaceWidth = CardWidgetLayout::Width * kCandidateScale;
     constexpr float kCandidateGap = 24.0f;
-    constexpr float kPanelHeight = 548.0f;
+    constexpr float kPanelHeight = 584.0f;
     constexpr float kHeader = 124.0f;
     Ground().Build(root);
 
