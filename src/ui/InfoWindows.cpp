@@ -33,19 +33,35 @@ namespace ui = engine::ui;
 constexpr float kFaceBaseWidth = 300.0f;
 constexpr float kFaceAspect = CardWidgetLayout::Height / CardWidgetLayout::Width;
 // The face's bands from the top, in units of the 300-wide face: the name's banner, the art panel, the type
-// ribbon and the body. The name and the type keep a size that still reads on a face drawn at 0.7, the reward
+// ribbon and the body. The name and the type keep a size that still reads on a face drawn at 0.8, the reward
 // window's, on the smallest screen; two lines of the name sit closer than body lines.
-constexpr float kFaceBannerHeight = 76.0f;
-constexpr float kFaceArtTop = 94.0f;
-constexpr float kFaceArtHeight = 74.0f;
-constexpr float kFaceRibbonTop = 172.0f;
-constexpr float kFaceRibbonHeight = 42.0f;
-constexpr float kFaceBodyTop = 218.0f;
+struct FaceBands {
+    float bannerHeight;
+    float artTop;
+    float artHeight;
+    float pictureSize;
+    float ribbonTop;
+    float ribbonHeight;
+    float bodyTop;
+    float bodyLeft;
+    float bodyBottom;
+    float costBadge;
+    // The range badge's top-left corner.
+    glm::vec2 range;
+};
+// The battle's card: the range badge overlaps the bottom corner.
+constexpr FaceBands kFullBands{76.0f,  94.0f, 74.0f,  68.0f, 172.0f,          42.0f,
+                               218.0f, 16.0f, 380.0f, 78.0f, {248.0f, 376.0f}};
+// A face drawn smaller sets its description larger, and gives it the room: a lower art panel and ribbon, and the
+// range badge up beside the ribbon, so that the body runs down to the frame.
+constexpr FaceBands kReducedBands{76.0f,  92.0f, 50.0f,  46.0f, 146.0f,          40.0f,
+                                  190.0f, 12.0f, 414.0f, 66.0f, {246.0f, 136.0f}};
 constexpr float kFaceNameSize = 32.0f;
 constexpr float kFaceNameMinSize = 28.0f;
 constexpr float kFaceNameSpacing = 0.9f;
 constexpr float kFaceTypeSize = 30.0f;
 constexpr float kFaceTypeMinSize = 28.0f;
+constexpr float kFaceBodySize = 30.0f;
 // The pile window's list: the most cards it shows, and the grid's spacing.
 constexpr int kPileWidgets = 120;
 constexpr float kPileSpacingX = 36.0f;
@@ -86,11 +102,17 @@ Node Tinted(const char* name, engine::SpriteRef sprite, const Colour& colour) {
 
 // A card face of `width` units, drawn as the battle's card is: a frame coloured by type around slate, the name
 // on a banner, the picture on the art panel between the cost badge and the rarity gem, the type ribbon, the
-// description, and the range badge overlapping the bottom corner.
-Node CardFace(const char* name, float width) {
+// description, and the range badge. A face that will be drawn at `drawnScale` below 1 takes the reduced bands,
+// with its description as large as the interface's body text where it fits.
+Node CardFace(const char* name, float width, float drawnScale = 1.0f) {
     const Theme& theme = Theme::Default();
     const float s = width / kFaceBaseWidth;
+    const bool reduced = drawnScale < 1.0f;
+    const FaceBands& b = reduced ? kReducedBands : kFullBands;
+    const float bodySize = reduced ? std::max(kFaceBodySize, theme.smallSize / drawnScale) : kFaceBodySize;
     const Colour neutral = FrameColour(CardType::All);
+    const float picture = (b.artHeight - b.pictureSize) / 2;
+    const float badge = b.costBadge;
     return Group(name)
         .Anchor({0, 0})
         .Size(width, width * kFaceAspect)
@@ -100,32 +122,32 @@ Node CardFace(const char* name, float width) {
                 o.GetComponent<ui::Image>()->raycastTarget = true;
             }),
             Place(Tinted("Body", theme.panelSprite, Colour(1)), s, 8, 8, 284, 412),
-            Place(Tinted("Art", theme.fillSprite, neutral), s, 22, kFaceArtTop, 256, kFaceArtHeight),
+            Place(Tinted("Art", theme.fillSprite, neutral), s, 22, b.artTop, 256, b.artHeight),
             // Clear until a picture is shown: an image without one would draw a blank square.
-            Place(Tinted("Picture", nullptr, Colour(1, 1, 1, 0)), s, 116, kFaceArtTop + 3, 68, 68).With([](Object& o) {
-                o.GetComponent<ui::Image>()->preserveAspect = true;
-            }),
+            Place(Tinted("Picture", nullptr, Colour(1, 1, 1, 0)), s, 150 - b.pictureSize / 2, b.artTop + picture,
+                  b.pictureSize, b.pictureSize)
+                .With([](Object& o) { o.GetComponent<ui::Image>()->preserveAspect = true; }),
             // The name has the banner across the whole face, and a second line before it would shrink:
             // a long single word keeps its least size even on the reduced faces of the reward window.
-            Place(Tinted("Banner", theme.fillSprite, theme.slate), s, 12, 12, 276, kFaceBannerHeight),
+            Place(Tinted("Banner", theme.fillSprite, theme.slate), s, 12, 12, 276, b.bannerHeight),
             Place(Words("Name", kFaceNameSize * s, kFaceNameMinSize * s, true, theme.text, kFaceNameSpacing), s, 16, 12,
-                  268, kFaceBannerHeight),
+                  268, b.bannerHeight),
             // The rarity gem sits in the art panel's top-right corner, clear of the name.
-            Place(Tinted("GemRim", theme.roundSprite, theme.goldDeep), s, 244, kFaceArtTop + 4, 32, 32),
-            Place(Tinted("Gem", theme.roundSprite, GemColour(CardRarity::All)), s, 249, kFaceArtTop + 9, 22, 22),
-            Place(Tinted("Ribbon", theme.fillSprite, neutral), s, 30, kFaceRibbonTop, 240, kFaceRibbonHeight),
-            Place(Words("Type", kFaceTypeSize * s, kFaceTypeMinSize * s, false, theme.textOnGold), s, 36,
-                  kFaceRibbonTop, 228, kFaceRibbonHeight),
+            Place(Tinted("GemRim", theme.roundSprite, theme.goldDeep), s, 244, b.artTop + 4, 32, 32),
+            Place(Tinted("Gem", theme.roundSprite, GemColour(CardRarity::All)), s, 249, b.artTop + 9, 22, 22),
+            Place(Tinted("Ribbon", theme.fillSprite, neutral), s, 30, b.ribbonTop, 240, b.ribbonHeight),
+            Place(Words("Type", kFaceTypeSize * s, kFaceTypeMinSize * s, false, theme.textOnGold), s, 36, b.ribbonTop,
+                  228, b.ribbonHeight),
             // The body never shrinks below the interface's smallest text.
-            Place(Words("Desc", 30 * s, std::min(28.0f, 30 * s), true, theme.text), s, 16, kFaceBodyTop, 268,
-                  380 - kFaceBodyTop),
+            Place(Words("Desc", bodySize * s, std::min(theme.smallSize, bodySize * s), true, theme.text), s, b.bodyLeft,
+                  b.bodyTop, 300 - 2 * b.bodyLeft, b.bodyBottom - b.bodyTop),
             // The cost badge stands over the frame's left edge beside the art, below the name.
-            Place(Tinted("CostRim", theme.roundSprite, theme.gold), s, -12, kFaceArtTop - 4, 78, 78),
-            Place(Tinted("CostDisc", theme.roundSprite, theme.slate), s, -5, kFaceArtTop + 3, 64, 64),
-            Place(Words("Cost", 44 * s, 30 * s, false, theme.text), s, -5, kFaceArtTop + 3, 64, 64),
-            Place(Tinted("RangeRim", theme.roundSprite, theme.gold), s, 248, 376, 60, 60),
-            Place(Tinted("RangeDisc", theme.roundSprite, theme.slate), s, 254, 382, 48, 48),
-            Place(Words("Range", 28 * s, 24 * s, false, theme.text), s, 254, 382, 48, 48));
+            Place(Tinted("CostRim", theme.roundSprite, theme.gold), s, -12, b.artTop - 4, badge, badge),
+            Place(Tinted("CostDisc", theme.roundSprite, theme.slate), s, -5, b.artTop + 3, badge - 14, badge - 14),
+            Place(Words("Cost", 44 * s, 30 * s, false, theme.text), s, -5, b.artTop + 3, badge - 14, badge - 14),
+            Place(Tinted("RangeRim", theme.roundSprite, theme.gold), s, b.range.x, b.range.y, 60, 60),
+            Place(Tinted("RangeDisc", theme.roundSprite, theme.slate), s, b.range.x + 6, b.range.y + 6, 48, 48),
+            Place(Words("Range", 28 * s, 24 * s, false, theme.text), s, b.range.x + 6, b.range.y + 6, 48, 48));
 }
 
 // Binds a face's parts to a widget with the face fields.
@@ -157,15 +179,15 @@ void BindPane(Object& face, Panel& panel) {
     panel.tvRange = Find<ui::Text>(face, "Range");
 }
 
-// A card widget whose face is `width` units wide.
-Node CardWidgetOf(std::string name, float width, bool withSelect) {
+// A card widget whose face is `width` units wide, to be drawn at `drawnScale`.
+Node CardWidgetOf(std::string name, float width, bool withSelect, float drawnScale = 1.0f) {
     const Theme& theme = Theme::Default();
     const float height = width * kFaceAspect;
     Node node =
         Group(std::move(name))
             .Size(width, withSelect ? height + CardWidgetLayout::SelectGap + CardWidgetLayout::SelectHeight : height);
     node.With([](Object& o) { o.AddComponent<UICard>(); });
-    node.Child(CardFace("Face", width));
+    node.Child(CardFace("Face", width, drawnScale));
     if (withSelect) {
         node.Child(Button("", nullptr)
                        .Name("Select")
@@ -289,8 +311,8 @@ Pane& BuildFollowPane(Object& canvas, const std::string& name, const char* listN
 
 // ---- Widgets
 
-Node CardWidget(std::string name, bool withSelect) {
-    return CardWidgetOf(std::move(name), CardWidgetLayout::Width, withSelect);
+Node CardWidget(std::string name, bool withSelect, float drawnScale) {
+    return CardWidgetOf(std::move(name), CardWidgetLayout::Width, withSelect, drawnScale);
 }
 
 Node CardAnimWidget(std::string name) {

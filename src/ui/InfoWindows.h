@@ -31,8 +31,9 @@ struct CardWidgetLayout {
 };
 
 // A card widget (`UICard`) of CardWidgetLayout's size: the face and, below it, its select control, hidden while
-// the widget has nothing to pick. `withSelect` false leaves the select control out (the popup's own face).
-engine::ui::Node CardWidget(std::string name = "UICard", bool withSelect = true);
+// the widget has nothing to pick. `withSelect` false leaves the select control out (the popup's own face). A
+// widget its window draws at `drawnScale` below 1 lays its face out so that the description still reads.
+engine::ui::Node CardWidget(std::string name = "UICard", bool withSelect = true, float drawnScale = 1.0f);
 // The animation face (`UICard4Anim`), the face alone.
 engine::ui::Node CardAnimWidget(std::string name = "UICard4Anim");
 // A relic icon (`UIRelic`) of `size` canvas units.

@@ -89,6 +89,18 @@ constexpr float kTipSeconds = 30.0f;
 // The map events of a level looked through for one with an option for a single hero.
 constexpr int kEventsLooked = 50;
 
+// Where one window's text or control runs into another window's and the fault is known, to be mended in the
+// window that draws in front: the pair is not checked until then.
+struct KnownOverlap {
+    const char* where;
+    const char* front;
+    const char* back;
+    const char* reason;
+};
+constexpr KnownOverlap kKnownOverlaps[] = {
+    {"battle", "WindowsAction", "WindowsRelics", "the bar's game speed panel lies over the first relic"},
+};
+
 struct Look {
     const char* name;
     int language;
@@ -168,6 +180,7 @@ public:
         ExpectControlsOnScreen(window->gameObject().name());
         ExpectPanelsOnScreen(window->gameObject(), what);
         ExpectNothingRunsIntoAnother(window->gameObject(), what);
+        ExpectNoWindowRunsIntoAnother(window->gameObject(), what);
         if (!presenter_) return;
         presenter_->Draw(*session_.world);
         presenter_->SaveFrame((folder_ / engine::Format("{0}_{1}.png", what, look_.name)).string());
@@ -348,6 +361,68 @@ private:
                 const auto both = Overlap(a.rect, b.rect);
                 EXPECT_FALSE(both && both->width > kTouch && both->height > kTouch)
                     << where << ": " << a.what << " runs into " << b.what;
+            }
+        }
+    }
+
+    static const engine::ui::Canvas* CanvasOf(const engine::Object& object) {
+        for (const engine::Object* o = &object; o; o = o->parent())
+            if (const auto* canvas = o->GetComponent<engine::ui::Canvas>()) return canvas;
+        return nullptr;
+    }
+
+    // The window (the canvas child) that holds `object`.
+    static const engine::Object* WindowOf(const engine::Object* object) {
+        for (const engine::Object* o = object; o; o = o->parent())
+            if (o->parent() && o->parent()->GetComponent<engine::ui::Canvas>()) return o;
+        return nullptr;
+    }
+
+    // What of a window the player still sees with the others: its texts that no window drawn in front of it
+    // covers (a dimming backdrop or a panel), and its controls the player can reach.
+    static std::vector<Footprint> InView(const engine::Object& window, const engine::ui::Canvas& canvas) {
+        const auto& order = canvas.gameObject().children();
+        const auto rank = [&order](const engine::Object* w) { return std::find(order.begin(), order.end(), w); };
+        std::vector<Footprint> texts;
+        CollectTexts(window, texts);
+        std::vector<Footprint> seen;
+        for (const Footprint& text : texts) {
+            const engine::Object* over = WindowOf(canvas.Raycast(text.rect.Centre()));
+            if (over && over != &window && rank(over) > rank(&window)) continue;
+            seen.push_back(text);
+        }
+        for (const Tappable& control : Screen::Controls()) {
+            if (control.window != window.name()) continue;
+            if (const auto* place = control.object->GetComponent<engine::ui::RectTransform>())
+                seen.push_back({control.object, place->canvasRect(), control.name});
+        }
+        return seen;
+    }
+
+    static bool KnownToOverlap(const std::string& where, const engine::Object& a, const engine::Object& b) {
+        return std::any_of(std::begin(kKnownOverlaps), std::end(kKnownOverlaps), [&](const KnownOverlap& known) {
+            const bool pair = (a.name() == known.front && b.name() == known.back) ||
+                              (a.name() == known.back && b.name() == known.front);
+            return pair && where == known.where;
+        });
+    }
+
+    // No text or control of the window runs into one of another window shown with it: the bars over the map or
+    // the battle, the battle's bar beside its relics, a window that leaves the bars in view.
+    static void ExpectNoWindowRunsIntoAnother(const engine::Object& window, const std::string& where) {
+        constexpr float kTouch = 3.0f;
+        const engine::ui::Canvas* canvas = CanvasOf(window);
+        if (!canvas || WindowOf(&window) != &window) return;
+        const std::vector<Footprint> mine = InView(window, *canvas);
+        for (const engine::Object* other : canvas->gameObject().children()) {
+            if (other == &window || !other->activeInHierarchy() || KnownToOverlap(where, window, *other)) continue;
+            for (const Footprint& b : InView(*other, *canvas)) {
+                for (const Footprint& a : mine) {
+                    const auto both = Overlap(a.rect, b.rect);
+                    EXPECT_FALSE(both && both->width > kTouch && both->height > kTouch)
+                        << where << ": " << a.what << " of " << window.name() << " runs into " << b.what << " of "
+                        << other->name();
+                }
             }
         }
     }

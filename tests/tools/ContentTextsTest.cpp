@@ -18,12 +18,16 @@
 #include "combat/BaseUnit.h"
 #include "data/DataEnums.h"
 #include "data/DataManager.h"
+#include "engine/canvas/rect_transform.h"
+#include "engine/canvas/ui_text.h"
 #include "engine/core/format.h"
 #include "engine/render/renderers.h"
 #include "run/MapEvent.h"
 #include "run/windows/NodeWindowsLayout.h"
 #include "run/windows/WindowsEvents.h"
 #include "run/windows/WindowsStore.h"
+#include "run/windows/WindowsWin.h"
+#include "run/windows/WindowsWinLayout.h"
 #include "ui/BaseUICardInfo.h"
 #include "ui/BattleWindows.h"
 #include "ui/InfoWindows.h"
@@ -42,6 +46,18 @@ void ExpectFits(std::initializer_list<const engine::ui::Text*> texts, const std:
         if (!text || text->text().empty()) continue;
         EXPECT_TRUE(text->Layout().fits) << where << ": \"" << text->text() << "\" is cut";
     }
+}
+
+// The least size a description is drawn at on the reward window's reduced faces, in canvas units: the body
+// size where it fits, and never much below it where a long text in a long language does not.
+constexpr float kLeastRewardBodySize = 24.0f;
+
+// The size a text is drawn at on the canvas, the scale of the face it stands on included.
+float DrawnSize(const engine::ui::Text& text) {
+    const auto* place = text.gameObject().GetComponent<engine::ui::RectTransform>();
+    const float local = place ? place->rect().height : 0.0f;
+    const float scale = place && local > 0 ? place->canvasRect().height / local : 1.0f;
+    return text.Layout().size * scale;
 }
 
 // The highest level a card's skill has a row for.
@@ -80,8 +96,13 @@ TEST(ContentTexts, EveryCardsTextsFitBothItsFacesInEveryLanguage) {
     WindowsStore& store = BuildWindowsStore(*scene.bar->gameObject().parent());
     ASSERT_FALSE(store.cards.empty());
     UICard4Store& onSale = *store.cards.front();
-    // Shown, so that the store's rows are laid out.
+    WindowsWin& rewards = BuildWindowsWin(*scene.bar->gameObject().parent());
+    ASSERT_FALSE(rewards.rewardCards.empty());
+    ASSERT_FALSE(rewards.rewardCards.front()->rewardUICards.empty());
+    UICard& reward = *rewards.rewardCards.front()->rewardUICards.front();
+    // Shown, so that the store's rows and the reward window's reduced faces are laid out.
     store.gameObject().SetActive(true);
+    rewards.gameObject().SetActive(true);
     scene.Run(hand_scene::kFrame);
 
     int checked = 0;
@@ -109,6 +130,14 @@ TEST(ContentTexts, EveryCardsTextsFitBothItsFacesInEveryLanguage) {
                 ExpectFits({onSale.tvName.get(), onSale.tvType.get(), onSale.tvDesc.get(), onSale.tvCs.get(),
                             onSale.tvRange.get()},
                            where + " in the store");
+                // The reward window's faces are drawn smaller, and their description still reads as body text.
+                reward.Init(card, EventPosition::Reward, IntoHandType::IntoDeck4Reward, 0);
+                reward.UpdateInfo();
+                ExpectFits({reward.tvName.get(), reward.tvType.get(), reward.tvDesc.get(), reward.tvCs.get(),
+                            reward.tvRange.get()},
+                           where + " among the rewards");
+                EXPECT_GE(DrawnSize(*reward.tvDesc), kLeastRewardBodySize)
+                    << where << " among the rewards is too small";
                 ++checked;
             }
         }

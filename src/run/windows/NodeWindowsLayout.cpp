@@ -642,6 +642,8 @@ WindowsEvents& BuildWindowsEvents(Object& canvas) {
 
 WindowsEventSelectHeros& BuildWindowsEventSelectHeros(Object& canvas) {
     const Theme& theme = Theme::Default();
+    // Narrow enough that the band leaves the close control free on the narrowest screen.
+    constexpr float kPickerTitleWidth = 1360.0f;
     Object& root = Group("WindowsEventSelectHeros").Fill().Build(canvas);
     Backdrop().Build(root);
     const float heroes = kHeroSlots * kHeroWidth + (kHeroSlots - 1) * kHeroGap;
@@ -649,7 +651,9 @@ WindowsEventSelectHeros& BuildWindowsEventSelectHeros(Object& canvas) {
     Group("Main")
         .Fill()
         .Children(
-            Label("", TextRole::Heading).Name("Title").Anchor({0.5f, 0}).Size(1560, 110).At(0, 24),
+            // The title stands on a band of its own, so that it does not read over the dimmed top bar.
+            Panel().Name("TitleBand").Anchor({0.5f, 0}).Size(kPickerTitleWidth + 48, 110).At(0, 24),
+            Label("", TextRole::Heading).Name("Title").Anchor({0.5f, 0}).Size(kPickerTitleWidth, 110).At(0, 24),
             CloseButton(Call<WindowsEventSelectHeros>(root, [](WindowsEventSelectHeros& w) { w.Back(); })),
             HeroRow<WindowsEventSelectHeros>(root).Anchor({0, 0}).At(kEventHeroRowLeft, kEventHeroRowTop),
             Panel()

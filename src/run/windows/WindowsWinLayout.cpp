@@ -23,21 +23,22 @@ namespace ui = engine::ui;
 // the relics, the gold and the controls. So the reward cards stay large enough to read.
 constexpr const char* kVictorySound = "sound/victory.wav";
 constexpr float kMainWidth = 1700.0f;
-constexpr float kMainHeight = 1032.0f;
-constexpr float kEdge = 12.0f;
+constexpr float kMainHeight = 1064.0f;
+constexpr float kEdge = 8.0f;
 constexpr int kHeroPanels = 3;
 constexpr int kCardsPerHero = 3;
 constexpr float kHeroWidth = 830.0f;
-constexpr float kHeroHeight = 496.0f;
-constexpr float kHeroGap = 16.0f;
-constexpr float kAvatarSize = 80.0f;
-constexpr float kHeaderHeight = 88.0f;
+constexpr float kHeroHeight = 518.0f;
+constexpr float kHeroGap = 12.0f;
+constexpr float kAvatarSize = 76.0f;
+constexpr float kHeaderHeight = 78.0f;
 constexpr float kNameWidth = 300.0f;
-// Three faces side by side in a panel: the widgets are drawn at a reduced scale, with a full-size take control
-// below each, so the touch target stays large.
-constexpr float kCardScale = 0.7f;
+// Three faces side by side in a panel: the widgets are drawn at a reduced scale, with faces laid out for it so
+// that the descriptions keep the body size where they fit, and a full-size take control below each, so the touch
+// target stays large. The panels' height is what bounds the scale.
+constexpr float kCardScale = 0.8f;
 constexpr float kCardGap = 24.0f;
-constexpr float kCardsTop = kHeaderHeight + 4.0f;
+constexpr float kCardsTop = kHeaderHeight + 2.0f;
 constexpr float kTakeGap = 6.0f;
 // The corner beside the third hero, from the top: title, the two relic groups, the gold, the ad's tip, controls.
 constexpr float kCornerX = kEdge + kHeroWidth + kHeroGap;
@@ -126,7 +127,7 @@ Object& BuildHeroPanel(Object& main, int index) {
                            .Size(CardWidth(), CardHeight() + kTakeGap + theme.touchTarget)
                            .At(left, kCardsTop)
                            .Build(choices);
-        Object& card = CardWidget("UICard", false).Anchor({0, 0}).Pivot({0, 0}).At(0, 0).Build(slot);
+        Object& card = CardWidget("UICard", false, kCardScale).Anchor({0, 0}).Pivot({0, 0}).At(0, 0).Build(slot);
         card.transform().SetLocalScale(glm::vec3(kCardScale, kCardScale, 1.0f));
         const engine::Handle<UICard> widget(card.GetComponent<UICard>());
         Button("",
@@ -141,7 +142,8 @@ Object& BuildHeroPanel(Object& main, int index) {
             .Children(Picture(theme.tickSprite, theme.textOnGold).Anchor({0.5f, 0.5f}).Size(56, 56))
             .Build(slot);
     }
-    Object& taken = CardWidget("Taken", false).Anchor({0.5f, 0}).Pivot({0.5f, 0}).At(0, kCardsTop).Build(panel);
+    Object& taken =
+        CardWidget("Taken", false, kCardScale).Anchor({0.5f, 0}).Pivot({0.5f, 0}).At(0, kCardsTop).Build(panel);
     taken.transform().SetLocalScale(glm::vec3(kCardScale, kCardScale, 1.0f));
     if (auto* name = Find<ui::Text>(panel, "Name")) {
         name->SetAlign(engine::TextAlign::Left, engine::TextVerticalAlign::Middle);

@@ -44,7 +44,7 @@ constexpr float kAvatarSize = 160.0f;
 constexpr float kSlotWidth = 300.0f;
 constexpr float kSlotHeight = 300.0f;
 constexpr float kKeyPanelWidth = 540.0f;
-constexpr float kCandidateScale = 0.72f;
+constexpr float kCandidateScale = 0.8f;
 constexpr float kChosenScale = 0.9f;
 constexpr float kWikiHeroSize = 200.0f;
 constexpr int kGlowLayers = 8;
@@ -636,7 +636,7 @@ WindowsSelectKey& BuildWindowsSelectKey(Object& canvas) {
     constexpr int kCandidates = 2;
     constexpr float kFaceWidth = CardWidgetLayout::Width * kCandidateScale;
     constexpr float kCandidateGap = 24.0f;
-    constexpr float kPanelHeight = 548.0f;
+    constexpr float kPanelHeight = 584.0f;
     constexpr float kHeader = 124.0f;
     Ground().Build(root);
 
@@ -650,7 +650,7 @@ WindowsSelectKey& BuildWindowsSelectKey(Object& canvas) {
             const float x = candidateStart + static_cast<float>(i) * (kFaceWidth + kCandidateGap);
             // The face opens the card to read; the tick below it, part of the widget so that it hides with
             // a spare one, opens it with the choice. Sizes inside the widget are before its scale.
-            candidates.Child(CardWidget("Card" + std::to_string(i), false)
+            candidates.Child(CardWidget("Card" + std::to_string(i), false, kCandidateScale)
                                  .Anchor({0.5f, 0})
                                  .Pivot({0, 0})
                                  .At(x - kFaceWidth / 2, 0)
@@ -686,7 +686,7 @@ WindowsSelectKey& BuildWindowsSelectKey(Object& canvas) {
                               .With(Aligned(engine::TextAlign::Left, engine::TextVerticalAlign::Middle))
                               .With(Fitted(theme.smallSize, theme.headingSize)),
                           std::move(candidates),
-                          CardWidget("KeyCard", false)
+                          CardWidget("KeyCard", false, kChosenScale)
                               .Anchor({0.5f, 0})
                               .Pivot({0, 0})
                               .At(-CardWidgetLayout::Width * kChosenScale / 2, kHeader)
