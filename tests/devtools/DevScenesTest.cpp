@@ -338,6 +338,33 @@ TEST(DevScenes, TheArenasHeroPullsItsLeversRidesTheLiftAndIsHurtByEachTrap) {
     }
 }
 
+// The arena's hero climbs its ladder and, climbing down past its foot, lets go with the ladder's bottom point as
+// the pose it leaves towards, standing again.
+TEST(DevScenes, TheArenasHeroClimbsDownOffItsLadderAtTheBottomPoint) {
+    ArenaRun arena;
+    ASSERT_NE(arena.hero, nullptr);
+    arena.ai->enableAI = false;
+    const engine::Object* ladder = Named(*arena.run.world, "Ladder");
+    const engine::Object* bottom = ladder ? ladder->FindChild("bottom") : nullptr;
+    ASSERT_TRUE(ladder && bottom);
+    arena.MoveHeroTo(ladder->transform().position().x);
+    Inputs climb;
+    climb.Climb = true;
+    arena.Hold(climb, kFrame);
+    arena.Hold(Inputs{}, 0.4f);
+    ASSERT_EQ(arena.hero->CurrentCharacterState, CharacterState::Climbing);
+    Inputs up;
+    up.MoveAxisUp = 1;
+    arena.Hold(up, 0.5f);
+    Inputs down;
+    down.MoveAxisUp = -1;
+    arena.Hold(down, 2.0f);
+    EXPECT_EQ(arena.hero->CurrentCharacterState, CharacterState::Idle);
+    EXPECT_EQ(arena.hero->_climbingState(), NewCharacterController::ClimbingState::DeAnchoring);
+    const glm::vec3 target = arena.hero->_ladderTargetPosition;
+    EXPECT_LT(glm::distance(target, bottom->transform().position()), 1e-3f) << "towards the bottom point";
+}
+
 // The gate's lever shows its hint while the hero stands in reach and throws its handle over when pulled; once the
 // gate has risen the handle swings back and the hint is gone with the hero.
 TEST(DevScenes, TheArenasLeverHintsInReachAndThrowsItsHandle) {
