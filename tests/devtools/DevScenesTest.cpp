@@ -365,6 +365,29 @@ TEST(DevScenes, TheArenasHeroClimbsDownOffItsLadderAtTheBottomPoint) {
     EXPECT_LT(glm::distance(target, bottom->transform().position()), 1e-3f) << "towards the bottom point";
 }
 
+// The swinging trap's blade swings from side to side on its own while its hidden switch is untouched, and the
+// switch still sets the trap off: the blade's swing does not make it harmful.
+TEST(DevScenes, TheArenasSwingingTrapSwingsItsBladeAndOnlyItsSwitchArmsIt) {
+    ArenaRun arena;
+    ASSERT_NE(arena.hero, nullptr);
+    arena.ai->enableAI = false;
+    const auto* trap = Named(*arena.run.world, "SwingTrap")->GetComponent<AnimTrap>();
+    const engine::Object* blade = Named(*arena.run.world, "SwingTrap")->FindChild("look");
+    ASSERT_TRUE(trap && blade);
+    float left = 0;
+    float right = 0;
+    for (float done = 0; done < 1.7f; done += kFrame) {
+        arena.Hold(Inputs{}, kFrame);
+        left = std::min(left, blade->transform().localPosition().x);
+        right = std::max(right, blade->transform().localPosition().x);
+    }
+    EXPECT_LT(left, -0.5f);
+    EXPECT_GT(right, 0.5f);
+    EXPECT_EQ(trap->operateState, OperateState::None) << "swinging, but not set off";
+    arena.MoveHeroTo(Named(*arena.run.world, "SwingSwitch")->transform().position().x);
+    EXPECT_EQ(trap->operateState, OperateState::Doing) << "the switch sets it off";
+}
+
 // The gate's lever shows its hint while the hero stands in reach and throws its handle over when pulled; once the
 // gate has risen the handle swings back and the hint is gone with the hero.
 TEST(DevScenes, TheArenasLeverHintsInReachAndThrowsItsHandle) {
