@@ -1,5 +1,8 @@
 // The development scenes, opened from the packed game as `--scene NAME` opens them: each stands with its units,
 // records and panel buttons, and its panels act on what it holds.
+#include <algorithm>
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "actors/PublicDataManager.h"
@@ -386,6 +389,39 @@ TEST(DevScenes, TheArenasSwingingTrapSwingsItsBladeAndOnlyItsSwitchArmsIt) {
     EXPECT_EQ(trap->operateState, OperateState::None) << "swinging, but not set off";
     arena.MoveHeroTo(Named(*arena.run.world, "SwingSwitch")->transform().position().x);
     EXPECT_EQ(trap->operateState, OperateState::Doing) << "the switch sets it off";
+}
+
+// A trap's bite pushes the arena's hero away from it by the hit reaction the managers' records give a tap, and
+// the goblin's blows push him back by the steps the goblin's records give its victims; without them he would
+// stand still.
+TEST(DevScenes, TheArenasHeroIsPushedByATrapsBiteAndByTheGoblinsBlow) {
+    {
+        ArenaRun arena;
+        ASSERT_NE(arena.hero, nullptr);
+        arena.ai->enableAI = false;
+        arena.hero->GetBaseUnit()->ReplaceStatAttr(AttrConstan::HP, 1000);
+        const float trap = Named(*arena.run.world, "SpikeTrap")->transform().position().x;
+        arena.hero->SetPosition({trap, 0, 0});
+        float farthest = 0;
+        for (float done = 0; done < 1.0f; done += kFrame) {
+            arena.Hold(Inputs{}, kFrame);
+            farthest = std::max(farthest, std::fabs(arena.hero->transform().position().x - trap));
+        }
+        EXPECT_GT(farthest, 0.1f) << "pushed off the spikes";
+    }
+    ArenaRun arena;
+    ASSERT_NE(arena.hero, nullptr);
+    arena.hero->GetBaseUnit()->ReplaceStatAttr(AttrConstan::HP, 1000);
+    const float start = arena.hero->transform().position().x;
+    float farthest = 0;
+    for (float done = 0; done < 4.0f && arena.Hp() >= 1000; done += kFrame)
+        arena.Hold(Inputs{}, kFrame);
+    ASSERT_LT(arena.Hp(), 1000) << "the goblin struck";
+    for (float done = 0; done < 0.5f; done += kFrame) {
+        arena.Hold(Inputs{}, kFrame);
+        farthest = std::max(farthest, start - arena.hero->transform().position().x);
+    }
+    EXPECT_GT(farthest, 0.1f) << "pushed back, away from the goblin";
 }
 
 // The gate's lever shows its hint while the hero stands in reach and throws its handle over when pulled; once the

@@ -280,6 +280,18 @@ TEST(PackerAssets, NamesOfMissingAssetsAndMaterialsAreRefusedAtTheirLine) {
          "field [units[1].templateName]: there is no template called [Sprak]"},
         {R"({"type": "ObjBullet", "fields": {"explosionTemplates": ["OtherScene"]}})",
          "there is no template called [OtherScene]"},
+        // Sets of records that the content's YAML sections define.
+        {R"({"type": "NewCharacterController", "fields": {"usedAssetsData": "UnitEffects",
+           "playerActionData": "HeroActions"}})",
+         ""},
+        {R"({"type": "NewCharacterController", "fields": {"playerActionData": "HeroActoins"}})",
+         "Board.json:2: Template [Board], object [Board], component [NewCharacterController], field "
+         "[playerActionData]: there is no PlayerActionData called [HeroActoins]"},
+        {R"({"type": "EnemyCharacterController", "fields": {"actWeaponData": "HeroActions"}})",
+         "field [actWeaponData]: there is no ActionWeaponData called [HeroActions]"},
+        {R"({"type": "DevSceneSetup", "fields": {"propMotions": "ArenaMotions"}})", ""},
+        {R"({"type": "DevSceneSetup", "fields": {"propMotions": "ArenaMotoins"}})",
+         "field [propMotions]: there is no ObjMoveVelocityData called [ArenaMotoins]"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fields);
@@ -287,6 +299,8 @@ TEST(PackerAssets, NamesOfMissingAssetsAndMaterialsAreRefusedAtTheirLine) {
         content.palettes["gameassets"].materials.push_back({.name = "figure"});
         content.palettes["Scene1"].materials.push_back({.name = "tile walk"});
         content.palettes["Scene2"].materials.push_back({.name = "fen tile walk"});
+        content.motions.places["PlayerActionData"]["HeroActions"] = {};
+        content.motions.places["ObjMoveVelocityData"]["ArenaMotions"] = {};
         pack::ContentAssets assets;
         assets.files.push_back(Asset("Spark", "template", R"({"name": "Spark"})"));
         assets.files.push_back(Asset("OtherScene", "template", R"({"name": "OtherScene"})", "Scene2"));
