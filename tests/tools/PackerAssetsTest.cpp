@@ -1,5 +1,7 @@
 // The packer's assets and the rules between tables and clips: templates are composed from includes and tile
 // grids, and a card that would hang a battle or do nothing is refused with its file and line.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -314,6 +316,29 @@ TEST(PackerAssets, NamesOfMissingAssetsAndMaterialsAreRefusedAtTheirLine) {
             EXPECT_NE(diagnostics.Text().find(c.expected), std::string::npos) << diagnostics.Text();
         }
     }
+}
+
+// The three level scenes take their targeting arrow's look, a body and a head, from the one arrow template.
+TEST(PackerAssets, EveryLevelSceneComposesItsTargetingArrowFromTheOneTemplate) {
+    pack::Content content;
+    pack::ContentAssets assets;
+    pack::Diagnostics diagnostics;
+    ASSERT_TRUE(pack::CheckAll(std::string(LANTERNS_SOURCE_DIR) + "/content", content, assets, diagnostics))
+        << diagnostics.Text();
+    int scenes = 0;
+    for (const auto& file : assets.files) {
+        if (file.type != "scene" || file.name.rfind("Scene", 0) != 0) continue;
+        ++scenes;
+        const auto& objects = file.json["objects"];
+        const auto arrow = std::find_if(objects.begin(), objects.end(),
+                                        [](const auto& node) { return node.value("name", "") == "TargetingArrow"; });
+        ASSERT_NE(arrow, objects.end()) << file.name;
+        std::vector<std::string> parts;
+        for (const auto& child : (*arrow)["children"])
+            parts.push_back(child.value("name", ""));
+        EXPECT_EQ(parts, (std::vector<std::string>{"Body", "Head"})) << file.name;
+    }
+    EXPECT_EQ(scenes, 3);
 }
 
 TEST(PackerAssets, TheGamesOwnContentHasNoProblems) {
