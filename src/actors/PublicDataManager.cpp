@@ -246,9 +246,10 @@ bool PublicDataManager::FindBeHitDataBySkillId(int skillId, BeHitData& beHitData
 }
 
 std::vector<VelocitySet> PublicDataManager::FindHitVelocityData(const std::string& animName, float xRate, float yRate) {
-    if (!Instance || !Instance->publicActionData || animName.empty()) return {};
+    const auto actions = Instance && !animName.empty() ? Instance->publicActionData.Get() : nullptr;
+    if (!actions) return {};
     HitData hitData;
-    if (!Instance->publicActionData->FindHitData(animName, hitData, 1) || hitData.list.empty()) return {};
+    if (!actions->FindHitData(animName, hitData, 1) || hitData.list.empty()) return {};
     std::vector<VelocitySet> steps = hitData.list;
     for (auto& step : steps) {
         step.velocity.x *= xRate;

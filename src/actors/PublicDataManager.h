@@ -17,6 +17,7 @@
 #include "actors/MyControllerMono.h"
 #include "data/ObjMoveVelocityData.h"
 #include "data/UseAssetsData.h"
+#include "engine/assets/asset_catalog.h"
 #include "engine/core/ordered_map.h"
 #include "engine/world/handle.h"
 #include "engine/world/singleton.h"
@@ -34,7 +35,6 @@ class BaseSummon;
 class BaseUsableItem;
 class Card;
 class ObjSummon;
-class PlayerActionData;
 class PlayerUnit;
 class TrapSummon;
 struct AudioClipData;
@@ -135,7 +135,9 @@ public:
     // ---- Set with the scene
     // The engine's time scale, set when the component wakes.
     float timeScale = 1.0f;
-    std::shared_ptr<PlayerActionData> publicActionData;
+    // The heroes' hit reactions to traps. Named by the persistent scene, which stands before the game's assets are
+    // mounted, so it is found when first asked for.
+    engine::AssetRef<PlayerActionData> publicActionData;
     std::shared_ptr<const ObjMoveVelocityData> objMoveVelocityData;
     std::shared_ptr<const ::CustomBeHitData> CustomBeHitData;
     // The template of every floating text.
@@ -146,7 +148,7 @@ public:
 
     int playerInstanceID = 0;
 
-    BOOST_DESCRIBE_CLASS(PublicDataManager, (), (timeScale, floatText), (), ())
+    BOOST_DESCRIBE_CLASS(PublicDataManager, (), (timeScale, floatText, publicActionData), (), ())
 
 private:
     // One floating text over a unit, coloured top over bottom.

@@ -1,7 +1,24 @@
 #include "data/ActionWeaponData.h"
 
 #include "data/Constant.h"
+#include "data/GameDataCodec.h"
+#include "engine/assets/bundle.h"
 #include "engine/core/log.h"
+
+template <class T>
+std::shared_ptr<const T> DecodeMotionEntry(const engine::BundleEntry& entry) {
+    std::string error;
+    auto record = game_data::DecodeMotions<T>(entry.bytes, &error);
+    if (!record) {
+        engine::Log::Error("The motion records [{0}]: {1}", entry.name, error);
+        return nullptr;
+    }
+    return std::make_shared<const T>(std::move(*record));
+}
+template std::shared_ptr<const PlayerActionData> DecodeMotionEntry(const engine::BundleEntry&);
+template std::shared_ptr<const ActionWeaponData> DecodeMotionEntry(const engine::BundleEntry&);
+template std::shared_ptr<const ObjMoveVelocityData> DecodeMotionEntry(const engine::BundleEntry&);
+template std::shared_ptr<const CustomBeHitData> DecodeMotionEntry(const engine::BundleEntry&);
 
 namespace {
 
@@ -95,7 +112,7 @@ void ActionWeaponData::SetActionData(std::vector<WeaponPositionData>& list, cons
     list = data.weaponPositionDatas;
 }
 
-void PlayerActionData::Init() {
+void PlayerActionData::Init() const {
     if (skillDataDict.empty()) {
         for (const auto& action : actionDataList) {
             auto& levels = skillDataDict[action.animName];
@@ -112,12 +129,12 @@ void PlayerActionData::Init() {
     }
 }
 
-bool PlayerActionData::FindActionData(std::string_view animName, AnimData& data, int level) {
+bool PlayerActionData::FindActionData(std::string_view animName, AnimData& data, int level) const {
     Init();
     return FindLevel<int>(skillDataDict, animName, level, data);
 }
 
-bool PlayerActionData::FindHitData(std::string_view animName, HitData& data, int level) {
+bool PlayerActionData::FindHitData(std::string_view animName, HitData& data, int level) const {
     Init();
     return FindLevel<int>(hitDataDict, animName, level, data);
 }

@@ -13,6 +13,15 @@
 
 #include "data/AssetEnums.h"
 
+namespace engine {
+struct BundleEntry;
+}  // namespace engine
+
+// The record of a bundle entry of the motion kinds; null, logged with the entry's name and the reason, when the
+// entry is not such a record.
+template <class T>
+std::shared_ptr<const T> DecodeMotionEntry(const engine::BundleEntry& entry);
+
 // A timed velocity step.
 struct VelocitySet {
     float duration = 0;
@@ -92,6 +101,11 @@ BOOST_DESCRIBE_STRUCT(RoleActionVelocitData, (), (roleName, actVelocitDatas))
 // The enemies' animation data. Each look-up searches the LAST entry of the role's name, then the last "Basic"
 // entry; without a "Basic" entry it logs "Basic Data Is Empty" and answers nothing.
 struct ActionWeaponData {
+    static constexpr std::string_view kAssetType = "ActionWeaponData";
+    static std::shared_ptr<const ActionWeaponData> Decode(const engine::BundleEntry& entry) {
+        return DecodeMotionEntry<ActionWeaponData>(entry);
+    }
+
     std::vector<RoleActWeaponData> roleActWeaponDatas;
     std::vector<RoleActionVelocitData> roleActVelocitDatas;
 
@@ -168,6 +182,11 @@ BOOST_DESCRIBE_STRUCT(HitDataDict, (), (animName, list))
 // The heroes' animation data, by animation name and level (level 1 behind every other level).
 class PlayerActionData {
 public:
+    static constexpr std::string_view kAssetType = "PlayerActionData";
+    static std::shared_ptr<const PlayerActionData> Decode(const engine::BundleEntry& entry) {
+        return DecodeMotionEntry<PlayerActionData>(entry);
+    }
+
     struct ActionData {
         std::string animName;
         std::vector<AnimData> list;
@@ -180,17 +199,17 @@ public:
     std::vector<SimpleAnimData> skillActionDataList;
     std::vector<ActionEndSetting> actionEndSettings;
 
-    // Builds the two indexes on first use.
-    void Init();
-    bool FindActionData(std::string_view animName, AnimData& data, int level);
-    bool FindHitData(std::string_view animName, HitData& data, int level);
+    // Builds the two indexes on first use; the asset is shared read-only, the indexes are its cache.
+    void Init() const;
+    bool FindActionData(std::string_view animName, AnimData& data, int level) const;
+    bool FindHitData(std::string_view animName, HitData& data, int level) const;
     bool FindItemAnimData(int itemId, SimpleAnimData& data) const;
     bool FindSkillAnimData(int skillId, SimpleAnimData& data) const;
     bool FindEndTime(std::string_view animName, ActionEndSetting& setting) const;
 
 private:
-    std::map<std::string, std::map<int, AnimData>, std::less<>> skillDataDict;
-    std::map<std::string, std::map<int, HitData>, std::less<>> hitDataDict;
+    mutable std::map<std::string, std::map<int, AnimData>, std::less<>> skillDataDict;
+    mutable std::map<std::string, std::map<int, HitData>, std::less<>> hitDataDict;
 };
 BOOST_DESCRIBE_STRUCT(PlayerActionData::ActionData, (), (animName, list))
 BOOST_DESCRIBE_STRUCT(PlayerActionData, (),

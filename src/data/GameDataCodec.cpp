@@ -94,6 +94,23 @@ std::optional<UsedAssetsData> DecodeUsedAssetsData(const std::vector<std::uint8_
     return DecodeAsset<UsedAssetsData>(bytes, "UsedAssetsData", error);
 }
 
+template <class T>
+std::vector<std::uint8_t> EncodeMotions(const T& record) {
+    return EncodeAsset(record);
+}
+template <class T>
+std::optional<T> DecodeMotions(const std::vector<std::uint8_t>& bytes, std::string* error) {
+    return DecodeAsset<T>(bytes, T::kAssetType.data(), error);
+}
+template std::vector<std::uint8_t> EncodeMotions(const PlayerActionData&);
+template std::vector<std::uint8_t> EncodeMotions(const ActionWeaponData&);
+template std::vector<std::uint8_t> EncodeMotions(const ObjMoveVelocityData&);
+template std::vector<std::uint8_t> EncodeMotions(const CustomBeHitData&);
+template std::optional<PlayerActionData> DecodeMotions(const std::vector<std::uint8_t>&, std::string*);
+template std::optional<ActionWeaponData> DecodeMotions(const std::vector<std::uint8_t>&, std::string*);
+template std::optional<ObjMoveVelocityData> DecodeMotions(const std::vector<std::uint8_t>&, std::string*);
+template std::optional<CustomBeHitData> DecodeMotions(const std::vector<std::uint8_t>&, std::string*);
+
 std::vector<std::uint8_t> Encode(const PaletteData& palette) {
     return EncodeAsset(palette);
 }

@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "data/ActionWeaponData.h"
 #include "data/AudioClipData.h"
 #include "data/GameLevelConf.h"
 #include "data/GoableData.h"
 #include "data/HeroConfData.h"
 #include "data/LanguageData.h"
+#include "data/ObjMoveVelocityData.h"
 #include "data/PaletteData.h"
 #include "data/SceneConfData.h"
 #include "data/UseAssetsData.h"
@@ -42,6 +44,12 @@ std::optional<AudioClipData> DecodeAudioClipData(const std::vector<std::uint8_t>
 // A unit's effect records, an entry of their own kind (`UsedAssetsData::kAssetType`) named by the templates.
 std::vector<std::uint8_t> Encode(const UsedAssetsData& effects);
 std::optional<UsedAssetsData> DecodeUsedAssetsData(const std::vector<std::uint8_t>& bytes, std::string* error);
+// The motion and hit records of units and spawned objects, each an entry of its own kind (`T::kAssetType`) named
+// by the templates: PlayerActionData, ActionWeaponData, ObjMoveVelocityData and CustomBeHitData.
+template <class T>
+std::vector<std::uint8_t> EncodeMotions(const T& record);
+template <class T>
+std::optional<T> DecodeMotions(const std::vector<std::uint8_t>& bytes, std::string* error);
 // The palette a bundle brings, as its entry "PaletteData".
 inline constexpr const char* kPaletteDataName = "PaletteData";
 std::vector<std::uint8_t> Encode(const PaletteData& palette);

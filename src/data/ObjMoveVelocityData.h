@@ -2,7 +2,9 @@
 // Movements by id for spawned objects (projectiles, explosions, traps' moving parts) with the hit each deals,
 // and custom hit reactions by skill id.
 #include <boost/describe/class.hpp>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/ActionWeaponData.h"
@@ -17,6 +19,11 @@ struct ObjMoveVelocitys {
 BOOST_DESCRIBE_STRUCT(ObjMoveVelocitys, (), (id, desc, velocitySets, hitSetting))
 
 struct ObjMoveVelocityData {
+    static constexpr std::string_view kAssetType = "ObjMoveVelocityData";
+    static std::shared_ptr<const ObjMoveVelocityData> Decode(const engine::BundleEntry& entry) {
+        return DecodeMotionEntry<ObjMoveVelocityData>(entry);
+    }
+
     std::vector<ObjMoveVelocitys> playerDatas;
     std::vector<ObjMoveVelocitys> enemyDatas;
     std::vector<ObjMoveVelocitys> itemDatas;
@@ -43,6 +50,11 @@ struct BeHitData {
 BOOST_DESCRIBE_STRUCT(BeHitData, (), (skillId, hitType, list))
 
 struct CustomBeHitData {
+    static constexpr std::string_view kAssetType = "CustomBeHitData";
+    static std::shared_ptr<const CustomBeHitData> Decode(const engine::BundleEntry& entry) {
+        return DecodeMotionEntry<CustomBeHitData>(entry);
+    }
+
     std::vector<BeHitData> beHitDatas;
     bool FindBeHitDataBySkillId(int skillId, BeHitData& data) const;
     friend bool operator==(const CustomBeHitData&, const CustomBeHitData&) = default;

@@ -182,13 +182,16 @@ void DevSceneSetup::GiveRecords() {
     DataManager* data = DataManager::Instance();
     hitSkill_ = data && hitSkillId ? data->GetBaseSkillBySkillId(hitSkillId, 1, true) : nullptr;
     const auto& skill = hitSkill_;
-    auto motions = std::make_shared<ObjMoveVelocityData>();
-    motions->scenePropDatas = propMotions;
-    for (ObjMoveVelocitys& record : motions->scenePropDatas) {
-        if (skill) record.hitSetting.skillUniqueId = skill->uniqueId;
+    // The records' hits deal the scene's skill instance, known only now.
+    auto motions =
+        propMotions ? std::make_shared<ObjMoveVelocityData>(*propMotions) : std::make_shared<ObjMoveVelocityData>();
+    for (auto* records : {&motions->playerDatas, &motions->enemyDatas, &motions->itemDatas, &motions->skillDatas,
+                          &motions->scenePropDatas}) {
+        for (ObjMoveVelocitys& record : *records) {
+            if (skill) record.hitSetting.skillUniqueId = skill->uniqueId;
+        }
     }
-    motions->skillDatas = motions->scenePropDatas;
-    if (PublicDataManager* registry = PublicDataManager::Instance; registry && !propMotions.empty())
+    if (PublicDataManager* registry = PublicDataManager::Instance; registry && propMotions)
         registry->objMoveVelocityData = motions;
     for (BaseTrap* trap : SceneRoot().GetComponentsInChildren<BaseTrap>(true)) {
         trap->data = motions;

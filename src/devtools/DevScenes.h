@@ -51,8 +51,8 @@ public:
     std::string levelScene;
     // The actions every enemy of the scene may choose from.
     ActionData enemyActions;
-    // The motion records of the scene's traps and shots, by id.
-    std::vector<ObjMoveVelocitys> propMotions;
+    // The motion records of the scene's traps and shots, by id: a set of the bundles.
+    std::shared_ptr<const ObjMoveVelocityData> propMotions;
     // The skill whose hits the records deal.
     int hitSkillId = 0;
     // Where the scene's hero stands on the level scene's grid, as the selected unit of a battle.

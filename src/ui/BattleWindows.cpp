@@ -38,9 +38,12 @@ constexpr const char* kTurnSound = "sound/turn_start.wav";
 constexpr float kPortraitSize = 150.0f;
 constexpr float kPointsSize = 150.0f;
 constexpr float kSpeedButton = 96.0f;
-// The relic bar: two rows of icons.
-constexpr int kRelicIcons = 18;
-constexpr float kRelicIcon = 88.0f;
+// The round and the game speed, right of the portrait; the relic bar starts an edge's width after it.
+constexpr float kRoundPanelWidth = 540.0f;
+// The relic bar: two rows of nine icons, which end short of the settings button on a 16:10 screen.
+constexpr int kRelicColumns = 9;
+constexpr int kRelicIcons = 2 * kRelicColumns;
+constexpr float kRelicIcon = 80.0f;
 constexpr float kRelicSpacing = 8.0f;
 
 // The portraits of the selected unit that is not a hero: the default one (nothing selected, a pet or a figure of no
@@ -207,7 +210,7 @@ WindowsAction& BuildWindowsAction(Object& canvas) {
             Panel()
                 .Name("RoundPanel")
                 .Anchor({0, 0})
-                .Size(540, 110)
+                .Size(kRoundPanelWidth, 110)
                 .At(kEdge * 2 + kPortraitSize, kEdge + 20)
                 .Children(Label("", TextRole::Heading).Name("Turn").Fill({24, 0, 300, 0}),
                           Button("<", Call(root, &WindowsAction::Previous), ButtonRole::Quiet)
@@ -311,8 +314,8 @@ WindowsAction& BuildWindowsAction(Object& canvas) {
 WindowsRelics& BuildWindowsRelics(Object& canvas) {
     Object& root = Group("WindowsRelics")
                        .Anchor({0, 0})
-                       .Size(900, 2 * kRelicIcon + kRelicSpacing)
-                       .At(kEdge * 3 + kPortraitSize + 470, kEdge + 20)
+                       .Size(kRelicColumns * (kRelicIcon + kRelicSpacing), 2 * kRelicIcon + kRelicSpacing)
+                       .At(kEdge * 3 + kPortraitSize + kRoundPanelWidth, kEdge + 20)
                        .Build(canvas);
     Node icons = Grid({kRelicIcon, kRelicIcon}, {kRelicSpacing, kRelicSpacing}).Name("Main").Fill();
     for (int i = 0; i < kRelicIcons; ++i)

@@ -1,5 +1,8 @@
 // The development scenes, opened from the packed game as `--scene NAME` opens them: each stands with its units,
 // records and panel buttons, and its panels act on what it holds.
+#include <algorithm>
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "actors/PublicDataManager.h"
@@ -336,6 +339,89 @@ TEST(DevScenes, TheArenasHeroPullsItsLeversRidesTheLiftAndIsHurtByEachTrap) {
         arena.Hold(Inputs{}, 1.0f);
         EXPECT_LT(arena.Hp(), hp) << trap;
     }
+}
+
+// The arena's hero climbs its ladder and, climbing down past its foot, lets go with the ladder's bottom point as
+// the pose it leaves towards, standing again.
+TEST(DevScenes, TheArenasHeroClimbsDownOffItsLadderAtTheBottomPoint) {
+    ArenaRun arena;
+    ASSERT_NE(arena.hero, nullptr);
+    arena.ai->enableAI = false;
+    const engine::Object* ladder = Named(*arena.run.world, "Ladder");
+    const engine::Object* bottom = ladder ? ladder->FindChild("bottom") : nullptr;
+    ASSERT_TRUE(ladder && bottom);
+    arena.MoveHeroTo(ladder->transform().position().x);
+    Inputs climb;
+    climb.Climb = true;
+    arena.Hold(climb, kFrame);
+    arena.Hold(Inputs{}, 0.4f);
+    ASSERT_EQ(arena.hero->CurrentCharacterState, CharacterState::Climbing);
+    Inputs up;
+    up.MoveAxisUp = 1;
+    arena.Hold(up, 0.5f);
+    Inputs down;
+    down.MoveAxisUp = -1;
+    arena.Hold(down, 2.0f);
+    EXPECT_EQ(arena.hero->CurrentCharacterState, CharacterState::Idle);
+    EXPECT_EQ(arena.hero->_climbingState(), NewCharacterController::ClimbingState::DeAnchoring);
+    const glm::vec3 target = arena.hero->_ladderTargetPosition;
+    EXPECT_LT(glm::distance(target, bottom->transform().position()), 1e-3f) << "towards the bottom point";
+}
+
+// The swinging trap's blade swings from side to side on its own while its hidden switch is untouched, and the
+// switch still sets the trap off: the blade's swing does not make it harmful.
+TEST(DevScenes, TheArenasSwingingTrapSwingsItsBladeAndOnlyItsSwitchArmsIt) {
+    ArenaRun arena;
+    ASSERT_NE(arena.hero, nullptr);
+    arena.ai->enableAI = false;
+    const auto* trap = Named(*arena.run.world, "SwingTrap")->GetComponent<AnimTrap>();
+    const engine::Object* blade = Named(*arena.run.world, "SwingTrap")->FindChild("look");
+    ASSERT_TRUE(trap && blade);
+    float left = 0;
+    float right = 0;
+    for (float done = 0; done < 1.7f; done += kFrame) {
+        arena.Hold(Inputs{}, kFrame);
+        left = std::min(left, blade->transform().localPosition().x);
+        right = std::max(right, blade->transform().localPosition().x);
+    }
+    EXPECT_LT(left, -0.5f);
+    EXPECT_GT(right, 0.5f);
+    EXPECT_EQ(trap->operateState, OperateState::None) << "swinging, but not set off";
+    arena.MoveHeroTo(Named(*arena.run.world, "SwingSwitch")->transform().position().x);
+    EXPECT_EQ(trap->operateState, OperateState::Doing) << "the switch sets it off";
+}
+
+// A trap's bite pushes the arena's hero away from it by the hit reaction the managers' records give a tap, and
+// the goblin's blows push him back by the steps the goblin's records give its victims; without them he would
+// stand still.
+TEST(DevScenes, TheArenasHeroIsPushedByATrapsBiteAndByTheGoblinsBlow) {
+    {
+        ArenaRun arena;
+        ASSERT_NE(arena.hero, nullptr);
+        arena.ai->enableAI = false;
+        arena.hero->GetBaseUnit()->ReplaceStatAttr(AttrConstan::HP, 1000);
+        const float trap = Named(*arena.run.world, "SpikeTrap")->transform().position().x;
+        arena.hero->SetPosition({trap, 0, 0});
+        float farthest = 0;
+        for (float done = 0; done < 1.0f; done += kFrame) {
+            arena.Hold(Inputs{}, kFrame);
+            farthest = std::max(farthest, std::fabs(arena.hero->transform().position().x - trap));
+        }
+        EXPECT_GT(farthest, 0.1f) << "pushed off the spikes";
+    }
+    ArenaRun arena;
+    ASSERT_NE(arena.hero, nullptr);
+    arena.hero->GetBaseUnit()->ReplaceStatAttr(AttrConstan::HP, 1000);
+    const float start = arena.hero->transform().position().x;
+    float farthest = 0;
+    for (float done = 0; done < 4.0f && arena.Hp() >= 1000; done += kFrame)
+        arena.Hold(Inputs{}, kFrame);
+    ASSERT_LT(arena.Hp(), 1000) << "the goblin struck";
+    for (float done = 0; done < 0.5f; done += kFrame) {
+        arena.Hold(Inputs{}, kFrame);
+        farthest = std::max(farthest, start - arena.hero->transform().position().x);
+    }
+    EXPECT_GT(farthest, 0.1f) << "pushed back, away from the goblin";
 }
 
 // The gate's lever shows its hint while the hero stands in reach and throws its handle over when pulled; once the

@@ -1,5 +1,7 @@
 // The packer's assets and the rules between tables and clips: templates are composed from includes and tile
 // grids, and a card that would hang a battle or do nothing is refused with its file and line.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -280,6 +282,18 @@ TEST(PackerAssets, NamesOfMissingAssetsAndMaterialsAreRefusedAtTheirLine) {
          "field [units[1].templateName]: there is no template called [Sprak]"},
         {R"({"type": "ObjBullet", "fields": {"explosionTemplates": ["OtherScene"]}})",
          "there is no template called [OtherScene]"},
+        // Sets of records that the content's YAML sections define.
+        {R"({"type": "NewCharacterController", "fields": {"usedAssetsData": "UnitEffects",
+           "playerActionData": "HeroActions"}})",
+         ""},
+        {R"({"type": "NewCharacterController", "fields": {"playerActionData": "HeroActoins"}})",
+         "Board.json:2: Template [Board], object [Board], component [NewCharacterController], field "
+         "[playerActionData]: there is no PlayerActionData called [HeroActoins]"},
+        {R"({"type": "EnemyCharacterController", "fields": {"actWeaponData": "HeroActions"}})",
+         "field [actWeaponData]: there is no ActionWeaponData called [HeroActions]"},
+        {R"({"type": "DevSceneSetup", "fields": {"propMotions": "ArenaMotions"}})", ""},
+        {R"({"type": "DevSceneSetup", "fields": {"propMotions": "ArenaMotoins"}})",
+         "field [propMotions]: there is no ObjMoveVelocityData called [ArenaMotoins]"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fields);
@@ -287,6 +301,8 @@ TEST(PackerAssets, NamesOfMissingAssetsAndMaterialsAreRefusedAtTheirLine) {
         content.palettes["gameassets"].materials.push_back({.name = "figure"});
         content.palettes["Scene1"].materials.push_back({.name = "tile walk"});
         content.palettes["Scene2"].materials.push_back({.name = "fen tile walk"});
+        content.motions.places["PlayerActionData"]["HeroActions"] = {};
+        content.motions.places["ObjMoveVelocityData"]["ArenaMotions"] = {};
         pack::ContentAssets assets;
         assets.files.push_back(Asset("Spark", "template", R"({"name": "Spark"})"));
         assets.files.push_back(Asset("OtherScene", "template", R"({"name": "OtherScene"})", "Scene2"));
@@ -300,6 +316,29 @@ TEST(PackerAssets, NamesOfMissingAssetsAndMaterialsAreRefusedAtTheirLine) {
             EXPECT_NE(diagnostics.Text().find(c.expected), std::string::npos) << diagnostics.Text();
         }
     }
+}
+
+// The three level scenes take their targeting arrow's look, a body and a head, from the one arrow template.
+TEST(PackerAssets, EveryLevelSceneComposesItsTargetingArrowFromTheOneTemplate) {
+    pack::Content content;
+    pack::ContentAssets assets;
+    pack::Diagnostics diagnostics;
+    ASSERT_TRUE(pack::CheckAll(std::string(LANTERNS_SOURCE_DIR) + "/content", content, assets, diagnostics))
+        << diagnostics.Text();
+    int scenes = 0;
+    for (const auto& file : assets.files) {
+        if (file.type != "scene" || file.name.rfind("Scene", 0) != 0) continue;
+        ++scenes;
+        const auto& objects = file.json["objects"];
+        const auto arrow = std::find_if(objects.begin(), objects.end(),
+                                        [](const auto& node) { return node.value("name", "") == "TargetingArrow"; });
+        ASSERT_NE(arrow, objects.end()) << file.name;
+        std::vector<std::string> parts;
+        for (const auto& child : (*arrow)["children"])
+            parts.push_back(child.value("name", ""));
+        EXPECT_EQ(parts, (std::vector<std::string>{"Body", "Head"})) << file.name;
+    }
+    EXPECT_EQ(scenes, 3);
 }
 
 TEST(PackerAssets, TheGamesOwnContentHasNoProblems) {

@@ -6,14 +6,17 @@
 #include "cards/view/HandScene.h"
 #include "engine/assets/asset_catalog.h"
 #include "engine/assets/bundle.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/core/log.h"
 #include "engine/platform/settings.h"
 #include "engine/temp_folder.h"
+#include "ui/BattleWindows.h"
 #include "ui/CardGameBattleUIManager.h"
 #include "ui/HealthBar.h"
 #include "ui/HudCounters.h"
 #include "ui/WindowsPile.h"
+#include "ui/WindowsRelics.h"
 #include "ui/front/FrontWindows.h"
 #include "ui/front/WindowsSetting.h"
 
@@ -70,6 +73,40 @@ TEST_F(BattleHudTest, TheSettingsButtonOpensAndClosesTheSettings) {
     EXPECT_TRUE(settings.gameObject().activeSelf());
     scene.bar->OpenSetting();
     EXPECT_FALSE(settings.gameObject().activeSelf());
+}
+
+// The round panel with the speed buttons, the relic icons and the settings button take their own places on the
+// top of the screen: on a 16:10, a 16:9 and a 20:9 screen no two of them overlap.
+TEST_F(BattleHudTest, TheRoundPanelTheRelicsAndTheSettingsKeepApartOnEveryScreen) {
+    engine::Object& canvasObject = *scene.bar->gameObject().parent();
+    WindowsRelics& relics = BuildWindowsRelics(canvasObject);
+    scene.bar->Open();
+    relics.gameObject().SetActive(true);
+    std::vector<std::pair<std::string, const engine::ui::RectTransform*>> parts;
+    const auto add = [&parts](const engine::Object* object, const std::string& name) {
+        ASSERT_NE(object, nullptr) << name;
+        parts.emplace_back(name, object->GetComponent<engine::ui::RectTransform>());
+    };
+    const engine::Object* main = scene.bar->gameObject().FindChild("Main");
+    ASSERT_NE(main, nullptr);
+    add(main->FindChild("RoundPanel"), "the round panel");
+    add(main->FindChild("Settings"), "the settings button");
+    for (const engine::Object* icon : relics.main->children())
+        add(icon, icon->name());
+    for (const glm::vec2 screen : {glm::vec2(1920, 1200), glm::vec2(1280, 720), glm::vec2(2400, 1080)}) {
+        engine::ui::CanvasSystem::Current().SetScreenSize(screen);
+        scene.Run(kFrame);
+        for (std::size_t a = 0; a < parts.size(); ++a) {
+            for (std::size_t b = a + 1; b < parts.size(); ++b) {
+                const engine::Rect one = parts[a].second->canvasRect();
+                const engine::Rect two = parts[b].second->canvasRect();
+                const bool apart = one.x + one.width <= two.x || two.x + two.width <= one.x ||
+                                   one.y + one.height <= two.y || two.y + two.height <= one.y;
+                EXPECT_TRUE(apart) << screen.x << "x" << screen.y << ": " << parts[a].first << " overlaps "
+                                   << parts[b].first;
+            }
+        }
+    }
 }
 
 TEST_F(BattleHudTest, HealthBarFillsByHitPointsAndHidesItsRingAtZero) {

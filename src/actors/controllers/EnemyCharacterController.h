@@ -109,7 +109,7 @@ public:
     BaseAI* baseAI = nullptr;
 
     BOOST_DESCRIBE_CLASS(EnemyCharacterController, (),
-                         (roleId, IsStatic, collisionManager, usedAssetsData, sceneId, Motor, controller,
+                         (roleId, IsStatic, collisionManager, usedAssetsData, actWeaponData, sceneId, Motor, controller,
                           GravityByFloating, OrientationSharpness, IgnoredColliders, OrientTowardsGravity, Gravity,
                           lookVector),
                          (), ())

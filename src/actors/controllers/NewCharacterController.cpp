@@ -44,7 +44,7 @@ engine::Routine GetUpRoutine(engine::Handle<NewCharacterController> self, std::s
 
 }  // namespace
 
-NewCharacterController::NewCharacterController() : playerActionData(std::make_shared<PlayerActionData>()) {}
+NewCharacterController::NewCharacterController() = default;
 
 // A copy takes the template fields and starts with fresh motion and step state.
 NewCharacterController::NewCharacterController(const NewCharacterController& other)

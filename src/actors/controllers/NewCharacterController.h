@@ -114,7 +114,7 @@ public:
 
     // Template fields.
     // The hero's animation data; an empty asset unless the template brings one.
-    std::shared_ptr<PlayerActionData> playerActionData;
+    std::shared_ptr<const PlayerActionData> playerActionData;
     AttackType CurrentAttackType = AttackType::None;
     engine::Handle<PlayerController> controller;
     float RunStartTime = 0.1f;
@@ -164,9 +164,9 @@ public:
     void _climbingState(ClimbingState state);
 
     BOOST_DESCRIBE_CLASS(NewCharacterController, (),
-                         (roleId, IsStatic, collisionManager, usedAssetsData, sceneId, Motor, controller, RunStartTime,
-                          StableMovementSharpness, OrientationSharpness, AirAccelerationSpeed, Drag,
-                          JumpPreGroundingGraceTime, JumpPostGroundingGraceTime, ClimbingSpeed, AnchoringDuration,
+                         (roleId, IsStatic, collisionManager, usedAssetsData, playerActionData, sceneId, Motor,
+                          controller, RunStartTime, StableMovementSharpness, OrientationSharpness, AirAccelerationSpeed,
+                          Drag, JumpPreGroundingGraceTime, JumpPostGroundingGraceTime, ClimbingSpeed, AnchoringDuration,
                           InteractionLayer, IgnoredColliders, OrientTowardsGravity, Gravity, MeshRoot),
                          (), ())
 

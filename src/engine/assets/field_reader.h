@@ -289,9 +289,14 @@ bool ReadField(const Json& json, T& out, std::string_view field, FieldReadContex
             context.Error(field, Format("expected the name of an asset, found {0}", detail::Quoted(json)));
             return false;
         }
-        // Nothing is mounted while content is only checked; the packer checks the names itself.
-        if (context.checking()) return true;
         const std::string name = json.get<std::string>();
+        // Nothing is mounted while content is only checked; the packer checks the names itself.
+        if (context.checking()) {
+            if constexpr (!std::is_same_v<Target, AudioClip>) {
+                if (!name.empty()) context.NoteAsset(std::string(field), std::string(AssetKind<Target>::kType), name);
+            }
+            return true;
+        }
         if constexpr (std::is_same_v<Target, AudioClip>) {
             out = AudioLibrary::Load(name);
         } else {

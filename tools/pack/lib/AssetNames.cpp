@@ -46,6 +46,9 @@ public:
 private:
     bool Exists(std::string_view type, const std::string& name, const std::string& bundle) const {
         if (type == kPicture) return PictureExists(content_.folder, name);
+        // The effect rules name a missing set of effect records, with the records they check.
+        if (type == UsedAssetsData::kAssetType) return true;
+        if (content_.motions.Has(type, name)) return true;
         // A scene's templates are found by the same name as those of "gameassets".
         return std::any_of(assets_.files.begin(), assets_.files.end(), [&](const AssetFile& file) {
             const bool sameKind = file.type == type || (type == engine::Template::kAssetType && file.type == "scene");

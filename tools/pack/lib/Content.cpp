@@ -114,6 +114,43 @@ bool ReadAssetSection(const std::string& section, const std::pair<YAML::Node, YA
     return false;
 }
 
+// Sets of records of one kind by name, each a mapping of the record's fields.
+template <class Record>
+void ReadNamedSets(const YAML::Node& node, YamlFields& fields, std::string_view kind,
+                   std::map<std::string, Record, std::less<>>& sets, MotionSets& motions) {
+    const std::string section(kind);
+    if (!node.IsMap()) {
+        fields.Fail(node, section + " is a mapping from a set's name to its records");
+        return;
+    }
+    fields.UniqueKeys(node);
+    for (const auto& set : node) {
+        const auto name = set.first.as<std::string>();
+        if (sets.contains(name)) {
+            fields.Fail(set.first, "the " + section + " " + name + " are given twice");
+            continue;
+        }
+        fields.Read(set.second, sets[name]);
+        motions.places[section][name] = Where(fields.File(), set.first);
+    }
+}
+
+bool ReadMotionSection(const std::string& section, const YAML::Node& node, YamlFields& fields, Content& content) {
+    MotionSets& motions = content.motions;
+    if (section == PlayerActionData::kAssetType) {
+        ReadNamedSets(node, fields, PlayerActionData::kAssetType, motions.heroActions, motions);
+    } else if (section == ActionWeaponData::kAssetType) {
+        ReadNamedSets(node, fields, ActionWeaponData::kAssetType, motions.enemyActions, motions);
+    } else if (section == ObjMoveVelocityData::kAssetType) {
+        ReadNamedSets(node, fields, ObjMoveVelocityData::kAssetType, motions.objectMotions, motions);
+    } else if (section == CustomBeHitData::kAssetType) {
+        ReadNamedSets(node, fields, CustomBeHitData::kAssetType, motions.hitReactions, motions);
+    } else {
+        return false;
+    }
+    return true;
+}
+
 // Sets of unit effect records by name; the places of their role entries and records are kept for the checks.
 void ReadUnitEffects(const YAML::Node& node, YamlFields& fields, Content& content) {
     if (!node.IsMap()) {
@@ -219,6 +256,7 @@ void ReadContentText(const std::string& text, const std::string& file, Content& 
             }
         } else if (section == kUnitEffects) {
             ReadUnitEffects(pair.second, fields, content);
+        } else if (ReadMotionSection(section, pair.second, fields, content)) {
         } else if (ReadAssetSection(section, pair, fields, content)) {
         } else if (section == kUnlocks) {
             UnLockSet unlocks;
@@ -230,6 +268,11 @@ void ReadContentText(const std::string& text, const std::string& file, Content& 
             fields.Fail(pair.first, "unknown section " + section);
         }
     }
+}
+
+bool MotionSets::Has(std::string_view kind, std::string_view name) const {
+    const auto sets = places.find(kind);
+    return sets != places.end() && sets->second.contains(name);
 }
 
 int Content::LayoutCount() const {

@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "data/ActionWeaponData.h"
 #include "data/AudioClipData.h"
 #include "data/GameLevelConf.h"
 #include "data/GoableData.h"
 #include "data/HeroConfData.h"
 #include "data/LanguageData.h"
+#include "data/ObjMoveVelocityData.h"
 #include "data/PaletteData.h"
 #include "data/SceneConfData.h"
 #include "data/UseAssetsData.h"
@@ -22,6 +24,19 @@ struct UnitEffectPlaces {
     Location set;
     std::vector<Location> roles;
     std::vector<std::vector<Location>> records;
+};
+
+// Sets of motion and hit records by the name the templates give them, each an entry of "gameassets" of its
+// record's kind: heroes' animation data, enemies' animation data, spawned objects' motions, custom hit reactions.
+struct MotionSets {
+    std::map<std::string, PlayerActionData, std::less<>> heroActions;
+    std::map<std::string, ActionWeaponData, std::less<>> enemyActions;
+    std::map<std::string, ObjMoveVelocityData, std::less<>> objectMotions;
+    std::map<std::string, CustomBeHitData, std::less<>> hitReactions;
+    // Where each set was written, by kind and then by name.
+    std::map<std::string, std::map<std::string, Location, std::less<>>, std::less<>> places;
+
+    bool Has(std::string_view kind, std::string_view name) const;
 };
 
 struct Content {
@@ -44,6 +59,7 @@ struct Content {
     // The units' effect records by the name the templates give them, each an entry of "gameassets".
     std::map<std::string, UsedAssetsData, std::less<>> unitEffects;
     std::map<std::string, UnitEffectPlaces, std::less<>> unitEffectPlaces;
+    MotionSets motions;
     // Palettes by the bundle that brings them: "gameassets" or a scene's name.
     std::map<std::string, PaletteData, std::less<>> palettes;
     // The folder the content was read from; pictures are named relative to it.

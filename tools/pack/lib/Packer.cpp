@@ -91,10 +91,21 @@ PackResult RoundTripThroughDatabase(const Content& content, const std::string& d
     return {true, {}};
 }
 
+template <class Record>
+void AddMotionEntries(const std::map<std::string, Record, std::less<>>& sets,
+                      std::vector<engine::BundleEntry>& entries) {
+    for (const auto& [name, record] : sets)
+        entries.push_back({name, std::string(Record::kAssetType), game_data::EncodeMotions(record)});
+}
+
 std::vector<engine::BundleEntry> UnitEffectEntries(const Content& content) {
     std::vector<engine::BundleEntry> entries;
     for (const auto& [name, effects] : content.unitEffects)
         entries.push_back({name, std::string(UsedAssetsData::kAssetType), game_data::Encode(effects)});
+    AddMotionEntries(content.motions.heroActions, entries);
+    AddMotionEntries(content.motions.enemyActions, entries);
+    AddMotionEntries(content.motions.objectMotions, entries);
+    AddMotionEntries(content.motions.hitReactions, entries);
     return entries;
 }
 

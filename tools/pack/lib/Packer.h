@@ -27,7 +27,8 @@ PackResult Pack(const std::string& contentFolder, const std::string& outFolder, 
 // The tables as the game will load them: written to the database at `databasePath` and read back.
 PackResult RoundTripThroughDatabase(const Content& content, const std::string& databasePath, GoableData& tables);
 
-// The units' sets of effect records as entries of "gameassets", named as the templates name them.
+// The units' sets of effect records and the sets of motion and hit records as entries of "gameassets", named as
+// the templates name them.
 std::vector<engine::BundleEntry> UnitEffectEntries(const Content& content);
 
 // The three data assets as the bundle "Data/gamedata", scrambled.
