@@ -40,10 +40,11 @@ constexpr float kPointsSize = 150.0f;
 constexpr float kSpeedButton = 96.0f;
 // The round and the game speed, right of the portrait; the relic bar starts an edge's width after it.
 constexpr float kRoundPanelWidth = 540.0f;
-// The relic bar: two rows of nine icons, which end short of the settings button on a 16:10 screen.
-constexpr int kRelicColumns = 9;
+// The relic bar: two rows of eight icons of a full touch size, which end short of the settings button on a 16:10
+// screen.
+constexpr int kRelicColumns = 8;
 constexpr int kRelicIcons = 2 * kRelicColumns;
-constexpr float kRelicIcon = 80.0f;
+constexpr float kRelicIcon = 88.0f;
 constexpr float kRelicSpacing = 8.0f;
 
 // The portraits of the selected unit that is not a hero: the default one (nothing selected, a pet or a figure of no

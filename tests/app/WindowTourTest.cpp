@@ -89,18 +89,6 @@ constexpr float kTipSeconds = 30.0f;
 // The map events of a level looked through for one with an option for a single hero.
 constexpr int kEventsLooked = 50;
 
-// Where one window's text or control runs into another window's and the fault is known, to be mended in the
-// window that draws in front: the pair is not checked until then.
-struct KnownOverlap {
-    const char* where;
-    const char* front;
-    const char* back;
-    const char* reason;
-};
-constexpr KnownOverlap kKnownOverlaps[] = {
-    {"battle", "WindowsAction", "WindowsRelics", "the bar's game speed panel lies over the first relic"},
-};
-
 struct Look {
     const char* name;
     int language;
@@ -399,14 +387,6 @@ private:
         return seen;
     }
 
-    static bool KnownToOverlap(const std::string& where, const engine::Object& a, const engine::Object& b) {
-        return std::any_of(std::begin(kKnownOverlaps), std::end(kKnownOverlaps), [&](const KnownOverlap& known) {
-            const bool pair = (a.name() == known.front && b.name() == known.back) ||
-                              (a.name() == known.back && b.name() == known.front);
-            return pair && where == known.where;
-        });
-    }
-
     // No text or control of the window runs into one of another window shown with it: the bars over the map or
     // the battle, the battle's bar beside its relics, a window that leaves the bars in view.
     static void ExpectNoWindowRunsIntoAnother(const engine::Object& window, const std::string& where) {
@@ -415,7 +395,7 @@ private:
         if (!canvas || WindowOf(&window) != &window) return;
         const std::vector<Footprint> mine = InView(window, *canvas);
         for (const engine::Object* other : canvas->gameObject().children()) {
-            if (other == &window || !other->activeInHierarchy() || KnownToOverlap(where, window, *other)) continue;
+            if (other == &window || !other->activeInHierarchy()) continue;
             for (const Footprint& b : InView(*other, *canvas)) {
                 for (const Footprint& a : mine) {
                     const auto both = Overlap(a.rect, b.rect);
