@@ -72,19 +72,6 @@ constexpr glm::vec2 kBadgeCorner{16.0f, 16.0f};
 constexpr const char* kEnemyPortrait = "pictures/ui/portrait_normal.svg";
 constexpr const char* kDefaultPortrait = "pictures/ui/portrait_default.svg";
 
-struct Look {
-    const char* name;
-    int language;
-    int width;
-    int height;
-
-    friend void PrintTo(const Look& look, std::ostream* out) { *out << look.name; }
-};
-
-bool Shown(const engine::Component* window) {
-    return window && window->gameObject().activeInHierarchy();
-}
-
 const engine::Camera* CardCamera() {
     const FllowCamera* rig = FllowCamera::Instance;
     return rig ? rig->cardCamera.get() : nullptr;

@@ -36,10 +36,6 @@ namespace {
 
 constexpr float kFrame = 1.0f / 30.0f;
 
-bool Shown(const engine::Component* window) {
-    return window && window->gameObject().activeInHierarchy();
-}
-
 // One start of the program on the test's save folder, brought to the title.
 class Start {
 public:

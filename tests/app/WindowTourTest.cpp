@@ -89,19 +89,6 @@ constexpr float kTipSeconds = 30.0f;
 // The map events of a level looked through for one with an option for a single hero.
 constexpr int kEventsLooked = 50;
 
-struct Look {
-    const char* name;
-    int language;
-    int width;
-    int height;
-
-    friend void PrintTo(const Look& look, std::ostream* out) { *out << look.name; }
-};
-
-bool Shown(const engine::Component* window) {
-    return window && window->gameObject().activeInHierarchy();
-}
-
 // One start of the packed game on a fresh save folder, laid out for one screen in one language, brought to the
 // title; the player taps it like a person would.
 class Tour {

@@ -3,10 +3,13 @@
 // program, and the persistent data folder that a boot points at the test's own saves is put back afterwards.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "app/ComponentTable.h"
 #include "engine/platform/paths.h"
+#include "engine/world/component.h"
+#include "engine/world/object.h"
 #include "run/PlayerManager.h"
 #include "ui/front/WindowsSelectTeam.h"
 
@@ -33,4 +36,19 @@ inline void ConfirmFirstThreeHeroes() {
     }
     WindowsSelectTeam::Instance->gameObject().SetActive(false);
     run->NewGame();
+}
+
+// One screen and language that a booted test is run at.
+struct Look {
+    const char* name;
+    int language;
+    int width;
+    int height;
+
+    friend void PrintTo(const Look& look, std::ostream* out) { *out << look.name; }
+};
+
+// Whether a window is on screen: it and every object above it are active.
+inline bool Shown(const engine::Component* window) {
+    return window && window->gameObject().activeInHierarchy();
 }
