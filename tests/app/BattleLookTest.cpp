@@ -6,9 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <random>
 #include <string>
 
@@ -26,27 +23,21 @@
 #include "data/AttrConstan.h"
 #include "data/DataManager.h"
 #include "data/PositionConvert.h"
-#include "engine/assets/asset_catalog.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/core/format.h"
 #include "engine/platform/input.h"
-#include "engine/platform/paths.h"
-#include "engine/platform/settings.h"
-#include "engine/platform/window.h"
 #include "engine/render/camera.h"
-#include "engine/render/presenter.h"
 #include "engine/render/renderers.h"
-#include "engine/temp_folder.h"
 #include "engine/world/object.h"
 #include "engine/world/world.h"
 #include "playtest/BattlePolicy.h"
 #include "playtest/BattleSight.h"
-#include "playtest/Session.h"
 #include "playtest/Touch.h"
 #include "run/PlayerManager.h"
 #include "run/windows/WindowsGaming.h"
+#include "support/BootedGame.h"
 #include "support/BootingTest.h"
 #include "ui/HudCounters.h"
 #include "ui/WindowsAction.h"
@@ -60,8 +51,7 @@ namespace {
 using playtest::Screen;
 using playtest::Tappable;
 
-constexpr int kBootFrames = 300;
-constexpr float kStuckSeconds = 600.0f;
+constexpr int kBootFrames = BootedGame::kBootFrames;
 // The interface's reference height, and the smallest text a phone reads on it.
 constexpr float kCanvasHeight = 1080.0f;
 constexpr float kSmallestText = 28.0f;
@@ -117,45 +107,21 @@ const engine::FloatingNumbers* FloatingTexts() {
 
 // One start of the packed game, brought into the first battle of a new journey, laid out for one screen in one
 // language; the player taps it like a person would.
-class Battle {
+class Battle : public BootedGame {
 public:
-    explicit Battle(const Look& look) : look_(look), player_(report_, kStuckSeconds) {
-        engine::Paths::SetPersistentDataPath(saves_.path().string());
-        engine::Settings::UseFile(saves_ / "settings.json");
-        if (const char* folder = std::getenv("LANTERNS_SHOTS")) OpenPictures(folder);
-        BootOptions options;
-        options.language = look.language;
-        session_.Start(Size(), options);
-        player_.SetWorld(session_.world.get());
-        for (int frame = 0; frame < kBootFrames && !Shown(WindowsStart::Instance); ++frame) {
-            session_.boot->Update();
-            session_.world->Tick(playtest::kFrameSeconds);
+    explicit Battle(const Look& look) : BootedGame(look) {
+        BootToTitle([this] {
             const WindowsLoading* loading = WindowsLoading::Instance;
             if (Shown(loading) && !firstLoading_) {
                 firstLoading_ = true;
                 firstLoadingShowedPicture_ = loading->image && loading->image->gameObject().activeInHierarchy();
                 See("loading_first");
             }
-        }
-        Wait(3.0f);
+        });
     }
-    ~Battle() {
-        presenter_.reset();
-        session_.boot.reset();
-        session_.world.reset();
-        engine::Assets::UnmountAll();
-        engine::Settings::UseFile({});
-    }
-    Battle(const Battle&) = delete;
-    Battle& operator=(const Battle&) = delete;
 
-    glm::vec2 Size() const { return {static_cast<float>(look_.width), static_cast<float>(look_.height)}; }
-    bool AtTitle() const { return !session_.boot->Failed() && Shown(WindowsStart::Instance); }
     bool FirstLoadingSeen() const { return firstLoading_; }
     bool FirstLoadingShowedPicture() const { return firstLoadingShowedPicture_; }
-    playtest::Player& player() { return player_; }
-    RunReport& report() { return report_; }
-    void Wait(float seconds) { player_.Wait(seconds); }
 
     // A new journey with the first three heroes, straight into its first battle, past the guide, until the
     // selected hero's hand lies dealt and still.
@@ -190,18 +156,6 @@ public:
                            [](const auto& card) { return card && card->interactable; });
     }
 
-    // Taps the frontmost control of that name in that window; false when the player cannot reach one.
-    bool Tap(const std::string& window, const std::string& name) {
-        LayOut();
-        for (const Tappable& control : Screen::Controls()) {
-            if (control.window == window && control.name == name) {
-                player_.Tap(control.screen);
-                return true;
-            }
-        }
-        return false;
-    }
-
     // Lays the screen out for another size, as a turned or resized window does.
     void Resize(glm::vec2 size) {
         engine::Screen::SetSize(size);
@@ -210,38 +164,9 @@ public:
         Wait(playtest::kFrameSeconds);
     }
 
-    void See(const std::string& what) {
-        if (!presenter_) return;
-        LayOut();
-        presenter_->Draw(*session_.world);
-        presenter_->SaveFrame((folder_ / engine::Format("{0}_{1}.png", what, look_.name)).string());
-    }
-
-    static void LayOut() {
-        for (engine::ui::Canvas* canvas : engine::ui::CanvasSystem::Current().ScreenCanvases())
-            canvas->UpdateLayout();
-    }
+    void See(const std::string& what) { SavePicture(what); }
 
 private:
-    void OpenPictures(const std::filesystem::path& folder) {
-        folder_ = folder;
-        std::filesystem::create_directories(folder_);
-        engine::WindowOptions options;
-        options.size = {look_.width, look_.height};
-        options.offscreen = true;
-        options.vsync = false;
-        std::string error;
-        presenter_ = engine::Presenter::Open(options, error);
-        EXPECT_TRUE(presenter_) << "no pictures: " << error;
-    }
-
-    Look look_;
-    engine::testing::TempFolder saves_;
-    RunReport report_;
-    playtest::Player player_;
-    playtest::Session session_;
-    std::filesystem::path folder_;
-    std::unique_ptr<engine::Presenter> presenter_;
     bool firstLoading_ = false;
     bool firstLoadingShowedPicture_ = true;
 };

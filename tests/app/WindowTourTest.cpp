@@ -9,10 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 
@@ -20,7 +17,6 @@
 #include "app/GameBoot.h"
 #include "data/AttrConstan.h"
 #include "data/DataManager.h"
-#include "engine/assets/asset_catalog.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/rect.h"
@@ -28,14 +24,8 @@
 #include "engine/canvas/scroll_view.h"
 #include "engine/canvas/ui_text.h"
 #include "engine/core/format.h"
-#include "engine/platform/paths.h"
-#include "engine/platform/settings.h"
-#include "engine/platform/window.h"
-#include "engine/render/presenter.h"
-#include "engine/temp_folder.h"
 #include "engine/world/object.h"
 #include "engine/world/world.h"
-#include "playtest/Session.h"
 #include "playtest/Touch.h"
 #include "run/MapEvent.h"
 #include "run/PlayerManager.h"
@@ -50,6 +40,7 @@
 #include "run/windows/WindowsStartBattle.h"
 #include "run/windows/WindowsStore.h"
 #include "run/windows/WindowsWin.h"
+#include "support/BootedGame.h"
 #include "support/BootingTest.h"
 #include "ui/WindowsAction.h"
 #include "ui/WindowsBattleTips.h"
@@ -70,9 +61,6 @@ namespace {
 using playtest::Screen;
 using playtest::Tappable;
 
-constexpr int kTitleFrames = 300;
-// Game seconds with nothing moving after which the player gives up; the tour never comes near it.
-constexpr float kStuckSeconds = 600.0f;
 // The play time of the won journeys in the history, one a page: under an hour, just over, and long.
 constexpr float kJourneySeconds[] = {2710.0f, 3725.0f, 9044.0f};
 // What each hero of the journeys gathered on the way: cards from its library (every third one upgraded) and
@@ -89,60 +77,10 @@ constexpr float kTipSeconds = 30.0f;
 // The map events of a level looked through for one with an option for a single hero.
 constexpr int kEventsLooked = 50;
 
-// One start of the packed game on a fresh save folder, laid out for one screen in one language, brought to the
-// title; the player taps it like a person would.
-class Tour {
+// The game brought to the title, whose windows are opened one by one and each held to the look's rules.
+class Tour : public BootedGame {
 public:
-    explicit Tour(const Look& look) : look_(look), player_(report_, kStuckSeconds) {
-        engine::Paths::SetPersistentDataPath(saves_.path().string());
-        engine::Settings::UseFile(saves_ / "settings.json");
-        BootOptions options;
-        options.language = look.language;
-        session_.Start({static_cast<float>(look.width), static_cast<float>(look.height)}, options);
-        player_.SetWorld(session_.world.get());
-        for (int frame = 0; frame < kTitleFrames && !Shown(WindowsStart::Instance); ++frame) {
-            session_.boot->Update();
-            session_.world->Tick(playtest::kFrameSeconds);
-        }
-        if (const char* folder = std::getenv("LANTERNS_SHOTS")) OpenPictures(folder);
-        Wait(3.0f);
-    }
-    ~Tour() {
-        presenter_.reset();
-        session_.boot.reset();
-        session_.world.reset();
-        engine::Assets::UnmountAll();
-        engine::Settings::UseFile({});
-    }
-    Tour(const Tour&) = delete;
-    Tour& operator=(const Tour&) = delete;
-
-    bool AtTitle() const { return !session_.boot->Failed() && Shown(WindowsStart::Instance); }
-    void Wait(float seconds) { player_.Wait(seconds); }
-
-    // Taps the frontmost control of that name in that window; false when the player cannot reach one.
-    bool Tap(const std::string& window, const std::string& name) {
-        LayOut();
-        for (const Tappable& control : Screen::Controls()) {
-            if (control.window == window && control.name == name) {
-                player_.Tap(control.screen);
-                return true;
-            }
-        }
-        return false;
-    }
-
-    // Taps the frontmost control of that window whose name starts so; false when there is none.
-    bool TapFirst(const std::string& window, const std::string& prefix) {
-        LayOut();
-        for (const Tappable& control : Screen::Controls()) {
-            if (control.window == window && control.name.rfind(prefix, 0) == 0) {
-                player_.Tap(control.screen);
-                return true;
-            }
-        }
-        return false;
-    }
+    explicit Tour(const Look& look) : BootedGame(look) { BootToTitle(); }
 
     // What the player sees of one window: each text fits its box, each control it can press is on the screen;
     // the picture is saved when pictures are asked for.
@@ -156,9 +94,7 @@ public:
         ExpectPanelsOnScreen(window->gameObject(), what);
         ExpectNothingRunsIntoAnother(window->gameObject(), what);
         ExpectNoWindowRunsIntoAnother(window->gameObject(), what);
-        if (!presenter_) return;
-        presenter_->Draw(*session_.world);
-        presenter_->SaveFrame((folder_ / engine::Format("{0}_{1}.png", what, look_.name)).string());
+        SavePicture(what);
     }
 
     // A new journey with the first three heroes of the roster, as the team window's Confirm gives it.
@@ -172,24 +108,6 @@ public:
     }
 
 private:
-    // The interface lays itself out when it is touched or drawn; where things stand is read before either.
-    static void LayOut() {
-        for (engine::ui::Canvas* canvas : engine::ui::CanvasSystem::Current().ScreenCanvases())
-            canvas->UpdateLayout();
-    }
-
-    void OpenPictures(const std::filesystem::path& folder) {
-        folder_ = folder;
-        std::filesystem::create_directories(folder_);
-        engine::WindowOptions options;
-        options.size = {look_.width, look_.height};
-        options.offscreen = true;
-        options.vsync = false;
-        std::string error;
-        presenter_ = engine::Presenter::Open(options, error);
-        EXPECT_TRUE(presenter_) << "no pictures: " << error;
-    }
-
     static void ExpectTextsFit(const engine::Object& root, const std::string& where) {
         if (!root.activeInHierarchy()) return;
         if (const auto* text = root.GetComponent<engine::ui::Text>(); text && !text->text().empty()) {
@@ -393,14 +311,6 @@ private:
             }
         }
     }
-
-    Look look_;
-    engine::testing::TempFolder saves_;
-    RunReport report_;
-    playtest::Player player_;
-    playtest::Session session_;
-    std::filesystem::path folder_;
-    std::unique_ptr<engine::Presenter> presenter_;
 };
 
 void Hide(engine::Component* window) {
