@@ -75,49 +75,16 @@ void AshesPile::Click() {
 
 // ---- Pile points
 
-void PilePoints::OnEnable() {
-    valid = false;
-}
-
-void PilePoints::LateUpdate() {
-    const Basis now = Current();
-    if (valid && now == placed) return;
-    if (!Place()) return;
-    placed = now;
-    valid = true;
-}
-
-PilePoints::Basis PilePoints::Current() const {
-    Basis basis;
-    basis.screen = engine::Screen::Size();
-    if (const FllowCamera* rig = FllowCamera::Instance) {
-        if (const engine::Camera* cards = rig->cardCamera.get()) {
-            basis.cardCamera = cards->GetInstanceID();
-            basis.cardCameraAt = cards->transform().position();
-            basis.cardCameraSize = cards->lens.orthographicSize;
-        }
-        if (const engine::Camera* lens = rig->uiCamera.get()) basis.uiCamera = lens->GetInstanceID();
-    }
-    for (const BasePile* pile :
-         {static_cast<const BasePile*>(drawPile.get()), static_cast<const BasePile*>(discardPile.get()),
-          static_cast<const BasePile*>(ashesPile.get())}) {
-        const auto* rect = pile ? pile->gameObject().GetComponent<engine::ui::RectTransform>() : nullptr;
-        basis.buttons = basis.buttons * 31 + (rect ? rect->stamp() : 0);
-    }
-    return basis;
-}
-
-bool PilePoints::Place() {
+void PilePoints::Place() {
     HandCardManager* hand = HandCardManager::Instance;
     const FllowCamera* rig = FllowCamera::Instance;
     const DrawPile* draw = drawPile.get();
     const DiscardPile* discard = discardPile.get();
     const AshesPile* ashes = ashesPile.get();
-    if (!hand || !rig || !rig->cardCamera || !rig->uiCamera || !draw || !discard || !ashes) return false;
+    if (!hand || !rig || !rig->cardCamera || !rig->uiCamera || !draw || !discard || !ashes) return;
     hand->drawPilePoint = draw->GetWorldPostion();
     hand->discardPilePoint = discard->GetWorldPostion();
     hand->ashesPilePoint = ashes->GetWorldPostion();
-    return true;
 }
 
 // ---- End-turn button

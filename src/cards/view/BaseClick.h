@@ -2,11 +2,9 @@
 // The clickable objects beside the hand: the draw, discard and ashes pile buttons, which show their pile's size
 // and list the pile when touched, and the end-turn button of the heroes' phase, which warns once a round when a
 // hero has played no card.
-#include <cstdint>
 #include <memory>
 
 #include <boost/describe/class.hpp>
-#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "cards/view/TargetingArrow.h"
@@ -53,8 +51,8 @@ public:
 };
 
 // Keeps the hand's pile points on the pile buttons: the buttons sit in the screen's corners and the points in
-// the card camera's world, so the points are worked out again from the buttons whenever the screen, the cameras or
-// the buttons' places change, and a card that appears or leaves meets its counter at every screen shape.
+// the card camera's world, so the points are worked out from the buttons every frame, after the cameras and the
+// interface have moved, and a card that appears or leaves meets its counter at every screen shape.
 class PilePoints : public engine::ComponentBase<PilePoints> {
 public:
     engine::Handle<DrawPile> drawPile;
@@ -62,27 +60,12 @@ public:
     engine::Handle<AshesPile> ashesPile;
     BOOST_DESCRIBE_CLASS(PilePoints, (), (drawPile, discardPile, ashesPile), (), ())
 
-    void OnEnable() override;
-    void LateUpdate() override;
-    // Writes the three points into the hand view now; false when the hand, a camera or a button is missing.
-    bool Place();
+    void LateUpdate() override { Place(); }
 
 private:
-    // What the points were worked out from.
-    struct Basis {
-        glm::vec2 screen{0.0f};
-        // Instance ids, which a camera made later never takes over.
-        int cardCamera = 0;
-        int uiCamera = 0;
-        glm::vec3 cardCameraAt{0.0f};
-        float cardCameraSize = 0.0f;
-        std::uint64_t buttons = 0;
-        bool operator==(const Basis&) const = default;
-    };
-    Basis Current() const;
-
-    Basis placed;
-    bool valid = false;
+    // Writes the three points into the hand view; leaves them as they were while the hand, a camera or a button is
+    // missing.
+    void Place();
 };
 
 // The end-turn button.
