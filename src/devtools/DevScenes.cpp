@@ -167,6 +167,8 @@ void DevSceneSetup::LinkPanels() {
     for (TestAnim* panel : root.GetComponentsInChildren<TestAnim>()) {
         if (!panel->testData.player && hero) panel->testData.player = engine::Handle<NewCharacterController>(hero);
         if (!panel->testData.enemy && enemy) panel->testData.enemy = engine::Handle<EnemyCharacterController>(enemy);
+        // The enemy stands only now: the place Reset position puts it back to is taken again.
+        panel->Start();
         // The speed button slows or hastens the figure the panel previews.
         const engine::Component* previewed = panel->testData.showPlayer
                                                  ? static_cast<const engine::Component*>(panel->testData.player.get())

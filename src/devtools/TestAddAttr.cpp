@@ -257,18 +257,20 @@ void TestAddAttr::QueryBuffStack() {
     MyControllerMono* unit = mono.get();
     if (!unit || !unit->GetBaseUnit()) return;
     for (int id : buffIds) {
+        // The stack count is a derived attribute of the unit, counted over the buffs it holds: never a stored one.
+        int packed = 0;
         float stack = 0;
-        if (UnitGeneralCalculation::GetAttrValueByBuffAction(BuffAction::GetBuffStack, unit->GetBaseUnit(), id,
-                                                             stack)) {
+        if (!AttrConstan::ActionByBuff(BuffAction::GetBuffStack, id, packed)) continue;
+        if (unit->GetAttrValue(packed, stack, 0) && stack > 0)
             engine::Log::Error("Buff Stack is [{0}], The Id IS [{1}]", stack, id);
-        }
     }
 }
 
 void TestAddAttr::CleanBuff() {
     MyControllerMono* unit = mono.get();
     if (!unit || !unit->GetBaseUnit()) return;
-    const auto buffs = unit->GetBaseUnit()->GetBaseBuffs();
+    // Every buff, the hidden ones (a relic's, a pet's) as well as those shown over the unit.
+    const auto buffs = unit->GetBaseUnit()->buffs;
     for (auto it = buffs.rbegin(); it != buffs.rend(); ++it) {
         (*it)->Over(true);
         unit->GetBaseUnit()->DelBuff(*it);

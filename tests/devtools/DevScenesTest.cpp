@@ -13,9 +13,11 @@
 #include "cards/Card.h"
 #include "cards/CardManager.h"
 #include "combat/BaseUnit.h"
+#include "combat/buffs/BaseBuff.h"
 #include "combat/summons/BaseSummon.h"
 #include "data/AttrConstan.h"
 #include "data/DataManager.h"
+#include "data/UseAssetsData.h"
 #include "devtools/DevScenes.h"
 #include "devtools/ShowAction.h"
 #include "devtools/TestAddAttr.h"
@@ -23,6 +25,7 @@
 #include "engine/canvas/controls.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/ui_text.h"
+#include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/motion/animator.h"
 #include "engine/physics/character_motor.h"
@@ -182,6 +185,26 @@ TEST(DevScenes, TheCheatsStandOnALevelWithTheHeroSelectedAndTheirButtonsAct) {
     engine::LogCapture log;
     ASSERT_TRUE(press("Query attribute"));
     EXPECT_TRUE(log.Contains("Mono's Attr [101] The Value Is ["));
+
+    // The buff buttons give the hero the panel's buffs, count their stacks and take them all away again.
+    const auto heroUnit = PublicDataManager::FindController(hero)->GetBaseUnit();
+    ASSERT_FALSE(panel->buffIds.empty());
+    const auto held = [&] {
+        std::vector<int> ids;
+        for (const auto& buff : heroUnit->buffs)
+            ids.push_back(buff->Id);
+        return ids;
+    };
+    ASSERT_TRUE(press("Add buffs"));
+    EXPECT_EQ(held(), panel->buffIds);
+    ASSERT_TRUE(press("Buff stacks"));
+    for (int id : panel->buffIds)
+        EXPECT_TRUE(log.Contains(engine::Format("Buff Stack is [1], The Id IS [{0}]", id))) << id;
+    ASSERT_TRUE(press("Clean buffs"));
+    EXPECT_TRUE(held().empty());
+    engine::LogCapture cleaned;
+    ASSERT_TRUE(press("Buff stacks"));
+    EXPECT_FALSE(cleaned.Contains("Buff Stack is")) << "no buff left to count";
     ASSERT_TRUE(press("Start battle"));
     run.Frames(2);
     EXPECT_NE(FindActive<EnemyCharacterController>(*run.world), nullptr) << "the battle's enemies stand";
@@ -234,13 +257,15 @@ TEST(DevScenes, TheTrapSceneSetsTheHerosSnareBesideTheEnemyAndStrikesIt) {
     EXPECT_FALSE(log.Contains("cannot find card by id"));
 }
 
-TEST(DevScenes, ThePreviewsLinkTheirPanelToTheScenesHero) {
+TEST(DevScenes, ThePreviewsLinkTheirPanelToTheScenesHeroAndEnemy) {
     run_world::RunWorld run;
     ASSERT_TRUE(run.Ready());
     ASSERT_NE(OpenScene(run, "previews"), nullptr);
     auto* panel = Find<TestAnim>(*run.world);
     ASSERT_NE(panel, nullptr);
     EXPECT_NE(panel->testData.player.get(), nullptr);
+    EnemyCharacterController* enemy = panel->testData.enemy.get();
+    ASSERT_NE(enemy, nullptr);
     engine::LogCapture log;
     panel->TestFindPath();
     EXPECT_TRUE(log.Contains("TestFindPath x:")) << "a path over the level's grid";
@@ -253,9 +278,33 @@ TEST(DevScenes, ThePreviewsLinkTheirPanelToTheScenesHero) {
     EXPECT_EQ(line->WorldPositions(), (std::vector<glm::vec3>{panel->startPoint, panel->endPoint}));
     EXPECT_NE(panel->startPoint, panel->endPoint);
 
-    // The speed button slows the previewed hero to the panel's half speed.
-    const auto* animator = panel->testData.player->gameObject().GetComponent<engine::Animator>();
+    // The enemy, moved off, is put back where it stood when the scene stood.
+    const glm::vec3 stood = enemy->Position();
+    EXPECT_EQ(panel->originPosition, stood);
+    enemy->SetPosition(stood + glm::vec3(2, 0, 1));
+    run.Frames(1);
+    ASSERT_TRUE(Press(*run.world, "Reset position"));
+    run.Frames(1);
+    EXPECT_LT(glm::distance(enemy->Position(), stood), 1e-3f);
+
+    // The panel's edited use data replaces the enemy's own entry for the action, on the enemy alone.
+    const auto shared = enemy->usedAssetsData;
+    ASSERT_TRUE(Press(*run.world, "Write use data"));
+    EXPECT_TRUE(log.Contains("LoadUseData Is Done"));
+    ASSERT_NE(enemy->usedAssetsData, shared);
+    std::vector<UseData> self, target, hits;
+    enemy->usedAssetsData->FindNativeSkillUseDatas(enemy->gameObject().name(), panel->testData.actName, self, target,
+                                                   hits);
+    ASSERT_FALSE(self.empty());
+    EXPECT_EQ(self.front().data, panel->testData.selfUseDatas.front().data);
+
+    // The preview plays the enemy's action, and the speed button slows it to the panel's half speed.
+    ASSERT_TRUE(Press(*run.world, "Show action"));
+    run.Frames(2);
+    auto* animator = enemy->gameObject().GetComponent<engine::Animator>();
     ASSERT_NE(animator, nullptr);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName(panel->testData.actName) ||
+                animator->GetNextAnimatorStateInfo(0).IsName(panel->testData.actName));
     ASSERT_TRUE(Press(*run.world, "Animation speed"));
     EXPECT_EQ(animator->speed(), 0.5f);
 }
@@ -366,6 +415,31 @@ TEST(DevScenes, TheArenasHeroClimbsDownOffItsLadderAtTheBottomPoint) {
     EXPECT_EQ(arena.hero->_climbingState(), NewCharacterController::ClimbingState::DeAnchoring);
     const glm::vec3 target = arena.hero->_ladderTargetPosition;
     EXPECT_LT(glm::distance(target, bottom->transform().position()), 1e-3f) << "towards the bottom point";
+}
+
+// The arena's hero climbs its ladder to the top and over it: the climb-up lifts it off the ladder onto the loft,
+// where it stands again.
+TEST(DevScenes, TheArenasHeroClimbsUpItsLadderOntoTheLoft) {
+    ArenaRun arena;
+    ASSERT_NE(arena.hero, nullptr);
+    arena.ai->enableAI = false;
+    const engine::Object* ladder = Named(*arena.run.world, "Ladder");
+    const engine::Object* loft = Named(*arena.run.world, "Loft");
+    ASSERT_TRUE(ladder && loft);
+    arena.MoveHeroTo(ladder->transform().position().x);
+    Inputs climb;
+    climb.Climb = true;
+    arena.Hold(climb, kFrame);
+    Inputs up;
+    up.MoveAxisUp = 1;
+    arena.Hold(up, 5.0f);
+    EXPECT_EQ(arena.hero->CurrentCharacterState, CharacterState::Idle);
+    const glm::vec3 feet = arena.hero->transform().position();
+    const glm::vec3 centre = loft->transform().position();
+    const float floor = centre.y + 0.1f;
+    EXPECT_NEAR(feet.y, floor, 0.05f) << "standing on the loft";
+    EXPECT_LT(std::fabs(feet.x - centre.x), 1.2f) << "over the loft, not beside it";
+    EXPECT_TRUE(arena.hero->GetMotor()->groundingStatus().isStableOnGround);
 }
 
 // The swinging trap's blade swings from side to side on its own while its hidden switch is untouched, and the
@@ -495,6 +569,7 @@ TEST(DevScenes, TheArenasTrapsAndTheGoblinsBlowShowTheirSparks) {
 TEST(DevScenes, TheArenasGoblinStrikesFromBeforeTheHeroAndNeverWalksThroughHim) {
     ArenaRun arena;
     ASSERT_NE(arena.ai, nullptr);
+    engine::LogCapture log;
     arena.hero->GetBaseUnit()->ReplaceStatAttr(AttrConstan::HP, 1000);
     auto& goblin = arena.ai->gameObject().transform();
     float closest = 1e9f;
@@ -504,6 +579,8 @@ TEST(DevScenes, TheArenasGoblinStrikesFromBeforeTheHeroAndNeverWalksThroughHim) 
     }
     EXPECT_EQ(arena.ai->lastActionName, "strike");
     EXPECT_LT(arena.Hp(), 1000) << "the blow still reaches";
+    EXPECT_FALSE(log.Contains("Can't Find SkillId")) << "the strike deals the goblin's own skill";
+    EXPECT_FALSE(log.Contains("Can't Find Skill By Anim"));
     EXPECT_GT(closest, 0.6f) << "the two bodies keep apart";
 }
 
