@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <regex>
 #include <string>
@@ -241,7 +242,9 @@ TEST(Figures, ClipsCoverEveryMotionLoopWhereTheGameLoopsAndNameOnlyRigJoints) {
                     EXPECT_LE(key.time, clip->length()) << clipName;
                 // A loop ends where it starts, so it cycles without a jump; so does every clip but those that hold
                 // their last pose, so that whatever plays next starts from rest.
-                const bool holds = clipName.ends_with("_die") || clipName.ends_with("_guard");
+                // Getting up from the ladder starts in the climbing hold and ends at rest.
+                const bool holds =
+                    clipName.ends_with("_die") || clipName.ends_with("_guard") || clipName.ends_with("_climb_up");
                 if (!holds && !track.rotations.empty()) {
                     const float dot = glm::dot(track.rotations.front().value, track.rotations.back().value);
                     EXPECT_GT(std::abs(dot), 0.9999f) << clipName << " " << track.joint;
@@ -527,13 +530,41 @@ struct Thrown {
     bool flies = false;
 };
 
+// A node {"include": NAME, ...} stands for content/effects/NAME.json with the node's own keys over it, as the
+// packer composes it: its components and children come after the included ones.
+void ExpandIncludes(nlohmann::ordered_json& node) {
+    if (!node.is_object()) return;
+    if (node.contains("include") && node["include"].is_string()) {
+        const auto bytes = ReadBytes(kContent / "effects" / (node["include"].get<std::string>() + ".json"));
+        auto merged = nlohmann::ordered_json::parse(bytes.begin(), bytes.end(), nullptr, false);
+        EXPECT_FALSE(merged.is_discarded()) << node["include"];
+        if (merged.is_discarded()) return;
+        for (const auto& [key, value] : node.items()) {
+            if (key == "include") continue;
+            if ((key == "components" || key == "children") && merged.contains(key)) {
+                for (const auto& element : value)
+                    merged[key].push_back(element);
+            } else {
+                merged[key] = value;
+            }
+        }
+        node = std::move(merged);
+    }
+    if (node.contains("children"))
+        for (auto& child : node["children"])
+            ExpandIncludes(child);
+}
+
 std::vector<Thrown> ShotsTrapsAndSummons() {
     std::vector<Thrown> all;
     // Layers go by the game's names, which the packer resolves; a picture needs none.
     const std::regex namedLayer(R"re("layer": "[A-Za-z ]+",)re");
     const auto add = [&](const fs::path& path, bool flies) {
         const auto bytes = ReadBytes(path);
-        const std::string text = std::regex_replace(std::string(bytes.begin(), bytes.end()), namedLayer, "");
+        auto tree = nlohmann::ordered_json::parse(bytes.begin(), bytes.end(), nullptr, false);
+        ASSERT_FALSE(tree.is_discarded()) << path;
+        ExpandIncludes(tree);
+        const std::string text = std::regex_replace(tree.dump(1), namedLayer, "");
         std::string error;
         auto found = Template::ParseText(text, path.stem().string(), &error);
         EXPECT_TRUE(found) << path << ": " << error;
