@@ -23,6 +23,7 @@
 #include "cards/view/BaseClick.h"
 #include "cards/view/CardObject.h"
 #include "cards/view/HandCardManager.h"
+#include "cards/view/PilePoints.h"
 #include "cards/view/TargetingArrow.h"
 #include "combat/summons/BaseSummon.h"
 #include "data/TestDB.h"

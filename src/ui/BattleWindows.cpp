@@ -1,6 +1,7 @@
 #include "ui/BattleWindows.h"
 
 #include "cards/view/BaseClick.h"
+#include "cards/view/PilePoints.h"
 #include "engine/canvas/builder.h"
 #include "engine/canvas/layout_group.h"
 #include "engine/canvas/theme.h"

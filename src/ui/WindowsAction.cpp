@@ -4,6 +4,7 @@
 #include "data/DataManager.h"
 #include "engine/canvas/ui_text.h"
 #include "engine/core/format.h"
+#include "engine/core/log.h"
 #include "engine/platform/settings.h"
 #include "engine/world/object.h"
 #include "engine/world/time.h"
@@ -40,6 +41,12 @@ void WindowsAction::ApplySpeed(bool store) {
 
 void WindowsAction::Open() {
     speedValue = engine::Settings::GetInt(SpeedKey, DefaultSpeed);
+    // A speed below 1 would stand the battle still with no button to bring it back: a damaged store reads as 1.
+    // Speeds above 3 stay as stored, and the buttons step down from them.
+    if (speedValue < MinSpeed) {
+        engine::Log::Error("Stored speed [{0}] is below {1}; the battle runs at {1}", speedValue, MinSpeed);
+        speedValue = MinSpeed;
+    }
     ApplySpeed(false);
     SetLanguage();
     ShowWindow(gameObject(), main.get());

@@ -11,6 +11,7 @@
 
 #include "actors/PublicDataManager.h"
 #include "actors/controllers/FllowCamera.h"
+#include "actors/controllers/FreeCameraController.h"
 #include "battle/SelectUnitManager.h"
 #include "battle/TurnBaseAnalyzeManager.h"
 #include "cards/Card.h"
@@ -19,6 +20,7 @@
 #include "cards/view/CardObject.h"
 #include "cards/view/HandCardManager.h"
 #include "combat/BaseUnit.h"
+#include "combat/UnitGeneralCalculation.h"
 #include "combat/summons/BaseSummon.h"
 #include "data/AttrConstan.h"
 #include "data/DataManager.h"
@@ -28,8 +30,11 @@
 #include "engine/canvas/rect_transform.h"
 #include "engine/core/format.h"
 #include "engine/platform/input.h"
+#include "engine/platform/settings.h"
 #include "engine/render/camera.h"
+#include "engine/render/frame_plan.h"
 #include "engine/render/renderers.h"
+#include "engine/render/scene_collector.h"
 #include "engine/world/object.h"
 #include "engine/world/world.h"
 #include "playtest/BattlePolicy.h"
@@ -61,6 +66,12 @@ constexpr float kOnCounterPixels = 1.0f;
 constexpr glm::vec2 kBadgeCorner{16.0f, 16.0f};
 constexpr const char* kEnemyPortrait = "pictures/ui/portrait_normal.svg";
 constexpr const char* kDefaultPortrait = "pictures/ui/portrait_default.svg";
+// How far the finger goes in the pan check.
+constexpr float kDragPixels = 90.0f;
+// Rounds of the first battle within which some foe strikes a hero.
+constexpr int kRoundsToBeStruck = 4;
+// How far across a text's point may lie from the head it stands over.
+constexpr float kSameHead = 0.3f;
 
 const engine::Camera* CardCamera() {
     const FllowCamera* rig = FllowCamera::Instance;
@@ -103,6 +114,94 @@ const engine::FloatingNumbers* FloatingTexts() {
     const PublicDataManager* registry = PublicDataManager::Instance;
     const engine::Object* holder = registry ? registry->floatText.get() : nullptr;
     return holder ? holder->GetComponent<engine::FloatingNumbers>() : nullptr;
+}
+
+// The rig as the scenes build it: the interface's camera looks straight along +z from 100 units before the screen
+// canvases, which it sees 1080 units high about their centre; the hand's camera looks straight along +z too, 14
+// units high about (0, -1.2). Where an element or a pile point should lie is worked out from these alone.
+constexpr float kInterfaceHeight = 1080.0f;
+constexpr float kHandViewHeight = 14.0f;
+constexpr glm::vec2 kHandViewCentre{0.0f, -1.2f};
+constexpr float kHandDepth = -0.1f;
+
+glm::vec3 ExpectedInterfacePoint(glm::vec2 screen, glm::vec2 size) {
+    const glm::vec2 at = (screen - size * 0.5f) * (kInterfaceHeight / size.y);
+    return {at.x, at.y, 0.0f};
+}
+
+glm::vec3 ExpectedPilePoint(glm::vec2 screen, glm::vec2 size) {
+    const glm::vec2 at = kHandViewCentre + (screen - size * 0.5f) * (kHandViewHeight / size.y);
+    return {at.x, at.y, kHandDepth};
+}
+
+// A text's box on the screen as the battlefield's camera shows it: its glyphs about its point, in the plane that
+// faces the camera.
+struct ScreenBox {
+    glm::vec2 low{1e30f};
+    glm::vec2 high{-1e30f};
+    float Area() const { return std::max(high.x - low.x, 0.0f) * std::max(high.y - low.y, 0.0f); }
+};
+
+ScreenBox BoxOnScreen(const engine::FloatingNumbers& numbers, const engine::FloatingNumbers::Entry& entry) {
+    const engine::Camera& camera = *SceneCamera();
+    const glm::quat turn = camera.transform().rotation();
+    const glm::vec3 at = numbers.PositionOf(entry);
+    ScreenBox box;
+    for (const auto& batch : entry.drawList.batches) {
+        for (const auto& vertex : batch.vertices) {
+            const glm::vec3 world =
+                at + turn * glm::vec3(vertex.position.x, -vertex.position.y, 0.0f) * numbers.unitSize;
+            const glm::vec2 seen = ScreenOf(camera, world);
+            box.low = glm::min(box.low, seen);
+            box.high = glm::max(box.high, seen);
+        }
+    }
+    return box;
+}
+
+float Covered(const ScreenBox& a, const ScreenBox& b) {
+    const ScreenBox both{glm::max(a.low, b.low), glm::min(a.high, b.high)};
+    return both.Area() / std::max(std::min(a.Area(), b.Area()), 1.0f);
+}
+
+// A damage number as the registry writes it: a minus sign and digits, no name.
+bool IsDamageNumber(const std::string& text) {
+    return text.size() > 1 && text[0] == '-' &&
+           std::all_of(text.begin() + 1, text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+float HpOf(int unitObjId) {
+    float hp = 0.0f;
+    UnitGeneralCalculation::GetAttrValue(unitObjId, AttrConstan::HP, hp, 0.0f, ValueChannel::Stat);
+    return hp;
+}
+
+std::string SundryText(int id) {
+    const DataManager* data = DataManager::Instance();
+    const TextInfo* text = nullptr;
+    return data && data->GetTextInfo(id, AttrConstan::Type_Sundry, text) && text ? text->Name : std::string();
+}
+
+// Every floating text that a camera draws lies wholly on the screen and is drawn over the scene.
+void ExpectFloatingTextsOnScreen(engine::World& world, glm::vec2 size) {
+    engine::RenderScene scene;
+    engine::CollectRenderScene(world, scene);
+    engine::FramePlan plan;
+    engine::BuildFramePlan(scene, size, plan);
+    int seen = 0;
+    for (const engine::CameraPass& pass : plan.passes) {
+        for (const engine::FlatBatch& batch : pass.transparent) {
+            if (!batch.overScene) continue;
+            ++seen;
+            for (std::uint32_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; ++i) {
+                const glm::vec3 at =
+                    pass.projection.WorldToScreenPoint(pass.flatVertices[pass.flatIndices[i]].position);
+                EXPECT_TRUE(at.x >= -0.5f && at.x <= size.x + 0.5f && at.y >= -0.5f && at.y <= size.y + 0.5f)
+                    << "a floating text is cut at " << at.x << "," << at.y;
+            }
+        }
+    }
+    EXPECT_GT(seen, 0) << "no floating text drawn";
 }
 
 // One start of the packed game, brought into the first battle of a new journey, laid out for one screen in one
@@ -192,6 +291,9 @@ void ExpectPointsOnCounters(const std::string& shape) {
         const glm::vec2 seen = ScreenOf(*cards, pile.point);
         EXPECT_NEAR(seen.x, counter->x, kOnCounterPixels) << pile.name << " pile point";
         EXPECT_NEAR(seen.y, counter->y, kOnCounterPixels) << pile.name << " pile point";
+        const glm::vec3 expected = ExpectedPilePoint(*counter, playtest::Screen::Size());
+        EXPECT_NEAR(glm::distance(pile.point, expected), 0.0f, 1e-3f)
+            << pile.name << " pile point at " << pile.point.x << "," << pile.point.y << "," << pile.point.z;
     }
 }
 
@@ -214,10 +316,12 @@ TEST_P(BattleLook, CardsPilesPortraitAndNumbers) {
     const engine::Object& ashesButton = WindowsAction::Instance->ashesPile->gameObject();
     EXPECT_TRUE(rig.uiCamera) << "the rig has no UI camera";
     if (rig.uiCamera) {
-        const glm::vec2 throughCamera =
-            PositionConvert::UIPointToScreenPoint(*rig.uiCamera, rig.InterfaceWorldPosition(ashesButton));
-        EXPECT_NEAR(throughCamera.x, Screen::OfControl(ashesButton)->x, 0.01f);
-        EXPECT_NEAR(throughCamera.y, Screen::OfControl(ashesButton)->y, 0.01f);
+        const glm::vec2 onScreen = *Screen::OfControl(ashesButton);
+        const glm::vec3 world = rig.InterfaceWorldPosition(ashesButton);
+        EXPECT_NEAR(glm::distance(world, ExpectedInterfacePoint(onScreen, battle.Size())), 0.0f, 0.01f)
+            << world.x << "," << world.y << "," << world.z;
+        const glm::vec2 throughCamera = PositionConvert::UIPointToScreenPoint(*rig.uiCamera, world);
+        EXPECT_NEAR(glm::distance(throughCamera, onScreen), 0.0f, 0.01f);
     }
 
     // A touch on the corner of a card's cost badge picks that card.
@@ -285,39 +389,58 @@ TEST_P(BattleLook, CardsPilesPortraitAndNumbers) {
     input.selectInstanceID = hero;
 
     // The heroes' turn, then the enemies': the acting enemy's portrait, and the numbers over whom they strike.
-    std::mt19937 random(1);
-    playtest::PlayHeroesTurn(battle.player(), battle.report(), random, false);
+    // The heroes wait; the foes may need a round or two to come within reach of one.
     bool enemySeen = false;
     bool numberSeen = false;
-    for (int frame = 0; frame < 30 * 60 && !playtest::InHeroesTurn() && !(enemySeen && numberSeen); ++frame) {
-        battle.Wait(playtest::kFrameSeconds);
-        const TurnBaseAnalyzeManager* loop = TurnBaseAnalyzeManager::Instance();
-        if (!loop || loop->et != EventTime::EnemyRoundStart) continue;
-        const MyControllerMono* acting = PublicDataManager::FindController(input.selectInstanceID);
-        if (!enemySeen && acting && acting->IsEnemyController()) {
-            enemySeen = true;
+    for (int round = 0; round < kRoundsToBeStruck && !numberSeen; ++round) {
+        for (int frame = 0; frame < kBootFrames && !Battle::HandAtRest(); ++frame)
             battle.Wait(playtest::kFrameSeconds);
-            EXPECT_EQ(PortraitPicture(*portrait), engine::PictureRef{kEnemyPortrait}.Get())
-                << "the first level's enemies are of the normal kind";
-            battle.See("portrait_enemy");
+        if (TurnBaseAnalyzeManager* loop = TurnBaseAnalyzeManager::Instance()) loop->PlayEndThisRound();
+        std::vector<std::pair<int, float>> hpAtStart;
+        for (const int id : UnitsOfHeroes())
+            hpAtStart.emplace_back(id, HpOf(id));
+        for (int frame = 0; frame < 30 * 60 && !playtest::InHeroesTurn() && !(enemySeen && numberSeen); ++frame) {
+            battle.Wait(playtest::kFrameSeconds);
+            const TurnBaseAnalyzeManager* loop = TurnBaseAnalyzeManager::Instance();
+            if (!loop || loop->et != EventTime::EnemyRoundStart) continue;
+            const MyControllerMono* acting = PublicDataManager::FindController(input.selectInstanceID);
+            if (!enemySeen && acting && acting->IsEnemyController()) {
+                enemySeen = true;
+                battle.Wait(playtest::kFrameSeconds);
+                EXPECT_EQ(PortraitPicture(*portrait), engine::PictureRef{kEnemyPortrait}.Get())
+                    << "the first level's enemies are of the normal kind";
+                battle.See("portrait_enemy");
+            }
+            const engine::FloatingNumbers* numbers = FloatingTexts();
+            if (!numbers || numberSeen) continue;
+            // A damage number over the head of a hero who has lost at least that much.
+            const auto damage = std::find_if(numbers->Entries().begin(), numbers->Entries().end(), [&](const auto& e) {
+                if (e.age < 0.3f || !IsDamageNumber(e.text)) return false;
+                return std::any_of(hpAtStart.begin(), hpAtStart.end(), [&](const auto& hero) {
+                    const MyControllerMono* mono = PublicDataManager::FindController(hero.first);
+                    if (!mono) return false;
+                    const glm::vec3 head = PublicDataManager::GetPosition4Show(*mono, glm::vec3(0.0f));
+                    const float lost = hero.second - HpOf(hero.first);
+                    // The head sways as the hero flinches: the number stands over it, not at its point.
+                    const float across = glm::distance(glm::vec2(head.x, head.z), glm::vec2(e.anchor.x, e.anchor.z));
+                    return across < kSameHead && lost >= -std::stof(e.text);
+                });
+            });
+            if (damage == numbers->Entries().end()) continue;
+            const engine::FloatingNumbers::Entry& entry = *damage;
+            numberSeen = true;
+            // Read from the battlefield's camera, the number is at least the interface's smallest text.
+            const engine::Camera& camera = *SceneCamera();
+            const glm::vec3 at = numbers->PositionOf(entry);
+            const float pixels =
+                std::abs(ScreenOf(camera, at).y -
+                         ScreenOf(camera, at + glm::vec3(0.0f, numbers->textSize * numbers->unitSize, 0.0f)).y);
+            EXPECT_GE(pixels * kCanvasHeight / battle.Size().y, kSmallestText) << entry.text;
+            battle.See("damage_number");
         }
-        const engine::FloatingNumbers* numbers = FloatingTexts();
-        if (!numbers || numberSeen || numbers->Entries().empty()) continue;
-        const engine::FloatingNumbers::Entry& entry = numbers->Entries().front();
-        if (entry.age < 0.3f) continue;
-        numberSeen = true;
-        // Read from the battlefield's camera, the number is at least the interface's smallest text.
-        const engine::Camera& camera = *SceneCamera();
-        const glm::vec3 at = numbers->PositionOf(entry);
-        const float pixels =
-            std::abs(ScreenOf(camera, at).y -
-                     ScreenOf(camera, at + glm::vec3(0.0f, numbers->textSize * numbers->unitSize, 0.0f)).y);
-        EXPECT_GE(pixels * kCanvasHeight / battle.Size().y, kSmallestText) << entry.text;
-        EXPECT_FALSE(entry.text.empty());
-        battle.See("damage_number");
     }
     EXPECT_TRUE(enemySeen) << "no enemy acted";
-    EXPECT_TRUE(numberSeen) << "no number rose over a unit in the enemies' turn";
+    EXPECT_TRUE(numberSeen) << "no damage number rose over a struck hero in the enemies' turn";
 
     // A blow that a hero's block partly took: the two texts over the hero stack instead of covering each other.
     const int struck = UnitsOfHeroes().front();
@@ -331,6 +454,73 @@ TEST_P(BattleLook, CardsPilesPortraitAndNumbers) {
     EXPECT_GT(blow.position.y, block.position.y);
     battle.Wait(0.4f);
     battle.See("block_and_blow");
+    battle.Wait(2.0f);
+
+    // Two blows on one hero at every gap up to 0.8 s: the numbers, in this language's glyphs, cover each other by
+    // at most a fifth of the smaller for as long as both rise.
+    // The texts age in game seconds; the player waits in real ones, at the battle's speed.
+    const float speed = battle.world().clock().timeScale();
+    for (const float gap : {0.0f, 0.2f, 0.4f, 0.6f, 0.8f}) {
+        PublicDataManager::SpawnAttrNumber(AttrConstan::HP, -5, struck);
+        battle.Wait(gap / speed);
+        PublicDataManager::SpawnAttrNumber(AttrConstan::HP, -5, struck);
+        const auto& entries = numbers->Entries();
+        ASSERT_EQ(entries.size(), 2u);
+        float worst = 0.0f;
+        for (int frame = 0; frame < kBootFrames && entries.size() == 2; ++frame) {
+            worst = std::max(worst, Covered(BoxOnScreen(*numbers, entries[0]), BoxOnScreen(*numbers, entries[1])));
+            if (gap == 0.4f && frame == 10) battle.See("two_numbers");
+            battle.Wait(playtest::kFrameSeconds);
+        }
+        RecordProperty(engine::Format("covered_after_{0}s", gap), engine::Format("{0}", worst));
+        EXPECT_LE(worst, 0.2f) << "numbers " << gap << " s apart";
+        battle.Wait(1.5f);
+    }
+
+    // "Action points-2" over the foe nearest the screen's right edge, and a fall under a front hero's head, over
+    // the tiles: each drawn over the scene and all of it on the screen.
+    int rightmost = 0;
+    float rightX = -1e30f;
+    for (const auto& foe : playtest::UnitsOf(false)) {
+        const auto at = Screen::OfUnit(foe.id);
+        if (at && at->x > rightX) {
+            rightX = at->x;
+            rightmost = foe.id;
+        }
+    }
+    ASSERT_NE(rightmost, 0);
+    PublicDataManager::SpawnAttrNumber(AttrConstan::ActionPoint, -2, rightmost);
+    PublicDataManager::SpawnString(SundryText(AttrConstan::Die), struck, false);
+    battle.Wait(0.1f);
+    ExpectFloatingTextsOnScreen(battle.world(), battle.Size());
+    battle.See("edge_and_fall");
+    battle.Wait(2.0f);
+
+    // With panning on, a drag from the screen's left quarter moves the board with the finger, about as far as
+    // the finger went on a 1080-pixel-high screen (two thirds of it on a 720-pixel one); up and down likewise.
+    engine::Settings::SetInt(FreeCameraController::kMoveSetting, 1);
+    const float reach = kDragPixels;
+    const float share = std::min(battle.Size().y / kCanvasHeight, 1.0f);
+    for (const glm::vec2 way : {glm::vec2(1, 0), glm::vec2(0, 1)}) {
+        const glm::vec2 before = *Screen::OfUnit(struck);
+        glm::vec2 finger(battle.Size().x * 0.1f, battle.Size().y * 0.5f);
+        engine::Input::Current().TouchDown(0, finger);
+        battle.Wait(playtest::kFrameSeconds);
+        for (int step = 0; step < 6; ++step) {
+            finger += way * (reach / 6.0f);
+            engine::Input::Current().TouchMove(0, finger);
+            battle.Wait(playtest::kFrameSeconds);
+        }
+        engine::Input::Current().TouchUp(0, finger);
+        battle.Wait(0.5f);
+        const glm::vec2 moved = *Screen::OfUnit(struck) - before;
+        const float along = glm::dot(moved, way);
+        RecordProperty(engine::Format("pan_{0}_{1}", way.x, way.y), engine::Format("{0}", along));
+        EXPECT_GT(along, reach * share * 0.6f) << "the board follows the finger " << moved.x << "," << moved.y;
+        EXPECT_LT(along, reach * share * 1.3f) << "and about as far " << moved.x << "," << moved.y;
+    }
+    engine::Settings::SetInt(FreeCameraController::kMoveSetting, 0);
+    FreeCameraController::Instance->SetDefalut(true);
 }
 
 // The lantern warden's wisp, summoned onto the board, fights on the heroes' side under a role of its own: selected,

@@ -52,6 +52,7 @@ public:
     glm::vec2 Size() const { return {static_cast<float>(look_.width), static_cast<float>(look_.height)}; }
     bool AtTitle() const { return !session_.boot->Failed() && Shown(WindowsStart::Instance); }
     playtest::Player& player() { return player_; }
+    engine::World& world() { return *session_.world; }
     RunReport& report() { return report_; }
     void Wait(float seconds) { player_.Wait(seconds); }
 

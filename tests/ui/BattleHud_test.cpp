@@ -66,6 +66,34 @@ TEST_F(BattleHudTest, SpeedStartsAtTwoStepsWithinOneToThreeAndIsKept) {
     EXPECT_EQ(scene.world.clock().timeScale(), 1.0f);
 }
 
+// A damaged store: a speed below 1 would stop the battle with no button to start it again, so it reads as 1
+// (and says so); one above 3 is applied as stored, and the buttons step down from it.
+TEST_F(BattleHudTest, AStoredSpeedBelowOneRunsAtOneAndOneAboveThreeIsKept) {
+    const struct {
+        int stored;
+        const char* shown;
+        float scale;
+        bool logged;
+    } cases[] = {{0, "1x", 1.0f, true}, {-4, "1x", 1.0f, true}, {1, "1x", 1.0f, false}, {5, "5x", 5.0f, false}};
+    WindowsAction& bar = *scene.bar;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        engine::Settings::SetInt(WindowsAction::SpeedKey, c.stored);
+        engine::LogCapture log;
+        bar.Open();
+        EXPECT_EQ(bar.speed->text(), c.shown);
+        EXPECT_EQ(scene.world.clock().timeScale(), c.scale);
+        EXPECT_EQ(log.Contains("Stored speed", engine::LogLevel::Error), c.logged);
+        bar.Next();
+        EXPECT_GE(bar.speedValue, 2) << "the buttons work from where it stands";
+        bar.Close();
+    }
+    engine::Settings::SetInt(WindowsAction::SpeedKey, 5);
+    bar.Open();
+    bar.Previous();
+    EXPECT_EQ(bar.speed->text(), "4x");
+}
+
 TEST_F(BattleHudTest, TheSettingsButtonOpensAndClosesTheSettings) {
     WindowsSetting& settings = BuildWindowsSetting(*scene.bar->gameObject().parent());
     scene.bar->Open();

@@ -175,7 +175,8 @@ void FreeCameraController::Pan(glm::vec2 delta) {
     const glm::vec3 forward = transform().forward();
     const glm::vec3 right = transform().right();
     glm::vec3 move(delta.y * forward.x + delta.x * right.x, delta.x * right.y, delta.y * forward.z + delta.x * right.z);
-    move *= moveSpeed * engine::Time::deltaTime() * transform().position().y;
+    // A drag is the player's hand: it moves the board as far at every battle speed, so the frame's real time.
+    move *= moveSpeed * engine::Time::unscaledDeltaTime() * transform().position().y;
     const glm::vec3 wanted = targetLookAt + move;
     targetLookAt = wanted;
     if (useMoveBounds) {

@@ -53,6 +53,8 @@ public:
 
     float thetaSpeed = 250;
     float phiSpeed = 120;
+    // The pan's step per pixel of drag, per second of the frame, per unit of the camera's height; the camera
+    // moves along the drag when it is above 0, so a scene that wants the board to follow the finger sets it below.
     float moveSpeed = 10;
     float zoomSpeed = 30;
     float phiBoundMin = -89;

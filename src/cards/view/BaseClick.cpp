@@ -8,7 +8,6 @@
 #include "battle/SelectUnitManager.h"
 #include "battle/TurnBaseAnalyzeManager.h"
 #include "cards/SkillDescOverwriteUnit.h"
-#include "cards/view/HandCardManager.h"
 #include "combat/BaseUnit.h"
 #include "combat/UnitGeneralCalculation.h"
 #include "data/AttrConstan.h"
@@ -71,20 +70,6 @@ void DiscardPile::Click() {
 
 void AshesPile::Click() {
     ShowPile(EventPosition::AshesPile);
-}
-
-// ---- Pile points
-
-void PilePoints::Place() {
-    HandCardManager* hand = HandCardManager::Instance;
-    const FllowCamera* rig = FllowCamera::Instance;
-    const DrawPile* draw = drawPile.get();
-    const DiscardPile* discard = discardPile.get();
-    const AshesPile* ashes = ashesPile.get();
-    if (!hand || !rig || !rig->cardCamera || !rig->uiCamera || !draw || !discard || !ashes) return;
-    hand->drawPilePoint = draw->GetWorldPostion();
-    hand->discardPilePoint = discard->GetWorldPostion();
-    hand->ashesPilePoint = ashes->GetWorldPostion();
 }
 
 // ---- End-turn button

@@ -300,15 +300,17 @@ class FlatWriter {
 public:
     explicit FlatWriter(CameraPass& pass) : pass_(pass) {}
 
-    void Begin(const ImageRef& image, FlatTexture source, bool alphaOnly, BlendMode blend) {
+    void Begin(const ImageRef& image, FlatTexture source, bool alphaOnly, BlendMode blend, bool overScene = false) {
         if (image == nullptr && source == FlatTexture::Image) source = FlatTexture::White;
         auto& batches = pass_.transparent;
         if (!batches.empty()) {
             const FlatBatch& last = batches.back();
-            if (last.image == image && last.source == source && last.alphaOnly == alphaOnly && last.blend == blend)
+            if (last.image == image && last.source == source && last.alphaOnly == alphaOnly && last.blend == blend &&
+                last.overScene == overScene)
                 return;
         }
-        batches.push_back({image, source, alphaOnly, blend, static_cast<std::uint32_t>(pass_.flatIndices.size()), 0});
+        batches.push_back(
+            {image, source, alphaOnly, blend, overScene, static_cast<std::uint32_t>(pass_.flatIndices.size()), 0});
     }
 
     std::uint32_t Vertex(glm::vec3 position, glm::vec2 uv, glm::vec4 colour) {
@@ -386,11 +388,45 @@ void WriteLine(const LineRecord& line, const CameraPass& pass, FlatWriter& out) 
     }
 }
 
+// Moves a canvas in its own plane until its drawn area lies inside the camera's rectangle; a canvas larger than
+// the view is centred on it. A canvas behind the camera stays where it is.
+glm::mat4 KeptInView(const CanvasRecord& canvas, const glm::mat4& model, const CameraPass& pass) {
+    glm::vec2 low(1e30f);
+    glm::vec2 high(-1e30f);
+    for (const auto& batch : canvas.drawList->batches) {
+        for (const UiVertex& v : batch.vertices) {
+            const glm::vec2 local = (v.position - canvas.pivot) * canvas.unitSize;
+            const glm::vec3 screen =
+                pass.projection.WorldToScreenPoint(glm::vec3(model * glm::vec4(local.x, -local.y, 0.0f, 1.0f)));
+            if (!(screen.z > 0.0f)) return model;
+            low = glm::min(low, glm::vec2(screen));
+            high = glm::max(high, glm::vec2(screen));
+        }
+    }
+    if (low.x > high.x) return model;
+    const PixelRect view = pass.projection.PixelViewport();
+    const auto shiftInto = [](float from, float to, float viewFrom, float viewTo) {
+        if (to - from > viewTo - viewFrom) return (viewFrom + viewTo - from - to) * 0.5f;
+        if (from < viewFrom) return viewFrom - from;
+        if (to > viewTo) return viewTo - to;
+        return 0.0f;
+    };
+    const glm::vec2 shift(shiftInto(low.x, high.x, view.x, view.x + view.width),
+                          shiftInto(low.y, high.y, view.y, view.y + view.height));
+    if (shift == glm::vec2(0.0f)) return model;
+    const glm::vec3 origin = pass.projection.WorldToScreenPoint(glm::vec3(model[3]));
+    const glm::vec3 moved = pass.projection.ScreenToWorldPoint(origin + glm::vec3(shift, 0.0f));
+    glm::mat4 kept = model;
+    kept[3] = glm::vec4(moved, 1.0f);
+    return kept;
+}
+
 void WriteCanvas(const CanvasRecord& canvas, const CameraPass& pass, FlatWriter& out) {
-    const glm::mat4 model = canvas.billboard ? BillboardMatrix(canvas.model, pass.camera.rotation) : canvas.model;
+    glm::mat4 model = canvas.billboard ? BillboardMatrix(canvas.model, pass.camera.rotation) : canvas.model;
+    if (canvas.keepInView) model = KeptInView(canvas, model, pass);
     for (const auto& batch : canvas.drawList->batches) {
         if (batch.vertices.empty() || batch.indices.empty()) continue;
-        out.Begin(batch.texture, FlatTexture::Image, batch.alphaOnly, BlendMode::Alpha);
+        out.Begin(batch.texture, FlatTexture::Image, batch.alphaOnly, BlendMode::Alpha, canvas.overScene);
         std::vector<std::uint32_t> remap(batch.vertices.size());
         for (std::size_t i = 0; i < batch.vertices.size(); ++i) {
             const UiVertex& v = batch.vertices[i];
@@ -462,7 +498,8 @@ void JoinFlatRuns(CameraPass& pass) {
         std::vector<Area> areas;
     };
     auto same = [](const FlatBatch& a, const FlatBatch& b) {
-        return a.image == b.image && a.source == b.source && a.alphaOnly == b.alphaOnly && a.blend == b.blend;
+        return a.image == b.image && a.source == b.source && a.alphaOnly == b.alphaOnly && a.blend == b.blend &&
+               a.overScene == b.overScene;
     };
     std::vector<Group> groups;
     for (std::size_t i = 0; i < batches.size(); ++i) {

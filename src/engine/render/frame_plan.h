@@ -50,6 +50,7 @@ struct FlatBatch {
     FlatTexture source = FlatTexture::White;
     bool alphaOnly = false;
     BlendMode blend = BlendMode::Alpha;
+    bool overScene = false;  // drawn over everything already drawn, whatever stands nearer
     std::uint32_t firstIndex = 0;
     std::uint32_t indexCount = 0;
 };

@@ -117,6 +117,10 @@ struct CanvasRecord {
     float unitSize = 0.01f;
     glm::vec2 pivot{0.0f};
     bool billboard = false;
+    // A label over the scene (a floating text): no depth hides it, and each camera moves it, in its own plane,
+    // as far as it takes to lie wholly inside the camera's view.
+    bool overScene = false;
+    bool keepInView = false;
     glm::vec4 tint{1.0f};
     SortKey sort;
     std::uint32_t layerBit = LayerBit(0);

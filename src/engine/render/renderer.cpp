@@ -740,6 +740,11 @@ void Renderer::Impl::DrawFlat(const CameraPass& pass) {
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     for (const auto& batch : pass.transparent) {
+        if (batch.overScene) {
+            glDisable(GL_DEPTH_TEST);
+        } else {
+            glEnable(GL_DEPTH_TEST);
+        }
         SetBlend(batch.blend);
         glBindTexture(GL_TEXTURE_2D, TextureFor(batch.image, batch.source));
         glUniform1f(flat.alphaOnly, batch.alphaOnly ? 1.0f : 0.0f);
@@ -749,6 +754,7 @@ void Renderer::Impl::DrawFlat(const CameraPass& pass) {
         ++stats.drawCalls;
         stats.triangles += batch.indexCount / 3;
     }
+    glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
 }

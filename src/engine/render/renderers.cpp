@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 
 #include <glm/geometric.hpp>
 
@@ -176,11 +177,6 @@ void FloatingNumbers::Spawn(std::string text, glm::vec3 worldPosition, glm::vec4
     Entry entry;
     entry.text = std::move(text);
     entry.anchor = worldPosition;
-    const float line = textSize * unitSize * StackLineSpacing;
-    const auto stacked = std::count_if(entries_.begin(), entries_.end(), [&](const Entry& other) {
-        return other.age < lifetime * StackWindow && glm::distance(other.anchor, worldPosition) < line * 0.5f;
-    });
-    entry.position = worldPosition + glm::vec3(0.0f, line * static_cast<float>(stacked), 0.0f);
     entry.colour = top;
     DrawList& list = entry.drawList;
     if (outlineWidth > 0.0f && outlineColour.a > 0.0f) {
@@ -231,7 +227,36 @@ void FloatingNumbers::Spawn(std::string text, glm::vec3 worldPosition, glm::vec4
         const float t = span > 0.0f ? (vertex.position.y - upper) / span : 0.0f;
         vertex.colour = top + (bottom - top) * t;
     });
+    // The rim reaches past the text; with nothing drawn (no fonts) a text counts as one line.
+    entry.height = (any ? span + 2.0f * std::max(outlineWidth, 0.0f) : textSize) * unitSize;
+    entry.position = worldPosition + glm::vec3(0.0f, ClearStart(worldPosition, entry.height), 0.0f);
     entries_.push_back(std::move(entry));
+}
+
+float FloatingNumbers::ClearStart(glm::vec3 anchor, float height) const {
+    const float line = textSize * unitSize;
+    const float margin = line * StackMargin;
+    // Texts whose points lie within half a line across, whatever their heights, share the column.
+    const auto inColumn = [&](const Entry& other) {
+        return glm::distance(glm::vec2(other.anchor.x, other.anchor.z), glm::vec2(anchor.x, anchor.z)) < line * 0.5f;
+    };
+    const auto clearOf = [&](float start) {
+        return std::none_of(entries_.begin(), entries_.end(), [&](const Entry& other) {
+            if (!inColumn(other)) return false;
+            const float apart = std::abs(anchor.y + start - PositionOf(other).y);
+            return apart < (height + other.height) * 0.5f + margin;
+        });
+    };
+    // The lowest clear start is the point itself or just above one of the texts there.
+    std::vector<float> starts{0.0f};
+    for (const Entry& other : entries_) {
+        if (!inColumn(other)) continue;
+        const float above = PositionOf(other).y + (height + other.height) * 0.5f + margin - anchor.y;
+        if (above > 0.0f) starts.push_back(above);
+    }
+    std::sort(starts.begin(), starts.end());
+    const auto found = std::find_if(starts.begin(), starts.end(), clearOf);
+    return found != starts.end() ? *found : starts.back();
 }
 
 void FloatingNumbers::Update() {
@@ -243,9 +268,8 @@ void FloatingNumbers::Update() {
 
 glm::vec3 FloatingNumbers::PositionOf(const Entry& entry) const {
     const float t = lifetime > 0.0f ? std::clamp(entry.age / lifetime, 0.0f, 1.0f) : 1.0f;
-    // Quick at first, slowing as it fades (out-cubic).
-    const float eased = 1.0f - (1.0f - t) * (1.0f - t) * (1.0f - t);
-    return entry.position + glm::vec3(0.0f, rise * eased, 0.0f);
+    // One speed for every text: an eased rise would let a new text catch up with the slowing one above it.
+    return entry.position + glm::vec3(0.0f, rise * t, 0.0f);
 }
 
 float FloatingNumbers::OpacityOf(const Entry& entry) const {

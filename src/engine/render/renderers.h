@@ -220,18 +220,19 @@ public:
     BOOST_DESCRIBE_CLASS(FloatingNumbers, (),
                          (lifetime, rise, textSize, unitSize, sortingOrder, outlineWidth, outlineColour), (), ())
 
-    // Texts spawned over one point while an earlier one there is in the first half of its life stack upwards, a
-    // line apart, rather than cover each other (a blow and the block it broke, a buff and its number).
-    static constexpr float StackLineSpacing = 1.1f;
-    static constexpr float StackWindow = 0.5f;
+    // Texts over one spot (a blow and the block it broke, a buff and its number) share a column: each new text
+    // starts at the lowest height at or above its point that keeps it this share of a line clear of every text
+    // still in the column. All texts rise at one steady speed, so a text placed clear stays clear for its life.
+    static constexpr float StackMargin = 0.12f;
 
     struct Entry {
         std::string text;
-        glm::vec3 position;  // where it starts, stacked
+        glm::vec3 position;  // where it starts, raised clear of the column
         glm::vec4 colour;
         float age = 0.0f;
         DrawList drawList;
         glm::vec3 anchor{0.0f};  // where it was asked for
+        float height = 0.0f;     // world units, rim included
     };
 
     // Draws a text into a draw list, centred on the canvas origin. The default lays it out with the
@@ -247,11 +248,14 @@ public:
     void OnDisable() override;
 
     const std::vector<Entry>& Entries() const { return entries_; }
-    // Where an entry is drawn now and how opaque: it rises, and fades over its last half.
+    // Where an entry is drawn now and how opaque: it rises steadily, and fades over its last half.
     glm::vec3 PositionOf(const Entry& entry) const;
     float OpacityOf(const Entry& entry) const;
 
 private:
+    // The height above `anchor` at which a new text of that height starts clear of the column there.
+    float ClearStart(glm::vec3 anchor, float height) const;
+
     std::vector<Entry> entries_;
 };
 

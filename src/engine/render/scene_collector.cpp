@@ -107,6 +107,8 @@ void CollectSeeThrough(const RenderRegistry& registry, RenderScene& scene) {
             record.model = glm::translate(glm::mat4(1.0f), f->PositionOf(entry));
             record.unitSize = f->unitSize;
             record.billboard = true;
+            record.overScene = true;
+            record.keepInView = true;
             record.tint = glm::vec4(1.0f, 1.0f, 1.0f, f->OpacityOf(entry));
             record.sort = SortingGroup::KeyFor(f->gameObject(), f->sortingOrder);
             record.layerBit = LayerOf(*f);

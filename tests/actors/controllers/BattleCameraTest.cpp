@@ -122,6 +122,26 @@ TEST(BattleCamera, APanStopsAtTheBoundsAndMovesCameraAndPivotOnlyByWhatFitted) {
     EXPECT_NEAR(std::abs(rig.camera->target->transform().position().x), 0.5f, 1e-4f);
 }
 
+// A drag is the player's hand, not the battle's clock: at every battle speed it moves the board as far.
+TEST(BattleCamera, APanMovesAsFarAtEveryBattleSpeed) {
+    glm::vec3 moved[3];
+    for (int speed = 1; speed <= 3; ++speed) {
+        CameraRig rig;
+        CameraRig::Allow(FreeCameraController::kMoveSetting);
+        rig.camera->SetDefalut(true);
+        rig.camera->moveSpeed = -0.05f;
+        const glm::vec3 goal = rig.camera->targetLookAt;
+        rig.world.clock().SetTimeScale(static_cast<float>(speed));
+        rig.Drag({100, kY}, {6, 4}, 5);
+        moved[speed - 1] = rig.camera->targetLookAt - goal;
+    }
+    // The camera's height, which scales the step, eases by physics steps, of which a fast battle runs more.
+    const float tolerance = glm::length(moved[0]) * 0.05f;
+    EXPECT_GT(glm::length(moved[0]), 0.01f);
+    EXPECT_NEAR(glm::distance(moved[1], moved[0]), 0.0f, tolerance) << "2x";
+    EXPECT_NEAR(glm::distance(moved[2], moved[0]), 0.0f, tolerance) << "3x";
+}
+
 TEST(BattleCamera, SpreadingFingersBringsTheGoalCloseAndTheCameraEasesTowardsIt) {
     CameraRig rig;
     CameraRig::Allow(FreeCameraController::kZoomSetting);

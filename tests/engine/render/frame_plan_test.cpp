@@ -314,6 +314,70 @@ TEST_F(FramePlanTest, ParticlesLinesAndCanvasesBecomeCameraFacingTriangles) {
     EXPECT_NEAR(below.position.y, 1.5f, 1e-5f);
 }
 
+// A floating text over a unit at the screen's edge: moved in its own plane until all of it is on the screen,
+// drawn over whatever stands nearer, and left where it is when it is already in view.
+TEST_F(FramePlanTest, AFloatingLabelIsKeptWhollyOnTheScreenAndDrawnOverTheScene) {
+    CameraRecord camera = SceneCamera();
+    camera.rotation = glm::angleAxis(glm::radians(30.0f), glm::vec3(1, 0, 0));
+    scene.cameras.push_back(camera);
+    DrawList text;
+    UiBatch glyphs;
+    glyphs.vertices = {{{-150, -40}, {0, 0}, glm::vec4(1.0f)},
+                       {{150, -40}, {1, 0}, glm::vec4(1.0f)},
+                       {{150, 40}, {1, 1}, glm::vec4(1.0f)},
+                       {{-150, 40}, {0, 1}, glm::vec4(1.0f)}};
+    glyphs.indices = {0, 1, 2, 0, 2, 3};
+    text.batches.push_back(glyphs);
+    const CameraProjection lens(camera.lens, camera.position, camera.rotation, kScreen);
+    // Points on the screen, at 10 units from the camera, where a label of 3 by 0.8 units is centred.
+    const struct {
+        const char* where;
+        glm::vec2 screen;
+        bool moves;
+    } cases[] = {{"right edge", {1270, 360}, true},
+                 {"left edge", {5, 300}, true},
+                 {"top", {640, 715}, true},
+                 {"bottom right corner", {1279, 2}, true},
+                 {"past the right edge", {1500, 360}, true},
+                 {"inside", {640, 360}, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        scene.canvases.clear();
+        for (const bool kept : {true, false}) {
+            CanvasRecord label;
+            label.drawList = &text;
+            label.model = glm::translate(glm::mat4(1.0f), lens.ScreenToWorldPoint({c.screen, 10.0f}));
+            label.billboard = true;
+            label.keepInView = label.overScene = kept;
+            scene.canvases.push_back(label);
+        }
+        Build();
+        const CameraPass& pass = plan.passes[0];
+        ASSERT_EQ(pass.transparent.size(), 2u) << "drawn over the scene or not: two runs";
+        for (const FlatBatch& batch : pass.transparent) {
+            glm::vec2 low(1e30f), high(-1e30f);
+            for (std::uint32_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; ++i) {
+                const glm::vec2 at(lens.WorldToScreenPoint(pass.flatVertices[pass.flatIndices[i]].position));
+                low = glm::min(low, at);
+                high = glm::max(high, at);
+            }
+            EXPECT_NEAR(high.x - low.x, 300.0f * 0.01f * kScreen.y / (2.0f * 10.0f * std::tan(glm::radians(30.0f))),
+                        1.0f)
+                << "the label keeps its size";
+            const bool inside =
+                low.x >= -0.01f && low.y >= -0.01f && high.x <= kScreen.x + 0.01f && high.y <= kScreen.y + 0.01f;
+            if (batch.overScene) {
+                EXPECT_TRUE(inside) << low.x << "," << low.y << " " << high.x << "," << high.y;
+                if (!c.moves) {
+                    EXPECT_NEAR(glm::distance((low + high) * 0.5f, c.screen), 0.0f, 0.01f);
+                }
+            } else {
+                EXPECT_EQ(inside, !c.moves) << "a label not kept in view stays where it was put";
+            }
+        }
+    }
+}
+
 TEST_F(FramePlanTest, BillboardKeepsPositionAndScaleButTakesTheCameraTurn) {
     const glm::mat4 model = glm::scale(At(3, 4, 5), {2.0f, 2.0f, 2.0f});
     const glm::quat turn = glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0));

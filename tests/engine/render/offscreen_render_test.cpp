@@ -171,6 +171,33 @@ TEST_F(OffscreenTest, AHighlightLaidOnInstancedTilesShowsOverThem) {
     EXPECT_EQ(grassy, 0);
 }
 
+// A floating text behind a figure or half inside the tiles: drawn over the scene, all of it shows.
+TEST_F(OffscreenTest, ALabelDrawnOverTheSceneShowsThroughWhatStandsBeforeIt) {
+    DrawList text;
+    UiBatch glyphs;
+    const glm::vec4 green(0.0f, 1.0f, 0.0f, 1.0f);
+    glyphs.vertices = {
+        {{-30, -30}, {0, 0}, green}, {{30, -30}, {1, 0}, green}, {{30, 30}, {1, 1}, green}, {{-30, 30}, {0, 1}, green}};
+    glyphs.indices = {0, 1, 2, 0, 2, 3};
+    text.batches.push_back(glyphs);
+    for (const bool over : {true, false}) {
+        SCOPED_TRACE(over);
+        RenderScene scene = CubeOnFloor();
+        // Behind the cube, at its middle's height, and as large as the cube's face.
+        CanvasRecord label;
+        label.drawList = &text;
+        label.model = glm::translate(glm::mat4(1.0f), {0.0f, 0.5f, 2.0f});
+        label.billboard = true;
+        label.overScene = over;
+        scene.canvases.push_back(label);
+        const Image frame = Draw(scene, kSize);
+        const glm::ivec2 middle =
+            glm::ivec2(renderer().LastPlan().passes[0].projection.WorldToScreenPoint({0.0f, 0.5f, 2.0f}));
+        const glm::vec4 seen = Pixel(frame, middle.x, kSize.y - 1 - middle.y);
+        EXPECT_EQ(seen.g > seen.r, over) << seen.r << " " << seen.g;
+    }
+}
+
 // A sprite that fills the view of an orthographic camera.
 RenderScene FullScreenSprite(ImageRef texture) {
     RenderScene scene;

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/canvas/canvas.h"
@@ -220,7 +224,7 @@ TEST_F(RenderComponentsTest, FloatingNumbersRiseFadeAndGo) {
     ASSERT_EQ(scene.canvases.size(), 1u);
     EXPECT_TRUE(scene.canvases[0].billboard);
     const float halfway = scene.canvases[0].model[3].y;
-    EXPECT_GT(halfway, 1.5f);  // eased: more than half the rise at half the life
+    EXPECT_NEAR(halfway, 1.5f, 1e-3f) << "a steady rise: half of it at half the life";
     EXPECT_NEAR(scene.canvases[0].tint.a, 1.0f, 0.05f);
     for (int i = 0; i < 20; ++i)
         world.Tick(kFrame);
@@ -287,27 +291,111 @@ TEST_F(RenderComponentsTest, AnOutlinedFloatingTextLiesOverItsDarkRimAndAloneTak
     FloatingNumbers::SetTextPainter(nullptr);
 }
 
-TEST_F(RenderComponentsTest, FloatingTextsOverOnePointStackWhileTheEarlierAreYoung) {
+// Texts over one unit as a battle sends them: each is asked for at a moment after the first, over the head or a
+// line under it. Every pair shown together covers at most a fifth of the smaller, for as long as both are shown.
+struct ColumnCase {
+    const char* what;
+    struct Text {
+        float at;  // seconds after the first
+        const char* text;
+        float below;  // world units under the head
+    };
+    std::vector<Text> texts;
+};
+
+class FloatingColumns : public RenderComponentsTest, public ::testing::WithParamInterface<ColumnCase> {};
+
+// A text's drawn box in the world, from what its canvas record draws: the text's own glyph boxes about its point.
+struct Box {
+    glm::vec2 low;
+    glm::vec2 high;
+    float Area() const { return std::max(high.x - low.x, 0.0f) * std::max(high.y - low.y, 0.0f); }
+};
+
+Box BoxOf(const CanvasRecord& record) {
+    Box box{glm::vec2(1e30f), glm::vec2(-1e30f)};
+    for (const auto& batch : record.drawList->batches) {
+        for (const UiVertex& v : batch.vertices) {
+            const glm::vec2 at = glm::vec2(record.model[3]) + glm::vec2(v.position.x, -v.position.y) * record.unitSize;
+            box.low = glm::min(box.low, at);
+            box.high = glm::max(box.high, at);
+        }
+    }
+    return box;
+}
+
+float Covered(const Box& a, const Box& b) {
+    const Box both{glm::max(a.low, b.low), glm::min(a.high, b.high)};
+    return both.Area() / std::min(a.Area(), b.Area());
+}
+
+TEST_P(FloatingColumns, TextsOverOneUnitCoverEachOtherByAtMostAFifth) {
+    // Glyph boxes as wide as a digit is and a line high, centred on the text's point.
+    FloatingNumbers::SetTextPainter([](DrawList& out, const std::string& text, glm::vec4 colour, float size) {
+        const float half = 0.3f * size * static_cast<float>(text.size());
+        UiBatch batch;
+        batch.vertices = {{{-half, -size * 0.5f}, {0, 0}, colour},
+                          {{half, -size * 0.5f}, {1, 0}, colour},
+                          {{half, size * 0.5f}, {1, 1}, colour},
+                          {{-half, size * 0.5f}, {0, 1}, colour}};
+        batch.indices = {0, 1, 2, 0, 2, 3};
+        out.batches.push_back(batch);
+    });
+    // As the main scene sets the battle's floating texts.
+    FloatingNumbers& numbers = world.CreateObject("numbers").AddComponent<FloatingNumbers>();
+    numbers.lifetime = 1.4f;
+    numbers.rise = 1.1f;
+    numbers.textSize = 72.0f;
+    numbers.outlineWidth = 4.0f;
+    const glm::vec3 head{1.0f, 2.0f, 0.5f};
+    const auto& texts = GetParam().texts;
+    float worst = 0.0f;
+    std::size_t next = 0;
+    for (float t = 0.0f; t < texts.back().at + numbers.lifetime; t += kFrame) {
+        for (; next < texts.size() && texts[next].at <= t + kFrame * 0.5f; ++next)
+            numbers.Spawn(texts[next].text, head - glm::vec3(0.0f, texts[next].below, 0.0f), glm::vec4(1));
+        Collect();
+        for (std::size_t i = 0; i < scene.canvases.size(); ++i)
+            for (std::size_t j = i + 1; j < scene.canvases.size(); ++j)
+                worst = std::max(worst, Covered(BoxOf(scene.canvases[i]), BoxOf(scene.canvases[j])));
+        world.Tick(kFrame);
+    }
+    EXPECT_EQ(next, texts.size());
+    EXPECT_LE(worst, 0.2f);
+    FloatingNumbers::SetTextPainter(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RenderComponents, FloatingColumns,
+    ::testing::Values(ColumnCase{"twin_blows_at_once", {{0.0f, "-5", 0}, {0.0f, "-5", 0}}},
+                      ColumnCase{"twin_blows_0_1s", {{0.0f, "-5", 0}, {0.1f, "-5", 0}}},
+                      ColumnCase{"twin_blows_0_2s", {{0.0f, "-5", 0}, {0.2f, "-5", 0}}},
+                      ColumnCase{"twin_blows_0_3s", {{0.0f, "-5", 0}, {0.3f, "-5", 0}}},
+                      ColumnCase{"twin_blows_0_4s", {{0.0f, "-5", 0}, {0.4f, "-5", 0}}},
+                      ColumnCase{"twin_blows_0_5s", {{0.0f, "-5", 0}, {0.5f, "-5", 0}}},
+                      ColumnCase{"twin_blows_0_6s", {{0.0f, "-5", 0}, {0.6f, "-5", 0}}},
+                      ColumnCase{"twin_blows_0_7s", {{0.0f, "-5", 0}, {0.7f, "-5", 0}}},
+                      ColumnCase{"twin_blows_0_8s", {{0.0f, "-5", 0}, {0.8f, "-5", 0}}},
+                      ColumnCase{"block_blow_and_a_buff_under_the_head",
+                                 {{0.0f, "Block+5", 0}, {0.0f, "-4", 0}, {0.3f, "Weak", 1.0f}}},
+                      ColumnCase{"a_fall_under_the_head_after_the_blow", {{0.0f, "-9", 0}, {0.5f, "Fallen", 1.0f}}},
+                      ColumnCase{"three_blows", {{0.0f, "-3", 0}, {0.25f, "-3", 0}, {0.5f, "-3", 0}}}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(RenderComponentsTest, TextsOverOtherUnitsStartAtTheirOwnPoints) {
     FloatingNumbers::SetTextPainter([](DrawList&, const std::string&, glm::vec4, float) {});
     FloatingNumbers& numbers = world.CreateObject("numbers").AddComponent<FloatingNumbers>();
-    numbers.lifetime = 1.0f;
-    numbers.textSize = 50.0f;
-    numbers.unitSize = 0.01f;
-    const float line = 0.5f * FloatingNumbers::StackLineSpacing;
     const glm::vec3 head{1.0f, 2.0f, 0.0f};
     numbers.Spawn("-6", head, glm::vec4(1));
-    numbers.Spawn("Block", head, glm::vec4(1));
-    numbers.Spawn("Weak", head + glm::vec3(0.1f, 0.0f, 0.0f), glm::vec4(1));
-    numbers.Spawn("-2", {4.0f, 2.0f, 0.0f}, glm::vec4(1));
-    ASSERT_EQ(numbers.Entries().size(), 4u);
-    EXPECT_EQ(numbers.Entries()[0].position, head);
-    EXPECT_NEAR(numbers.Entries()[1].position.y, head.y + line, 1e-5f);
-    EXPECT_NEAR(numbers.Entries()[2].position.y, head.y + 2.0f * line, 1e-5f) << "close enough counts as one point";
-    EXPECT_EQ(numbers.Entries()[3].position, glm::vec3(4.0f, 2.0f, 0.0f)) << "another unit's text stands alone";
-    for (int i = 0; i < 36; ++i)
+    numbers.Spawn("-2", {2.2f, 2.0f, 0.0f}, glm::vec4(1));
+    numbers.Spawn("-2", {1.0f, 2.0f, 1.2f}, glm::vec4(1));
+    ASSERT_EQ(numbers.Entries().size(), 3u);
+    for (const auto& entry : numbers.Entries())
+        EXPECT_EQ(entry.position, entry.anchor) << "another unit's text stands alone";
+    for (int i = 0; i < 120; ++i)
         world.Tick(kFrame);
     numbers.Spawn("-3", head, glm::vec4(1));
-    EXPECT_EQ(numbers.Entries().back().position, head) << "the earlier ones are past their first half";
+    EXPECT_EQ(numbers.Entries().back().position, head) << "the earlier ones are gone";
     FloatingNumbers::SetTextPainter(nullptr);
 }
 
