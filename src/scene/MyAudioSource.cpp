@@ -1,7 +1,10 @@
 #include "scene/MyAudioSource.h"
 
+#include <vector>
+
 #include "actors/controllers/FllowCamera.h"
 #include "data/AttrConstan.h"
+#include "data/Constant.h"
 #include "engine/platform/settings.h"
 #include "engine/world/world.h"
 #include "scene/ObjBullet.h"
@@ -25,7 +28,31 @@ float EffectsVolume() {
     return engine::Settings::GetFloat(AttrConstan::Prefs_Setting_AfxValue, kDefaultEffectsVolume);
 }
 
+std::uint64_t effectSoundsStarted = 0;
+
+// The clip started last in a frame, and how many copies have asked for it in that frame.
+struct FrameStarts {
+    const engine::AudioClip* clip = nullptr;
+    std::int64_t frame = -1;
+    int count = 0;
+};
+
+// How long after this frame's first start of `clip` the next copy's start comes.
+float StepForSameClip(const engine::AudioClip* clip, std::int64_t frame) {
+    static std::vector<FrameStarts> starts;
+    std::erase_if(starts, [frame](const FrameStarts& entry) { return entry.frame != frame; });
+    for (FrameStarts& entry : starts) {
+        if (entry.clip == clip) return MyAudioSource::kSameClipStep * static_cast<float>(entry.count++);
+    }
+    starts.push_back({clip, frame, 1});
+    return 0.0f;
+}
+
 }  // namespace
+
+std::uint64_t MyAudioSource::EffectSoundsStarted() {
+    return effectSoundsStarted;
+}
 
 void MyAudioSource::Awake() {
     if (!audioSource) audioSource = GetComponent<engine::AudioSource>();
@@ -63,7 +90,29 @@ void MyAudioSource::PlayEffect() {
         return;
     }
     own->SetVolume(EffectsVolume());
+    auto* world = engine::World::Current();
+    const float wait = world && own->clip ? StepForSameClip(own->clip.get(), world->clock().frameCount()) : 0.0f;
+    if (delayedStart_) StopRoutine(delayedStart_);
+    delayedStart_ = {};
+    if (wait > 0.0f) {
+        own->Stop();
+        delayedStart_ = StartRoutine(StartEffectAfter(wait));
+    } else {
+        StartEffect();
+    }
+}
+
+engine::Routine MyAudioSource::StartEffectAfter(float waitTime) {
+    co_await engine::Seconds(waitTime);
+    delayedStart_ = {};
+    StartEffect();
+}
+
+void MyAudioSource::StartEffect() {
+    auto* own = audioSource.get();
+    if (!own) return;
     own->Play();
+    if (own->clip && gameObject().layer() == Constant::NameToLayer(Constant::Layer_FX)) ++effectSoundsStarted;
     // A shot goes back to its pool when both its flight and this clip are over; it reads the end from here.
     auto* world = engine::World::Current();
     if (objBullet_ && world && own->clip) clipEndTime_ = world->clock().preciseTime() + own->clip->length();
