@@ -293,11 +293,14 @@ TEST(SynthContent, EverySoundIsHeldToWhatPlaysItAndEveryClipPlayedHasItsSource) 
         if (path == "content/sound/clips.yaml") {
             const std::regex numbered(R"(\{id: (AudioClip_[A-Za-z]+), clip: sound/([A-Za-z0-9_]+)\.wav\})");
             for (std::sregex_iterator it(text.begin(), text.end(), numbered), end; it != end; ++it) {
-                // Asked for by number anywhere in the code but the table of numbers itself.
-                const std::regex asked("\\b" + (*it)[1].str() + "\\b");
+                // Asked for by its number's name (or the interface's short name for it) in a file that plays
+                // sounds by number.
+                const std::string id = (*it)[1].str();
+                const std::regex asked("\\b(AttrConstan::" + id + "|UiSounds::" + id.substr(10) + ")\\b");
+                const std::regex plays(R"(\b(PlayAudioClip|PlayBgAudioClip|PlayUiSound)\()");
                 bool asks = false;
                 for (const auto& [file, source] : code)
-                    asks = asks || (file.rfind("src/data/AttrConstan", 0) != 0 && std::regex_search(source, asked));
+                    asks = asks || (std::regex_search(source, asked) && std::regex_search(source, plays));
                 hold((*it)[2].str(), asks, path + " as " + (*it)[1].str());
             }
         } else if (std::regex_search(text, named, clip)) {
@@ -309,7 +312,7 @@ TEST(SynthContent, EverySoundIsHeldToWhatPlaysItAndEveryClipPlayedHasItsSource) 
                 continue;
             }
             const std::string name = templateName[1].str();
-            const std::regex namesIt("(template: " + name + "\\b|\"" + name + "\")");
+            const std::regex namesIt("(template: " + name + "\\b|[\"/]" + name + "\")");
             hold(sound, NamedOutside(content, path, namesIt) || NamedOutside(code, path, namesIt),
                  path + " (template " + name + ")");
         }
