@@ -1,5 +1,6 @@
 #include "scene/MyAudioSource.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "actors/controllers/FllowCamera.h"
@@ -30,22 +31,23 @@ float EffectsVolume() {
 
 std::uint64_t effectSoundsStarted = 0;
 
-// The clip started last in a frame, and how many copies have asked for it in that frame.
+// The copies that started one clip in a frame.
 struct FrameStarts {
     const engine::AudioClip* clip = nullptr;
     std::int64_t frame = -1;
-    int count = 0;
+    std::vector<const MyAudioSource*> copies;
 };
 
-// How long after this frame's first start of `clip` the next copy's start comes.
-float StepForSameClip(const engine::AudioClip* clip, std::int64_t frame) {
+// How long after this frame's first start of `clip` the start of `copy` comes; a copy started again in the
+// same frame keeps its place.
+float StepForSameClip(const MyAudioSource& copy, const engine::AudioClip* clip, std::int64_t frame) {
     static std::vector<FrameStarts> starts;
     std::erase_if(starts, [frame](const FrameStarts& entry) { return entry.frame != frame; });
-    for (FrameStarts& entry : starts) {
-        if (entry.clip == clip) return MyAudioSource::kSameClipStep * static_cast<float>(entry.count++);
-    }
-    starts.push_back({clip, frame, 1});
-    return 0.0f;
+    auto entry = std::find_if(starts.begin(), starts.end(), [clip](const FrameStarts& e) { return e.clip == clip; });
+    if (entry == starts.end()) entry = starts.insert(starts.end(), FrameStarts{clip, frame, {}});
+    auto place = std::find(entry->copies.begin(), entry->copies.end(), &copy);
+    if (place == entry->copies.end()) place = entry->copies.insert(entry->copies.end(), &copy);
+    return MyAudioSource::kSameClipStep * static_cast<float>(place - entry->copies.begin());
 }
 
 }  // namespace
@@ -56,6 +58,9 @@ std::uint64_t MyAudioSource::EffectSoundsStarted() {
 
 void MyAudioSource::Awake() {
     if (!audioSource) audioSource = GetComponent<engine::AudioSource>();
+    // An effect's copy goes back to its pool on game time; its sound, in real time, is heard to its end.
+    if (auto* own = audioSource.get(); own && gameObject().layer() == Constant::NameToLayer(Constant::Layer_FX))
+        own->playsOutWhenDisabled = true;
     objBullet_ = GetComponent<ObjBullet>();
 }
 
@@ -91,7 +96,10 @@ void MyAudioSource::PlayEffect() {
     }
     own->SetVolume(EffectsVolume());
     auto* world = engine::World::Current();
-    const float wait = world && own->clip ? StepForSameClip(own->clip.get(), world->clock().frameCount()) : 0.0f;
+    // Only copies of a template (pooled, named with their clone mark) are spread out: they come in numbers.
+    const bool copy = gameObject().name().find("(Clone)") != std::string::npos;
+    const float wait =
+        world && own->clip && copy ? StepForSameClip(*this, own->clip.get(), world->clock().frameCount()) : 0.0f;
     if (delayedStart_) StopRoutine(delayedStart_);
     delayedStart_ = {};
     if (wait > 0.0f) {

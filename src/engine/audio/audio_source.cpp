@@ -22,6 +22,7 @@ AudioSource::AudioSource(const AudioSource& other)
       rolloffMode(other.rolloffMode),
       minDistance(other.minDistance),
       maxDistance(other.maxDistance),
+      playsOutWhenDisabled(other.playsOutWhenDisabled),
       volume_(other.volume_) {}
 
 double AudioSource::Now() const {
@@ -97,7 +98,7 @@ void AudioSource::Stop() {
 }
 
 void AudioSource::LetRingOrStop() {
-    if (channel != AudioChannel::Effects || loop || !isPlaying()) {
+    if (!playsOutWhenDisabled || channel != AudioChannel::Effects || loop || !isPlaying()) {
         Stop();
         return;
     }

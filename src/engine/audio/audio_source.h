@@ -2,8 +2,9 @@
 // A sound source on a scene object: a clip, a volume, looping, and the channel it plays on (effects or music).
 // Whether it is playing follows the clip's length on the world's unscaled clock, with or without a sound
 // device, so game logic that waits for a sound behaves the same in tests, the playtest and on a phone.
-// An effect sound plays to the end of its clip even when its source is disabled or destroyed first (a pooled
-// effect goes back on game time, its sound lasts in real time); a loop and music stop with their source. A sound
+// A source marked to play out plays a one-shot effect sound to the end of its clip even when it is disabled or
+// destroyed first (a pooled effect goes back on game time, its sound lasts in real time); any other sound stops
+// with its source. A sound
 // that must stop (Stop, a new Play, a new clip) fades out over a few milliseconds rather than clicking. Music
 // sources share the one music stream: the last to play holds it.
 #include <boost/describe/class.hpp>
@@ -39,6 +40,10 @@ public:
     float maxDistance = 500.0f;
     BOOST_DESCRIBE_CLASS(AudioSource, (), (clip, loop, channel, playOnEnable, rolloffMode, minDistance, maxDistance),
                          (), ())
+
+    // Set by effects: a one-shot sound on the effects channel plays its clip out when the source is disabled or
+    // destroyed, instead of stopping with it.
+    bool playsOutWhenDisabled = false;
 
     float volume() const { return volume_; }
     void SetVolume(float volume);

@@ -175,8 +175,8 @@ TEST_F(AudioSourceTest, TemplateCopiesStartSilent) {
     EXPECT_EQ(copied->clip, clip);
 }
 
-// A one-shot effect outlives its switched-off object and plays its clip out; a loop or music stops with it, and
-// so does any sound asked to stop.
+// A one-shot effect marked to play out outlives its switched-off object; a loop or music stops with it, and so
+// does any sound asked to stop or not so marked.
 TEST_F(AudioSourceTest, AnEffectPlaysOutWhenItsObjectIsSwitchedOffAndALoopStops) {
     struct Case {
         const char* what;
@@ -193,6 +193,7 @@ TEST_F(AudioSourceTest, AnEffectPlaysOutWhenItsObjectIsSwitchedOffAndALoopStops)
         source.clip = clip;
         source.channel = c.channel;
         source.loop = c.loop;
+        source.playsOutWhenDisabled = true;
         source.Play();
         Advance(0.5f);
         object.SetActive(false);
@@ -202,6 +203,12 @@ TEST_F(AudioSourceTest, AnEffectPlaysOutWhenItsObjectIsSwitchedOffAndALoopStops)
         Advance(0.3f);
         EXPECT_FALSE(source.isPlaying());
     }
+    Object& plain = world.CreateObject("Sound");
+    auto& unmarked = plain.AddComponent<AudioSource>();
+    unmarked.clip = clip;
+    unmarked.Play();
+    plain.SetActive(false);
+    EXPECT_FALSE(unmarked.isPlaying());
     auto& stopped = world.CreateObject("Sound").AddComponent<AudioSource>();
     stopped.clip = clip;
     stopped.Play();
