@@ -29,7 +29,7 @@ namespace {
 
 // A caster standing behind its target faces the way the target faces, by more than this.
 constexpr float kBehindDot = 0.35f;
-constexpr int kSummonSound = 0;
+constexpr int kSummonSound = AttrConstan::AudioClip_Summon;
 constexpr int kVortexSkillId = 316;
 constexpr int kVortexBuffId = 250;
 

@@ -25,6 +25,7 @@
 #include "engine/core/log.h"
 #include "engine/physics/character_motor.h"
 #include "engine/world/object.h"
+#include "scene/SpawnTools.h"
 #include "ui/WindowsBattleTips.h"
 
 namespace {
@@ -343,6 +344,8 @@ std::vector<glm::vec3> UnitPathFinding::GetPhyPositions(const std::vector<MapNod
 void UnitPathFinding::WaypointChange(int index) {
     if (index < 0 || index >= static_cast<int>(wayPoints.size())) return;
     transform().LookAt(wayPoints[static_cast<std::size_t>(index)]);
+    // Each step is seen and heard.
+    if (myControllerMono) SpawnTools::ShowWalkStep(*myControllerMono);
     const int id = UnitId();
     if (auto* turns = TurnBaseAnalyzeManager::Instance())
         turns->PutDataInThisRound(id, AttrConstan::An_Total_MoveCount, 1);

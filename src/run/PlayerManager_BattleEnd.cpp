@@ -33,7 +33,7 @@
 namespace {
 
 constexpr int kLastLevel = 3;
-constexpr int kAfterBattleMusic = 99;
+constexpr int kAfterBattleMusic = AttrConstan::AudioClip_GameBg;
 
 void PointCameraAtRest() {
     FreeCameraController* camera = FreeCameraController::Instance;

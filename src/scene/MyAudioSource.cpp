@@ -1,7 +1,11 @@
 #include "scene/MyAudioSource.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "actors/controllers/FllowCamera.h"
 #include "data/AttrConstan.h"
+#include "data/Constant.h"
 #include "engine/platform/settings.h"
 #include "engine/world/world.h"
 #include "scene/ObjBullet.h"
@@ -25,10 +29,38 @@ float EffectsVolume() {
     return engine::Settings::GetFloat(AttrConstan::Prefs_Setting_AfxValue, kDefaultEffectsVolume);
 }
 
+std::uint64_t effectSoundsStarted = 0;
+
+// The copies that started one clip in a frame.
+struct FrameStarts {
+    const engine::AudioClip* clip = nullptr;
+    std::int64_t frame = -1;
+    std::vector<const MyAudioSource*> copies;
+};
+
+// How long after this frame's first start of `clip` the start of `copy` comes; a copy started again in the
+// same frame keeps its place.
+float StepForSameClip(const MyAudioSource& copy, const engine::AudioClip* clip, std::int64_t frame) {
+    static std::vector<FrameStarts> starts;
+    std::erase_if(starts, [frame](const FrameStarts& entry) { return entry.frame != frame; });
+    auto entry = std::find_if(starts.begin(), starts.end(), [clip](const FrameStarts& e) { return e.clip == clip; });
+    if (entry == starts.end()) entry = starts.insert(starts.end(), FrameStarts{clip, frame, {}});
+    auto place = std::find(entry->copies.begin(), entry->copies.end(), &copy);
+    if (place == entry->copies.end()) place = entry->copies.insert(entry->copies.end(), &copy);
+    return MyAudioSource::kSameClipStep * static_cast<float>(place - entry->copies.begin());
+}
+
 }  // namespace
+
+std::uint64_t MyAudioSource::EffectSoundsStarted() {
+    return effectSoundsStarted;
+}
 
 void MyAudioSource::Awake() {
     if (!audioSource) audioSource = GetComponent<engine::AudioSource>();
+    // An effect's copy goes back to its pool on game time; its sound, in real time, is heard to its end.
+    if (auto* own = audioSource.get(); own && gameObject().layer() == Constant::NameToLayer(Constant::Layer_FX))
+        own->playsOutWhenDisabled = true;
     objBullet_ = GetComponent<ObjBullet>();
 }
 
@@ -63,7 +95,32 @@ void MyAudioSource::PlayEffect() {
         return;
     }
     own->SetVolume(EffectsVolume());
+    auto* world = engine::World::Current();
+    // Only copies of a template (pooled, named with their clone mark) are spread out: they come in numbers.
+    const bool copy = gameObject().name().find("(Clone)") != std::string::npos;
+    const float wait =
+        world && own->clip && copy ? StepForSameClip(*this, own->clip.get(), world->clock().frameCount()) : 0.0f;
+    if (delayedStart_) StopRoutine(delayedStart_);
+    delayedStart_ = {};
+    if (wait > 0.0f) {
+        own->Stop();
+        delayedStart_ = StartRoutine(StartEffectAfter(wait));
+    } else {
+        StartEffect();
+    }
+}
+
+engine::Routine MyAudioSource::StartEffectAfter(float waitTime) {
+    co_await engine::Seconds(waitTime);
+    delayedStart_ = {};
+    StartEffect();
+}
+
+void MyAudioSource::StartEffect() {
+    auto* own = audioSource.get();
+    if (!own) return;
     own->Play();
+    if (own->clip && gameObject().layer() == Constant::NameToLayer(Constant::Layer_FX)) ++effectSoundsStarted;
     // A shot goes back to its pool when both its flight and this clip are over; it reads the end from here.
     auto* world = engine::World::Current();
     if (objBullet_ && world && own->clip) clipEndTime_ = world->clock().preciseTime() + own->clip->length();

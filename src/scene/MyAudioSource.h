@@ -2,7 +2,8 @@
 // The sound of an effect or scene template. Each time a copy is activated it plays by its type and the
 // player's sound settings: an effect sound on the copy's own source at the effects volume, a music object by
 // handing its clip to the camera's looping music source. A shot with a sound goes back to its pool once both
-// its flight and its clip are over.
+// its flight and its clip are over. Copies that start one clip in the same frame (the cards of a deal) are
+// heard one after another, a short step apart, rather than as one sound many times as loud.
 #include <boost/describe/class.hpp>
 #include <boost/describe/enum.hpp>
 #include <cstdint>
@@ -33,10 +34,18 @@ public:
     // Game time at which the clip started by the latest activation ends; 0 when that activation played none.
     double clipEndTime() const { return clipEndTime_; }
 
+    // Game seconds between the starts of one clip that several copies ask for in the same frame.
+    static constexpr float kSameClipStep = 0.1f;
+    // Sounds started by effect copies (objects on the effects layer) in this process, for the playtest's counts.
+    static std::uint64_t EffectSoundsStarted();
+
 private:
     void PlayMusic();
     void PlayEffect();
+    void StartEffect();
+    engine::Routine StartEffectAfter(float waitTime);
 
     engine::Handle<ObjBullet> objBullet_;
     double clipEndTime_ = 0.0;
+    engine::RoutineHandle delayedStart_;
 };

@@ -193,6 +193,18 @@ std::uint64_t SpawnTools::SpawnedEffects() {
     return spawnedEffects;
 }
 
+void SpawnTools::ShowWalkStep(MyControllerMono& walker) {
+    if (!walker.usedAssetsData) return;
+    std::vector<UseData> self;
+    std::vector<UseData> target;
+    std::vector<UseData> hits;
+    walker.usedAssetsData->FindNativeSkillUseDatas(walker.GetObjName(), kStepAnim, self, target, hits);
+    for (const UseData& record : self) {
+        for (int n = 0; n < record.data.GetSpwanCount(); ++n)
+            SpawnNativeSkillAssets(walker, record, n);
+    }
+}
+
 engine::Object* SpawnTools::SpawnNativeSkillAssets(MyControllerMono& mono, const UseData& tempUseData, int index) {
     const BaseAssetData& data = tempUseData.data;
     return SpawnOnUnit(mono, data, index, StandOf(data), tempUseData.destroy != DestroyType::SelfTime, mono.instanceID,

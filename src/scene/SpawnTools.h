@@ -63,6 +63,9 @@ public:
     static void ShowHitTargetEffects(const std::vector<UseData>& tempTargetUseDatas, glm::vec3 selfPosition,
                                      CollisionManager* targetCollisionManager,
                                      const engine::CapsuleCollider* targetCapsuleCollider);
+    // The effects of one step of a unit's walk on the grid: its effect records of the animation name kStepAnim.
+    static void ShowWalkStep(MyControllerMono& walker);
+    static constexpr const char* kStepAnim = "Step";
     // An item's display copy under a unit's node, for `dur` seconds.
     static void ShowItemTemplate(engine::Object* itemTemplate, engine::Object* parent, const UseItemInfo& itemUseInfo);
 

@@ -29,15 +29,19 @@ TEST(PlaytestRuns, AFirstBattleEndsAndItsDigestFollowsTheRun) {
     EXPECT_NE(first.digest, other.digest) << "another seed plays another run";
 }
 
-// Every card played is seen and heard: the run's line counts the effect copies spawned and the sounds started.
-TEST(PlaytestRuns, AGreedyBattleSpawnsAnEffectAndStartsASoundForEachCardPlayed) {
+// Every card played is seen and heard: the run's line counts the effect copies spawned, the sounds started and,
+// apart, the sounds the effects started, which the dealt cards' and the interface's own sounds do not make up.
+TEST(PlaytestRuns, AGreedyBattleSpawnsAnEffectAndStartsAnEffectSoundForEachCardPlayed) {
     for (const std::uint32_t seed : {3u, 4u}) {
         const RunReport report = FirstBattle(seed);
         ASSERT_GT(report.cardsPlayed, 0);
-        EXPECT_GE(report.effects, static_cast<std::uint64_t>(report.cardsPlayed)) << seed;
-        EXPECT_GE(report.sounds, static_cast<std::uint64_t>(report.cardsPlayed)) << seed;
+        const auto played = static_cast<std::uint64_t>(report.cardsPlayed);
+        EXPECT_GE(report.effects, played) << seed;
+        EXPECT_GE(report.effectSounds, played) << seed;
+        EXPECT_LT(report.effectSounds, report.sounds) << seed << ": the cards and windows sound too";
         const std::string line = report.Json();
-        EXPECT_NE(line.find(engine::Format("\"effects\": {0}, \"sounds\": {1}", report.effects, report.sounds)),
+        EXPECT_NE(line.find(engine::Format("\"effects\": {0}, \"sounds\": {1}, \"effect_sounds\": {2}", report.effects,
+                                           report.sounds, report.effectSounds)),
                   std::string::npos)
             << line;
     }

@@ -14,6 +14,7 @@
 #include "app/GameBoot.h"
 #include "battle/TurnBaseAnalyzeManager.h"
 #include "data/AttrConstan.h"
+#include "engine/audio/audio_device.h"
 #include "engine/audio/audio_source.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/core/format.h"
@@ -30,6 +31,7 @@
 #include "playtest/Touch.h"
 #include "run/PlayerManager.h"
 #include "run/windows/WindowsClearance.h"
+#include "scene/MyAudioSource.h"
 #include "scene/SpawnTools.h"
 #include "ui/WindowsAction.h"
 
@@ -237,6 +239,7 @@ private:
         if (session_.boot->Failed()) return player_.Finish("broken", session_.boot->error());
         if (!session_.boot->Ready()) return player_.Finish("stuck", "the boot never reached the title");
         winsAtStart_ = Wins();
+        if (options_.listen && engine::AudioDevice::Open()) player_.PlayInRealTime();
         return true;
     }
 
@@ -382,16 +385,17 @@ std::string RunReport::Json() const {
     return engine::Format(
         "{{\"seed\": {0}, \"outcome\": \"{1}\", \"difficulty\": {2}, \"team\": [{3}], \"level\": {4}, "
         "\"speed\": {5}, \"battles\": {6}, \"longest_battle\": {7}, \"cards_played\": {8}, \"effects\": {9}, "
-        "\"sounds\": {10}, \"game_seconds\": {11}, \"cpu_seconds\": {12}, \"resident_mb\": {13}, \"digest\": "
-        "\"{14}\"}}",
+        "\"sounds\": {10}, \"effect_sounds\": {11}, \"game_seconds\": {12}, \"cpu_seconds\": {13}, "
+        "\"resident_mb\": {14}, \"digest\": \"{15}\"}}",
         seed, outcome, difficulty, TeamText(team, ", "), level, speed, battles, longestBattle, cardsPlayed, effects,
-        sounds, gameSeconds, cpuSeconds, residentMegabytes, digest);
+        sounds, effectSounds, gameSeconds, cpuSeconds, residentMegabytes, digest);
 }
 
 RunReport PlayOneRun(const PlaytestOptions& options, std::uint32_t seed) {
     const std::clock_t cpuStart = std::clock();
     const std::uint64_t effectsAtStart = SpawnTools::SpawnedEffects();
     const std::uint64_t soundsAtStart = engine::AudioSource::SoundsStarted();
+    const std::uint64_t effectSoundsAtStart = MyAudioSource::EffectSoundsStarted();
     RunReport report;
     report.seed = seed;
     if (!options.dataDir.empty()) engine::Paths::SetDataPath(options.dataDir);
@@ -405,9 +409,11 @@ RunReport PlayOneRun(const PlaytestOptions& options, std::uint32_t seed) {
         report.Note(engine::Format("{0} {1}", report.outcome, HeroesText()));
         report.digest = engine::Format("{0}", Fnv(report.history));
     }
+    if (options.listen) engine::AudioDevice::Close();
     report.cpuSeconds = static_cast<float>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
     report.effects = SpawnTools::SpawnedEffects() - effectsAtStart;
     report.sounds = engine::AudioSource::SoundsStarted() - soundsAtStart;
+    report.effectSounds = MyAudioSource::EffectSoundsStarted() - effectSoundsAtStart;
     report.residentMegabytes = ResidentMegabytes();
     return report;
 }

@@ -21,6 +21,7 @@ struct PlaytestOptions {
     bool keepSaves = false;     // the run's folder of saves stays when the run ends
     bool battlesOnly = false;   // each run ends with its first battle
     bool printHistory = false;  // each run's history follows its line, one event a line
+    bool listen = false;        // opens the sound device and plays in real time, to be heard or recorded
 };
 
 // One run as the JSON line reports it.
@@ -37,9 +38,11 @@ struct RunReport {
     // The rounds of the run's longest battle.
     int longestBattle = 0;
     int cardsPlayed = 0;
-    // Effect copies the effect spawners handed out, and sounds started, over the run.
+    // Effect copies the effect spawners handed out, sounds started, and of those the sounds that effect copies
+    // started (casts, hits, steps, deaths, traps; not the cards' and the interface's own), over the run.
     std::uint64_t effects = 0;
     std::uint64_t sounds = 0;
+    std::uint64_t effectSounds = 0;
     float gameSeconds = 0;
     float cpuSeconds = 0;
     // The process's resident memory when the run ended, to see that it does not grow from run to run.

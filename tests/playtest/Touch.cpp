@@ -1,6 +1,7 @@
 #include "playtest/Touch.h"
 
 #include <algorithm>
+#include <thread>
 
 #include "actors/MyControllerMono.h"
 #include "actors/PublicDataManager.h"
@@ -60,10 +61,21 @@ void Collect(engine::Object& object, const std::string& window, std::vector<Tapp
 
 }  // namespace
 
+void Player::PlayInRealTime() {
+    if (!world_) return;
+    realTime_ = true;
+    wallStart_ = std::chrono::steady_clock::now();
+    worldStart_ = world_->clock().preciseRealTime();
+}
+
 bool Player::Wait(float seconds) {
     for (float t = 0; t < seconds; t += kFrameSeconds) {
         if (!world_) return false;
         world_->Tick(kFrameSeconds);
+        if (realTime_) {
+            const std::chrono::duration<double> ahead(world_->clock().preciseRealTime() - worldStart_);
+            std::this_thread::sleep_until(wallStart_ + std::chrono::duration_cast<std::chrono::nanoseconds>(ahead));
+        }
         report_.gameSeconds += kFrameSeconds;
         // A unit flung off the board is caught on the frame it leaves, while the cause is still in view.
         if (std::string fault = UnitsStayOnTheBoard(); !fault.empty()) return Finish("broken", fault);

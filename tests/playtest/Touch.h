@@ -1,6 +1,7 @@
 #pragma once
 // How the playtest reaches the game: frames of game time, touches and keys at screen positions, where things
 // stand on the screen, and what the player can tap right now.
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -42,6 +43,8 @@ public:
     Player(RunReport& report, float stuckSeconds) : report_(report), stuckSeconds_(stuckSeconds) {}
 
     void SetWorld(engine::World* world) { world_ = world; }
+    // From now on each frame waits for the wall clock, so that the sound device plays what the game plays.
+    void PlayInRealTime();
     engine::World* world() const { return world_; }
 
     // Advances game time, checking for progress; false once the run has an outcome.
@@ -72,6 +75,9 @@ private:
     float lastProgress_ = 0;
     float lastTap_ = -kTapGap;
     int touches_ = 0;
+    bool realTime_ = false;
+    std::chrono::steady_clock::time_point wallStart_;
+    double worldStart_ = 0.0;
 };
 
 // Where things are on the window.

@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
     app.add_option("--data-dir", options.dataDir, "folder of the packed game data");
     app.add_flag("--battles", options.battlesOnly, "play only the first battle of each run");
     app.add_flag("--history", options.printHistory, "print what happened in each run after its line");
+    app.add_flag("--listen", options.listen, "open the sound device and play in real time");
     app.add_option("--shots", options.shotsDir, "folder for a picture of each kind of screen");
     std::string size;
     app.add_option("--size", size, "screen size as WIDTHxHEIGHT (default 1280x720)");

@@ -5,10 +5,12 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <set>
 #include <sstream>
+#include <vector>
 
 #include "engine/audio/audio_clip.h"
 #include "tools/synth/lib/Parser.h"
@@ -246,29 +248,92 @@ TEST(SynthContent, EverySourceReadsAndEverySoundIdIsCovered) {
         EXPECT_EQ(ids[id], 1) << "sound id " << id;
 }
 
-// Every sound made is played by something, and everything played is made: a clip named in the content (effect
-// templates, scenes, the sound table) or in the game's code has its source, and every source is named somewhere.
-TEST(SynthContent, EverySoundIsPlayedBySomethingAndEveryClipPlayedHasItsSource) {
+// The text of every file under `folder` of the source tree with one of the extensions, by path from the root.
+std::map<std::string, std::string> SourceTexts(const std::filesystem::path& root, const char* folder,
+                                               std::set<std::string> extensions) {
+    std::map<std::string, std::string> texts;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder)) {
+        if (!extensions.contains(entry.path().extension().string())) continue;
+        std::ifstream in(entry.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        texts.emplace(entry.path().lexically_relative(root).string(), text.str());
+    }
+    return texts;
+}
+
+bool NamedOutside(const std::map<std::string, std::string>& texts, const std::string& except, const std::regex& name) {
+    for (const auto& [path, text] : texts)
+        if (path != except && std::regex_search(text, name)) return true;
+    return false;
+}
+
+// Every sound made is played, and everything played is made. A clip is held to what plays it: a numbered sound
+// of the sound table to code that asks for its number, a template's sound to a record, scene or template that
+// names the template, and a clip named in the code to the call that puts it on a window.
+TEST(SynthContent, EverySoundIsHeldToWhatPlaysItAndEveryClipPlayedHasItsSource) {
     const std::filesystem::path root(LANTERNS_SOURCE_DIR);
     std::set<std::string> made;
     for (const auto& entry : std::filesystem::directory_iterator(root / "content/sound"))
         if (entry.path().extension() == ".sound") made.insert(entry.path().stem().string());
-    std::map<std::string, std::string> played;  // name, where it is named first
+    const auto content = SourceTexts(root, "content", {".json", ".yaml"});
+    const auto code = SourceTexts(root, "src", {".cpp", ".h"});
     const std::regex clip(R"(sound/([A-Za-z0-9_]+)\.wav)");
-    for (const char* folder : {"content", "src"}) {
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder)) {
-            const std::string extension = entry.path().extension().string();
-            if (extension != ".json" && extension != ".yaml" && extension != ".cpp" && extension != ".h") continue;
-            std::ifstream in(entry.path());
-            std::stringstream text;
-            text << in.rdbuf();
-            const std::string content = text.str();
-            for (std::sregex_iterator it(content.begin(), content.end(), clip), end; it != end; ++it)
-                played.emplace((*it)[1].str(), entry.path().lexically_relative(root).string());
+    std::map<std::string, std::string> played;  // name, what plays it
+    std::vector<std::string> unplayed;
+    const auto hold = [&](const std::string& sound, bool isPlayed, const std::string& by) {
+        if (isPlayed) {
+            played.emplace(sound, by);
+        } else {
+            unplayed.push_back("sound/" + sound + ".wav in " + by);
+        }
+    };
+    for (const auto& [path, text] : content) {
+        std::smatch named;
+        if (path == "content/sound/clips.yaml") {
+            const std::regex numbered(R"(\{id: (AudioClip_[A-Za-z]+), clip: sound/([A-Za-z0-9_]+)\.wav\})");
+            for (std::sregex_iterator it(text.begin(), text.end(), numbered), end; it != end; ++it) {
+                // Asked for by its number's name (or the interface's short name for it) in a file that plays
+                // sounds by number.
+                const std::string id = (*it)[1].str();
+                const std::regex asked("\\b(AttrConstan::" + id + "|UiSounds::" + id.substr(10) + ")\\b");
+                const std::regex plays(R"(\b(PlayAudioClip|PlayBgAudioClip|PlayUiSound)\()");
+                bool asks = false;
+                for (const auto& [file, source] : code)
+                    asks = asks || (std::regex_search(source, asked) && std::regex_search(source, plays));
+                hold((*it)[2].str(), asks, path + " as " + (*it)[1].str());
+            }
+        } else if (std::regex_search(text, named, clip)) {
+            // A template's sound plays when a copy of the template is made: something must name the template.
+            std::smatch templateName;
+            const std::string sound = named[1].str();
+            if (!std::regex_search(text, templateName, std::regex(R"re("name": "([^"]+)")re"))) {
+                hold(sound, false, path + ", a template without a name");
+                continue;
+            }
+            const std::string name = templateName[1].str();
+            const std::regex namesIt("(template: " + name + "\\b|[\"/]" + name + "\")");
+            hold(sound, NamedOutside(content, path, namesIt) || NamedOutside(code, path, namesIt),
+                 path + " (template " + name + ")");
         }
     }
-    for (const auto& [name, where] : played)
-        EXPECT_TRUE(made.contains(name)) << where << " plays sound/" << name << ".wav, which nothing makes";
+    for (const auto& [path, text] : code) {
+        // A clip of the code is a named constant handed to the call that makes a window's own sound.
+        const std::regex constant(R"re(constexpr const char\* (k[A-Za-z]+) = "sound/([A-Za-z0-9_]+)\.wav")re");
+        std::size_t constants = 0;
+        for (std::sregex_iterator it(text.begin(), text.end(), constant), end; it != end; ++it) {
+            ++constants;
+            const std::regex call("AddPanelSound\\([^;]*\\b" + (*it)[1].str() + "\\)");
+            hold((*it)[2].str(), std::regex_search(text, call), path + " as " + (*it)[1].str());
+        }
+        const auto literals =
+            std::distance(std::sregex_iterator(text.begin(), text.end(), clip), std::sregex_iterator());
+        EXPECT_EQ(static_cast<std::size_t>(literals), constants) << path << " names a clip that nothing here plays";
+    }
+    for (const std::string& what : unplayed)
+        ADD_FAILURE() << what << " is played by nothing";
+    for (const auto& [name, by] : played)
+        EXPECT_TRUE(made.contains(name)) << by << " plays sound/" << name << ".wav, which nothing makes";
     for (const std::string& name : made)
         EXPECT_TRUE(played.contains(name)) << "content/sound/" << name << ".sound is played by nothing";
 }

@@ -25,7 +25,8 @@ struct Decoded {
 
 struct Catalog {
     std::vector<std::shared_ptr<Bundle>> bundles;
-    bool resetQueued = false;                  // the mounts end with the world they were made in
+    bool resetQueued = false;  // the mounts end with the world they were made in
+    std::uint64_t mountCount = 0;
     OrderedMap<std::string, Decoded> decoded;  // "type/name"
     std::vector<std::shared_ptr<const void>> kept;
 
@@ -62,11 +63,17 @@ void Assets::Mount(std::shared_ptr<Bundle> bundle) {
         });
     }
     auto& bundles = catalog.bundles;
-    if (std::ranges::find(bundles, bundle) == bundles.end()) bundles.push_back(std::move(bundle));
+    if (std::ranges::find(bundles, bundle) != bundles.end()) return;
+    bundles.push_back(std::move(bundle));
+    ++catalog.mountCount;
     // Names that were missing before may be found now.
     auto& decoded = TheCatalog().decoded;
     for (auto it = decoded.begin(); it != decoded.end();)
         it = it->second.missing ? decoded.erase(it) : std::next(it);
+}
+
+std::uint64_t Assets::MountCount() {
+    return TheCatalog().mountCount;
 }
 
 void Assets::Unmount(const Bundle* bundle) {

@@ -5,6 +5,7 @@
 // A kind of asset says how it is stored and decoded by specialising AssetKind, or by giving the class
 //     static constexpr std::string_view kAssetType = "clip";
 //     static std::shared_ptr<const Clip> Decode(const BundleEntry& entry);  // logs why when it gives nullptr
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,6 +32,8 @@ class Assets {
 public:
     // Bundles are searched in the order they were mounted; mounting one twice changes nothing.
     static void Mount(std::shared_ptr<Bundle> bundle);
+    // Moves on at each mount that added a bundle: a name missing before may be found after it.
+    static std::uint64_t MountCount();
     static void Unmount(const Bundle* bundle);
     static void UnmountAll();
     // The first entry of that name and type in the mounted bundles; nullptr when there is none.

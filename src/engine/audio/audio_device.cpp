@@ -16,6 +16,15 @@ namespace {
 constexpr int kFrequency = 44100;
 constexpr int kChunkSize = 1024;
 constexpr int kMixerChannels = 32;
+// The channel is freed a little after its fade reached silence.
+constexpr int kFadeHaltMilliseconds = 40;
+
+// A fade of one mixer channel, run by the mixer's own thread once registered.
+struct Fade {
+    int framesLeft = 0;
+    int framesTotal = 1;
+    int channels = 2;
+};
 
 struct State {
     bool open = false;
@@ -23,6 +32,7 @@ struct State {
     std::array<float, 2> volumes{1.0f, 1.0f};
     std::uint32_t volumeVersion = 0;
     const void* musicOwner = nullptr;
+    std::array<Fade, kMixerChannels> fades{};
 };
 
 State& Current() {
@@ -38,7 +48,27 @@ float ChannelVolume(AudioChannel channel) {
     return Current().volumes[static_cast<std::size_t>(channel)];
 }
 
+void FadeEffect(int, void* stream, int bytes, void* data) {
+    auto& fade = *static_cast<Fade*>(data);
+    const int frames = bytes / static_cast<int>(sizeof(std::int16_t)) / fade.channels;
+    fade.framesLeft =
+        FadeOutFrames(static_cast<std::int16_t*>(stream), frames, fade.channels, fade.framesLeft, fade.framesTotal);
+}
+
 }  // namespace
+
+int FadeOutFrames(std::int16_t* samples, int frames, int channels, int framesLeft, int framesTotal) {
+    const float total = static_cast<float>(std::max(framesTotal, 1));
+    for (int frame = 0; frame < frames; ++frame) {
+        const float gain = framesLeft > 0 ? static_cast<float>(framesLeft) / total : 0.0f;
+        for (int c = 0; c < channels; ++c) {
+            std::int16_t& sample = samples[frame * channels + c];
+            sample = static_cast<std::int16_t>(std::lround(static_cast<float>(sample) * gain));
+        }
+        if (framesLeft > 0) --framesLeft;
+    }
+    return framesLeft;
+}
 
 bool AudioDevice::Open() {
     State& s = Current();
@@ -92,7 +122,26 @@ int AudioDevice::PlayEffect(const AudioClip& clip, bool loop, float volume) {
 }
 
 void AudioDevice::StopEffect(int channel) {
-    if (IsOpen() && channel >= 0) Mix_HaltChannel(channel);
+    if (!IsOpen() || channel < 0 || channel >= kMixerChannels) return;
+    int frequency = kFrequency;
+    Uint16 format = 0;
+    int channels = 2;
+    Mix_QuerySpec(&frequency, &format, &channels);
+    Fade& fade = Current().fades[static_cast<std::size_t>(channel)];
+    if (format != AUDIO_S16SYS) {
+        Mix_HaltChannel(channel);
+        return;
+    }
+    // The mixer reads the fade only while it is registered, and drops it when the channel is freed.
+    Mix_UnregisterEffect(channel, FadeEffect);
+    fade.framesTotal = std::max(1, static_cast<int>(std::lround(kFadeOutSeconds * static_cast<float>(frequency))));
+    fade.framesLeft = fade.framesTotal;
+    fade.channels = std::max(channels, 1);
+    if (Mix_RegisterEffect(channel, FadeEffect, nullptr, &fade) == 0) {
+        Mix_HaltChannel(channel);
+        return;
+    }
+    Mix_ExpireChannel(channel, static_cast<int>(kFadeOutSeconds * 1000.0f) + kFadeHaltMilliseconds);
 }
 
 void AudioDevice::SetEffectVolume(int channel, float volume) {

@@ -12,6 +12,10 @@ class AudioClip;
 enum class AudioChannel : int { Effects = 0, Music = 1 };
 BOOST_DESCRIBE_ENUM(AudioChannel, Effects, Music)
 
+// Scales interleaved 16-bit frames down a straight ramp that reaches silence after `framesLeft` more frames of
+// `framesTotal`, and keeps them silent after; gives the frames left once these are done.
+int FadeOutFrames(std::int16_t* samples, int frames, int channels, int framesLeft, int framesTotal);
+
 class AudioDevice {
 public:
     // Tries to open the device; false (logged once) means silence.
@@ -26,7 +30,9 @@ public:
 
     // Effects: each playing effect has a mixer channel; -1 when none could start.
     static int PlayEffect(const AudioClip& clip, bool loop, float volume);
+    // Fades the channel out over kFadeOutSeconds and then frees it, so that a stop never clicks.
     static void StopEffect(int channel);
+    static constexpr float kFadeOutSeconds = 0.008f;
     static void SetEffectVolume(int channel, float volume);
     // Whether that mixer channel is still playing this clip.
     static bool EffectPlaying(int channel, const AudioClip& clip);

@@ -16,7 +16,8 @@ constexpr std::string_view kSoundAssetType = "sound";
 struct CachedClip {
     AudioClipRef kept;  // short clips
     std::weak_ptr<const AudioClip> held;
-    bool missing = false;  // reported once
+    bool missing = false;  // reported once; asked again after a new mount, as the asset catalogue does
+    std::uint64_t missingSinceMount = 0;
 };
 
 // Nothing when the name would leave the streaming folder.
@@ -41,7 +42,7 @@ AudioClipRef AudioLibrary::Load(std::string_view name) {
     static OrderedMap<std::string, CachedClip> cache;
     const std::string key(name);
     if (const auto found = cache.find(key); found != cache.end()) {
-        if (found->second.missing) return nullptr;
+        if (found->second.missing && found->second.missingSinceMount == Assets::MountCount()) return nullptr;
         if (found->second.kept) return found->second.kept;
         if (auto live = found->second.held.lock()) return live;
     }
@@ -54,7 +55,7 @@ AudioClipRef AudioLibrary::Load(std::string_view name) {
         Log::Error("Cannot find the sound [{0}]", name);
     }
     const bool longClip = clip && clip->bytes().size() > kKeptClipBytes;
-    cache.insert_or_assign(key, CachedClip{longClip ? nullptr : clip, clip, clip == nullptr});
+    cache.insert_or_assign(key, CachedClip{longClip ? nullptr : clip, clip, clip == nullptr, Assets::MountCount()});
     return clip;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Sound clips by name: an entry of kind "sound" in the mounted bundles or, failing those, a file of the
 // streaming data folder. Short clips stay read for good; long ones (music, megabytes each) only while someone
-// holds them. A name that is nowhere is reported once.
+// holds them. A name that is nowhere is reported once, and looked for again once another bundle is mounted.
 #include <string_view>
 
 #include "engine/audio/audio_clip.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/assets/component_registry.h"
 #include "engine/world/world.h"
@@ -21,6 +22,7 @@ AudioSource::AudioSource(const AudioSource& other)
       rolloffMode(other.rolloffMode),
       minDistance(other.minDistance),
       maxDistance(other.maxDistance),
+      playsOutWhenDisabled(other.playsOutWhenDisabled),
       volume_(other.volume_) {}
 
 double AudioSource::Now() const {
@@ -47,6 +49,22 @@ namespace {
 
 std::uint64_t soundsStarted = 0;
 
+// Effect sounds left to ring after their source let go: each keeps its clip (and so the mixer's samples) alive
+// until it has played out.
+struct Ringing {
+    AudioClipRef clip;
+    double endsAt = 0.0;
+};
+std::vector<Ringing>& RingingSounds() {
+    static std::vector<Ringing> ringing;
+    return ringing;
+}
+
+void ForgetEndedSounds(double now) {
+    auto& ringing = RingingSounds();
+    std::erase_if(ringing, [now](const Ringing& sound) { return sound.endsAt <= now; });
+}
+
 }  // namespace
 
 std::uint64_t AudioSource::SoundsStarted() {
@@ -55,6 +73,7 @@ std::uint64_t AudioSource::SoundsStarted() {
 
 void AudioSource::Play() {
     Stop();
+    ForgetEndedSounds(Now());
     if (!clip) return;
     ++soundsStarted;
     playing_ = true;
@@ -75,6 +94,16 @@ void AudioSource::Stop() {
     } else if (mixerChannel_ >= 0 && clip && AudioDevice::EffectPlaying(mixerChannel_, *clip)) {
         AudioDevice::StopEffect(mixerChannel_);
     }
+    mixerChannel_ = -1;
+}
+
+void AudioSource::LetRingOrStop() {
+    if (!playsOutWhenDisabled || channel != AudioChannel::Effects || loop || !isPlaying()) {
+        Stop();
+        return;
+    }
+    // The mixer plays the clip out on its own channel; the source no longer reaches it, so nothing cuts it.
+    RingingSounds().push_back({clip, startedAt_ + static_cast<double>(clip->length())});
     mixerChannel_ = -1;
 }
 

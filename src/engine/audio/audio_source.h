@@ -2,8 +2,11 @@
 // A sound source on a scene object: a clip, a volume, looping, and the channel it plays on (effects or music).
 // Whether it is playing follows the clip's length on the world's unscaled clock, with or without a sound
 // device, so game logic that waits for a sound behaves the same in tests, the playtest and on a phone.
-// Disabling or destroying the source stops it. Music sources share the one music stream: the last to play
-// holds it.
+// A source marked to play out plays a one-shot effect sound to the end of its clip even when it is disabled or
+// destroyed first (a pooled effect goes back on game time, its sound lasts in real time); any other sound stops
+// with its source. A sound
+// that must stop (Stop, a new Play, a new clip) fades out over a few milliseconds rather than clicking. Music
+// sources share the one music stream: the last to play holds it.
 #include <boost/describe/class.hpp>
 #include <boost/describe/enum.hpp>
 #include <cstdint>
@@ -38,26 +41,34 @@ public:
     BOOST_DESCRIBE_CLASS(AudioSource, (), (clip, loop, channel, playOnEnable, rolloffMode, minDistance, maxDistance),
                          (), ())
 
+    // Set by effects: a one-shot sound on the effects channel plays its clip out when the source is disabled or
+    // destroyed, instead of stopping with it.
+    bool playsOutWhenDisabled = false;
+
     float volume() const { return volume_; }
     void SetVolume(float volume);
     // A new clip stops the old one.
     void SetClip(AudioClipRef newClip);
 
     void Play();
+    // Stops the sound now, with its short fade.
     void Stop();
     // Sounds started by every source of the process, for the playtest's counts.
     static std::uint64_t SoundsStarted();
+    // True while the sound of the latest Play is heard, also once the source was disabled and lets it ring.
     bool isPlaying() const;
     // Seconds into the clip.
     float time() const;
 
     void OnEnable() override;
-    void OnDisable() override { Stop(); }
-    void OnDestroy() override { Stop(); }
+    void OnDisable() override { LetRingOrStop(); }
+    void OnDestroy() override { LetRingOrStop(); }
     void Update() override;
 
 private:
     double Now() const;
+    // A one-shot effect rings on to its end; anything else stops.
+    void LetRingOrStop();
 
     float volume_ = 1.0f;
     bool playing_ = false;

@@ -3,7 +3,11 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/assets/asset_catalog.h"
+#include "engine/assets/bundle.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_device.h"
+#include "engine/audio/audio_library.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/world/object.h"
@@ -157,7 +161,7 @@ TEST_F(AudioSourceTest, FollowsRealTimeNotTheGameSpeed) {
     EXPECT_TRUE(source.isPlaying());
 }
 
-TEST_F(AudioSourceTest, StopsWhenDisabledAndTemplateCopiesStartSilent) {
+TEST_F(AudioSourceTest, TemplateCopiesStartSilent) {
     Object& object = world.CreateObject("Sound");
     auto& source = object.AddComponent<AudioSource>();
     source.clip = clip;
@@ -169,8 +173,75 @@ TEST_F(AudioSourceTest, StopsWhenDisabledAndTemplateCopiesStartSilent) {
     EXPECT_FALSE(copied->isPlaying());
     EXPECT_FLOAT_EQ(copied->volume(), 0.3f);
     EXPECT_EQ(copied->clip, clip);
-    object.SetActive(false);
-    EXPECT_FALSE(source.isPlaying());
+}
+
+// A one-shot effect marked to play out outlives its switched-off object; a loop or music stops with it, and so
+// does any sound asked to stop or not so marked.
+TEST_F(AudioSourceTest, AnEffectPlaysOutWhenItsObjectIsSwitchedOffAndALoopStops) {
+    struct Case {
+        const char* what;
+        AudioChannel channel;
+        bool loop;
+        bool ringsOut;
+    };
+    for (const Case& c : {Case{"effect", AudioChannel::Effects, false, true},
+                          Case{"looping effect", AudioChannel::Effects, true, false},
+                          Case{"music", AudioChannel::Music, false, false}}) {
+        SCOPED_TRACE(c.what);
+        Object& object = world.CreateObject("Sound");
+        auto& source = object.AddComponent<AudioSource>();
+        source.clip = clip;
+        source.channel = c.channel;
+        source.loop = c.loop;
+        source.playsOutWhenDisabled = true;
+        source.Play();
+        Advance(0.5f);
+        object.SetActive(false);
+        EXPECT_EQ(source.isPlaying(), c.ringsOut);
+        Advance(0.8f);
+        EXPECT_EQ(source.isPlaying(), c.ringsOut) << "1.3 s into a 1.5 s clip";
+        Advance(0.3f);
+        EXPECT_FALSE(source.isPlaying());
+    }
+    Object& plain = world.CreateObject("Sound");
+    auto& unmarked = plain.AddComponent<AudioSource>();
+    unmarked.clip = clip;
+    unmarked.Play();
+    plain.SetActive(false);
+    EXPECT_FALSE(unmarked.isPlaying());
+    auto& stopped = world.CreateObject("Sound").AddComponent<AudioSource>();
+    stopped.clip = clip;
+    stopped.Play();
+    stopped.Stop();
+    EXPECT_FALSE(stopped.isPlaying());
+}
+
+// A stop fades: the samples step down a straight ramp to silence and stay silent, in every channel alike.
+TEST(AudioFade, AStopRampsDownToSilenceInsteadOfCutting) {
+    constexpr int kChannels = 2;
+    constexpr int kRamp = 8;
+    std::vector<std::int16_t> samples(kChannels * 12, 10000);
+    const int left = FadeOutFrames(samples.data(), 5, kChannels, kRamp, kRamp);
+    EXPECT_EQ(left, kRamp - 5);
+    FadeOutFrames(samples.data() + 5 * kChannels, 7, kChannels, left, kRamp);
+    EXPECT_EQ(samples[0], 10000) << "the first frame keeps its level: no step down";
+    for (int frame = 1; frame < 12; ++frame) {
+        EXPECT_EQ(samples[frame * kChannels], samples[frame * kChannels + 1]);
+        const int expected = frame < kRamp ? 10000 * (kRamp - frame) / kRamp : 0;
+        EXPECT_NEAR(samples[frame * kChannels], expected, 1) << frame;
+    }
+    EXPECT_LE(AudioDevice::kFadeOutSeconds, 0.02f) << "a few milliseconds, not an audible fade";
+}
+
+// A sound not in the mounted bundles is looked for again once another bundle is mounted, as every asset is.
+TEST_F(AudioSourceTest, AMissingSoundIsFoundInABundleMountedLater) {
+    const std::string name = "sound/mounted_later.wav";
+    EXPECT_EQ(AudioLibrary::Load(name), nullptr);
+    EXPECT_EQ(AudioLibrary::Load(name), nullptr);
+    Assets::Mount(Bundle::LoadFromMemory(Bundle::Write({{name, "sound", Wav(0.5f, 8000, 1)}})));
+    const AudioClipRef found = AudioLibrary::Load(name);
+    ASSERT_NE(found, nullptr);
+    EXPECT_NEAR(found->length(), 0.5f, 1e-3f);
 }
 
 TEST_F(AudioSourceTest, OneMusicStreamAtATime) {
