@@ -581,6 +581,7 @@ TEST(DevScenes, TheArenasGoblinStrikesFromBeforeTheHeroAndNeverWalksThroughHim) 
     EXPECT_LT(arena.Hp(), 1000) << "the blow still reaches";
     EXPECT_FALSE(log.Contains("Can't Find SkillId")) << "the strike deals the goblin's own skill";
     EXPECT_FALSE(log.Contains("Can't Find Skill By Anim"));
+    EXPECT_FALSE(log.Contains("Basic Data Is Empty")) << "the strike finds the enemies' shared weapon data";
     EXPECT_GT(closest, 0.6f) << "the two bodies keep apart";
 }
 
