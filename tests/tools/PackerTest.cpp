@@ -91,7 +91,11 @@ TEST(Packer, ContentMistakesAreNamedWithFileAndLine) {
          "Card:\n  - {Id: 1, SkillId: 1, SkLevel: 1, Features: [Trap]}\n"
          "Texts:\n  English:\n    Skill:\n      - {SkillId: 1, Level: 1, Name: Snare, Desc: Set a snare.}\n"
          "    Enum:\n      - {Id: Trap, Name: Trap, Desc: \"\"}\n",
-         "notes.yaml:4: keyword Trap has no English name and explanation"},
+         "notes.yaml:8: keyword Trap has no English name and explanation; card 1 carries it (notes.yaml:2)"},
+        {"a keyword without any text, at the card that carries it",
+         "Card:\n  - {Id: 1, SkillId: 1, SkLevel: 1, Features: [Trap]}\n"
+         "Texts:\n  English:\n    Skill:\n      - {SkillId: 1, Level: 1, Name: Snare, Desc: Set a snare.}\n",
+         "notes.yaml:2: card 1 carries the keyword Trap, which has no English name and explanation (notes.yaml:4)"},
         {"an unknown section", "Relics:\n  - {Id: 1}\n", "notes.yaml:1: unknown section Relics"},
         {"a card without a picture",
          "Relic:\n  - {Id: 1}\nCardInfoData:\n  OccupationcardConfs:\n    - {type: Item, confs: [{id: 1, sprite: "

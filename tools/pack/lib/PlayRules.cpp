@@ -8,11 +8,10 @@
 #include "data/Constant.h"
 #include "data/DataEnums.h"
 #include "engine/core/format.h"
+#include "tools/pack/lib/JsonTree.h"
 
 namespace pack {
 namespace {
-
-using Json = nlohmann::ordered_json;
 
 constexpr int kRunLevels = 3;
 constexpr int kHeroesInBattle = 3;
@@ -65,20 +64,13 @@ bool IsBossLayout(const LevelConfData& layout) {
 
 // The run level a scene's SceneConfigure names, or 0.
 int SceneLevel(const AssetFile& scene) {
-    const auto objects = scene.json.find("objects");
-    if (objects == scene.json.end() || !objects->is_array()) return 0;
-    for (const auto& object : *objects) {
-        const auto components = object.find("components");
-        if (components == object.end() || !components->is_array()) continue;
-        for (const auto& component : *components) {
-            if (component.value("type", "") != "SceneConfigure") continue;
-            const auto fields = component.find("fields");
-            if (fields != component.end() && fields->contains("level") && (*fields)["level"].is_number_integer()) {
-                return (*fields)["level"].get<int>();
-            }
-        }
-    }
-    return 0;
+    int level = 0;
+    EachObject(scene.json, [&](const Json& node, const std::string&) {
+        const Json* configure = ComponentOf(node, "SceneConfigure");
+        const Json* field = configure ? FieldOf(*configure, "level") : nullptr;
+        if (level == 0 && field && field->is_number_integer()) level = field->get<int>();
+    });
+    return level;
 }
 
 class PlayRules {
@@ -90,7 +82,6 @@ public:
         Routes();
         EventBattles();
         Layouts();
-        CardColliders();
         MapEvents();
         KeyCards();
         CurseLibrary();
@@ -219,45 +210,6 @@ private:
                 }
             }
         }
-    }
-
-    // Hand cards live in the battle's world. A solid collider on them is solid to the units' motors too: a
-    // dragged card would push the units it sweeps through, into the floor and off the board. Picking hits
-    // triggers, so a card's collider is one.
-    void CardColliders() {
-        const int cardLayer = Constant::NameToLayer(Constant::Layer_Card);
-        for (const auto& file : assets_.files) {
-            if (file.type != "template" && file.type != "scene") continue;
-            if (file.json.contains("objects") && file.json["objects"].is_array()) {
-                for (const auto& object : file.json["objects"])
-                    CardCollidersOf(file, object, cardLayer);
-            } else {
-                CardCollidersOf(file, file.json, cardLayer);
-            }
-        }
-    }
-
-    void CardCollidersOf(const AssetFile& file, const Json& node, int cardLayer) {
-        if (!node.is_object()) return;
-        const auto layer = node.find("layer");
-        const bool onCards = layer != node.end() && layer->is_number_integer() && layer->get<int>() == cardLayer;
-        const auto components = node.find("components");
-        if (onCards && components != node.end() && components->is_array()) {
-            for (const auto& component : *components) {
-                const std::string type = component.value("type", "");
-                const bool solid3d = type.ends_with("Collider") && !type.ends_with("2D");
-                const auto fields = component.find("fields");
-                const bool trigger = fields != component.end() && fields->value("isTrigger", false);
-                if (!solid3d || trigger) continue;
-                out_.Add({file.file, 0}, engine::Format("{0}: the {1} of {2} is on the card layer but no trigger; the "
-                                                        "units' motors would be pushed by it",
-                                                        file.name, type, node.value("name", "")));
-            }
-        }
-        const auto children = node.find("children");
-        if (children == node.end() || !children->is_array()) return;
-        for (const auto& child : *children)
-            CardCollidersOf(file, child, cardLayer);
     }
 
     void MapEvents() {
