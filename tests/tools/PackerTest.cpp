@@ -101,10 +101,10 @@ TEST(Packer, ContentMistakesAreNamedWithFileAndLine) {
          "Relic:\n  - {Id: 1}\nCardInfoData:\n  OccupationcardConfs:\n    - {type: Item, confs: [{id: 1, sprite: "
          "no/such.svg}]}\n" +
              texts,
-         "notes.yaml:3: the Item picture 1 (no/such.svg) is missing"},
+         "notes.yaml:5: the Item picture 1 (no/such.svg) is missing"},
         {"a layout placing an unknown enemy",
          "Scenes:\n  Scene1:\n    levelConfs: [{id: 1, minSetp: 1, maxSetp: 1, npcConfs: [{id: 905}]}]\n",
-         "notes.yaml:2: layout 1 of Scene1 places enemy 905"},
+         "notes.yaml:3: layout 1 of Scene1 places enemy 905"},
     };
     for (const auto& c : cases)
         EXPECT_NE(ProblemsOf(c.text).find(c.problem), std::string::npos) << c.what << "\n" << ProblemsOf(c.text);

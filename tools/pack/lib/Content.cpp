@@ -131,6 +131,13 @@ bool ReadAssetSection(const std::string& section, const std::pair<YAML::Node, YA
         return read(content.heroes, [&](auto& t, auto& p) { join(t.selectCharacters, p.selectCharacters); });
     }
     if (section == game_data::kCardInfoDataName) {
+        const YAML::Node groups = pair.second.IsMap() ? pair.second["OccupationcardConfs"] : YAML::Node();
+        for (std::size_t g = 0; groups && groups.IsSequence() && g < groups.size(); ++g) {
+            content.picturePlaces.emplace_back();
+            const YAML::Node confs = groups[g].IsMap() ? groups[g]["confs"] : YAML::Node();
+            for (std::size_t i = 0; confs && confs.IsSequence() && i < confs.size(); ++i)
+                content.picturePlaces.back().push_back(Where(fields.File(), confs[i]));
+        }
         return read(content.pictures, [&](auto& t, auto& p) { join(t.OccupationcardConfs, p.OccupationcardConfs); });
     }
     if (section == game_data::kItemUseAssetsDataName) {
@@ -267,6 +274,13 @@ void ReadContentText(const std::string& text, const std::string& file, Content& 
                 }
                 fields.Read(scene.second, content.scenes[name]);
                 content.scenePlaces[name] = Where(file, scene.first);
+                if (!scene.second.IsMap()) continue;
+                for (const auto& list : scene.second) {
+                    if (!list.second.IsSequence()) continue;
+                    auto& places = content.sceneEntryPlaces[name][list.first.as<std::string>()];
+                    for (const auto& entry : list.second)
+                        places.push_back(Where(file, entry));
+                }
             }
         } else if (section == kPalette) {
             if (!pair.second.IsMap()) {
@@ -299,6 +313,16 @@ void ReadContentText(const std::string& text, const std::string& file, Content& 
 bool MotionSets::Has(std::string_view kind, std::string_view name) const {
     const auto sets = places.find(kind);
     return sets != places.end() && sets->second.contains(name);
+}
+
+Location Content::ScenePlace(std::string_view scene, std::string_view list, std::size_t index) const {
+    const auto lists = sceneEntryPlaces.find(scene);
+    if (lists != sceneEntryPlaces.end()) {
+        const auto places = lists->second.find(list);
+        if (places != lists->second.end() && index < places->second.size()) return places->second[index];
+    }
+    const auto place = scenePlaces.find(scene);
+    return place != scenePlaces.end() ? place->second : Location{std::string(scene), 0};
 }
 
 int Content::LayoutCount() const {

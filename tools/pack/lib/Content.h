@@ -62,6 +62,10 @@ struct Content {
     // The level scenes' configurations by scene name.
     std::map<std::string, SceneConfData, std::less<>> scenes;
     std::map<std::string, Location, std::less<>> scenePlaces;
+    // Where each entry of a scene's lists was written, by scene and list name ("levelConfs", "enemyConfs"...).
+    std::map<std::string, std::map<std::string, std::vector<Location>, std::less<>>, std::less<>> sceneEntryPlaces;
+    // Where each picture of "CardInfoData" was written, by group.
+    std::vector<std::vector<Location>> picturePlaces;
     // The records of the asset bundle "gameassets", each from its own section.
     HeroConfData heroes;
     OccupationConfData pictures;
@@ -79,6 +83,9 @@ struct Content {
     std::string folder;
 
     int LayoutCount() const;
+    // Where the entry `index` of the list `list` of a scene's configuration was written, or failing that the
+    // scene's configuration.
+    Location ScenePlace(std::string_view scene, std::string_view list, std::size_t index) const;
 };
 
 // Reads every .yaml file below `folder`, in path order, so the result never depends on the file system.

@@ -410,9 +410,14 @@ private:
     void GameAssetPictures() {
         if (content_.pictures.OccupationcardConfs.empty()) return;
         const auto place = content_.assetPlaces.find(game_data::kCardInfoDataName);
-        const Location where = place != content_.assetPlaces.end() ? place->second : Location{};
-        for (const auto& group : content_.pictures.OccupationcardConfs) {
-            for (const auto& conf : group.confs) {
+        const Location section = place != content_.assetPlaces.end() ? place->second : Location{};
+        const auto& groups = content_.pictures.OccupationcardConfs;
+        for (std::size_t g = 0; g < groups.size(); ++g) {
+            const auto& group = groups[g];
+            for (std::size_t i = 0; i < group.confs.size(); ++i) {
+                const CardConf& conf = group.confs[i];
+                const auto& places = content_.picturePlaces;
+                const Location where = g < places.size() && i < places[g].size() ? places[g][i] : section;
                 if (conf.sprite.empty() || !PictureFileExists(conf.sprite)) {
                     out_.Add(where,
                              engine::Format("the {0} picture {1} ({2}) is missing{3}", group.type, conf.id, conf.sprite,
@@ -438,15 +443,15 @@ private:
     void Pictures() {
         GameAssetPictures();
         for (const auto& [name, scene] : content_.scenes) {
-            const auto place = content_.scenePlaces.find(name);
-            const Location where = place != content_.scenePlaces.end() ? place->second : Location{name, 0};
             std::set<int> enemyTemplates, obstacleTemplates;
             for (const auto& conf : scene.enemyConfs)
                 enemyTemplates.insert(conf.id);
             for (const auto& conf : scene.obstacleConfs)
                 obstacleTemplates.insert(conf.id);
             const IdSet enemyRoles = Ids(d_.enemyRoleList);
-            for (const auto& layout : scene.levelConfs) {
+            for (std::size_t i = 0; i < scene.levelConfs.size(); ++i) {
+                const LevelConfData& layout = scene.levelConfs[i];
+                const Location where = content_.ScenePlace(name, "levelConfs", i);
                 for (const auto& npc : layout.npcConfs) {
                     if (!enemyRoles.contains(npc.id) || !enemyTemplates.contains(npc.id)) {
                         out_.Add(where, engine::Format("layout {0} of {1} places enemy {2}, which has no enemy role "

@@ -96,10 +96,6 @@ private:
         if (found == content_.rowPlaces.end() || index >= found->second.size()) return {std::string(table), 0};
         return found->second[index];
     }
-    Location ScenePlace(const std::string& name) const {
-        const auto found = content_.scenePlaces.find(name);
-        return found != content_.scenePlaces.end() ? found->second : Location{name, 0};
-    }
 
     // The configured scenes whose SceneConfigure names `level`, by name.
     std::vector<std::string> ScenesOfLevel(int level) const {
@@ -192,21 +188,22 @@ private:
     void Layouts() {
         for (const auto& [name, scene] : content_.scenes) {
             std::set<int> ids;
-            for (const auto& layout : scene.levelConfs) {
+            for (std::size_t i = 0; i < scene.levelConfs.size(); ++i) {
+                const LevelConfData& layout = scene.levelConfs[i];
+                const Location where = content_.ScenePlace(name, "levelConfs", i);
                 if (!ids.insert(layout.id).second) {
-                    out_.Add(ScenePlace(name), engine::Format("layout {0} of {1} is given twice", layout.id, name));
+                    out_.Add(where, engine::Format("layout {0} of {1} is given twice", layout.id, name));
                 }
                 if (layout.heroPositions.size() != kHeroesInBattle) {
-                    out_.Add(ScenePlace(name),
-                             engine::Format("layout {0} of {1} has {2} hero cells; a battle places {3}", layout.id,
-                                            name, layout.heroPositions.size(), kHeroesInBattle));
+                    out_.Add(where, engine::Format("layout {0} of {1} has {2} hero cells; a battle places {3}",
+                                                   layout.id, name, layout.heroPositions.size(), kHeroesInBattle));
                 }
                 for (const auto& npc : layout.npcConfs) {
                     const auto cells = npc.postions.size();
                     if (cells == 1 || cells == 4 || cells == 9) continue;
-                    out_.Add(ScenePlace(name), engine::Format("layout {0} of {1} places enemy {2} on {3} cells; a body "
-                                                              "covers 1, 4 or 9",
-                                                              layout.id, name, npc.id, cells));
+                    out_.Add(where, engine::Format("layout {0} of {1} places enemy {2} on {3} cells; a body "
+                                                   "covers 1, 4 or 9",
+                                                   layout.id, name, npc.id, cells));
                 }
             }
         }
