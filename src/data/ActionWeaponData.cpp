@@ -1,24 +1,7 @@
 #include "data/ActionWeaponData.h"
 
 #include "data/Constant.h"
-#include "data/GameDataCodec.h"
-#include "engine/assets/bundle.h"
 #include "engine/core/log.h"
-
-template <class T>
-std::shared_ptr<const T> DecodeMotionEntry(const engine::BundleEntry& entry) {
-    std::string error;
-    auto record = game_data::DecodeMotions<T>(entry.bytes, &error);
-    if (!record) {
-        engine::Log::Error("The motion records [{0}]: {1}", entry.name, error);
-        return nullptr;
-    }
-    return std::make_shared<const T>(std::move(*record));
-}
-template std::shared_ptr<const PlayerActionData> DecodeMotionEntry(const engine::BundleEntry&);
-template std::shared_ptr<const ActionWeaponData> DecodeMotionEntry(const engine::BundleEntry&);
-template std::shared_ptr<const ObjMoveVelocityData> DecodeMotionEntry(const engine::BundleEntry&);
-template std::shared_ptr<const CustomBeHitData> DecodeMotionEntry(const engine::BundleEntry&);
 
 namespace {
 

@@ -12,15 +12,7 @@
 #include <glm/vec3.hpp>
 
 #include "data/AssetEnums.h"
-
-namespace engine {
-struct BundleEntry;
-}  // namespace engine
-
-// The record of a bundle entry of the motion kinds; null, logged with the entry's name and the reason, when the
-// entry is not such a record.
-template <class T>
-std::shared_ptr<const T> DecodeMotionEntry(const engine::BundleEntry& entry);
+#include "data/NamedRecord.h"
 
 // A timed velocity step.
 struct VelocitySet {
@@ -103,7 +95,7 @@ BOOST_DESCRIBE_STRUCT(RoleActionVelocitData, (), (roleName, actVelocitDatas))
 struct ActionWeaponData {
     static constexpr std::string_view kAssetType = "ActionWeaponData";
     static std::shared_ptr<const ActionWeaponData> Decode(const engine::BundleEntry& entry) {
-        return DecodeMotionEntry<ActionWeaponData>(entry);
+        return DecodeNamedRecord<ActionWeaponData>(entry);
     }
 
     std::vector<RoleActWeaponData> roleActWeaponDatas;
@@ -184,7 +176,7 @@ class PlayerActionData {
 public:
     static constexpr std::string_view kAssetType = "PlayerActionData";
     static std::shared_ptr<const PlayerActionData> Decode(const engine::BundleEntry& entry) {
-        return DecodeMotionEntry<PlayerActionData>(entry);
+        return DecodeNamedRecord<PlayerActionData>(entry);
     }
 
     struct ActionData {

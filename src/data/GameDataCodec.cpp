@@ -1,6 +1,8 @@
 #include "data/GameDataCodec.h"
 
 #include "data/DescribedBinary.h"
+#include "engine/assets/bundle.h"
+#include "engine/core/log.h"
 
 namespace game_data {
 namespace {
@@ -58,7 +60,7 @@ std::optional<GameLevelConf> DecodeGameLevelConf(const std::vector<std::uint8_t>
 }
 
 std::optional<SceneConfData> DecodeSceneConfData(const std::vector<std::uint8_t>& bytes, std::string* error) {
-    return DecodeAsset<SceneConfData>(bytes, "SceneConfData", error);
+    return DecodeAsset<SceneConfData>(bytes, kSceneConfDataName, error);
 }
 
 std::vector<std::uint8_t> Encode(const HeroConfData& heroes) {
@@ -87,29 +89,14 @@ std::optional<AudioClipData> DecodeAudioClipData(const std::vector<std::uint8_t>
     return DecodeAsset<AudioClipData>(bytes, kAudioClipDataName, error);
 }
 
-std::vector<std::uint8_t> Encode(const UsedAssetsData& effects) {
-    return EncodeAsset(effects);
-}
-std::optional<UsedAssetsData> DecodeUsedAssetsData(const std::vector<std::uint8_t>& bytes, std::string* error) {
-    return DecodeAsset<UsedAssetsData>(bytes, "UsedAssetsData", error);
-}
-
 template <class T>
-std::vector<std::uint8_t> EncodeMotions(const T& record) {
+std::vector<std::uint8_t> EncodeNamed(const T& record) {
     return EncodeAsset(record);
 }
 template <class T>
-std::optional<T> DecodeMotions(const std::vector<std::uint8_t>& bytes, std::string* error) {
+std::optional<T> DecodeNamed(const std::vector<std::uint8_t>& bytes, std::string* error) {
     return DecodeAsset<T>(bytes, T::kAssetType.data(), error);
 }
-template std::vector<std::uint8_t> EncodeMotions(const PlayerActionData&);
-template std::vector<std::uint8_t> EncodeMotions(const ActionWeaponData&);
-template std::vector<std::uint8_t> EncodeMotions(const ObjMoveVelocityData&);
-template std::vector<std::uint8_t> EncodeMotions(const CustomBeHitData&);
-template std::optional<PlayerActionData> DecodeMotions(const std::vector<std::uint8_t>&, std::string*);
-template std::optional<ActionWeaponData> DecodeMotions(const std::vector<std::uint8_t>&, std::string*);
-template std::optional<ObjMoveVelocityData> DecodeMotions(const std::vector<std::uint8_t>&, std::string*);
-template std::optional<CustomBeHitData> DecodeMotions(const std::vector<std::uint8_t>&, std::string*);
 
 std::vector<std::uint8_t> Encode(const PaletteData& palette) {
     return EncodeAsset(palette);
@@ -119,3 +106,26 @@ std::optional<PaletteData> DecodePaletteData(const std::vector<std::uint8_t>& by
 }
 
 }  // namespace game_data
+
+template <class T>
+std::shared_ptr<const T> DecodeNamedRecord(const engine::BundleEntry& entry) {
+    std::string error;
+    auto record = game_data::DecodeNamed<T>(entry.bytes, &error);
+    if (!record) {
+        engine::Log::Error("The {0} [{1}]: {2}", T::kAssetType, entry.name, error);
+        return nullptr;
+    }
+    return std::make_shared<const T>(std::move(*record));
+}
+
+// Every kind of named record, encoded, decoded and read from its bundle entry.
+#define LANTERNS_NAMED_RECORD(T)                                                                      \
+    template std::vector<std::uint8_t> game_data::EncodeNamed(const T&);                              \
+    template std::optional<T> game_data::DecodeNamed(const std::vector<std::uint8_t>&, std::string*); \
+    template std::shared_ptr<const T> DecodeNamedRecord(const engine::BundleEntry&);
+LANTERNS_NAMED_RECORD(UsedAssetsData)
+LANTERNS_NAMED_RECORD(PlayerActionData)
+LANTERNS_NAMED_RECORD(ActionWeaponData)
+LANTERNS_NAMED_RECORD(ObjMoveVelocityData)
+LANTERNS_NAMED_RECORD(CustomBeHitData)
+#undef LANTERNS_NAMED_RECORD

@@ -27,6 +27,8 @@ inline constexpr const char* kGameLevelConfName = "GameLevelConf";
 std::vector<std::uint8_t> Encode(const GoableData& tables);
 std::vector<std::uint8_t> Encode(const LanguageData& texts);
 std::vector<std::uint8_t> Encode(const GameLevelConf& levels);
+// A level scene's configuration, the entry "SceneConfData" of its bundle.
+inline constexpr const char* kSceneConfDataName = "SceneConfData";
 std::vector<std::uint8_t> Encode(const SceneConfData& scene);
 // The asset bundle "gameassets": the heroes, the pictures, the use-assets effects and the sounds.
 inline constexpr const char* kHeroDataName = "HeroData";
@@ -41,15 +43,12 @@ std::optional<HeroConfData> DecodeHeroConfData(const std::vector<std::uint8_t>& 
 std::optional<OccupationConfData> DecodeOccupationConfData(const std::vector<std::uint8_t>& bytes, std::string* error);
 std::optional<ItemUseAssetsData> DecodeItemUseAssetsData(const std::vector<std::uint8_t>& bytes, std::string* error);
 std::optional<AudioClipData> DecodeAudioClipData(const std::vector<std::uint8_t>& bytes, std::string* error);
-// A unit's effect records, an entry of their own kind (`UsedAssetsData::kAssetType`) named by the templates.
-std::vector<std::uint8_t> Encode(const UsedAssetsData& effects);
-std::optional<UsedAssetsData> DecodeUsedAssetsData(const std::vector<std::uint8_t>& bytes, std::string* error);
-// The motion and hit records of units and spawned objects, each an entry of its own kind (`T::kAssetType`) named
-// by the templates: PlayerActionData, ActionWeaponData, ObjMoveVelocityData and CustomBeHitData.
+// The records the templates name, each an entry of its own kind (`T::kAssetType`, see data/NamedRecord.h): a
+// unit's effect records and the motion and hit records of units and spawned objects.
 template <class T>
-std::vector<std::uint8_t> EncodeMotions(const T& record);
+std::vector<std::uint8_t> EncodeNamed(const T& record);
 template <class T>
-std::optional<T> DecodeMotions(const std::vector<std::uint8_t>& bytes, std::string* error);
+std::optional<T> DecodeNamed(const std::vector<std::uint8_t>& bytes, std::string* error);
 // The palette a bundle brings, as its entry "PaletteData".
 inline constexpr const char* kPaletteDataName = "PaletteData";
 std::vector<std::uint8_t> Encode(const PaletteData& palette);

@@ -21,7 +21,7 @@ BOOST_DESCRIBE_STRUCT(ObjMoveVelocitys, (), (id, desc, velocitySets, hitSetting)
 struct ObjMoveVelocityData {
     static constexpr std::string_view kAssetType = "ObjMoveVelocityData";
     static std::shared_ptr<const ObjMoveVelocityData> Decode(const engine::BundleEntry& entry) {
-        return DecodeMotionEntry<ObjMoveVelocityData>(entry);
+        return DecodeNamedRecord<ObjMoveVelocityData>(entry);
     }
 
     std::vector<ObjMoveVelocitys> playerDatas;
@@ -52,7 +52,7 @@ BOOST_DESCRIBE_STRUCT(BeHitData, (), (skillId, hitType, list))
 struct CustomBeHitData {
     static constexpr std::string_view kAssetType = "CustomBeHitData";
     static std::shared_ptr<const CustomBeHitData> Decode(const engine::BundleEntry& entry) {
-        return DecodeMotionEntry<CustomBeHitData>(entry);
+        return DecodeNamedRecord<CustomBeHitData>(entry);
     }
 
     std::vector<BeHitData> beHitDatas;

@@ -3,9 +3,6 @@
 #include <algorithm>
 
 #include "data/Constant.h"
-#include "data/GameDataCodec.h"
-#include "engine/assets/bundle.h"
-#include "engine/core/log.h"
 
 namespace {
 
@@ -33,16 +30,6 @@ void AppendTargets(const std::vector<const RoleUseData*>& entries, std::string_v
 }
 
 }  // namespace
-
-std::shared_ptr<const UsedAssetsData> UsedAssetsData::Decode(const engine::BundleEntry& entry) {
-    std::string error;
-    auto record = game_data::DecodeUsedAssetsData(entry.bytes, &error);
-    if (!record) {
-        engine::Log::Error("The effect records [{0}]: {1}", entry.name, error);
-        return nullptr;
-    }
-    return std::make_shared<const UsedAssetsData>(std::move(*record));
-}
 
 float BaseAssetData::GetIntervalTime(int n) const {
     if (fixedInterval >= 0) return fixedInterval * static_cast<float>(n);

@@ -11,10 +11,7 @@
 #include <glm/vec3.hpp>
 
 #include "data/AssetEnums.h"
-
-namespace engine {
-struct BundleEntry;
-}  // namespace engine
+#include "data/NamedRecord.h"
 
 // One effect to spawn. `template_` names the effect's template; without one nothing is spawned.
 struct BaseAssetData {
@@ -99,8 +96,9 @@ BOOST_DESCRIBE_STRUCT(RoleExtendEffectData, (), (roleName, effectDatas))
 // named by the templates that use it.
 struct UsedAssetsData {
     static constexpr std::string_view kAssetType = "UsedAssetsData";
-    // Null (logged with the reason) when the entry is not such a record.
-    static std::shared_ptr<const UsedAssetsData> Decode(const engine::BundleEntry& entry);
+    static std::shared_ptr<const UsedAssetsData> Decode(const engine::BundleEntry& entry) {
+        return DecodeNamedRecord<UsedAssetsData>(entry);
+    }
 
     std::vector<RoleUseData> roleUseDatas;
     std::vector<RoleExtendEffectData> roleExtendEffectDatas;

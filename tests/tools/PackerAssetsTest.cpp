@@ -19,7 +19,10 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 pack::AssetFile Asset(std::string name, std::string type, std::string text, std::string bundle = "gameassets") {
-    return {name, std::move(type), std::move(bundle), name + ".json", Json::parse(text), text};
+    pack::Diagnostics diagnostics;
+    auto file = pack::ReadAssetText(name, std::move(type), std::move(bundle), name + ".json", text, diagnostics);
+    EXPECT_TRUE(file) << diagnostics.Text();
+    return file.value_or(pack::AssetFile{});
 }
 
 // One hero with a blow, a shot and a walk; its template's animator plays the blow and the shot.
@@ -213,8 +216,9 @@ TEST(PackerAssets, BrokenCompositionsAreNamed) {
     }
 }
 
-// A reference to an object that the composed tree lacks is named with the line that writes it; one that an
-// include brings in resolves, and a scene's references reach across its roots.
+// A reference to an object that the composed tree lacks, or to a component its object lacks, is named with the
+// line that writes it, in the template an include brought it from; one that an include brings in resolves, and
+// a scene's references reach across its roots.
 TEST(PackerAssets, ReferencesThatLeadNowhereAreNamedAtTheirLine) {
     const struct {
         const char* text;
@@ -231,6 +235,18 @@ TEST(PackerAssets, ReferencesThatLeadNowhereAreNamedAtTheirLine) {
              {"type": "Body", "node": "."}, {"type": "Head", "node": "Model/hat"}]}}],
              "children": [{"include": "figure", "name": "Model"}]})",
          "field [colliderList[1].node]: no object at the path [Model/hat]"},
+        {"{\"name\": \"Unit\",\n \"components\": [{\"type\": \"FllowCamera\", \"fields\": {\n"
+         "  \"uiCamera\": \"Model\"}}],\n \"children\": [{\"include\": \"figure\", \"name\": \"Model\"}]}",
+         "Unit.json:3: Template [Unit], object [Unit], component [FllowCamera], field [uiCamera]: the object at "
+         "[Model] has no such component"},
+        {"{\"name\": \"Unit\",\n \"components\": [{\"type\": \"AnimTrap\", \"fields\": {\"trapAnims\": [\n"
+         "  \"Model\",\n  \".\"]}},\n {\"type\": \"Animation\"}],\n \"children\": [{\"include\": \"figure\", \"name\": "
+         "\"Model\"}]}",
+         "Unit.json:3: Template [Unit], object [Unit], component [AnimTrap], field [trapAnims[0]]: the object at "
+         "[Model] has no such component"},
+        {R"({"name": "Unit", "components": [{"type": "FllowCamera", "fields": {"uiCamera": "Model/head"}}],
+             "children": [{"include": "figure", "name": "Model"}]})",
+         "the object at [Model/head] has no such component"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -258,6 +274,23 @@ TEST(PackerAssets, ReferencesThatLeadNowhereAreNamedAtTheirLine) {
     EXPECT_EQ(diagnostics.Text().find("[Grid/Centre]"), std::string::npos) << diagnostics.Text();
     EXPECT_NE(diagnostics.Text().find("field [startPoint]: no object at the path [Grid/Corner]"), std::string::npos)
         << diagnostics.Text();
+
+    // A broken reference that an include brings in is written in the included template, and named at its line there.
+    pack::ContentAssets included;
+    included.files.push_back(Asset("aimed", "template",
+                                   "{\"name\": \"Aimed\",\n \"components\": [{\"type\": \"FllowCamera\", "
+                                   "\"fields\": {\n  \"uiCamera\": \"nowhere\"}}]}"));
+    included.files.push_back(Asset(
+        "Unit", "template", "{\"name\": \"Unit\",\n \"children\": [{\"include\": \"aimed\", \"name\": \"Model\"}]}"));
+    pack::Diagnostics once;
+    ASSERT_TRUE(pack::ComposeTemplates(included, once));
+    pack::CheckBuildable(included, once);
+    EXPECT_EQ(
+        once.Text(),
+        "aimed.json:3: Template [aimed], object [Aimed], component [FllowCamera], field [uiCamera]: no object at the "
+        "path [nowhere]\n"
+        "aimed.json:3: Template [Unit], object [Unit/Model], component [FllowCamera], field [uiCamera]: no object at "
+        "the path [nowhere]\n");
 }
 
 // Templates, animators and materials named by a field must exist where the game will look for them: in the

@@ -19,7 +19,10 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 pack::AssetFile Asset(const std::string& name, const std::string& text) {
-    return {name, "template", "gameassets", "units/" + name + ".json", Json::parse(text)};
+    pack::Diagnostics diagnostics;
+    auto file = pack::ReadAssetText(name, "template", "gameassets", "units/" + name + ".json", text, diagnostics);
+    EXPECT_TRUE(file) << diagnostics.Text();
+    return file.value_or(pack::AssetFile{});
 }
 
 // A hero and a goblin that name the set "Blows", a spark that sounds, and the set itself on lines 2 to 9.
@@ -35,6 +38,23 @@ const char* kEffects = R"(UsedAssetsData:
       - {roleName: Goblin, useDatas: []}
 )";
 
+// The goblin names its records on line 3, the spark its sound on line 4.
+const char* kGoblin = R"({"name": "Goblin",
+ "components": [{"type": "EnemyCharacterController",
+  "fields": {"usedAssetsData": "Blows"}}]})";
+const char* kSpark = R"({"name": "Spark", "components": [
+  {"type": "MyAudioSource", "fields": {"audioSource": "."}},
+  {"type": "AudioSource", "fields":
+    {"clip": "sound/knock.wav"}}]})";
+
+// Records every unit shares, one on a line of its own and one whose template stands on its second line.
+const char* kShared = R"(ItemUseAssetsData:
+  skillDatas:
+    - {id: 1, ids: [7], level: 1, index: 0, data: {type: Target, template: Spark}}
+    - {id: 2, ids: [8], level: 1, index: 0,
+       data: {type: Target, desc: a knock, template: Spark}}
+)";
+
 struct Scene {
     engine::testing::TempFolder folder;
     pack::Content content;
@@ -46,11 +66,8 @@ struct Scene {
         content.folder = folder.path().string();
         assets.files.push_back(Asset("Hero", R"({"name": "Hero", "components": [{"type": "NewCharacterController",
                                         "fields": {"usedAssetsData": "Blows"}}]})"));
-        assets.files.push_back(Asset("Goblin", R"({"name": "Goblin", "components": [
-                                        {"type": "EnemyCharacterController", "fields": {"usedAssetsData": "Blows"}}]})"));
-        assets.files.push_back(Asset("Spark", R"({"name": "Spark", "components": [
-                                        {"type": "AudioSource", "fields": {"clip": "sound/knock.wav"}},
-                                        {"type": "MyAudioSource", "fields": {"audioSource": "."}}]})"));
+        assets.files.push_back(Asset("Goblin", kGoblin));
+        assets.files.push_back(Asset("Spark", kSpark));
     }
 
     std::string Problems(const std::string& text) {
@@ -77,7 +94,7 @@ TEST(PackerEffects, TheRecordsAreReadAndPackedAsTheAssetTheTemplatesName) {
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].name, "Blows");
     EXPECT_EQ(entries[0].type, UsedAssetsData::kAssetType);
-    const auto read = game_data::DecodeUsedAssetsData(entries[0].bytes, nullptr);
+    const auto read = game_data::DecodeNamed<UsedAssetsData>(entries[0].bytes, nullptr);
     ASSERT_TRUE(read);
     ASSERT_EQ(read->roleUseDatas.size(), 3u);
     EXPECT_EQ(read->roleUseDatas[0].useDatas[0].data.template_, "Spark");
@@ -100,6 +117,12 @@ TEST(PackerEffects, MistakesAreRefusedWithTheirFileAndLine) {
          "effects/blows.yaml:10: no unit or trap looks its effects up under the role BasicGoblin"},
         {"a field the records lack", Replace(kEffects, "{type: Self, template: Spark}", "{type: Self, templet: Spark}"),
          "effects/blows.yaml:9: unknown field templet"},
+        {"a shared record naming a missing template",
+         std::string(kEffects) + Replace(kShared, "desc: a knock, template: Spark", "desc: a knock, template: Sprak"),
+         "effects/blows.yaml:15: an effect record names the template Sprak, which does not exist"},
+        {"a shared record on one line",
+         std::string(kEffects) + Replace(kShared, "{type: Target, template: Spark}", "{type: Target, template: Sprak}"),
+         "effects/blows.yaml:13: an effect record names the template Sprak, which does not exist"},
     };
     for (const auto& each : cases) {
         Scene scene;
@@ -107,16 +130,12 @@ TEST(PackerEffects, MistakesAreRefusedWithTheirFileAndLine) {
     }
 }
 
-TEST(PackerEffects, TemplatesNamingMissingRecordsOrSoundsAreRefused) {
+TEST(PackerEffects, TemplatesNamingMissingRecordsOrSoundsAreRefusedAtTheFieldsLine) {
     Scene scene;
-    scene.assets.files[1].json["components"][0]["fields"]["usedAssetsData"] = "Blow";
-    scene.assets.files[2].json["components"][0]["fields"]["clip"] = "sound/thud.wav";
-    const std::string problems = scene.Problems(kEffects);
-    EXPECT_NE(problems.find("units/Goblin.json:1: EnemyCharacterController names the effect records Blow, which do "
-                            "not exist"),
-              std::string::npos)
-        << problems;
-    EXPECT_NE(problems.find("units/Spark.json:1: the audio source plays sound/thud.wav, which the build does not make"),
-              std::string::npos)
-        << problems;
+    scene.assets.files[1] = Asset("Goblin", Replace(kGoblin, "\"Blows\"", "\"Blow\""));
+    scene.assets.files[2] = Asset("Spark", Replace(kSpark, "knock.wav", "thud.wav"));
+    EXPECT_EQ(scene.Problems(kEffects),
+              "units/Goblin.json:3: EnemyCharacterController names the effect records Blow, which do not exist\n"
+              "units/Spark.json:4: the audio source plays sound/thud.wav, which the build does not make "
+              "(sound/NAME.wav from sound/NAME.sound)\n");
 }

@@ -74,7 +74,9 @@ pack::ContentAssets Scenes(int thirdLevel) {
         Json scene = Json::parse(R"({"objects": [{"name": "SceneConfigure",
                                      "components": [{"type": "SceneConfigure", "fields": {"level": 0}}]}]})");
         scene["objects"][0]["components"][0]["fields"]["level"] = level == 3 ? thirdLevel : level;
-        assets.files.push_back({name, "scene", name, names[level - 1][1], scene, scene.dump()});
+        pack::Diagnostics diagnostics;
+        assets.files.push_back(
+            *pack::ReadAssetText(name, "scene", name, names[level - 1][1], scene.dump(), diagnostics));
     }
     return assets;
 }
@@ -200,22 +202,6 @@ TEST(PackerPlayRules, RunsThatWouldHangOrDoNothingAreRefused) {
             EXPECT_NE(problems.find(c.expected), std::string::npos) << problems;
         }
     }
-}
-
-TEST(PackerPlayRules, AHandCardsColliderMustBeATrigger) {
-    const auto problemsWith = [](bool trigger) {
-        pack::ContentAssets assets = Scenes(3);
-        Json card = Json::parse(R"({"name": "Hand", "children": [{"name": "CardTemplate", "layer": "Card",
-                                     "components": [{"type": "BoxCollider", "fields": {"size": [2.5, 3.5, 0.1]}}]}]})");
-        card["children"][0]["components"][0]["fields"]["isTrigger"] = trigger;
-        assets.files[0].json["objects"].push_back(card);
-        pack::Diagnostics diagnostics;
-        EXPECT_TRUE(pack::ComposeTemplates(assets, diagnostics)) << diagnostics.Text();
-        return ProblemsOf(kRun, assets);
-    };
-    EXPECT_NE(problemsWith(false).find("S1: the BoxCollider of CardTemplate is on the card layer but no trigger"),
-              std::string::npos);
-    EXPECT_EQ(problemsWith(true), "");
 }
 
 TEST(PackerPlayRules, AProblemNamesTheFileAndLineOfItsRow) {

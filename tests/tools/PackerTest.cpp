@@ -91,16 +91,20 @@ TEST(Packer, ContentMistakesAreNamedWithFileAndLine) {
          "Card:\n  - {Id: 1, SkillId: 1, SkLevel: 1, Features: [Trap]}\n"
          "Texts:\n  English:\n    Skill:\n      - {SkillId: 1, Level: 1, Name: Snare, Desc: Set a snare.}\n"
          "    Enum:\n      - {Id: Trap, Name: Trap, Desc: \"\"}\n",
-         "notes.yaml:4: keyword Trap has no English name and explanation"},
+         "notes.yaml:8: keyword Trap has no English name and explanation; card 1 carries it (notes.yaml:2)"},
+        {"a keyword without any text, at the card that carries it",
+         "Card:\n  - {Id: 1, SkillId: 1, SkLevel: 1, Features: [Trap]}\n"
+         "Texts:\n  English:\n    Skill:\n      - {SkillId: 1, Level: 1, Name: Snare, Desc: Set a snare.}\n",
+         "notes.yaml:2: card 1 carries the keyword Trap, which has no English name and explanation (notes.yaml:4)"},
         {"an unknown section", "Relics:\n  - {Id: 1}\n", "notes.yaml:1: unknown section Relics"},
         {"a card without a picture",
          "Relic:\n  - {Id: 1}\nCardInfoData:\n  OccupationcardConfs:\n    - {type: Item, confs: [{id: 1, sprite: "
          "no/such.svg}]}\n" +
              texts,
-         "notes.yaml:3: the Item picture 1 (no/such.svg) is missing"},
+         "notes.yaml:5: the Item picture 1 (no/such.svg) is missing"},
         {"a layout placing an unknown enemy",
          "Scenes:\n  Scene1:\n    levelConfs: [{id: 1, minSetp: 1, maxSetp: 1, npcConfs: [{id: 905}]}]\n",
-         "notes.yaml:2: layout 1 of Scene1 places enemy 905"},
+         "notes.yaml:3: layout 1 of Scene1 places enemy 905"},
     };
     for (const auto& c : cases)
         EXPECT_NE(ProblemsOf(c.text).find(c.problem), std::string::npos) << c.what << "\n" << ProblemsOf(c.text);

@@ -62,9 +62,11 @@ public:
     struct Reference {
         std::string field;
         std::string path;
+        // Whether a component is of the kind the field holds; null when it holds the object itself.
+        std::function<bool(const Component*)> accepts;
     };
-    void NoteReference(std::string field, std::string path) {
-        references_.push_back({std::move(field), std::move(path)});
+    void NoteReference(std::string field, std::string path, std::function<bool(const Component*)> accepts) {
+        references_.push_back({std::move(field), std::move(path), std::move(accepts)});
     }
     const std::vector<Reference>& references() const { return references_; }
     // Names of assets (of the kind `type`, as bundles file it), noted while checking.
@@ -318,7 +320,11 @@ bool ReadField(const Json& json, T& out, std::string_view field, FieldReadContex
             return false;
         }
         if (context.checking()) {
-            context.NoteReference(std::string(field), json.get<std::string>());
+            std::function<bool(const Component*)> accepts;
+            if constexpr (!std::is_same_v<Target, Object>) {
+                accepts = [](const Component* component) { return dynamic_cast<const Target*>(component) != nullptr; };
+            }
+            context.NoteReference(std::string(field), json.get<std::string>(), std::move(accepts));
             return true;
         }
         T* slot = &out;

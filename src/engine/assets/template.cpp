@@ -6,6 +6,7 @@
 #include "engine/assets/component_registry.h"
 #include "engine/core/log.h"
 #include "engine/world/object.h"
+#include "engine/world/object_path.h"
 #include "engine/world/scene.h"
 #include "engine/world/world.h"
 
@@ -181,15 +182,9 @@ private:
     }
 
     static Object* Resolve(const std::vector<Object*>& roots, std::string_view path) {
-        if (roots.empty()) return nullptr;
-        if (roots.size() == 1) return path == "." ? roots.front() : roots.front()->FindChild(path);
-        const std::size_t slash = path.find('/');
-        const std::string_view rootName = path.substr(0, slash);
-        for (Object* root : roots) {
-            if (root->name() != rootName) continue;
-            return slash == std::string_view::npos ? root : root->FindChild(path.substr(slash + 1));
-        }
-        return nullptr;
+        return FindAmongRoots(
+            std::span<Object* const>(roots), path, [](const Object* root) { return root->name(); },
+            [](const Object* at, std::string_view name) { return at->FindChild(name); });
     }
 
     const std::string& templateName_;
@@ -248,6 +243,7 @@ std::shared_ptr<const Template> Template::Parse(std::span<const std::uint8_t> by
         if (json.size() != 1 || !objects.is_array()) {
             return fail(Format("Template [{0}]: a scene holds only an \"objects\" list", name));
         }
+        made->listed_ = true;
         made->roots_.resize(objects.size());
         for (std::size_t i = 0; i < objects.size(); ++i) {
             if (!parser.ParseNode(objects[i], made->roots_[i], Format("#{0}", i))) return fail(parser.error());
@@ -312,89 +308,108 @@ Object* Template::Instantiate(Object* parent, const ComponentRegistry* registry)
 
 namespace {
 
-// Calls `fn(component, path)` for every component of the tree, parents before children, with the object's
-// path as messages name it.
+// Calls `fn(component, path, at)` for every component of the tree, parents before children, with the object's
+// path as messages name it and the component's JSON pointer in the template as read.
 template <class Fn>
-void EachComponent(const std::vector<Template::Node>& roots, Fn fn) {
-    const auto walk = [&](const auto& self, const Template::Node& node, const std::string& path) -> void {
-        for (const auto& component : node.components)
-            fn(component, path);
-        for (const auto& child : node.children)
-            self(self, child, Format("{0}/{1}", path, child.name));
+void EachComponent(const std::vector<Template::Node>& roots, bool listed, Fn fn) {
+    const auto walk = [&](const auto& self, const Template::Node& node, const std::string& path,
+                          const std::string& at) -> void {
+        for (std::size_t i = 0; i < node.components.size(); ++i)
+            fn(node.components[i], path, Format("{0}/components/{1}", at, i));
+        for (std::size_t i = 0; i < node.children.size(); ++i) {
+            const Template::Node& child = node.children[i];
+            self(self, child, Format("{0}/{1}", path, child.name), Format("{0}/children/{1}", at, i));
+        }
     };
-    for (const Template::Node& root : roots)
-        walk(walk, root, root.name);
+    for (std::size_t i = 0; i < roots.size(); ++i)
+        walk(walk, roots[i], roots[i].name, listed ? Format("/objects/{0}", i) : std::string());
 }
 
-// The node at a path, as a build resolves it among the built objects: from the one root of a template ("." is
-// the root itself), or from the root that a scene's path names first.
+// The node at a path, as a build resolves it among the built objects.
 const Template::Node* FindNode(const std::vector<Template::Node>& roots, std::string_view path) {
-    const auto below = [](const Template::Node& from, std::string_view rest) -> const Template::Node* {
-        const Template::Node* at = &from;
-        while (!rest.empty()) {
-            const std::size_t slash = rest.find('/');
-            const std::string_view step = rest.substr(0, slash);
-            rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
-            if (step.empty()) continue;
+    std::vector<const Template::Node*> pointers;
+    for (const Template::Node& root : roots)
+        pointers.push_back(&root);
+    return FindAmongRoots(
+        std::span<const Template::Node* const>(pointers), path, [](const Template::Node* root) { return root->name; },
+        [](const Template::Node* at, std::string_view name) -> const Template::Node* {
             const auto found = std::find_if(at->children.begin(), at->children.end(),
-                                            [step](const Template::Node& child) { return child.name == step; });
-            if (found == at->children.end()) return nullptr;
-            at = &*found;
-        }
-        return at == &from ? nullptr : at;
-    };
-    if (roots.empty()) return nullptr;
-    if (roots.size() == 1) return path == "." ? &roots.front() : below(roots.front(), path);
-    const std::size_t slash = path.find('/');
-    const std::string_view rootName = path.substr(0, slash);
-    for (const Template::Node& root : roots) {
-        if (root.name != rootName) continue;
-        return slash == std::string_view::npos ? &root : below(root, path.substr(slash + 1));
+                                            [name](const Template::Node& child) { return child.name == name; });
+            return found == at->children.end() ? nullptr : &*found;
+        });
+}
+
+// Whether the node carries a component that a reference's check accepts.
+bool CarriesAccepted(const Template::Node& node, const ComponentRegistry& registry,
+                     const std::function<bool(const Component*)>& accepts) {
+    for (const auto& component : node.components) {
+        const ComponentRegistry::Type* type = registry.Find(component.type);
+        if (!type) continue;
+        const std::unique_ptr<Component> made = type->make();
+        if (accepts(made.get())) return true;
     }
-    return nullptr;
+    return false;
 }
 
 // Reads every known component's fields in checking mode and hands each context, with what it noted, to `fn`.
 template <class Fn>
-void EachCheckedComponent(const std::vector<Template::Node>& roots, const ComponentRegistry& registry, Fn fn) {
-    EachComponent(roots, [&](const Template::Node::ComponentNode& component, const std::string& path) {
-        const ComponentRegistry::Type* type = registry.Find(component.type);
-        if (!type) return;
-        FieldReadContext context(Format("object [{0}], component [{1}]", path, component.type));
-        context.SetChecking(true);
-        type->check(component.fields, context);
-        fn(context);
-    });
+void EachCheckedComponent(const std::vector<Template::Node>& roots, bool listed, const ComponentRegistry& registry,
+                          Fn fn) {
+    EachComponent(roots, listed,
+                  [&](const Template::Node::ComponentNode& component, const std::string& path, const std::string& at) {
+                      const ComponentRegistry::Type* type = registry.Find(component.type);
+                      if (!type) return;
+                      FieldReadContext context(Format("object [{0}], component [{1}]", path, component.type));
+                      context.SetChecking(true);
+                      type->check(component.fields, context);
+                      fn(context, at);
+                  });
 }
 
 }  // namespace
 
 std::vector<std::string> Template::Check(const ComponentRegistry& registry) const {
     std::vector<std::string> errors;
-    EachComponent(roots_, [&](const Node::ComponentNode& component, const std::string& path) {
-        const ComponentRegistry::Type* type = registry.Find(component.type);
-        if (!type) {
-            errors.push_back(
-                Format("Template [{0}], object [{1}]: unknown component type [{2}]", name_, path, component.type));
-            return;
-        }
-        FieldReadContext context(Format("object [{0}], component [{1}]", path, component.type));
-        context.SetChecking(true);
-        type->check(component.fields, context);
-        for (const auto& error : context.errors())
-            errors.push_back(Format("Template [{0}], {1}", name_, error));
-    });
+    for (auto& problem : CheckPlaced(registry))
+        errors.push_back(std::move(problem.message));
     return errors;
+}
+
+std::vector<Template::Problem> Template::CheckPlaced(const ComponentRegistry& registry) const {
+    std::vector<Problem> problems;
+    EachComponent(
+        roots_, listed_, [&](const Node::ComponentNode& component, const std::string& path, const std::string& at) {
+            const ComponentRegistry::Type* type = registry.Find(component.type);
+            if (!type) {
+                problems.push_back(
+                    {Format("Template [{0}], object [{1}]: unknown component type [{2}]", name_, path, component.type),
+                     at + "/type"});
+                return;
+            }
+            FieldReadContext context(Format("object [{0}], component [{1}]", path, component.type));
+            context.SetChecking(true);
+            type->check(component.fields, context);
+            for (const auto& error : context.errors())
+                problems.push_back({Format("Template [{0}], {1}", name_, error), at});
+        });
+    return problems;
 }
 
 std::vector<Template::BrokenReference> Template::CheckReferences(const ComponentRegistry& registry) const {
     std::vector<BrokenReference> broken;
-    EachCheckedComponent(roots_, registry, [&](const FieldReadContext& context) {
+    EachCheckedComponent(roots_, listed_, registry, [&](const FieldReadContext& context, const std::string& at) {
         for (const auto& reference : context.references()) {
-            if (FindNode(roots_, reference.path)) continue;
-            broken.push_back({Format("Template [{0}], {1}, field [{2}]: no object at the path [{3}]", name_,
-                                     context.where(), reference.field, reference.path),
-                              reference.path});
+            const Node* node = FindNode(roots_, reference.path);
+            const auto fault = [&](std::string_view what) {
+                broken.push_back(
+                    {Format("Template [{0}], {1}, field [{2}]: {3}", name_, context.where(), reference.field, what),
+                     reference.path, at, reference.field});
+            };
+            if (!node) {
+                fault(Format("no object at the path [{0}]", reference.path));
+            } else if (reference.accepts && !CarriesAccepted(*node, registry, reference.accepts)) {
+                fault(Format("the object at [{0}] has no such component", reference.path));
+            }
         }
     });
     return broken;
@@ -402,10 +417,10 @@ std::vector<Template::BrokenReference> Template::CheckReferences(const Component
 
 std::vector<Template::NamedAsset> Template::NamedAssets(const ComponentRegistry& registry) const {
     std::vector<NamedAsset> named;
-    EachCheckedComponent(roots_, registry, [&](const FieldReadContext& context) {
+    EachCheckedComponent(roots_, listed_, registry, [&](const FieldReadContext& context, const std::string& at) {
         for (const auto& asset : context.assetNames()) {
             named.push_back({Format("Template [{0}], {1}, field [{2}]", name_, context.where(), asset.field),
-                             asset.type, asset.name});
+                             asset.type, asset.name, at, asset.field});
         }
     });
     return named;

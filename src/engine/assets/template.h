@@ -60,19 +60,29 @@ public:
     // Every mistake a build would report except references by path, without building anything: for checking
     // content before it ships.
     std::vector<std::string> Check(const ComponentRegistry& registry) const;
-    // A reference by path that a build would find no object for.
+    // The same, each with the JSON pointer of the component it concerns in the template as read (of its "type"
+    // when the type is unknown).
+    struct Problem {
+        std::string message;
+        std::string at;
+    };
+    std::vector<Problem> CheckPlaced(const ComponentRegistry& registry) const;
+    // A reference by path that a build would find no object for, or an object without the component asked for.
     struct BrokenReference {
         std::string message;  // where it sits and what it names, in the words a build logs
         std::string path;
+        std::string at;     // the JSON pointer of the component that holds it
+        std::string field;  // as messages name it: "colliderList[1].node"
     };
-    // The references by path that lead to no object of the tree, without building anything. Whether the object
-    // carries the component asked for is not checked.
+    // The references by path that a build would not resolve, without building anything.
     std::vector<BrokenReference> CheckReferences(const ComponentRegistry& registry) const;
     // An asset that a field names, for a checker that knows which assets exist.
     struct NamedAsset {
         std::string where;  // the template, object, component and field
         std::string type;   // the kind, as bundles file it ("template", "picture"...)
         std::string name;
+        std::string at;     // the JSON pointer of the component that names it
+        std::string field;  // as messages name it
     };
     std::vector<NamedAsset> NamedAssets(const ComponentRegistry& registry) const;
 
@@ -87,6 +97,7 @@ public:
 private:
     std::string name_;
     std::vector<Node> roots_;
+    bool listed_ = false;  // the roots were read from an "objects" list
     struct Cached;
     std::unique_ptr<Cached> cached_;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/world/object_path.h"
 #include "engine/world/scene.h"
 #include "engine/world/world.h"
 
@@ -175,19 +176,11 @@ void Object::SetAsLastSibling() {
 }
 
 Object* Object::FindChild(std::string_view path) const {
-    const Object* at = this;
-    while (!path.empty()) {
-        const std::size_t slash = path.find('/');
-        const std::string_view step = path.substr(0, slash);
-        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
-        if (step.empty()) continue;
-        const auto& kids = at->children_;
-        auto found =
-            std::find_if(kids.begin(), kids.end(), [step](const Object* child) { return child->name_ == step; });
-        if (found == kids.end()) return nullptr;
-        at = *found;
-    }
-    return at == this ? nullptr : const_cast<Object*>(at);
+    return FindBelow(const_cast<Object*>(this), path, [](const Object* at, std::string_view name) -> Object* {
+        const auto found = std::find_if(at->children_.begin(), at->children_.end(),
+                                        [name](const Object* child) { return child->name_ == name; });
+        return found == at->children_.end() ? nullptr : *found;
+    });
 }
 
 Component& Object::Attach(std::unique_ptr<Component> component) {

@@ -14,6 +14,7 @@
 #include "engine/core/format.h"
 #include "engine/motion/motion_assets.h"
 #include "engine/motion/state_behaviour_registry.h"
+#include "tools/pack/lib/JsonTree.h"
 
 namespace pack {
 namespace {
@@ -61,25 +62,63 @@ std::vector<fs::path> JsonFilesBelow(const fs::path& folder) {
 
 void ReadFile(const fs::path& root, const fs::path& path, const std::string& type, const std::string& bundle,
               ContentAssets& assets, Diagnostics& diagnostics) {
-    const std::string relative = fs::relative(path, root).generic_string();
-    const std::string text = ReadText(path);
-    AssetFile file;
-    file.name = path.stem().string();
-    file.type = type;
-    file.bundle = bundle;
-    file.file = relative;
-    file.text = text;
-    try {
-        file.json = Json::parse(text);
-    } catch (const Json::parse_error& failure) {
-        diagnostics.Add({relative, LineOf(text, failure.byte)}, failure.what());
+    auto file = ReadAssetText(path.stem().string(), type, bundle, fs::relative(path, root).generic_string(),
+                              ReadText(path), diagnostics);
+    if (file) assets.files.push_back(std::move(*file));
+}
+
+// While templates are composed, every JSON object carries the places of its own values under this key, so that
+// whatever an include or a tile grid copies keeps the file and line it was written at.
+constexpr const char* kPlacesKey = "\x01places";
+
+// Puts the places of `node` (at `at` in `file`) into its objects: each object holds those of itself, its members
+// and the elements of the lists it holds, by pointer relative to itself.
+void AddPlaces(Json& node, const std::string& at, const AssetFile& file) {
+    if (!node.is_object()) return;
+    Json places = Json::object();
+    const auto note = [&](const std::string& relative) {
+        const Location where = file.Place(at + relative);
+        places[relative] = Json::array({where.file, where.line});
+    };
+    note("");
+    const auto member = [&](const auto& self, Json& value, const std::string& relative) -> void {
+        note(relative);
+        if (value.is_object()) {
+            AddPlaces(value, at + relative, file);
+        } else if (value.is_array()) {
+            for (std::size_t i = 0; i < value.size(); ++i)
+                self(self, value[i], relative + PointerStep(i));
+        }
+    };
+    for (auto it = node.begin(); it != node.end(); ++it)
+        member(member, it.value(), PointerStep(it.key()));
+    node[kPlacesKey] = std::move(places);
+}
+
+// Takes the places back out of a composed tree, now by their pointers in the composed tree.
+void TakePlaces(Json& node, const std::string& at, std::map<std::string, Location, std::less<>>& into) {
+    if (node.is_array()) {
+        for (std::size_t i = 0; i < node.size(); ++i)
+            TakePlaces(node[i], at + PointerStep(i), into);
         return;
     }
-    if (!file.json.is_object()) {
-        diagnostics.Add({relative, 1}, "an asset file holds one JSON object");
-        return;
+    if (!node.is_object()) return;
+    const auto places = node.find(kPlacesKey);
+    if (places != node.end()) {
+        for (const auto& [relative, where] : places->items())
+            into[at + relative] = Location{where[0].get<std::string>(), where[1].get<int>()};
+        node.erase(places);
     }
-    assets.files.push_back(std::move(file));
+    for (auto it = node.begin(); it != node.end(); ++it)
+        TakePlaces(it.value(), at + PointerStep(it.key()), into);
+}
+
+// The place an object's own places give a key of it, or the object's own.
+Json PlaceOfKey(const Json& node, const std::string& key) {
+    const auto places = node.find(kPlacesKey);
+    if (places == node.end()) return Json::array({"", 1});
+    const std::string relative = key.empty() ? "" : PointerStep(key);
+    return places->contains(relative) ? (*places)[relative] : places->value("", Json::array({"", 1}));
 }
 
 // Template names key the pools across all scenes, so they must not repeat in any bundle; clips and
@@ -99,9 +138,12 @@ public:
     Composer(ContentAssets& assets, Diagnostics& diagnostics) : assets_(assets), diagnostics_(diagnostics) {}
 
     bool ComposeAll() {
+        for (auto& file : assets_.files) {
+            if (IsTree(file)) AddPlaces(file.json, "", file);
+        }
         bool ok = true;
         for (auto& file : assets_.files) {
-            if (file.type != kTemplate && file.type != kScene) continue;
+            if (!IsTree(file)) continue;
             current_ = &file;
             if (file.type == kScene) {
                 ok = ComposeScene(file.json) && ok;
@@ -109,18 +151,28 @@ public:
                 ok = ComposeTemplate(file) && ok;
             }
         }
+        for (auto& file : assets_.files) {
+            if (!IsTree(file)) continue;
+            file.places.clear();
+            TakePlaces(file.json, "", file.places);
+        }
         return ok;
     }
 
 private:
-    bool Fail(const std::string& reason) {
-        diagnostics_.Add({current_->file, 1}, reason);
+    static bool IsTree(const AssetFile& file) { return file.type == kTemplate || file.type == kScene; }
+
+    // A fault of composing, at the line of the key that makes it.
+    bool Fail(const Json& node, const std::string& key, const std::string& reason) {
+        const Json where = PlaceOfKey(node, key);
+        const std::string file = where[0].get<std::string>();
+        diagnostics_.Add({file.empty() ? current_->file : file, where[1].get<int>()}, reason);
         return false;
     }
 
     bool ComposeScene(Json& scene) {
         if (!scene.contains("objects") || !scene["objects"].is_array()) {
-            return Fail("a scene holds its root objects as \"objects\": [...]");
+            return Fail(scene, "objects", "a scene holds its root objects as \"objects\": [...]");
         }
         bool ok = true;
         for (auto& object : scene["objects"])
@@ -131,7 +183,9 @@ private:
     // A template is composed once; includes of it take the composed form.
     bool ComposeTemplate(AssetFile& file) {
         if (done_.contains(file.name)) return true;
-        if (!composing_.insert(file.name).second) return Fail("the template " + file.name + " includes itself");
+        if (!composing_.insert(file.name).second) {
+            return Fail(file.json, "", "the template " + file.name + " includes itself");
+        }
         AssetFile* outer = std::exchange(current_, &file);
         const bool ok = ComposeNode(file.json);
         current_ = outer;
@@ -141,7 +195,10 @@ private:
     }
 
     bool ComposeNode(Json& node) {
-        if (!node.is_object()) return Fail("an object of a template must be a JSON object");
+        if (!node.is_object()) {
+            diagnostics_.Add({current_->file, 1}, "an object of a template must be a JSON object");
+            return false;
+        }
         bool ok = true;
         if (node.contains("include")) ok = Include(node) && ok;
         if (node.contains("tiles")) ok = Tiles(node) && ok;
@@ -149,7 +206,7 @@ private:
             const std::string name = node["layer"].get<std::string>();
             const int layer = Constant::NameToLayer(name);
             if (layer < 0) {
-                ok = Fail("there is no layer called " + name);
+                ok = Fail(node, "layer", "there is no layer called " + name);
             } else {
                 node["layer"] = layer;
             }
@@ -164,43 +221,62 @@ private:
     // The included template's root, with the node's own keys over it: components and children are added after
     // the included ones, every other key replaces the included value.
     bool Include(Json& node) {
-        if (!node["include"].is_string()) return Fail("include names a template");
+        if (!node["include"].is_string()) return Fail(node, "include", "include names a template");
         const std::string name = node["include"].get<std::string>();
         AssetFile* included = FindTemplate(name);
-        if (!included) return Fail("include names the template " + name + ", which does not exist");
+        if (!included) return Fail(node, "include", "include names the template " + name + ", which does not exist");
         if (!ComposeTemplate(*included)) return false;
         Json merged = included->json;
+        // Held apart while keys are added: the merged object's storage moves as it grows.
+        Json places = std::move(merged[kPlacesKey]);
+        const Json own = node.value(kPlacesKey, Json::object());
+        // The composed object is written where the including node is.
+        places[""] = own.value("", places.value("", Json()));
         for (auto it = node.begin(); it != node.end(); ++it) {
-            if (it.key() == "include") continue;
+            if (it.key() == "include" || it.key() == kPlacesKey) continue;
             if ((it.key() == "components" || it.key() == "children") && it.value().is_array() &&
                 merged.contains(it.key()) && merged[it.key()].is_array()) {
+                // The added elements are objects, each with its own places.
                 for (const auto& element : it.value())
                     merged[it.key()].push_back(element);
-            } else {
-                merged[it.key()] = it.value();
+                continue;
+            }
+            merged[it.key()] = it.value();
+            // A replaced value and the elements of a replaced list are written by the including node.
+            const std::string relative = PointerStep(it.key());
+            for (auto place = places.begin(); place != places.end();) {
+                const bool replaced = place.key() == relative || place.key().starts_with(relative + "/");
+                place = replaced ? places.erase(place) : std::next(place);
+            }
+            for (const auto& [key, where] : own.items()) {
+                if (key == relative || key.starts_with(relative + "/")) places[key] = where;
             }
         }
+        merged[kPlacesKey] = std::move(places);
         node = std::move(merged);
         return true;
     }
 
     bool Tiles(Json& node) {
-        const Json grid = node["tiles"];
-        node.erase("tiles");
+        Json grid = node["tiles"];
+        grid.erase(kPlacesKey);
         if (!grid.is_object() || !grid.contains("template") || !grid["template"].is_string() ||
             !grid.contains("width") || !grid["width"].is_number_integer() || !grid.contains("height") ||
             !grid["height"].is_number_integer()) {
-            return Fail("tiles needs a template, a width and a height");
+            return Fail(node, "tiles", "tiles needs a template, a width and a height");
         }
         const int width = grid["width"].get<int>();
         const int height = grid["height"].get<int>();
         const float spacing =
             grid.contains("spacing") && grid["spacing"].is_number() ? grid["spacing"].get<float>() : 1.0f;
-        if (width < 1 || height < 1) return Fail("tiles needs a width and a height of at least 1");
+        if (width < 1 || height < 1) return Fail(node, "tiles", "tiles needs a width and a height of at least 1");
         AssetFile* tile = FindTemplate(grid["template"].get<std::string>());
-        if (!tile)
-            return Fail("tiles names the template " + grid["template"].get<std::string>() + ", which does not exist");
+        if (!tile) {
+            return Fail(node, "tiles",
+                        "tiles names the template " + grid["template"].get<std::string>() + ", which does not exist");
+        }
         if (!ComposeTemplate(*tile)) return false;
+        node.erase("tiles");
         if (!node.contains("children")) node["children"] = Json::array();
         for (int y = 0; y < height; ++y) {
             for (int x = 0; x < width; ++x) {
@@ -241,9 +317,30 @@ private:
 
 }  // namespace
 
-int LineOfText(const AssetFile& file, std::string_view needle) {
-    const std::size_t at = file.text.find(needle);
-    return at == std::string::npos ? 1 : LineOf(file.text, at);
+Location AssetFile::Place(std::string_view pointer) const {
+    for (std::string at(pointer);; at.erase(at.rfind('/'))) {
+        const auto found = places.find(at);
+        if (found != places.end()) return found->second;
+        if (at.empty()) return {this->file, 1};
+    }
+}
+
+std::optional<AssetFile> ReadAssetText(std::string name, std::string type, std::string bundle, std::string file,
+                                       const std::string& text, Diagnostics& diagnostics) {
+    AssetFile asset{std::move(name), std::move(type), std::move(bundle), std::move(file), {}};
+    try {
+        asset.json = Json::parse(text);
+    } catch (const Json::parse_error& failure) {
+        diagnostics.Add({asset.file, LineOf(text, failure.byte)}, failure.what());
+        return std::nullopt;
+    }
+    if (!asset.json.is_object()) {
+        diagnostics.Add({asset.file, 1}, "an asset file holds one JSON object");
+        return std::nullopt;
+    }
+    for (const auto& [pointer, line] : LinesOfJson(text))
+        asset.places.emplace(pointer, Location{asset.file, line});
+    return asset;
 }
 
 const AssetFile* ContentAssets::Find(std::string_view name, std::string_view type) const {
@@ -291,11 +388,6 @@ bool ComposeTemplates(ContentAssets& assets, Diagnostics& diagnostics) {
     return Composer(assets, diagnostics).ComposeAll();
 }
 
-int LineOfValue(const AssetFile& file, const std::string& value) {
-    const std::size_t at = file.text.find(Json(value).dump());
-    return at == std::string::npos ? 1 : LineOf(file.text, at);
-}
-
 void RegisterGameComponents() {
     static const bool registered = (RegisterComponentTypes(), true);
     (void)registered;
@@ -328,10 +420,10 @@ void CheckBuildable(const ContentAssets& assets, Diagnostics& diagnostics) {
                 diagnostics.Add({file.file, 1}, error);
                 continue;
             }
-            for (const auto& problem : made->Check(engine::ComponentRegistry::Main()))
-                diagnostics.Add({file.file, 1}, problem);
+            for (const auto& problem : made->CheckPlaced(engine::ComponentRegistry::Main()))
+                diagnostics.Add(file.Place(problem.at), problem.message);
             for (const auto& broken : made->CheckReferences(engine::ComponentRegistry::Main()))
-                diagnostics.Add({file.file, LineOfValue(file, broken.path)}, broken.message);
+                diagnostics.Add(file.Place(broken.at + FieldPointer(broken.field)), broken.message);
         }
     }
 }

@@ -12,6 +12,7 @@
 // each a copy of the tile template, cell (0, 0) at the node's origin and x, y along its x and z axes; the
 // tile's GridTileMono gets its x and y.
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,11 +29,17 @@ struct AssetFile {
     std::string bundle;  // "gameassets" or the scene's name
     std::string file;    // relative to the content folder
     nlohmann::ordered_json json;
-    std::string text = {};  // the file as written, for the lines of problems found after composing
+    // Where each value of `json` is written, by its JSON pointer: in this file, or, once composed, in the
+    // template an include brought it from.
+    std::map<std::string, Location, std::less<>> places = {};
+
+    // The file and line that write the value at `pointer`, or failing that the nearest value that holds it.
+    Location Place(std::string_view pointer) const;
 };
 
-// The line of the first place where `needle` stands in the file as written, from 1; 1 when it stands nowhere.
-int LineOfText(const AssetFile& file, std::string_view needle);
+// An asset file read from its text, with the line of every value; a text that is no JSON is a problem.
+std::optional<AssetFile> ReadAssetText(std::string name, std::string type, std::string bundle, std::string file,
+                                       const std::string& text, Diagnostics& diagnostics);
 
 struct ContentAssets {
     std::vector<AssetFile> files;  // in path order
@@ -49,10 +56,6 @@ ContentAssets ReadAssets(const std::string& folder, Diagnostics& diagnostics);
 // Expands includes and tile grids in every template and scene; an unknown template, an include that includes
 // itself or a malformed grid is a problem. Answers whether everything was expanded.
 bool ComposeTemplates(ContentAssets& assets, Diagnostics& diagnostics);
-
-// The line where a text value is first written in the file, or 1 when it is not (it came in with an included
-// template).
-int LineOfValue(const AssetFile& file, const std::string& value);
 
 // The game's component and state-behaviour types, registered once, for the checks that read templates.
 void RegisterGameComponents();

@@ -7,11 +7,10 @@
 #include "engine/assets/template.h"
 #include "engine/core/format.h"
 #include "tools/pack/lib/IconSet.h"
+#include "tools/pack/lib/JsonTree.h"
 
 namespace pack {
 namespace {
-
-using Json = nlohmann::ordered_json;
 
 constexpr std::string_view kGameAssets = "gameassets";
 constexpr std::string_view kPicture = "picture";
@@ -36,10 +35,10 @@ public:
             if (!made) continue;  // the build check names the fault
             for (const auto& named : made->NamedAssets(engine::ComponentRegistry::Main())) {
                 if (Exists(named.type, named.name, file.bundle)) continue;
-                out_.Add({file.file, LineOfValue(file, named.name)},
+                out_.Add(file.Place(named.at + FieldPointer(named.field)),
                          engine::Format("{0}: there is no {1} called [{2}]", named.where, named.type, named.name));
             }
-            Materials(file, file.json);
+            Materials(file);
         }
     }
 
@@ -68,27 +67,22 @@ private:
         return false;
     }
 
-    void Materials(const AssetFile& file, const Json& node) {
-        if (node.is_array()) {
-            for (const auto& element : node)
-                Materials(file, element);
-            return;
-        }
-        if (!node.is_object()) return;
-        if (node.contains("type") && node.contains("fields") && node["fields"].is_object()) {
-            for (const auto& [field, value] : node["fields"].items()) {
-                if (!NamesMaterial(field) || !value.is_string()) continue;
-                const std::string name = value.get<std::string>();
-                if (name.empty() || HasMaterial(name, file.bundle)) continue;
-                out_.Add({file.file, LineOfValue(file, name)},
-                         engine::Format("component [{0}], field [{1}]: no palette of {2} or {3} has the material [{4}]",
-                                        node["type"].is_string() ? node["type"].get<std::string>() : "?", field,
-                                        file.bundle, kGameAssets, name));
-            }
-        }
-        for (const auto& [key, value] : node.items()) {
-            if (key != "fields") Materials(file, value);
-        }
+    void Materials(const AssetFile& file) {
+        EachObject(file.json, [&](const Json& node, const std::string& at) {
+            EachComponent(node, at, [&](const std::string& type, const Json& component, const std::string& where) {
+                const auto fields = component.find("fields");
+                if (fields == component.end() || !fields->is_object()) return;
+                for (const auto& [field, value] : fields->items()) {
+                    if (!NamesMaterial(field) || !value.is_string()) continue;
+                    const std::string name = value.get<std::string>();
+                    if (name.empty() || HasMaterial(name, file.bundle)) continue;
+                    out_.Add(file.Place(where + FieldPointer(field)),
+                             engine::Format("component [{0}], field [{1}]: no palette of {2} or {3} has the material "
+                                            "[{4}]",
+                                            type, field, file.bundle, kGameAssets, name));
+                }
+            });
+        });
     }
 
     const Content& content_;

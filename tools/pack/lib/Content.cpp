@@ -17,7 +17,6 @@ constexpr const char* kLevels = "Levels";
 constexpr const char* kUnlocks = "Unlocks";
 constexpr const char* kScenes = "Scenes";
 constexpr const char* kPalette = "Palette";
-constexpr const char* kUnitEffects = "UsedAssetsData";
 
 template <class Row>
 void ReadRows(const YAML::Node& node, YamlFields& fields, std::vector<Row>& rows, std::vector<Location>& places) {
@@ -34,7 +33,7 @@ void ReadRows(const YAML::Node& node, YamlFields& fields, std::vector<Row>& rows
 }
 
 // Texts of one language: four lists by kind.
-void ReadLanguage(const YAML::Node& node, YamlFields& fields, Languages& language) {
+void ReadLanguage(const YAML::Node& node, YamlFields& fields, Languages& language, Content& content) {
     if (!node.IsMap()) {
         fields.Fail(node, "the texts of a language are a mapping of Text, Skill, Buff and Enum lists");
         return;
@@ -57,6 +56,12 @@ void ReadLanguage(const YAML::Node& node, YamlFields& fields, Languages& languag
         } else if (kind == "Enum") {
             std::vector<EnumInfo> texts;
             fields.Read(pair.second, texts);
+            content.enumListPlaces.try_emplace(language.type, Where(fields.File(), pair.first));
+            if (pair.second.IsSequence()) {
+                auto& places = content.enumPlaces[language.type];
+                for (std::size_t i = 0; i < texts.size() && i < pair.second.size(); ++i)
+                    places.try_emplace(texts[i].Id, Where(fields.File(), pair.second[i]));
+            }
             language.enumInfos.insert(language.enumInfos.end(), texts.begin(), texts.end());
         } else {
             fields.Fail(pair.first, "unknown kind of text " + kind + " (Text, Skill, Buff or Enum)");
@@ -80,8 +85,35 @@ void ReadTexts(const YAML::Node& node, YamlFields& fields, Content& content) {
             found = languages.end() - 1;
             content.languagePlaces[type] = Where(fields.File(), pair.first);
         }
-        ReadLanguage(pair.second, fields, *found);
+        ReadLanguage(pair.second, fields, *found, content);
     }
+}
+
+// Where a record of effects names its template, or where it is written when it names none.
+Location TemplatePlace(const YamlFields& fields, const YAML::Node& record) {
+    const YAML::Node data = record.IsMap() ? record["data"] : YAML::Node();
+    const YAML::Node named = data && data.IsMap() ? data["template"] : YAML::Node();
+    return Where(fields.File(), named ? named : record);
+}
+
+// The places of the records of each list under `key`, appended in the order the lists are joined.
+void ListPlaces(const YamlFields& fields, const YAML::Node& node, const char* key, std::vector<Location>& places) {
+    const YAML::Node list = node.IsMap() ? node[key] : YAML::Node();
+    if (!list || !list.IsSequence()) return;
+    for (const auto& record : list)
+        places.push_back(TemplatePlace(fields, record));
+}
+
+void SharedEffectRecordPlaces(const YamlFields& fields, const YAML::Node& node, SharedEffectPlaces& places) {
+    const YAML::Node categories = node.IsMap() ? node["datas"] : YAML::Node();
+    if (categories && categories.IsSequence()) {
+        for (const auto& category : categories) {
+            places.items.emplace_back();
+            ListPlaces(fields, category, "itemUseDatas", places.items.back());
+        }
+    }
+    ListPlaces(fields, node, "skillDatas", places.skills);
+    ListPlaces(fields, node, "buffDatas", places.buffs);
 }
 
 // The records of "gameassets" each have a section of their name; several files may add to one.
@@ -99,9 +131,17 @@ bool ReadAssetSection(const std::string& section, const std::pair<YAML::Node, YA
         return read(content.heroes, [&](auto& t, auto& p) { join(t.selectCharacters, p.selectCharacters); });
     }
     if (section == game_data::kCardInfoDataName) {
+        const YAML::Node groups = pair.second.IsMap() ? pair.second["OccupationcardConfs"] : YAML::Node();
+        for (std::size_t g = 0; groups && groups.IsSequence() && g < groups.size(); ++g) {
+            content.picturePlaces.emplace_back();
+            const YAML::Node confs = groups[g].IsMap() ? groups[g]["confs"] : YAML::Node();
+            for (std::size_t i = 0; confs && confs.IsSequence() && i < confs.size(); ++i)
+                content.picturePlaces.back().push_back(Where(fields.File(), confs[i]));
+        }
         return read(content.pictures, [&](auto& t, auto& p) { join(t.OccupationcardConfs, p.OccupationcardConfs); });
     }
     if (section == game_data::kItemUseAssetsDataName) {
+        SharedEffectRecordPlaces(fields, pair.second, content.sharedEffectPlaces);
         return read(content.effects, [&](auto& t, auto& p) {
             join(t.datas, p.datas);
             join(t.skillDatas, p.skillDatas);
@@ -114,11 +154,12 @@ bool ReadAssetSection(const std::string& section, const std::pair<YAML::Node, YA
     return false;
 }
 
-// Sets of records of one kind by name, each a mapping of the record's fields.
-template <class Record>
-void ReadNamedSets(const YAML::Node& node, YamlFields& fields, std::string_view kind,
-                   std::map<std::string, Record, std::less<>>& sets, MotionSets& motions) {
-    const std::string section(kind);
+// Sets of records of one kind by name, each a mapping of the record's fields; `placed(name, where, set)` keeps
+// where each was written.
+template <class Record, class Placed>
+void ReadNamedSets(const YAML::Node& node, YamlFields& fields, std::map<std::string, Record, std::less<>>& sets,
+                   Placed placed) {
+    const std::string section(Record::kAssetType);
     if (!node.IsMap()) {
         fields.Fail(node, section + " is a mapping from a set's name to its records");
         return;
@@ -131,53 +172,47 @@ void ReadNamedSets(const YAML::Node& node, YamlFields& fields, std::string_view 
             continue;
         }
         fields.Read(set.second, sets[name]);
-        motions.places[section][name] = Where(fields.File(), set.first);
+        placed(name, Where(fields.File(), set.first), set.second);
     }
 }
 
-bool ReadMotionSection(const std::string& section, const YAML::Node& node, YamlFields& fields, Content& content) {
+// A unit's effect records keep the places of their role entries and records for the checks.
+void PlaceUnitEffects(const YamlFields& fields, const Location& where, const YAML::Node& set,
+                      UnitEffectPlaces& places) {
+    places.set = where;
+    const YAML::Node roles = set.IsMap() ? set["roleUseDatas"] : YAML::Node();
+    if (!roles || !roles.IsSequence()) return;
+    for (const auto& role : roles) {
+        places.roles.push_back(Where(fields.File(), role));
+        places.records.emplace_back();
+        ListPlaces(fields, role, "useDatas", places.records.back());
+    }
+}
+
+bool ReadNamedSection(const std::string& section, const YAML::Node& node, YamlFields& fields, Content& content) {
     MotionSets& motions = content.motions;
-    if (section == PlayerActionData::kAssetType) {
-        ReadNamedSets(node, fields, PlayerActionData::kAssetType, motions.heroActions, motions);
+    const auto motion = [&](auto& sets) {
+        ReadNamedSets(node, fields, sets, [&](const std::string& name, const Location& where, const YAML::Node&) {
+            motions.places[section][name] = where;
+        });
+    };
+    if (section == UsedAssetsData::kAssetType) {
+        ReadNamedSets(node, fields, content.unitEffects,
+                      [&](const std::string& name, const Location& where, const YAML::Node& set) {
+                          PlaceUnitEffects(fields, where, set, content.unitEffectPlaces[name]);
+                      });
+    } else if (section == PlayerActionData::kAssetType) {
+        motion(motions.heroActions);
     } else if (section == ActionWeaponData::kAssetType) {
-        ReadNamedSets(node, fields, ActionWeaponData::kAssetType, motions.enemyActions, motions);
+        motion(motions.enemyActions);
     } else if (section == ObjMoveVelocityData::kAssetType) {
-        ReadNamedSets(node, fields, ObjMoveVelocityData::kAssetType, motions.objectMotions, motions);
+        motion(motions.objectMotions);
     } else if (section == CustomBeHitData::kAssetType) {
-        ReadNamedSets(node, fields, CustomBeHitData::kAssetType, motions.hitReactions, motions);
+        motion(motions.hitReactions);
     } else {
         return false;
     }
     return true;
-}
-
-// Sets of unit effect records by name; the places of their role entries and records are kept for the checks.
-void ReadUnitEffects(const YAML::Node& node, YamlFields& fields, Content& content) {
-    if (!node.IsMap()) {
-        fields.Fail(node, "UsedAssetsData is a mapping from a set's name to its effect records");
-        return;
-    }
-    fields.UniqueKeys(node);
-    for (const auto& set : node) {
-        const auto name = set.first.as<std::string>();
-        if (content.unitEffects.contains(name)) {
-            fields.Fail(set.first, "the effect records " + name + " are given twice");
-            continue;
-        }
-        fields.Read(set.second, content.unitEffects[name]);
-        UnitEffectPlaces& places = content.unitEffectPlaces[name];
-        places.set = Where(fields.File(), set.first);
-        const YAML::Node roles = set.second.IsMap() ? set.second["roleUseDatas"] : YAML::Node();
-        if (!roles || !roles.IsSequence()) continue;
-        for (const auto& role : roles) {
-            places.roles.push_back(Where(fields.File(), role));
-            places.records.emplace_back();
-            const YAML::Node records = role.IsMap() ? role["useDatas"] : YAML::Node();
-            if (!records || !records.IsSequence()) continue;
-            for (const auto& record : records)
-                places.records.back().push_back(Where(fields.File(), record));
-        }
-    }
 }
 
 bool ReadTable(const std::string& name, const YAML::Node& node, YamlFields& fields, Content& content) {
@@ -239,6 +274,13 @@ void ReadContentText(const std::string& text, const std::string& file, Content& 
                 }
                 fields.Read(scene.second, content.scenes[name]);
                 content.scenePlaces[name] = Where(file, scene.first);
+                if (!scene.second.IsMap()) continue;
+                for (const auto& list : scene.second) {
+                    if (!list.second.IsSequence()) continue;
+                    auto& places = content.sceneEntryPlaces[name][list.first.as<std::string>()];
+                    for (const auto& entry : list.second)
+                        places.push_back(Where(file, entry));
+                }
             }
         } else if (section == kPalette) {
             if (!pair.second.IsMap()) {
@@ -254,9 +296,7 @@ void ReadContentText(const std::string& text, const std::string& file, Content& 
                 }
                 fields.Read(bundle.second, content.palettes[name]);
             }
-        } else if (section == kUnitEffects) {
-            ReadUnitEffects(pair.second, fields, content);
-        } else if (ReadMotionSection(section, pair.second, fields, content)) {
+        } else if (ReadNamedSection(section, pair.second, fields, content)) {
         } else if (ReadAssetSection(section, pair, fields, content)) {
         } else if (section == kUnlocks) {
             UnLockSet unlocks;
@@ -273,6 +313,16 @@ void ReadContentText(const std::string& text, const std::string& file, Content& 
 bool MotionSets::Has(std::string_view kind, std::string_view name) const {
     const auto sets = places.find(kind);
     return sets != places.end() && sets->second.contains(name);
+}
+
+Location Content::ScenePlace(std::string_view scene, std::string_view list, std::size_t index) const {
+    const auto lists = sceneEntryPlaces.find(scene);
+    if (lists != sceneEntryPlaces.end()) {
+        const auto places = lists->second.find(list);
+        if (places != lists->second.end() && index < places->second.size()) return places->second[index];
+    }
+    const auto place = scenePlaces.find(scene);
+    return place != scenePlaces.end() ? place->second : Location{std::string(scene), 0};
 }
 
 int Content::LayoutCount() const {

@@ -19,11 +19,20 @@
 
 namespace pack {
 
-// Where the parts of one set of unit effect records were written: the set, each role entry and each record.
+// Where the parts of one set of unit effect records were written: the set, each role entry and each record (at
+// the template it names, when it names one).
 struct UnitEffectPlaces {
     Location set;
     std::vector<Location> roles;
     std::vector<std::vector<Location>> records;
+};
+
+// Where each shared effect record of "ItemUseAssetsData" names its template (or, naming none, where it is
+// written), in the order of its lists: by category for items, then skills and buffs.
+struct SharedEffectPlaces {
+    std::vector<std::vector<Location>> items;
+    std::vector<Location> skills;
+    std::vector<Location> buffs;
 };
 
 // Sets of motion and hit records by the name the templates give them, each an entry of "gameassets" of its
@@ -47,13 +56,21 @@ struct Content {
     std::map<std::string, std::vector<Location>, std::less<>> rowPlaces;
     std::vector<Location> levelPlaces;
     std::map<LanguageType, Location> languagePlaces;
+    // Where each language's keyword texts were written: the first list of them, and each by its keyword.
+    std::map<LanguageType, Location> enumListPlaces;
+    std::map<LanguageType, std::map<std::string, Location, std::less<>>> enumPlaces;
     // The level scenes' configurations by scene name.
     std::map<std::string, SceneConfData, std::less<>> scenes;
     std::map<std::string, Location, std::less<>> scenePlaces;
+    // Where each entry of a scene's lists was written, by scene and list name ("levelConfs", "enemyConfs"...).
+    std::map<std::string, std::map<std::string, std::vector<Location>, std::less<>>, std::less<>> sceneEntryPlaces;
+    // Where each picture of "CardInfoData" was written, by group.
+    std::vector<std::vector<Location>> picturePlaces;
     // The records of the asset bundle "gameassets", each from its own section.
     HeroConfData heroes;
     OccupationConfData pictures;
     ItemUseAssetsData effects;
+    SharedEffectPlaces sharedEffectPlaces;
     AudioClipData sounds;
     std::map<std::string, Location, std::less<>> assetPlaces;
     // The units' effect records by the name the templates give them, each an entry of "gameassets".
@@ -66,6 +83,9 @@ struct Content {
     std::string folder;
 
     int LayoutCount() const;
+    // Where the entry `index` of the list `list` of a scene's configuration was written, or failing that the
+    // scene's configuration.
+    Location ScenePlace(std::string_view scene, std::string_view list, std::size_t index) const;
 };
 
 // Reads every .yaml file below `folder`, in path order, so the result never depends on the file system.

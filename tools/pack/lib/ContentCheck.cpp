@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string_view>
 
@@ -362,22 +363,44 @@ private:
     }
 
     // A card's details explain each keyword it carries, so every keyword on a card needs a name and an
-    // explanation in every language.
+    // explanation in every language. The fault is named where the text is missing and at the first card that
+    // carries the keyword.
     void FeatureTexts(const Languages& language) {
-        std::set<int> carried;
-        for (const DataCard& card : d_.cardList)
-            carried.insert(card.Features.begin(), card.Features.end());
-        const auto place = content_.languagePlaces.find(language.type);
-        const Location where = place != content_.languagePlaces.end() ? place->second : Location{"Texts", 0};
-        boost::mp11::mp_for_each<boost::describe::describe_enumerators<CardFeature>>([&](auto feature) {
-            if (!carried.contains(static_cast<int>(feature.value))) return;
-            const auto info = std::find_if(language.enumInfos.begin(), language.enumInfos.end(),
-                                           [&](const EnumInfo& e) { return e.Id == feature.name; });
-            if (info == language.enumInfos.end() || info->Name.empty() || info->Desc.empty()) {
-                out_.Add(where,
-                         engine::Format("keyword {0} has no {1} name and explanation", feature.name, language.type));
+        std::map<int, Location> carriers;
+        std::map<int, int> carrierIds;
+        EachRow(content_, d_.cardList, [&](const DataCard& card, const Location& where) {
+            for (const int feature : card.Features) {
+                if (carriers.try_emplace(feature, where).second) carrierIds[feature] = card.Id;
             }
         });
+        const auto listed = content_.enumPlaces.find(language.type);
+        boost::mp11::mp_for_each<boost::describe::describe_enumerators<CardFeature>>([&](auto feature) {
+            const auto carrier = carriers.find(static_cast<int>(feature.value));
+            if (carrier == carriers.end()) return;
+            const auto info = std::find_if(language.enumInfos.begin(), language.enumInfos.end(),
+                                           [&](const EnumInfo& e) { return e.Id == feature.name; });
+            if (info != language.enumInfos.end() && !info->Name.empty() && !info->Desc.empty()) return;
+            Location text = TextPlace(language.type);
+            if (listed != content_.enumPlaces.end()) {
+                const auto entry = listed->second.find(feature.name);
+                if (entry != listed->second.end()) text = entry->second;
+            }
+            const int card = carrierIds[carrier->first];
+            out_.Add(text,
+                     engine::Format("keyword {0} has no {1} name and explanation; card {2} carries it ({3}:{4})",
+                                    feature.name, language.type, card, carrier->second.file, carrier->second.line));
+            out_.Add(carrier->second,
+                     engine::Format("card {0} carries the keyword {1}, which has no {2} name and explanation ({3}:{4})",
+                                    card, feature.name, language.type, text.file, text.line));
+        });
+    }
+
+    // Where a language's keyword texts are written, or the language itself when it has none.
+    Location TextPlace(LanguageType type) const {
+        const auto list = content_.enumListPlaces.find(type);
+        if (list != content_.enumListPlaces.end()) return list->second;
+        const auto place = content_.languagePlaces.find(type);
+        return place != content_.languagePlaces.end() ? place->second : Location{"Texts", 0};
     }
 
     bool PictureFileExists(const std::string& name) const { return PictureExists(content_.folder, name); }
@@ -387,9 +410,14 @@ private:
     void GameAssetPictures() {
         if (content_.pictures.OccupationcardConfs.empty()) return;
         const auto place = content_.assetPlaces.find(game_data::kCardInfoDataName);
-        const Location where = place != content_.assetPlaces.end() ? place->second : Location{};
-        for (const auto& group : content_.pictures.OccupationcardConfs) {
-            for (const auto& conf : group.confs) {
+        const Location section = place != content_.assetPlaces.end() ? place->second : Location{};
+        const auto& groups = content_.pictures.OccupationcardConfs;
+        for (std::size_t g = 0; g < groups.size(); ++g) {
+            const auto& group = groups[g];
+            for (std::size_t i = 0; i < group.confs.size(); ++i) {
+                const CardConf& conf = group.confs[i];
+                const auto& places = content_.picturePlaces;
+                const Location where = g < places.size() && i < places[g].size() ? places[g][i] : section;
                 if (conf.sprite.empty() || !PictureFileExists(conf.sprite)) {
                     out_.Add(where,
                              engine::Format("the {0} picture {1} ({2}) is missing{3}", group.type, conf.id, conf.sprite,
@@ -415,15 +443,15 @@ private:
     void Pictures() {
         GameAssetPictures();
         for (const auto& [name, scene] : content_.scenes) {
-            const auto place = content_.scenePlaces.find(name);
-            const Location where = place != content_.scenePlaces.end() ? place->second : Location{name, 0};
             std::set<int> enemyTemplates, obstacleTemplates;
             for (const auto& conf : scene.enemyConfs)
                 enemyTemplates.insert(conf.id);
             for (const auto& conf : scene.obstacleConfs)
                 obstacleTemplates.insert(conf.id);
             const IdSet enemyRoles = Ids(d_.enemyRoleList);
-            for (const auto& layout : scene.levelConfs) {
+            for (std::size_t i = 0; i < scene.levelConfs.size(); ++i) {
+                const LevelConfData& layout = scene.levelConfs[i];
+                const Location where = content_.ScenePlace(name, "levelConfs", i);
                 for (const auto& npc : layout.npcConfs) {
                     if (!enemyRoles.contains(npc.id) || !enemyTemplates.contains(npc.id)) {
                         out_.Add(where, engine::Format("layout {0} of {1} places enemy {2}, which has no enemy role "

@@ -17,7 +17,8 @@ struct Problem {
 
 class Diagnostics {
 public:
-    void Add(const Location& where, std::string reason) { problems_.push_back({where, std::move(reason)}); }
+    // A problem already noted at the same place (a template included in several others) is noted once.
+    void Add(const Location& where, std::string reason);
     bool Empty() const { return problems_.empty(); }
     const std::vector<Problem>& Problems() const { return problems_; }
     // "file:line: reason", one a line.

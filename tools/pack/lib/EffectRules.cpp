@@ -5,14 +5,12 @@
 
 #include "data/Constant.h"
 #include "engine/core/format.h"
+#include "tools/pack/lib/JsonTree.h"
 
 namespace pack {
 namespace {
 
-using Json = nlohmann::ordered_json;
-
 constexpr const char* kTemplate = "template";
-constexpr const char* kScene = "scene";
 constexpr const char* kEffectsField = "usedAssetsData";
 constexpr const char* kSoundFolder = "sound/";
 constexpr const char* kSoundFile = ".wav";
@@ -21,35 +19,6 @@ constexpr const char* kSoundSource = ".sound";
 // Components whose object looks its records up under its own name, and those that put "Basic" before it.
 constexpr const char* kOwnNameLookups[] = {"EnemyCharacterController", "AnimTrap", "RotateTrap", "Spines"};
 constexpr const char* kBasicNameLookups[] = {"NewCharacterController"};
-
-template <class Fn>
-void EachComponent(const Json& node, Fn fn) {
-    const auto components = node.find("components");
-    if (components == node.end() || !components->is_array()) return;
-    for (const auto& component : *components) {
-        if (component.is_object()) fn(component.value("type", std::string()), component);
-    }
-}
-
-template <class Fn>
-void EachNode(const Json& node, Fn fn) {
-    if (!node.is_object()) return;
-    fn(node);
-    const auto children = node.find("children");
-    if (children == node.end() || !children->is_array()) return;
-    for (const auto& child : *children)
-        EachNode(child, fn);
-}
-
-template <class Fn>
-void EachObject(const AssetFile& file, Fn fn) {
-    if (file.type == kTemplate) {
-        EachNode(file.json, fn);
-    } else if (file.type == kScene && file.json.contains("objects") && file.json["objects"].is_array()) {
-        for (const auto& object : file.json["objects"])
-            EachNode(object, fn);
-    }
-}
 
 class Checker {
 public:
@@ -70,9 +39,9 @@ private:
     void GatherRoles() {
         roles_.insert(std::string(Constant::Name_Basic));
         for (const auto& file : assets_.files) {
-            EachObject(file, [&](const Json& node) {
+            EachObject(file.json, [&](const Json& node, const std::string& at) {
                 const std::string name = node.value("name", std::string());
-                EachComponent(node, [&](const std::string& type, const Json&) {
+                EachComponent(node, at, [&](const std::string& type, const Json&, const std::string&) {
                     for (const char* own : kOwnNameLookups) {
                         if (type == own) roles_.insert(name);
                     }
@@ -107,39 +76,39 @@ private:
 
     // The records of items, skills and buffs shared by every unit.
     void SharedRecords() {
-        const auto place = content_.assetPlaces.find("ItemUseAssetsData");
-        const Location where = place != content_.assetPlaces.end() ? place->second : Location{"ItemUseAssetsData", 0};
-        const auto check = [&](const BaseAssetData& data) {
+        const SharedEffectPlaces& places = content_.sharedEffectPlaces;
+        const auto check = [&](const BaseAssetData& data, const std::vector<Location>& list, std::size_t index) {
             if (data.template_.empty() || assets_.Find(data.template_, kTemplate)) return;
-            out_.Add(where,
+            out_.Add(index < list.size() ? list[index] : Location{"ItemUseAssetsData", 0},
                      engine::Format("an effect record names the template {0}, which does not exist", data.template_));
         };
-        for (const auto& category : content_.effects.datas) {
-            for (const auto& record : category.itemUseDatas)
-                check(record.data);
+        const auto& categories = content_.effects.datas;
+        for (std::size_t c = 0; c < categories.size(); ++c) {
+            static const std::vector<Location> kNone;
+            const auto& list = c < places.items.size() ? places.items[c] : kNone;
+            for (std::size_t i = 0; i < categories[c].itemUseDatas.size(); ++i)
+                check(categories[c].itemUseDatas[i].data, list, i);
         }
-        for (const auto* list : {&content_.effects.skillDatas, &content_.effects.buffDatas}) {
-            for (const auto& record : *list)
-                check(record.data);
-        }
+        for (std::size_t i = 0; i < content_.effects.skillDatas.size(); ++i)
+            check(content_.effects.skillDatas[i].data, places.skills, i);
+        for (std::size_t i = 0; i < content_.effects.buffDatas.size(); ++i)
+            check(content_.effects.buffDatas[i].data, places.buffs, i);
     }
 
-    // What templates and scenes name: sets of effect records, and the sounds of their audio sources.
+    // What templates and scenes name: sets of effect records, and the sounds of their audio sources, each at
+    // the line that names it.
     void Uses(const AssetFile& file) {
-        const Location where{file.file, 1};
-        EachObject(file, [&](const Json& node) {
-            EachComponent(node, [&](const std::string& type, const Json& component) {
-                const auto fields = component.find("fields");
-                if (fields == component.end() || !fields->is_object()) return;
-                const auto effects = fields->find(kEffectsField);
-                if (effects != fields->end() && effects->is_string() &&
-                    !content_.unitEffects.contains(effects->get<std::string>())) {
-                    out_.Add(where, engine::Format("{0} names the effect records {1}, which do not exist", type,
-                                                   effects->get<std::string>()));
+        EachObject(file.json, [&](const Json& node, const std::string& at) {
+            EachComponent(node, at, [&](const std::string& type, const Json& component, const std::string& where) {
+                const Json* effects = FieldOf(component, kEffectsField);
+                if (effects && effects->is_string() && !content_.unitEffects.contains(effects->get<std::string>())) {
+                    out_.Add(file.Place(where + FieldPointer(kEffectsField)),
+                             engine::Format("{0} names the effect records {1}, which do not exist", type,
+                                            effects->get<std::string>()));
                 }
-                const auto clip = fields->find("clip");
-                if (type == "AudioSource" && clip != fields->end() && clip->is_string())
-                    Sound(clip->get<std::string>(), where);
+                const Json* clip = FieldOf(component, "clip");
+                if (type == "AudioSource" && clip && clip->is_string())
+                    Sound(clip->get<std::string>(), file.Place(where + FieldPointer("clip")));
             });
         });
     }

@@ -25,7 +25,6 @@ namespace {
 
 constexpr int kPageSize = 500;
 constexpr const char* kDatabaseName = "GameData.db";
-constexpr const char* kSceneConfName = "SceneConfData";
 
 bool WriteFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes, std::string& error) {
     std::error_code failure;
@@ -61,7 +60,8 @@ std::vector<engine::BundleEntry> SceneEntries(const Content& content, const Cont
     AddPalette(content, name, entries);
     const auto conf = content.scenes.find(name);
     if (conf != content.scenes.end()) {
-        entries.push_back({kSceneConfName, kSceneConfName, game_data::Encode(conf->second)});
+        entries.push_back(
+            {game_data::kSceneConfDataName, game_data::kSceneConfDataName, game_data::Encode(conf->second)});
     }
     for (auto& entry : BundleEntries(assets, name))
         entries.push_back(std::move(entry));
@@ -92,20 +92,19 @@ PackResult RoundTripThroughDatabase(const Content& content, const std::string& d
 }
 
 template <class Record>
-void AddMotionEntries(const std::map<std::string, Record, std::less<>>& sets,
-                      std::vector<engine::BundleEntry>& entries) {
+void AddNamedEntries(const std::map<std::string, Record, std::less<>>& sets,
+                     std::vector<engine::BundleEntry>& entries) {
     for (const auto& [name, record] : sets)
-        entries.push_back({name, std::string(Record::kAssetType), game_data::EncodeMotions(record)});
+        entries.push_back({name, std::string(Record::kAssetType), game_data::EncodeNamed(record)});
 }
 
 std::vector<engine::BundleEntry> UnitEffectEntries(const Content& content) {
     std::vector<engine::BundleEntry> entries;
-    for (const auto& [name, effects] : content.unitEffects)
-        entries.push_back({name, std::string(UsedAssetsData::kAssetType), game_data::Encode(effects)});
-    AddMotionEntries(content.motions.heroActions, entries);
-    AddMotionEntries(content.motions.enemyActions, entries);
-    AddMotionEntries(content.motions.objectMotions, entries);
-    AddMotionEntries(content.motions.hitReactions, entries);
+    AddNamedEntries(content.unitEffects, entries);
+    AddNamedEntries(content.motions.heroActions, entries);
+    AddNamedEntries(content.motions.enemyActions, entries);
+    AddNamedEntries(content.motions.objectMotions, entries);
+    AddNamedEntries(content.motions.hitReactions, entries);
     return entries;
 }
 

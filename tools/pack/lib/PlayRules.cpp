@@ -8,11 +8,10 @@
 #include "data/Constant.h"
 #include "data/DataEnums.h"
 #include "engine/core/format.h"
+#include "tools/pack/lib/JsonTree.h"
 
 namespace pack {
 namespace {
-
-using Json = nlohmann::ordered_json;
 
 constexpr int kRunLevels = 3;
 constexpr int kHeroesInBattle = 3;
@@ -65,20 +64,13 @@ bool IsBossLayout(const LevelConfData& layout) {
 
 // The run level a scene's SceneConfigure names, or 0.
 int SceneLevel(const AssetFile& scene) {
-    const auto objects = scene.json.find("objects");
-    if (objects == scene.json.end() || !objects->is_array()) return 0;
-    for (const auto& object : *objects) {
-        const auto components = object.find("components");
-        if (components == object.end() || !components->is_array()) continue;
-        for (const auto& component : *components) {
-            if (component.value("type", "") != "SceneConfigure") continue;
-            const auto fields = component.find("fields");
-            if (fields != component.end() && fields->contains("level") && (*fields)["level"].is_number_integer()) {
-                return (*fields)["level"].get<int>();
-            }
-        }
-    }
-    return 0;
+    int level = 0;
+    EachObject(scene.json, [&](const Json& node, const std::string&) {
+        const Json* configure = ComponentOf(node, "SceneConfigure");
+        const Json* field = configure ? FieldOf(*configure, "level") : nullptr;
+        if (level == 0 && field && field->is_number_integer()) level = field->get<int>();
+    });
+    return level;
 }
 
 class PlayRules {
@@ -90,7 +82,6 @@ public:
         Routes();
         EventBattles();
         Layouts();
-        CardColliders();
         MapEvents();
         KeyCards();
         CurseLibrary();
@@ -104,10 +95,6 @@ private:
         const auto found = content_.rowPlaces.find(table);
         if (found == content_.rowPlaces.end() || index >= found->second.size()) return {std::string(table), 0};
         return found->second[index];
-    }
-    Location ScenePlace(const std::string& name) const {
-        const auto found = content_.scenePlaces.find(name);
-        return found != content_.scenePlaces.end() ? found->second : Location{name, 0};
     }
 
     // The configured scenes whose SceneConfigure names `level`, by name.
@@ -201,63 +188,25 @@ private:
     void Layouts() {
         for (const auto& [name, scene] : content_.scenes) {
             std::set<int> ids;
-            for (const auto& layout : scene.levelConfs) {
+            for (std::size_t i = 0; i < scene.levelConfs.size(); ++i) {
+                const LevelConfData& layout = scene.levelConfs[i];
+                const Location where = content_.ScenePlace(name, "levelConfs", i);
                 if (!ids.insert(layout.id).second) {
-                    out_.Add(ScenePlace(name), engine::Format("layout {0} of {1} is given twice", layout.id, name));
+                    out_.Add(where, engine::Format("layout {0} of {1} is given twice", layout.id, name));
                 }
                 if (layout.heroPositions.size() != kHeroesInBattle) {
-                    out_.Add(ScenePlace(name),
-                             engine::Format("layout {0} of {1} has {2} hero cells; a battle places {3}", layout.id,
-                                            name, layout.heroPositions.size(), kHeroesInBattle));
+                    out_.Add(where, engine::Format("layout {0} of {1} has {2} hero cells; a battle places {3}",
+                                                   layout.id, name, layout.heroPositions.size(), kHeroesInBattle));
                 }
                 for (const auto& npc : layout.npcConfs) {
                     const auto cells = npc.postions.size();
                     if (cells == 1 || cells == 4 || cells == 9) continue;
-                    out_.Add(ScenePlace(name), engine::Format("layout {0} of {1} places enemy {2} on {3} cells; a body "
-                                                              "covers 1, 4 or 9",
-                                                              layout.id, name, npc.id, cells));
+                    out_.Add(where, engine::Format("layout {0} of {1} places enemy {2} on {3} cells; a body "
+                                                   "covers 1, 4 or 9",
+                                                   layout.id, name, npc.id, cells));
                 }
             }
         }
-    }
-
-    // Hand cards live in the battle's world. A solid collider on them is solid to the units' motors too: a
-    // dragged card would push the units it sweeps through, into the floor and off the board. Picking hits
-    // triggers, so a card's collider is one.
-    void CardColliders() {
-        const int cardLayer = Constant::NameToLayer(Constant::Layer_Card);
-        for (const auto& file : assets_.files) {
-            if (file.type != "template" && file.type != "scene") continue;
-            if (file.json.contains("objects") && file.json["objects"].is_array()) {
-                for (const auto& object : file.json["objects"])
-                    CardCollidersOf(file, object, cardLayer);
-            } else {
-                CardCollidersOf(file, file.json, cardLayer);
-            }
-        }
-    }
-
-    void CardCollidersOf(const AssetFile& file, const Json& node, int cardLayer) {
-        if (!node.is_object()) return;
-        const auto layer = node.find("layer");
-        const bool onCards = layer != node.end() && layer->is_number_integer() && layer->get<int>() == cardLayer;
-        const auto components = node.find("components");
-        if (onCards && components != node.end() && components->is_array()) {
-            for (const auto& component : *components) {
-                const std::string type = component.value("type", "");
-                const bool solid3d = type.ends_with("Collider") && !type.ends_with("2D");
-                const auto fields = component.find("fields");
-                const bool trigger = fields != component.end() && fields->value("isTrigger", false);
-                if (!solid3d || trigger) continue;
-                out_.Add({file.file, 0}, engine::Format("{0}: the {1} of {2} is on the card layer but no trigger; the "
-                                                        "units' motors would be pushed by it",
-                                                        file.name, type, node.value("name", "")));
-            }
-        }
-        const auto children = node.find("children");
-        if (children == node.end() || !children->is_array()) return;
-        for (const auto& child : *children)
-            CardCollidersOf(file, child, cardLayer);
     }
 
     void MapEvents() {

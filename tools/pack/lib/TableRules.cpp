@@ -93,12 +93,12 @@ private:
     // A layout's obstacles are placed from the scene's obstacle templates.
     void ObstacleTemplates() {
         for (const auto& [name, scene] : content_.scenes) {
-            const auto place = content_.scenePlaces.find(name);
-            const Location where = place != content_.scenePlaces.end() ? place->second : Location{name, 0};
-            for (const auto& conf : scene.obstacleConfs) {
+            for (std::size_t i = 0; i < scene.obstacleConfs.size(); ++i) {
+                const auto& conf = scene.obstacleConfs[i];
                 if (!assets_.Find(conf.go, "template")) {
-                    out_.Add(where, engine::Format("obstacle {0} of {1} names the template {2}, which does not exist",
-                                                   conf.id, name, conf.go));
+                    out_.Add(content_.ScenePlace(name, "obstacleConfs", i),
+                             engine::Format("obstacle {0} of {1} names the template {2}, which does not exist", conf.id,
+                                            name, conf.go));
                 }
             }
         }
@@ -256,13 +256,11 @@ private:
         }
         std::set<std::string> seen;
         for (const auto& [name, scene] : content_.scenes) {
-            for (const auto& conf : scene.enemyConfs) {
+            for (std::size_t i = 0; i < scene.enemyConfs.size(); ++i) {
+                const auto& conf = scene.enemyConfs[i];
                 if (!seen.insert(conf.go).second) continue;
-                const auto place = content_.scenePlaces.find(name);
-                UnitPlays unit{engine::Format("enemy {0}", conf.id),
-                               conf.go,
-                               {},
-                               place != content_.scenePlaces.end() ? place->second : Location{name, 0}};
+                UnitPlays unit{
+                    engine::Format("enemy {0}", conf.id), conf.go, {}, content_.ScenePlace(name, "enemyConfs", i)};
                 for (const auto& role : d_.enemyRoleList) {
                     const DataCardUnitAttr* cards = role.Id == conf.id ? CardUnit(role.CardUnitId) : nullptr;
                     if (cards) unit.cardIds = cards->InitCardIds;
