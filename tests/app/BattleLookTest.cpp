@@ -465,8 +465,8 @@ TEST_P(BattleLook, CardsPilesPortraitAndNumbers) {
     battle.See("block_and_blow");
     battle.Wait(2.0f);
 
-    // Two blows on one hero at every gap up to 0.8 s: the numbers, in this language's glyphs, cover each other by
-    // at most a fifth of the smaller for as long as both rise.
+    // Two blows on one hero at every gap up to 0.8 s: the numbers, in this language's glyphs, stay apart on the
+    // screen for as long as both rise.
     // The texts age in game seconds; the player waits in real ones, at the battle's speed.
     const float speed = battle.world().clock().timeScale();
     for (const float gap : {0.0f, 0.2f, 0.4f, 0.6f, 0.8f}) {
@@ -482,7 +482,7 @@ TEST_P(BattleLook, CardsPilesPortraitAndNumbers) {
             battle.Wait(playtest::kFrameSeconds);
         }
         RecordProperty(engine::Format("covered_after_{0}s", gap), engine::Format("{0}", worst));
-        EXPECT_LE(worst, 0.2f) << "numbers " << gap << " s apart";
+        EXPECT_EQ(worst, 0.0f) << "numbers " << gap << " s apart";
         battle.Wait(1.5f);
     }
 
