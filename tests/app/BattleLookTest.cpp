@@ -182,26 +182,35 @@ std::string SundryText(int id) {
     return data && data->GetTextInfo(id, AttrConstan::Type_Sundry, text) && text ? text->Name : std::string();
 }
 
-// Every floating text that a camera draws lies wholly on the screen and is drawn over the scene.
+// Every floating text is drawn over the scene, all of it, and lies wholly on the screen.
 void ExpectFloatingTextsOnScreen(engine::World& world, glm::vec2 size) {
     engine::RenderScene scene;
     engine::CollectRenderScene(world, scene);
     engine::FramePlan plan;
     engine::BuildFramePlan(scene, size, plan);
-    int seen = 0;
+    std::size_t written = 0;
+    for (const auto& entry : FloatingTexts()->Entries())
+        for (const auto& batch : entry.drawList.batches)
+            written += batch.indices.size();
+    std::size_t drawnOver = 0;
     for (const engine::CameraPass& pass : plan.passes) {
         for (const engine::FlatBatch& batch : pass.transparent) {
             if (!batch.overScene) continue;
-            ++seen;
+            drawnOver += batch.indexCount;
+            ScreenBox box;
             for (std::uint32_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; ++i) {
-                const glm::vec3 at =
-                    pass.projection.WorldToScreenPoint(pass.flatVertices[pass.flatIndices[i]].position);
-                EXPECT_TRUE(at.x >= -0.5f && at.x <= size.x + 0.5f && at.y >= -0.5f && at.y <= size.y + 0.5f)
-                    << "a floating text is cut at " << at.x << "," << at.y;
+                const glm::vec2 at(pass.projection.WorldToScreenPoint(pass.flatVertices[pass.flatIndices[i]].position));
+                box.low = glm::min(box.low, at);
+                box.high = glm::max(box.high, at);
             }
+            EXPECT_TRUE(glm::all(glm::greaterThanEqual(box.low, glm::vec2(-0.5f))) &&
+                        glm::all(glm::lessThanEqual(box.high, size + 0.5f)))
+                << "a floating text is cut: it spans " << box.low.x << "," << box.low.y << " to " << box.high.x << ","
+                << box.high.y;
         }
     }
-    EXPECT_GT(seen, 0) << "no floating text drawn";
+    EXPECT_GT(written, 0u) << "no floating text shown";
+    EXPECT_EQ(drawnOver, written) << "floating texts drawn behind what stands before them";
 }
 
 // One start of the packed game, brought into the first battle of a new journey, laid out for one screen in one
@@ -456,8 +465,8 @@ TEST_P(BattleLook, CardsPilesPortraitAndNumbers) {
     battle.See("block_and_blow");
     battle.Wait(2.0f);
 
-    // Two blows on one hero at every gap up to 0.8 s: the numbers, in this language's glyphs, cover each other by
-    // at most a fifth of the smaller for as long as both rise.
+    // Two blows on one hero at every gap up to 0.8 s: the numbers, in this language's glyphs, stay apart on the
+    // screen for as long as both rise.
     // The texts age in game seconds; the player waits in real ones, at the battle's speed.
     const float speed = battle.world().clock().timeScale();
     for (const float gap : {0.0f, 0.2f, 0.4f, 0.6f, 0.8f}) {
@@ -473,27 +482,34 @@ TEST_P(BattleLook, CardsPilesPortraitAndNumbers) {
             battle.Wait(playtest::kFrameSeconds);
         }
         RecordProperty(engine::Format("covered_after_{0}s", gap), engine::Format("{0}", worst));
-        EXPECT_LE(worst, 0.2f) << "numbers " << gap << " s apart";
+        EXPECT_EQ(worst, 0.0f) << "numbers " << gap << " s apart";
         battle.Wait(1.5f);
     }
 
-    // "Action points-2" over the foe nearest the screen's right edge, and a fall under a front hero's head, over
-    // the tiles: each drawn over the scene and all of it on the screen.
-    int rightmost = 0;
+    // "Action points-2" over a foe standing on the screen's right edge, and a fall under a front hero's head, over
+    // the tiles: each drawn over the scene and all of it on the screen. The first battle's foes start well inside
+    // the view, so the one nearest the right edge is stood on it, its head at the edge, while it is looked at.
+    MyControllerMono* rightmost = nullptr;
     float rightX = -1e30f;
     for (const auto& foe : playtest::UnitsOf(false)) {
         const auto at = Screen::OfUnit(foe.id);
         if (at && at->x > rightX) {
             rightX = at->x;
-            rightmost = foe.id;
+            rightmost = PublicDataManager::FindController(foe.id);
         }
     }
-    ASSERT_NE(rightmost, 0);
-    PublicDataManager::SpawnAttrNumber(AttrConstan::ActionPoint, -2, rightmost);
+    ASSERT_TRUE(rightmost);
+    const engine::Camera& view = *SceneCamera();
+    const glm::vec3 stood = rightmost->transform().position();
+    const glm::vec3 head = view.WorldToScreenPoint(PublicDataManager::GetPosition4Show(*rightmost, glm::vec3(0.0f)));
+    const glm::vec3 edge = view.ScreenToWorldPoint({battle.Size().x, head.y, head.z});
+    rightmost->transform().SetPosition(stood + edge - view.ScreenToWorldPoint(head));
+    PublicDataManager::SpawnAttrNumber(AttrConstan::ActionPoint, -2, rightmost->instanceID);
     PublicDataManager::SpawnString(SundryText(AttrConstan::Die), struck, false);
     battle.Wait(0.1f);
     ExpectFloatingTextsOnScreen(battle.world(), battle.Size());
     battle.See("edge_and_fall");
+    rightmost->transform().SetPosition(stood);
     battle.Wait(2.0f);
 
     // With panning on, a drag from the screen's left quarter moves the board with the finger, about as far as

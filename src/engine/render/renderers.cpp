@@ -233,9 +233,21 @@ void FloatingNumbers::Spawn(std::string text, glm::vec3 worldPosition, glm::vec4
     entries_.push_back(std::move(entry));
 }
 
+float FloatingNumbers::ViewSlant() const {
+    const std::vector<Camera*>& cameras = RegistryOf(*this).cameras;
+    const Camera* view = nullptr;
+    for (const Camera* camera : cameras) {
+        if (camera->SeesLayer(gameObject().layer()) && (!view || camera->depth < view->depth)) view = camera;
+    }
+    if (!view) return 1.0f;
+    return std::clamp(glm::dot(view->transform().up(), glm::vec3(0.0f, 1.0f, 0.0f)), kLeastSlant, 1.0f);
+}
+
 float FloatingNumbers::ClearStart(glm::vec3 anchor, float height) const {
     const float line = textSize * unitSize;
     const float margin = line * StackMargin;
+    // Texts face the camera; a camera that looks down sees a rise between two points shortened by its slant.
+    const float slant = ViewSlant();
     // Texts whose points lie within half a line across, whatever their heights, share the column.
     const auto inColumn = [&](const Entry& other) {
         return glm::distance(glm::vec2(other.anchor.x, other.anchor.z), glm::vec2(anchor.x, anchor.z)) < line * 0.5f;
@@ -243,7 +255,7 @@ float FloatingNumbers::ClearStart(glm::vec3 anchor, float height) const {
     const auto clearOf = [&](float start) {
         return std::none_of(entries_.begin(), entries_.end(), [&](const Entry& other) {
             if (!inColumn(other)) return false;
-            const float apart = std::abs(anchor.y + start - PositionOf(other).y);
+            const float apart = std::abs(anchor.y + start - PositionOf(other).y) * slant;
             return apart < (height + other.height) * 0.5f + margin;
         });
     };
@@ -251,7 +263,7 @@ float FloatingNumbers::ClearStart(glm::vec3 anchor, float height) const {
     std::vector<float> starts{0.0f};
     for (const Entry& other : entries_) {
         if (!inColumn(other)) continue;
-        const float above = PositionOf(other).y + (height + other.height) * 0.5f + margin - anchor.y;
+        const float above = PositionOf(other).y + ((height + other.height) * 0.5f + margin) / slant - anchor.y;
         if (above > 0.0f) starts.push_back(above);
     }
     std::sort(starts.begin(), starts.end());

@@ -222,7 +222,8 @@ public:
 
     // Texts over one spot (a blow and the block it broke, a buff and its number) share a column: each new text
     // starts at the lowest height at or above its point that keeps it this share of a line clear of every text
-    // still in the column. All texts rise at one steady speed, so a text placed clear stays clear for its life.
+    // still in the column, on the screen of the camera that shows them. All texts rise at one steady speed, so a
+    // text placed clear stays clear for its life.
     static constexpr float StackMargin = 0.12f;
 
     struct Entry {
@@ -253,8 +254,13 @@ public:
     float OpacityOf(const Entry& entry) const;
 
 private:
-    // The height above `anchor` at which a new text of that height starts clear of the column there.
+    // The height above `anchor` at which a new text of that height starts clear of the column there, as the
+    // camera that shows the texts sees them.
     float ClearStart(glm::vec3 anchor, float height) const;
+    // How much of a rise the camera with the lowest depth among those that show these texts sees on its screen:
+    // the up of its view along the world's up, at least `kLeastSlant`; 1 with no such camera.
+    float ViewSlant() const;
+    static constexpr float kLeastSlant = 0.25f;
 
     std::vector<Entry> entries_;
 };

@@ -292,7 +292,8 @@ TEST_F(RenderComponentsTest, AnOutlinedFloatingTextLiesOverItsDarkRimAndAloneTak
 }
 
 // Texts over one unit as a battle sends them: each is asked for at a moment after the first, over the head or a
-// line under it. Every pair shown together covers at most a fifth of the smaller, for as long as both are shown.
+// line under it. On the screen of a camera that looks down at the board as the battle's does, no two shown
+// together touch, for as long as both are shown.
 struct ColumnCase {
     const char* what;
     struct Text {
@@ -305,18 +306,22 @@ struct ColumnCase {
 
 class FloatingColumns : public RenderComponentsTest, public ::testing::WithParamInterface<ColumnCase> {};
 
-// A text's drawn box in the world, from what its canvas record draws: the text's own glyph boxes about its point.
+// A text's drawn box on a camera's screen, from what its canvas record draws: the text's own glyph boxes about its
+// point, in the plane that faces the camera.
 struct Box {
     glm::vec2 low;
     glm::vec2 high;
     float Area() const { return std::max(high.x - low.x, 0.0f) * std::max(high.y - low.y, 0.0f); }
 };
 
-Box BoxOf(const CanvasRecord& record) {
+Box BoxOf(const CanvasRecord& record, const Camera& camera) {
+    const glm::quat turn = camera.transform().rotation();
     Box box{glm::vec2(1e30f), glm::vec2(-1e30f)};
     for (const auto& batch : record.drawList->batches) {
         for (const UiVertex& v : batch.vertices) {
-            const glm::vec2 at = glm::vec2(record.model[3]) + glm::vec2(v.position.x, -v.position.y) * record.unitSize;
+            const glm::vec3 world =
+                glm::vec3(record.model[3]) + turn * glm::vec3(v.position.x, -v.position.y, 0.0f) * record.unitSize;
+            const glm::vec2 at(camera.WorldToScreenPoint(world));
             box.low = glm::min(box.low, at);
             box.high = glm::max(box.high, at);
         }
@@ -329,7 +334,7 @@ float Covered(const Box& a, const Box& b) {
     return both.Area() / std::min(a.Area(), b.Area());
 }
 
-TEST_P(FloatingColumns, TextsOverOneUnitCoverEachOtherByAtMostAFifth) {
+TEST_P(FloatingColumns, TextsOverOneUnitStayApartOnTheScreen) {
     // Glyph boxes as wide as a digit is and a line high, centred on the text's point.
     FloatingNumbers::SetTextPainter([](DrawList& out, const std::string& text, glm::vec4 colour, float size) {
         const float half = 0.3f * size * static_cast<float>(text.size());
@@ -341,6 +346,13 @@ TEST_P(FloatingColumns, TextsOverOneUnitCoverEachOtherByAtMostAFifth) {
         batch.indices = {0, 1, 2, 0, 2, 3};
         out.batches.push_back(batch);
     });
+    // Seen as the battle's camera sees them, looking down at the board.
+    Screen::SetSize({1280.0f, 720.0f});
+    Object& rig = world.CreateObject("view");
+    rig.transform().SetPosition({0.0f, 9.6f, -9.6f});
+    rig.transform().SetEulerAngles({48.0f, 0.0f, 0.0f});
+    Camera& camera = rig.AddComponent<Camera>();
+    camera.lens.fieldOfView = 42.0f;
     // As the main scene sets the battle's floating texts.
     FloatingNumbers& numbers = world.CreateObject("numbers").AddComponent<FloatingNumbers>();
     numbers.lifetime = 1.4f;
@@ -357,11 +369,11 @@ TEST_P(FloatingColumns, TextsOverOneUnitCoverEachOtherByAtMostAFifth) {
         Collect();
         for (std::size_t i = 0; i < scene.canvases.size(); ++i)
             for (std::size_t j = i + 1; j < scene.canvases.size(); ++j)
-                worst = std::max(worst, Covered(BoxOf(scene.canvases[i]), BoxOf(scene.canvases[j])));
+                worst = std::max(worst, Covered(BoxOf(scene.canvases[i], camera), BoxOf(scene.canvases[j], camera)));
         world.Tick(kFrame);
     }
     EXPECT_EQ(next, texts.size());
-    EXPECT_LE(worst, 0.2f);
+    EXPECT_EQ(worst, 0.0f) << "share of the smaller covered";
     FloatingNumbers::SetTextPainter(nullptr);
 }
 
