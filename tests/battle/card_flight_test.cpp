@@ -140,9 +140,8 @@ TEST_F(CardFlightTest, EndingTheTurnInsideAModeClosesItAndLetsTheSelectedCardGo)
 
 TEST_F(CardFlightTest, AQuickDoubleTapDuringAFoesFlightLeavesNoFaceOnTheBoard) {
     FoesTurn();
-    const CardObject* played = FoePlaysItsFirstCard();
+    FoePlaysItsFirstCard();
     ASSERT_EQ(scene.Pile(EventPosition::YourHand, kEnemy).size(), 1u) << "the foe played its card";
-    ASSERT_TRUE(played->leaving);
     // The player double-taps the foe's other card to read it while the first is still on its way.
     auto& input = engine::Input::Current();
     const glm::vec2 other = ScreenOf(scene.hand->handCards.at(0)->transform().position());

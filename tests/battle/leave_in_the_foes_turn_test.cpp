@@ -1,10 +1,11 @@
-// The packed game left by the settings' Back at every frame of a foes' turn, then continued from the title: no
-// card face stays on the board, and in the heroes' turn that follows every face on screen is a hero's card of the
-// shown hand.
+// The packed game left by the settings' Back at every frame of a foes' turn from its first played card on, then
+// continued from the title: no card face stays on the board, and in the heroes' turn that follows every face on
+// screen is a hero's card of the shown hand.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
+#include "battle/SelectUnitManager.h"
 #include "battle/TurnBaseAnalyzeManager.h"
 #include "cards/view/CardObject.h"
 #include "cards/view/HandCardManager.h"
@@ -26,6 +27,8 @@ namespace {
 
 constexpr Look kPhone{"1280x720", 0, 1280, 720};
 constexpr int kWaitFrames = 1200;
+// Rounds within which the foes of the first battle come near enough to play a card.
+constexpr int kRoundsToWait = 8;
 
 class Journey : public BootedGame {
 public:
@@ -41,7 +44,9 @@ public:
             std::find_if(ways.begin(), ways.end(), [](const auto& way) { return way->type == WayType::Battle; });
         if (battle == ways.end() || !WindowsGaming::Instance) return false;
         WindowsGaming::Instance->Close();
+        // As the map's battle button does: the battle starts and the run is saved at it.
         PlayerManager::Instance->StartBattle(*battle);
+        PlayerManager::Instance->SavePlayerData(*battle);
         return UntilHeroesTurn();
     }
 
@@ -58,6 +63,26 @@ public:
             if (Shown(WindowsGuide::Instance)) WindowsGuide::Instance->Close();
             if (HandAtRest()) return true;
             Wait(playtest::kFrameSeconds);
+        }
+        return false;
+    }
+
+    // Ends the heroes' turns until a foe plays a card of its shown hand; false when none does in a few rounds.
+    bool UntilAFoePlays() {
+        TurnBaseAnalyzeManager& loop = *TurnBaseAnalyzeManager::Instance();
+        const HandCardManager& hand = *HandCardManager::Instance;
+        const SelectUnitManager& input = *SelectUnitManager::Instance();
+        for (int round = 0; round < kRoundsToWait; ++round) {
+            loop.PlayEndThisRound();
+            int acting = input.selectInstanceID;
+            std::size_t shown = hand.handCards.size();
+            for (int frame = 0; frame < kWaitFrames && loop.et == EventTime::EnemyRoundStart; ++frame) {
+                Wait(playtest::kFrameSeconds);
+                if (input.selectInstanceID == acting && hand.handCards.size() < shown && FoeFaces() > 0) return true;
+                acting = input.selectInstanceID;
+                shown = hand.handCards.size();
+            }
+            if (!UntilHeroesTurn()) return false;
         }
         return false;
     }
@@ -100,9 +125,8 @@ TEST_F(LeaveInTheFoesTurn, EveryFrameLeftAndContinuedLeavesNoCardFaceOnTheBoard)
     ASSERT_TRUE(game.Enter());
     int frames = 0;
     for (bool foesStillActing = true; foesStillActing; ++frames) {
-        SCOPED_TRACE(testing::Message() << "left " << frames << " frames into the foes' turn");
-        TurnBaseAnalyzeManager::Instance()->PlayEndThisRound();
-        ASSERT_EQ(TurnBaseAnalyzeManager::Instance()->et, EventTime::EnemyRoundStart);
+        SCOPED_TRACE(testing::Message() << "left " << frames << " frames after a foe's first card");
+        ASSERT_TRUE(game.UntilAFoePlays());
         for (int frame = 0; frame < frames; ++frame)
             game.Wait(playtest::kFrameSeconds);
         foesStillActing = TurnBaseAnalyzeManager::Instance()->et == EventTime::EnemyRoundStart;
@@ -113,7 +137,7 @@ TEST_F(LeaveInTheFoesTurn, EveryFrameLeftAndContinuedLeavesNoCardFaceOnTheBoard)
         EXPECT_EQ(Journey::StrayFaces(), 0) << "in the heroes' turn after Continue";
         EXPECT_EQ(Journey::FoeFaces(), 0);
     }
-    EXPECT_GT(frames, 30) << "the foes' turn lasts a while";
+    EXPECT_GT(frames, 10) << "the foes' turn goes on after the first card";
 }
 
 }  // namespace

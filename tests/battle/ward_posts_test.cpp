@@ -22,6 +22,8 @@ constexpr int kPostSkill = 4135;
 constexpr int kPostRange = 21;
 constexpr float kPostDamage = 4;
 constexpr float kFrame = 1.0f / 60.0f;
+// Game seconds between two posts' blows that a player sees as two (0.4 s at the default speed of 2x).
+constexpr float kSeenApart = 0.8f;
 
 GoableData Tables() {
     GoableData tables = small_battle::TinyTables();
@@ -95,9 +97,9 @@ TEST_P(WardPostsTest, TwoPostsStrikeOneAfterAnotherAtTheRoundsOpening) {
     }
     ASSERT_EQ(strikes.size(), 2u);
     EXPECT_EQ(full - FoeHp(), 2 * kPostDamage);
-    // Each post waits its own time with the camera on it before it strikes.
+    // Each post waits its own time with the camera on it before it strikes, long enough for a player to see it.
     EXPECT_GE(strikes[1] - strikes[0], second->needTime - kFrame);
-    EXPECT_GE(second->needTime, 0.5f) << "long enough for a player to see the post act";
+    EXPECT_GE(strikes[1] - strikes[0], kSeenApart);
 }
 
 INSTANTIATE_TEST_SUITE_P(Posts, WardPostsTest, ::testing::Values("WardLantern", "WardLanternPlus"));
