@@ -5,6 +5,7 @@
 // times the real-time AI reads, holds the unit's pets and traps and ends the unit when it dies. The hero and
 // enemy controllers derive from it; it is never a scene object by itself.
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -294,7 +295,12 @@ public:
 
     // ---- Pending effects of the playing animation
     std::vector<UseData> tempSelfUseDatas;
-    std::vector<engine::Handle<engine::Object>> tempSelfUseTemplates;
+    // An own effect of the cycle, with the handing-out of its pooled copy that this unit was given.
+    struct HeldEffect {
+        engine::Handle<engine::Object> copy;
+        std::uint32_t generation = 0;
+    };
+    std::vector<HeldEffect> tempSelfUseTemplates;
     std::array<std::array<int, 10>, 10> tempUseDataIndexArrays{};
     std::vector<UseData> tempTargetUseDatas;
     std::vector<UseData> tempHitTargetDatas;

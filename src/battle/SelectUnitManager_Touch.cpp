@@ -84,8 +84,10 @@ MyControllerMono* UnitOnTile(const GridTileMono& tile) {
     return node && node->HashUnit() ? PublicDataManager::FindController(node->UnitId) : nullptr;
 }
 
+// The hand card a card-camera hit stands for; a card on its way to a pile is out of the hand.
 CardObject* CardOf(const engine::RaycastHit& hit) {
-    return HitObject(hit).GetComponentInParent<CardObject>();
+    CardObject* card = HitObject(hit).GetComponentInParent<CardObject>();
+    return card && !card->leaving ? card : nullptr;
 }
 
 }  // namespace
@@ -127,7 +129,8 @@ void SelectUnitManager::Update() {
 }
 
 bool SelectUnitManager::TryDoubleClick() {
-    touchTimer -= engine::Time::deltaTime();
+    // Two taps of the player's hand: their window does not shrink with the battle's speed.
+    touchTimer -= engine::Time::unscaledDeltaTime();
     if (!TouchBegan()) return false;
     engine::Log::Info("TryDoubleClick {0}", touchTimer);
     if (touchTimer <= 0) {

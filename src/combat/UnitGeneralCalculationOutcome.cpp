@@ -105,7 +105,10 @@ public:
         Calc::TriggerPassiveSkill(unit, eventId, record);
     }
     void B(const std::shared_ptr<BaseUnit>& unit, int eventId) const { Calc::TriggrEventBuff(unit, eventId, record); }
-    void C(int eventId) const { CardManager::TriggerCards(record.attackerId, eventId, record); }
+    // A record without an attacker (a buff's take-back) has no cards to tell.
+    void C(int eventId) const {
+        if (attacker) CardManager::TriggerCards(record.attackerId, eventId, record);
+    }
     void S(const std::shared_ptr<BaseUnit>& x, const std::shared_ptr<BaseUnit>& y, int eventId) const {
         Calc::TriggerEventSkill(skill, x, y, eventId, record);
     }

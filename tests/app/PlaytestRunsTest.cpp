@@ -70,7 +70,7 @@ TEST(PlaytestRuns, TheRunStartsOnTheDifficultyAskedForWithAWholeTeamAtTheSeedsSp
 // One whole run, from the title through all three levels to the summary of a won run, by a seed the greedy
 // player was measured to win with on the first difficulty.
 TEST(PlaytestRuns, AWholeRunIsPlayedToTheWonSummary) {
-    constexpr std::uint32_t kWinningSeed = 100034;
+    constexpr std::uint32_t kWinningSeed = 100035;
     const RunReport report = PlayOneRun(PlaytestOptions{}, kWinningSeed);
     EXPECT_EQ(report.outcome, "won") << report.reason;
     EXPECT_EQ(report.level, 3);

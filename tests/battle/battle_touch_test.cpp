@@ -116,6 +116,41 @@ TEST_F(BattleTouchTest, AQuickSecondTapAsksForInformationInsteadOfActing) {
     EXPECT_FALSE(later.Contains("Double Click"));
 }
 
+// The double tap is a gesture of the hand: its window is the same half second of real time at every battle speed.
+TEST_F(BattleTouchTest, TwoTapsOpenTheInformationByTheirRealGapAtEveryBattleSpeed) {
+    struct Case {
+        float speed;
+        float gap;
+        bool opens;
+    };
+    const Case cases[] = {
+        {1.0f, 0.12f, true}, {1.0f, 0.3f, true},  {1.0f, 0.6f, false}, {2.0f, 0.12f, true}, {2.0f, 0.3f, true},
+        {2.0f, 0.6f, false}, {3.0f, 0.12f, true}, {3.0f, 0.3f, true},  {3.0f, 0.6f, false},
+    };
+    constexpr float kRealFrame = 0.01f;
+    auto& input = engine::Input::Current();
+    const glm::vec2 at = ScreenOf({1, 1});
+    for (const Case& test : cases) {
+        SCOPED_TRACE(testing::Message() << "speed " << test.speed << ", taps " << test.gap << " s apart");
+        scene.world.clock().SetTimeScale(1.0f);
+        Wait(1.0f);
+        scene.world.clock().SetTimeScale(test.speed);
+        engine::LogCapture log;
+        float since = 0.0f;
+        input.TouchDown(0, at);
+        for (; since < test.gap - kRealFrame / 2; since += kRealFrame) {
+            scene.world.Tick(kRealFrame);
+            if (since < kRealFrame) input.TouchUp(0, at);
+        }
+        input.TouchDown(0, at);
+        scene.world.Tick(kRealFrame);
+        input.TouchUp(0, at);
+        scene.world.Tick(kRealFrame);
+        EXPECT_EQ(log.Contains("Double Click"), test.opens);
+    }
+    scene.world.clock().SetTimeScale(1.0f);
+}
+
 TEST_F(BattleTouchTest, NothingReactsOutsideTheHeroesTurnWithTwoFingersOrRightAfterAWindowClosed) {
     scene.turnLoop.et = EventTime::EnemyRoundStart;
     Tap({1, 2});

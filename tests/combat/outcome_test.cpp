@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "cards/CardManager.h"
+#include "combat/buffs/BuffRows.h"
 #include "engine/core/log.h"
 #include "support/SmallBattle.h"
 
@@ -152,4 +154,35 @@ TEST_F(OutcomeTest, EventsToEveryUnitGoFromTheLastRegisteredToTheFirst) {
     UGC::TriggrEventBuff(A::Event_Hit, AttackData{});
     const std::vector<Heard> expected = {{kEnemy, A::Event_Hit}, {kHero, A::Event_Hit}};
     EXPECT_EQ(battle.heard, expected);
+}
+
+// A temporary buff's take-back has no attacker: the bearer's own listeners hear it, and no unit's cards are asked.
+TEST(OutcomeOfATakeBack, ATemporaryStrengthOrBlockGoesBackWithoutAskingForCards) {
+    struct Case {
+        const char* name;
+        int attr;
+    };
+    for (const Case test : {Case{"strength", A::Strength}, Case{"block", A::DefensePhy}}) {
+        SCOPED_TRACE(test.name);
+        auto tables = small_battle::TinyTables();
+        auto temporary = buff_rows::Plain(501, {test.attr}, {4});
+        temporary.ChangeType = ChangeType::Temp;
+        tables.buffList.push_back(temporary);
+        SmallBattle battle(GameType::T_Card, tables);
+        battle.world.CreateObject("cards").AddComponent<CardManager>();
+        const auto hero = battle.Hero(kHero);
+        const auto enemy = battle.Enemy(kEnemy);
+        std::shared_ptr<BaseBuff> buff;
+        ASSERT_TRUE(battle.data.GetBaseBuff(501, buff, true));
+        DataManager::AddBaseBuff(enemy, kHero, buff, 1, 0, "", 0);
+        ASSERT_EQ(SmallBattle::Live(enemy, test.attr), 4);
+        battle.Listen(enemy);
+        battle.heard.clear();
+        engine::LogCapture log;
+        enemy->DelBuff(buff);
+        EXPECT_EQ(SmallBattle::Live(enemy, test.attr), 0);
+        const auto heard = battle.HeardBy(kEnemy);
+        EXPECT_NE(std::find(heard.begin(), heard.end(), A::Event_UpdateAttr), heard.end()) << "the bearer hears it";
+        EXPECT_FALSE(log.Contains("by occupation [0]"));
+    }
 }

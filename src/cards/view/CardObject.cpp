@@ -29,6 +29,7 @@ void CardObject::Awake() {
 
 void CardObject::SetItemUuid(int ownerId, const std::string& uuid, const std::shared_ptr<Card>& card) {
     ++bindGeneration;
+    leaving = false;
     KillPoseTween();
     unitObjId = ownerId;
     itemUuid = uuid;
@@ -88,6 +89,7 @@ void CardObject::SetIndex(int index) {
 
 void CardObject::Clean() {
     ++bindGeneration;
+    leaving = false;
     KillPoseTween();
     runTimeCard.reset();
 }
@@ -102,8 +104,18 @@ void CardObject::SetSortingOrder(int order) {
 }
 
 void CardObject::SetPoseTween(engine::Tween tween) {
+    if (leaving) {
+        tween.Kill();
+        return;
+    }
     poseTween.Kill();
     poseTween = std::move(tween);
+}
+
+void CardObject::FlyAway(engine::Tween flight) {
+    poseTween.Kill();
+    poseTween = std::move(flight);
+    leaving = true;
 }
 
 void CardObject::KillPoseTween() {
@@ -138,6 +150,7 @@ void CardObject::Reset(const std::function<void()>& onComplete) {
 }
 
 void CardObject::Recovery(float time) {
+    if (leaving) return;
     KillPoseTween();
     engine::Transform& pose = transform();
     engine::TweenLocalMove(pose, glm::vec3(0.0f), time);
@@ -151,6 +164,7 @@ glm::vec3 CardObject::ScaledRest(float rate) const {
 }
 
 void CardObject::SetScale(float rate) {
+    if (leaving) return;
     engine::TweenScale(transform(), ScaledRest(rate), HighlightTime);
 }
 
@@ -173,6 +187,7 @@ engine::Sequence CardObject::DropToRest() {
 }
 
 void CardObject::SimpleHighlightCard() {
+    if (leaving) return;
     engine::Transform& pose = transform();
     const glm::vec3 at = pose.position();
     MovePose(
@@ -187,7 +202,7 @@ void CardObject::SimpleUnHighlightCard() {
 }
 
 void CardObject::HighlightCard() {
-    if (beingHighlighted || beingHighlightAnim) return;
+    if (leaving || beingHighlighted || beingHighlightAnim) return;
     beingHighlighted = true;
     beingHighlightAnim = true;
     const float lifted = HandCardManager::Instance ? HandCardManager::Instance->selectCardY : SimpleHighlightY;

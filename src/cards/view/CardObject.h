@@ -90,6 +90,9 @@ public:
     std::shared_ptr<Card> runTimeCard;
     // Moves on at every binding and clean-up: a tween or wait begun for an earlier binding checks it.
     int bindGeneration = 0;
+    // Set while the card flies to its pile: it is out of the hand, and no later move, lift or drop takes its
+    // flight away, since only the flight's end gives the card back to the pool. Cleared by `Clean`.
+    bool leaving = false;
 
     void Awake() override;
 
@@ -133,8 +136,11 @@ public:
     bool IsDisShowSkillRange();
     bool NeedEmptyTile();
 
-    // The one layout move of the card (deal, re-lay, lift, return, flight); a new one replaces it.
+    // The one layout move of the card (deal, re-lay, lift, return); a new one replaces it, unless the card is
+    // leaving: then the new move is dropped and the flight goes on.
     void SetPoseTween(engine::Tween tween);
+    // The card's flight to its pile: it replaces any move and cannot be replaced itself.
+    void FlyAway(engine::Tween flight);
     // Starts a layout move that moves, turns and scales the card side by side after `delay`.
     engine::Sequence MovePose(engine::Tween move, engine::Tween turn, engine::Tween scale, float delay = 0.0f);
     void KillPoseTween();

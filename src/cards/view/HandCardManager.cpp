@@ -34,6 +34,12 @@ bool InPhase(EventTime phase) {
     return loop && loop->et == phase;
 }
 
+// A card that leaves the hand or the board is no longer the battle input's selected card.
+void ForgetSelection(const CardObject& card) {
+    SelectUnitManager* input = SelectUnitManager::Instance();
+    if (input && input->selectedCard.get() == &card) input->selectedCard = nullptr;
+}
+
 glm::quat TurnAboutZ(float degrees) {
     return glm::angleAxis(glm::radians(degrees), glm::vec3(0.0f, 0.0f, 1.0f));
 }
@@ -315,8 +321,10 @@ void HandCardManager::FlyToPile(CardObject& card, glm::vec3 point) {
         HandCardManager* view = self.get();
         if (CardObject* landed = ticket.get(); view && landed) view->Despawn(*landed);
     });
-    // The flight replaces whatever layout move the card was making; a recovery of its pose runs on beside it.
-    card.SetPoseTween(flight);
+    // The flight replaces whatever layout move the card was making, and nothing later replaces the flight: its
+    // end is what gives the card back to the pool. A recovery of its pose runs on beside it.
+    card.FlyAway(flight);
+    ForgetSelection(card);
     CancalShow(&card);
     RearrangeHand(&card);
 }
@@ -325,6 +333,7 @@ void HandCardManager::Despawn(CardObject& card) {
     // Flown twice (the end of a turn, then a switch) it still goes back once.
     engine::Object& copy = card.gameObject();
     card.Clean();
+    ForgetSelection(card);
     CancalShow(&card);
     RemoveFromHand(&card);
     engine::Object* original = template_.get();
@@ -361,10 +370,27 @@ void HandCardManager::HandBackToEnemyTurn(const std::string& itemUuid, bool need
     if (TurnBaseAnalyzeManager* loop = TurnBaseAnalyzeManager::Instance()) loop->EnemyPlayRefused(itemUuid, needWait);
 }
 
+bool HandCardManager::IsShown(const CardObject* card) const {
+    return card &&
+           std::any_of(handCards.begin(), handCards.end(), [card](const auto& shown) { return shown.get() == card; });
+}
+
 void HandCardManager::PlaySelectedCard(int, CardObject* go, bool aiAction) {
     if (!go) return;
-    const std::shared_ptr<Card> card = go->GetRuntimeCard();
     const int owner = go->unitObjId;
+    const int selected = SelectedUnitId();
+    // The card's own unit plays it, and only a card of the shown hand of the selected unit is the hand's to play: a
+    // card on its way to a pile, or one of another unit, is not.
+    if (owner != selected || !IsShown(go)) {
+        engine::Log::Error("PlaySelectedCard Ignored: the card of [{0}] while [{1}] is selected", owner, selected);
+        if (aiAction) {
+            HandBackToEnemyTurn(go->itemUuid, false);
+        } else if (IsShown(go)) {
+            SpringBack(*go);
+        }
+        return;
+    }
+    const std::shared_ptr<Card> card = go->GetRuntimeCard();
     const PlayCardResult result =
         card ? CardManager::PlayCard(owner, card) : PlayCardResult::Fail(PlayCardCode::CannotFind);
     if (result.code != PlayCardCode::Success) {
@@ -472,6 +498,15 @@ void HandCardManager::CleanCards() {
     handCards.clear();
     for (auto it = shown.rbegin(); it != shown.rend(); ++it)
         if (CardObject* card = it->get()) Despawn(*card);
+    // Cards on their way to a pile, or waiting to set off, are out of the hand but still on the board.
+    if (engine::Pool* cards = Pool()) {
+        for (engine::Object* copy : cards->live()) {
+            CardObject* card = copy ? copy->GetComponent<CardObject>() : nullptr;
+            const bool wasShown =
+                std::any_of(shown.begin(), shown.end(), [card](const auto& each) { return each.get() == card; });
+            if (card && !wasShown) Despawn(*card);
+        }
+    }
     showCard = nullptr;
     isAnimating = false;
 }

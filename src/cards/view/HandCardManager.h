@@ -106,8 +106,11 @@ public:
     float MoveCardToDiscardPile(int unitObjId, CardObjects& cards, EventPosition to);
     // The end of a side's turn: the shown cards without Retain go to the discard pile.
     void PlayerEnd(int unitObjId);
-    // Plays a shown card for its own unit.
+    // Plays a card of the shown hand for its own unit, which must be the selected one; any other card is ignored.
+    // `unitObjId` is not consulted.
     void PlaySelectedCard(int unitObjId, CardObject* go, bool aiAction);
+    // Whether the card is one of the shown hand.
+    bool IsShown(const CardObject* card) const;
     // Plays the battle input's selected card for the acting enemy.
     void PlaySelectedCard4EnemyAI();
     void UpdateCardInfo();
@@ -115,7 +118,7 @@ public:
     CardObject* GetCardObject(const Card& logicCard) const;
     bool IsAnimating() const { return isAnimating; }
     void CancalShow(CardObject* go);
-    // Every shown card goes back to the pool; a pending deal is cancelled.
+    // Every shown card goes back to the pool, those flying to a pile too; a pending deal is cancelled.
     void CleanCards();
     // Shows a card for the developer panels: it joins the hand and the whole hand moves into place.
     CardObject* AddCrad(int unitObjId, const std::shared_ptr<Card>& newCard);

@@ -49,8 +49,11 @@ public:
     glm::ivec2 position{0, 0};
     float startTime = 0;
     int useTime = 0;
+    // Seconds the turn loop waits, with the camera on the summon, before an object summon acts; set on the template
+    // (only object summons describe it).
     float needTime = 0;
     int endRound = 0;
+    BOOST_DESCRIBE_CLASS(BaseSummon, (), (needTime), (), ())
 
 protected:
     // A copy of the summon's skill at its level (level 1 below 2); logs and answers null when it is missing.
@@ -76,7 +79,7 @@ public:
     int skillId = 0;
     int skillLv = 0;
     std::vector<engine::Handle<engine::Object>> templates;
-    BOOST_DESCRIBE_CLASS(ObjSummon, (), (moveType, offset, skillId, skillLv, templates), (), ())
+    BOOST_DESCRIBE_CLASS(ObjSummon, (BaseSummon), (moveType, offset, skillId, skillLv, templates), (), ())
 
 private:
     void AddSpatter(std::vector<std::shared_ptr<BaseUnit>>& targets) const;

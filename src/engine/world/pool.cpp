@@ -138,6 +138,11 @@ bool Pool::IsSpawned(const Object& copy) const {
     return entry && entry->live;
 }
 
+std::uint32_t Pool::SpawnGeneration(const Object& copy) const {
+    const Entry* entry = FindEntry(copy);
+    return entry && entry->live ? entry->generation : 0;
+}
+
 int Pool::liveCount() const {
     return static_cast<int>(
         std::count_if(entries_.begin(), entries_.end(), [](const Entry& entry) { return entry.object && entry.live; }));

@@ -60,6 +60,9 @@ public:
     // Gives a live copy back now, or after `delay` seconds of game time. Anything else is ignored.
     void Despawn(Object& copy, float delay = 0.0f);
     bool IsSpawned(const Object& copy) const;
+    // Which handing-out of a live copy this is: it moves on at every spawn, so a holder that kept it can tell
+    // whether the copy is still the one it was given. 0 for a copy that is not live.
+    std::uint32_t SpawnGeneration(const Object& copy) const;
 
     int liveCount() const;
     int idleCount() const;

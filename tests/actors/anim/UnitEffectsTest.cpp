@@ -75,7 +75,9 @@ TEST(UnitEffects, OwnEffectsSpawnAtTheirDelaysAndThoseOfTheCycleEndAtRest) {
         EXPECT_GE(sparks[n], 0.2f + 0.1f * n - 1e-4f) << n;
         EXPECT_LE(sparks[n], 0.2f + 0.1f * n + frame) << n;
     }
-    std::vector<engine::Handle<engine::Object>> cycle = unit.tempSelfUseTemplates;
+    std::vector<engine::Handle<engine::Object>> cycle;
+    for (const auto& held : unit.tempSelfUseTemplates)
+        cycle.push_back(held.copy);
 
     scene.Run(1.0f);
     ASSERT_EQ(unit.CurrentCharacterState, CharacterState::Idle);
@@ -83,6 +85,45 @@ TEST(UnitEffects, OwnEffectsSpawnAtTheirDelaysAndThoseOfTheCycleEndAtRest) {
     EXPECT_TRUE(unit.tempSelfUseTemplates.empty());
     for (const auto& spark : cycle)
         EXPECT_FALSE(spark && spark->activeInHierarchy()) << "back in the pool at rest";
+}
+
+// A cycle's effect that its own end time returned may be handed by the pool to another unit: the first unit's rest
+// leaves it to the unit that holds it now.
+TEST(UnitEffects, AUnitAtRestTakesBackOnlyTheEffectsThatAreStillItsOwn) {
+    EffectTemplates templates{"Spark"};
+    AnimScene scene;
+    // The knight's spark is brief; the archer's, of the same template, lasts the whole cycle.
+    auto brief = std::make_shared<UsedAssetsData>();
+    UseData spark = Effect("Slash", "Spark", 0.0f, 1, 0.0f, DestroyType::ActCycle);
+    spark.data.endTime = 0.2f;
+    brief->roleUseDatas.push_back({"Basic", {spark}});
+    auto lasting = std::make_shared<UsedAssetsData>();
+    lasting->roleUseDatas.push_back({"Basic", {Effect("Slash", "Spark", 0.0f, 1, 0.0f, DestroyType::ActCycle)}});
+    auto& knight = scene.Figure("Knight");
+    auto& archer = scene.Figure("Archer", glm::vec3(3.0f, 0.0f, 0.0f));
+    knight.usedAssetsData = brief;
+    archer.usedAssetsData = lasting;
+
+    scene.PlayCard(knight, "card-1");
+    scene.Run(0.1f);
+    ASSERT_EQ(knight.tempSelfUseTemplates.size(), 1u);
+    const engine::Handle<engine::Object> knightsSpark = knight.tempSelfUseTemplates[0].copy;
+    scene.Run(0.2f);
+    ASSERT_FALSE(knightsSpark->activeSelf()) << "its end time took it back";
+    scene.PlayCard(archer, "card-2");
+    scene.Run(0.1f);
+    ASSERT_EQ(archer.tempSelfUseTemplates.size(), 1u);
+    ASSERT_EQ(archer.tempSelfUseTemplates[0].copy.get(), knightsSpark.get()) << "the pool handed the same copy on";
+    ASSERT_EQ(knight.tempSelfUseTemplates.size(), 1u) << "the knight still counts it as its own";
+
+    while (knight.CurrentCharacterState != CharacterState::Idle)
+        scene.world.Tick(AnimScene::kFrame);
+    EXPECT_TRUE(knight.tempSelfUseTemplates.empty());
+    ASSERT_EQ(archer.CurrentCharacterState, CharacterState::UseItem);
+    EXPECT_TRUE(knightsSpark->activeSelf()) << "the archer's spark stays while the archer acts";
+    while (archer.CurrentCharacterState != CharacterState::Idle)
+        scene.world.Tick(AnimScene::kFrame);
+    EXPECT_FALSE(knightsSpark->activeSelf()) << "and goes back when the archer comes to rest";
 }
 
 TEST(UnitEffects, PendingHitEffectsAreReplacedByName) {
