@@ -2,15 +2,12 @@
 // turns to each in turn and the posts strike one after another, far enough apart to be seen.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 #include "combat/BaseSkill.h"
 #include "combat/summons/BaseSummon.h"
 #include "engine/assets/asset_catalog.h"
 #include "engine/assets/template.h"
 #include "scene/EffectScene.h"
+#include "support/ContentTemplates.h"
 
 namespace {
 
@@ -45,19 +42,12 @@ GoableData Tables() {
     return tables;
 }
 
-std::string ContentEffect(const std::string& name) {
-    std::ifstream file(std::filesystem::path(LANTERNS_SOURCE_DIR) / "content" / "effects" / (name + ".json"));
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
 class WardPostsTest : public ::testing::TestWithParam<const char*> {
 protected:
     WardPostsTest() : scene(Tables()) {
         scene.HeroAt(kWarden, {2, 2});
         foe = scene.EnemyAt(kFoe, {4, 2});
-        scene.Mount({{GetParam(), ContentEffect(GetParam())}});
+        scene.Mount({{GetParam(), content_templates::Composed(GetParam())}});
     }
 
     // A post raised by the warden on the cell, as the summon skill's spawn sets it up.
