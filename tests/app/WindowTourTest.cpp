@@ -276,7 +276,8 @@ private:
     }
 
     // No text covers another text or a control, unless one holds the other; no control covers the label of
-    // another. A label drawn over a control behind its own is the one overlap allowed: a badge on a corner.
+    // another, and two controls overlap only at a corner: a badge on a corner, whose label may lie over the control
+    // behind it, is the one overlap allowed.
     static void ExpectNothingRunsIntoAnother(const engine::Object& window, const std::string& where) {
         // Rounding and a glyph's side bearings may touch a neighbour by a unit or two.
         constexpr float kTouch = 3.0f;
@@ -295,6 +296,19 @@ private:
                 const Footprint& b = texts[j];
                 if (Within(a.object, b.object) || Within(b.object, a.object)) continue;
                 EXPECT_FALSE(overlap(a, b)) << where << ": " << a.what << " runs into " << b.what;
+            }
+        }
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            for (std::size_t j = i + 1; j < controls.size(); ++j) {
+                const Footprint& a = controls[i];
+                const Footprint& b = controls[j];
+                if (Within(a.object, b.object) || Within(b.object, a.object)) continue;
+                const auto both = Overlap(a.rect, b.rect);
+                if (!both || both->width <= kTouch || both->height <= kTouch) continue;
+                // Side by side, an overlap runs the whole height (or width) of the smaller of the two.
+                const bool corner = both->width < std::min(a.rect.width, b.rect.width) - kTouch &&
+                                    both->height < std::min(a.rect.height, b.rect.height) - kTouch;
+                EXPECT_TRUE(corner) << where << ": " << a.what << " and " << b.what << " run into each other";
             }
         }
         for (const Footprint& text : texts) {
