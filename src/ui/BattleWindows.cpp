@@ -30,8 +30,9 @@ constexpr float kTipWidth = 1200.0f;
 constexpr float kTipHeight = 130.0f;
 constexpr float kTipTop = 150.0f;
 constexpr float kPileSize = 140.0f;
-// Wider than tall, so that the longer pile names (German, Russian) still read under the count.
-constexpr float kPileWidth = 176.0f;
+// Wider than tall, so that the longer pile names (German, Russian) still read under the count, clear of the border.
+constexpr float kPileWidth = 200.0f;
+constexpr float kPileCaptionInset = 16.0f;
 constexpr float kEdge = 28.0f;
 constexpr float kEndTurnWidth = 300.0f;
 // The hourglass turned over as the heroes' turn begins.
@@ -68,16 +69,19 @@ Node PileButton(const char* name, glm::vec2 anchor, float x, float y) {
             text->colour = theme.goldLight;
         }),
                   // The pile's name, so that the three counters can be told apart.
-                  Label("", TextRole::Small).Name("Caption").Fill({6, 86, 6, 10}).With([&theme](Object& o) {
-                      auto* text = o.GetComponent<ui::Text>();
-                      text->SetAlign(engine::TextAlign::Centre, engine::TextVerticalAlign::Middle);
-                      // One line in every language: longer names shrink rather than wrap out of the button.
-                      engine::TextSettings settings = text->settings();
-                      settings.wrap = false;
-                      text->SetSettings(settings);
-                      text->SetBestFit(16.0f, settings.size);
-                      text->colour = theme.textDim;
-                  }));
+                  Label("", TextRole::Small)
+                      .Name("Caption")
+                      .Fill({kPileCaptionInset, 86, kPileCaptionInset, 10})
+                      .With([&theme](Object& o) {
+                          auto* text = o.GetComponent<ui::Text>();
+                          text->SetAlign(engine::TextAlign::Centre, engine::TextVerticalAlign::Middle);
+                          // One line in every language: longer names shrink rather than wrap out of the button.
+                          engine::TextSettings settings = text->settings();
+                          settings.wrap = false;
+                          text->SetSettings(settings);
+                          text->SetBestFit(16.0f, settings.size);
+                          text->colour = theme.textDim;
+                      }));
 }
 
 }  // namespace

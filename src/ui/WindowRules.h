@@ -35,6 +35,17 @@ struct UiTextType {
     static constexpr int Words = 100;
 };
 
+// The screens the windows are laid out for. The canvas is always 1080 units tall and as wide as the screen's shape
+// makes it, from 16:10, the narrowest the game supports, to 20:9. What must be seen whole stays within the
+// narrowest width.
+struct ScreenRule {
+    static constexpr float CanvasHeight = 1080.0f;
+    static constexpr float NarrowestWidth = CanvasHeight * 16.0f / 10.0f;
+    // A window that spans the screen (the map event, the rewards, the run's summary) leaves a sliver of the
+    // narrowest screen on either side.
+    static constexpr float WideWindowWidth = NarrowestWidth - 28.0f;
+};
+
 // Plays an interface sound on the effects channel; nothing until the clip table is loaded.
 void PlayUiSound(int clipId);
 

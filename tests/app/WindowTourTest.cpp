@@ -1,17 +1,24 @@
 // The windows a player meets, reached by taps on the packed game: the collection's relic page with a relic's popup
 // and its history of won journeys page by page, the road of a new journey, every page of the guide at a battle's
-// start, the battle's own bar, and the summary of a lost journey, with the team window before it and the top bar over
-// its map; then every node of a journey: the store with a card's popup and the hero picker, the campfire, a map
-// event, the warning before a hard battle, the rewards of a battle and of an elite, the fallen heroes' penalty, a
-// hero's page and the settings. In English, German, Chinese and Russian on a 16:9, a 16:10 and a 20:9 screen. Every
-// text shown fits its box, no text or control runs into another, and every control the player can press lies on
-// the screen. With LANTERNS_SHOTS set, each is also saved as a PNG into that folder, to be looked at.
+// start, the battle's own bar, and the summary of a lost journey, with the team window before it at every difficulty
+// and the top bar over its map; then every node of a journey: the store with a card's popup and the hero picker, the
+// campfire, the warning before a hard battle, the rewards of a battle and of an elite, the fallen heroes' penalty, a
+// hero's page and the settings; and every map event, with the hero picker of each option that asks for a hero and the
+// follow-up of each event that has one. In all eight languages on a 16:9, a 16:10 and a 20:9 screen, one test of
+// each a screen and language, so that they run side by side. Every text shown fits its box, no text runs into
+// another or into a control, no control covers another's label or its middle, and every control the player can
+// press lies on the screen. With LANTERNS_SHOTS set, each is also saved as a PNG into that folder, to be looked at.
 #include <gtest/gtest.h>
 
+#include <glm/vec2.hpp>
+
 #include <algorithm>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "app/ComponentTable.h"
 #include "app/GameBoot.h"
@@ -19,6 +26,7 @@
 #include "data/DataManager.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_group.h"
+#include "engine/canvas/controls.h"
 #include "engine/canvas/rect.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/scroll_view.h"
@@ -42,6 +50,8 @@
 #include "run/windows/WindowsWin.h"
 #include "support/BootedGame.h"
 #include "support/BootingTest.h"
+#include "ui/UISwitch.h"
+#include "ui/WindowRules.h"
 #include "ui/WindowsAction.h"
 #include "ui/WindowsBattleTips.h"
 #include "ui/WindowsDialog.h"
@@ -70,12 +80,16 @@ constexpr int kGatheredRelics = 6;
 // No text a window shows is drawn smaller than this, in canvas units (about 13 pixels on the smallest screen):
 // the small faces of the reward window included.
 constexpr float kLeastDrawnSize = 19.0f;
+// A control's centred label keeps this clear of the control's sides, in canvas units.
+constexpr float kLabelMargin = 8.0f;
 // Gold enough for a four-digit purse.
 constexpr float kRichPurse = 9000.0f;
 // How long a toast stays: longer than the tour looks at it.
 constexpr float kTipSeconds = 30.0f;
-// The map events of a level looked through for one with an option for a single hero.
-constexpr int kEventsLooked = 50;
+// More map events than any level holds: asking for this many gives all of them.
+constexpr int kEveryEvent = 1000;
+// The levels of a journey, each with map events of its own.
+constexpr int kLevels = 3;
 
 // The game brought to the title, whose windows are opened one by one and each held to the look's rules.
 class Tour : public BootedGame {
@@ -93,14 +107,17 @@ public:
         ExpectControlsOnScreen(window->gameObject().name());
         ExpectPanelsOnScreen(window->gameObject(), what);
         ExpectNothingRunsIntoAnother(window->gameObject(), what);
+        ExpectButtonsReachable(window->gameObject(), what);
         ExpectNoWindowRunsIntoAnother(window->gameObject(), what);
         SavePicture(what);
     }
 
+    // The team window, as New journey opens it.
+    bool OpenTeam() { return Tap("WindowsStart", "NewGame") && Shown(WindowsSelectTeam::Instance); }
+
     // A new journey with the first three heroes of the roster, as the team window's Confirm gives it.
     bool NewRun() {
-        if (!Tap("WindowsStart", "NewGame") || !Shown(WindowsSelectTeam::Instance)) return false;
-        See(WindowsSelectTeam::Instance, "team");
+        if (!Shown(WindowsSelectTeam::Instance) && !OpenTeam()) return false;
         ConfirmFirstThreeHeroes();
         PlayerManager* run = PlayerManager::Instance;
         Wait(1.0f);
@@ -164,6 +181,9 @@ private:
         const engine::Object* object;
         engine::Rect rect;
         std::string what;
+        bool control = false;
+        // A text that touches pass through, over whatever lies behind its window (a toast).
+        bool passesTouches = false;
     };
 
     static std::optional<engine::Rect> Overlap(const engine::Rect& a, const engine::Rect& b) {
@@ -196,22 +216,27 @@ private:
         if (settings.verticalAlign == engine::TextVerticalAlign::Middle) at.y = (local.y - laid.extent.y) * 0.5f;
         if (settings.verticalAlign == engine::TextVerticalAlign::Bottom) at.y = local.y - laid.extent.y;
         const glm::vec2 scale = box.Size() / local;
-        engine::Rect drawn{box.x + at.x * scale.x, box.y + at.y * scale.y, laid.extent.x * scale.x,
-                           laid.extent.y * scale.y};
-        for (const engine::Object* o = text.gameObject().parent(); o; o = o->parent()) {
+        const engine::Rect drawn{box.x + at.x * scale.x, box.y + at.y * scale.y, laid.extent.x * scale.x,
+                                 laid.extent.y * scale.y};
+        return Seen(text.gameObject(), drawn);
+    }
+
+    // What of an object's rectangle the masks above it leave in view; nothing when they hide it all.
+    static std::optional<engine::Rect> Seen(const engine::Object& object, engine::Rect rect) {
+        for (const engine::Object* o = object.parent(); o; o = o->parent()) {
             if (!o->GetComponent<engine::ui::RectMask>() && !o->GetComponent<engine::ui::ScrollView>()) continue;
             const auto* mask = o->GetComponent<engine::ui::RectTransform>();
-            const auto seen = mask ? Overlap(drawn, mask->canvasRect()) : std::optional<engine::Rect>(drawn);
+            const auto seen = mask ? Overlap(rect, mask->canvasRect()) : std::optional<engine::Rect>(rect);
             if (!seen) return std::nullopt;
-            drawn = *seen;
+            rect = *seen;
         }
-        return drawn;
+        return rect;
     }
 
     static void CollectTexts(const engine::Object& root, std::vector<Footprint>& out) {
         if (!root.activeInHierarchy()) return;
         if (const auto* text = root.GetComponent<engine::ui::Text>(); text && !text->text().empty()) {
-            if (const auto drawn = Drawn(*text)) out.push_back({&root, *drawn, "\"" + text->text() + "\""});
+            if (const auto drawn = Drawn(*text)) out.push_back({&root, *drawn, "\"" + text->text() + "\"", false});
         }
         for (const engine::Object* child : root.children())
             CollectTexts(*child, out);
@@ -223,38 +248,115 @@ private:
         return false;
     }
 
-    static bool HeldByControl(const engine::Object* text, const std::vector<Footprint>& shown, std::size_t from) {
-        for (std::size_t k = from; k < shown.size(); ++k)
-            if (Within(text, shown[k].object)) return true;
-        return false;
+    // The control that holds a text (its label), or null for a text on its own.
+    static const engine::Object* HolderOf(const engine::Object* text, const std::vector<Footprint>& controls) {
+        const engine::Object* holder = nullptr;
+        for (const Footprint& control : controls)
+            if (Within(text, control.object) && (!holder || Within(control.object, holder))) holder = control.object;
+        return holder;
     }
 
-    // No text covers another text or a control, unless one holds the other (a button's label).
+    // The order in which the window's objects are drawn: a later one is drawn over an earlier one.
+    static void CountDrawOrder(const engine::Object& root, std::unordered_map<const engine::Object*, int>& order) {
+        order.emplace(&root, static_cast<int>(order.size()));
+        for (const engine::Object* child : root.children())
+            CountDrawOrder(*child, order);
+    }
+
+    // The controls of the window the player can reach now, in front first.
+    static std::vector<Footprint> ControlsOf(const engine::Object& window) {
+        std::vector<Footprint> controls;
+        for (const Tappable& control : Screen::Controls()) {
+            if (control.window != window.name()) continue;
+            const auto* place = control.object->GetComponent<engine::ui::RectTransform>();
+            if (const auto seen = place ? Seen(*control.object, place->canvasRect()) : std::nullopt)
+                controls.push_back({control.object, *seen, control.name, true});
+        }
+        return controls;
+    }
+
+    // No text covers another text or a control, unless one holds the other; no control covers the label of
+    // another, and two controls overlap only at a corner: a badge on a corner, whose label may lie over the control
+    // behind it, is the one overlap allowed.
     static void ExpectNothingRunsIntoAnother(const engine::Object& window, const std::string& where) {
         // Rounding and a glyph's side bearings may touch a neighbour by a unit or two.
         constexpr float kTouch = 3.0f;
-        std::vector<Footprint> shown;
-        CollectTexts(window, shown);
-        const std::size_t texts = shown.size();
-        for (const Tappable& control : Screen::Controls()) {
-            if (control.window != window.name()) continue;
-            if (const auto* place = control.object->GetComponent<engine::ui::RectTransform>())
-                shown.push_back({control.object, place->canvasRect(), control.name});
-        }
-        // Controls may overlap by design (a close badge on a corner); one whose middle is covered cannot be
-        // pressed and is not among them.
-        for (std::size_t i = 0; i < texts; ++i) {
-            const bool label = HeldByControl(shown[i].object, shown, texts);
-            for (std::size_t j = i + 1; j < shown.size(); ++j) {
-                const Footprint& a = shown[i];
-                const Footprint& b = shown[j];
+        std::vector<Footprint> texts;
+        CollectTexts(window, texts);
+        const std::vector<Footprint> controls = ControlsOf(window);
+        std::unordered_map<const engine::Object*, int> drawn;
+        CountDrawOrder(window, drawn);
+        const auto overlap = [](const Footprint& a, const Footprint& b) {
+            const auto both = Overlap(a.rect, b.rect);
+            return both && both->width > kTouch && both->height > kTouch;
+        };
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            for (std::size_t j = i + 1; j < texts.size(); ++j) {
+                const Footprint& a = texts[i];
+                const Footprint& b = texts[j];
                 if (Within(a.object, b.object) || Within(b.object, a.object)) continue;
-                // A control's label goes where its control goes.
-                if (label && j >= texts) continue;
-                const auto both = Overlap(a.rect, b.rect);
-                EXPECT_FALSE(both && both->width > kTouch && both->height > kTouch)
-                    << where << ": " << a.what << " runs into " << b.what;
+                EXPECT_FALSE(overlap(a, b)) << where << ": " << a.what << " runs into " << b.what;
             }
+        }
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            for (std::size_t j = i + 1; j < controls.size(); ++j) {
+                const Footprint& a = controls[i];
+                const Footprint& b = controls[j];
+                if (Within(a.object, b.object) || Within(b.object, a.object)) continue;
+                const auto both = Overlap(a.rect, b.rect);
+                if (!both || both->width <= kTouch || both->height <= kTouch) continue;
+                // Side by side, an overlap runs the whole height (or width) of the smaller of the two.
+                const bool corner = both->width < std::min(a.rect.width, b.rect.width) - kTouch &&
+                                    both->height < std::min(a.rect.height, b.rect.height) - kTouch;
+                EXPECT_TRUE(corner) << where << ": " << a.what << " and " << b.what << " run into each other";
+            }
+        }
+        for (const Footprint& text : texts) {
+            const engine::Object* holder = HolderOf(text.object, controls);
+            // A label centred on its control keeps clear of the control's sides.
+            const auto* frame = holder ? holder->GetComponent<engine::ui::RectTransform>() : nullptr;
+            const auto* label = text.object->GetComponent<engine::ui::Text>();
+            if (frame && label->settings().align == engine::TextAlign::Centre) {
+                const engine::Rect sides = frame->canvasRect();
+                EXPECT_TRUE(text.rect.x >= sides.x + kLabelMargin && text.rect.Max().x <= sides.Max().x - kLabelMargin)
+                    << where << ": " << text.what << " touches the sides of " << holder->name();
+            }
+            for (const Footprint& control : controls) {
+                if (Within(text.object, control.object) || Within(control.object, text.object)) continue;
+                if (holder && drawn[control.object] < drawn[holder]) continue;
+                EXPECT_FALSE(overlap(text, control)) << where << ": " << text.what << " runs into " << control.what
+                                                     << (holder ? " drawn over its control" : "");
+            }
+        }
+    }
+
+    // Every button the window shows can be pressed: nothing of the window lies over its middle. A button of a list
+    // that scrolls counts once it is scrolled into view.
+    static void ExpectButtonsReachable(const engine::Object& window, const std::string& where) {
+        for (const engine::ui::Button* button : window.GetComponentsInChildren<engine::ui::Button>(false)) {
+            const engine::Object& object = button->gameObject();
+            const auto* place = object.GetComponent<engine::ui::RectTransform>();
+            if (!object.activeInHierarchy() || !button->IsInteractable() || !place) continue;
+            const glm::vec2 middle = place->canvasRect().Centre();
+            bool scrolledAway = false;
+            for (const engine::Object* o = object.parent(); o; o = o->parent()) {
+                if (!o->GetComponent<engine::ui::RectMask>() && !o->GetComponent<engine::ui::ScrollView>()) continue;
+                const auto* mask = o->GetComponent<engine::ui::RectTransform>();
+                if (mask && !mask->canvasRect().Contains(middle)) scrolledAway = true;
+            }
+            if (scrolledAway) continue;
+            const engine::ui::Canvas* canvas = CanvasOf(window);
+            const engine::Object* hit = canvas ? canvas->Raycast(middle) : nullptr;
+            if (!hit || !Within(hit, &window)) continue;
+            // A layer over the whole window (the backdrop of a view opened in it) puts what lies behind it away.
+            const auto* cover = hit->GetComponent<engine::ui::RectTransform>();
+            const auto* whole = window.GetComponent<engine::ui::RectTransform>();
+            if (cover && whole && cover->canvasRect().Contains(whole->canvasRect().Centre()) &&
+                cover->canvasRect().width >= whole->canvasRect().width &&
+                cover->canvasRect().height >= whole->canvasRect().height)
+                continue;
+            EXPECT_TRUE(Within(hit, &object))
+                << where << ": " << object.name() << " cannot be pressed, " << hit->name() << " lies over its middle";
         }
     }
 
@@ -279,16 +381,14 @@ private:
         std::vector<Footprint> texts;
         CollectTexts(window, texts);
         std::vector<Footprint> seen;
-        for (const Footprint& text : texts) {
+        for (Footprint text : texts) {
             const engine::Object* over = WindowOf(canvas.Raycast(text.rect.Centre()));
             if (over && over != &window && rank(over) > rank(&window)) continue;
+            text.passesTouches = over != &window;
             seen.push_back(text);
         }
-        for (const Tappable& control : Screen::Controls()) {
-            if (control.window != window.name()) continue;
-            if (const auto* place = control.object->GetComponent<engine::ui::RectTransform>())
-                seen.push_back({control.object, place->canvasRect(), control.name});
-        }
+        for (const Footprint& control : ControlsOf(window))
+            seen.push_back(control);
         return seen;
     }
 
@@ -303,6 +403,9 @@ private:
             if (other == &window || !other->activeInHierarchy()) continue;
             for (const Footprint& b : InView(*other, *canvas)) {
                 for (const Footprint& a : mine) {
+                    // A passing message lies over the controls behind it, which still take their touches; it may
+                    // cover no text.
+                    if ((a.passesTouches && b.control) || (b.passesTouches && a.control)) continue;
                     const auto both = Overlap(a.rect, b.rect);
                     EXPECT_FALSE(both && both->width > kTouch && both->height > kTouch)
                         << where << ": " << a.what << " of " << window.name() << " runs into " << b.what << " of "
@@ -373,6 +476,25 @@ TEST_P(WindowTour, CollectionGuideAndLostJourney) {
     ASSERT_TRUE(tour.Tap("WindowsWIkiRelics", "Back"));
     ASSERT_TRUE(tour.Tap("WindowsWiki", "Back"));
 
+    // The team window at every difficulty, its name and rule in full, and what Confirm says with a seat empty.
+    ASSERT_TRUE(tour.OpenTeam());
+    const UISwitch* difficulty = WindowsSelectTeam::Instance->uISwitch.get();
+    ASSERT_NE(difficulty, nullptr);
+    const std::size_t difficulties = difficulty->levelConfs.size();
+    ASSERT_GT(difficulties, 1u);
+    for (std::size_t shown = 0; shown < difficulties; ++shown) {
+        ASSERT_EQ(difficulty->index, static_cast<int>(shown));
+        tour.See(WindowsSelectTeam::Instance, engine::Format("team{0}", shown + 1));
+        if (shown + 1 < difficulties) {
+            ASSERT_TRUE(tour.Tap("WindowsSelectTeam", "Right"));
+        }
+    }
+    ASSERT_TRUE(tour.Tap("WindowsSelectTeam", "Start"));
+    tour.See(WindowsBattleTips::Instance, "team_unfilled");
+    const std::string unfilled = WindowsBattleTips::Instance->Message();
+    EXPECT_EQ(unfilled.find('?'), std::string::npos) << "\"" << unfilled << "\" asks, where it must say what to do";
+    EXPECT_EQ(unfilled.find("\xEF\xBC\x9F"), std::string::npos) << "\"" << unfilled << "\" asks";
+
     // A journey that gathered cards and relics, then fell in its first battle, with the guide at the battle's start.
     ASSERT_TRUE(tour.NewRun());
     tour.See(WindowsGaming::Instance, "map");
@@ -388,12 +510,23 @@ TEST_P(WindowTour, CollectionGuideAndLostJourney) {
     for (int frame = 0; frame < 300 && !Shown(WindowsGuide::Instance); ++frame)
         tour.Wait(playtest::kFrameSeconds);
     const std::size_t pages = WindowsGuide::Instance->guideTipIds.size();
+    // The camera gestures are off until the settings turn them on: the guide names the switches as the settings do.
+    std::vector<std::string> switches;
+    for (int id :
+         {WindowsSetting::MoveCameraTextId, WindowsSetting::RotaCameraTextId, WindowsSetting::ZoomCameraTextId})
+        switches.push_back(TextName(id, UiTextType::Words));
+    bool camera = false;
     for (std::size_t page = 0; page < pages; ++page) {
         tour.See(WindowsGuide::Instance, engine::Format("guide{0}", page + 1));
+        const std::string shown = TextDesc(WindowsGuide::Instance->guideTipIds[page], UiTextType::Tips);
+        camera = camera || std::all_of(switches.begin(), switches.end(), [&shown](const std::string& name) {
+                     return shown.find(name) != std::string::npos;
+                 });
         if (page + 1 < pages) {
             ASSERT_TRUE(tour.Tap("WindowsGuide", "Next"));
         }
     }
+    EXPECT_TRUE(camera) << "no page of the guide names the camera switches of the settings";
     EXPECT_FALSE(tour.Tap("WindowsGuide", "Next")) << "the last page has no next arrow";
     ASSERT_TRUE(tour.Tap("WindowsGuide", "Close"));
     tour.See(WindowsAction::Instance, "battle");
@@ -443,6 +576,19 @@ TEST_P(WindowTour, EveryNodeOfAJourney) {
     // The store, a card's popup from it and the hero picker after its confirmation.
     WindowsStore::Instance->Open(NodeOf(WayType::Store));
     tour.See(WindowsStore::Instance, "store");
+    // With an empty purse every price reads red.
+    // The purse is emptied behind the scenes, without the loss's floating text.
+    float purse = 0;
+    PlayerManager::Instance->GetAttr(AttrConstan::GoldCoin, purse);
+    PlayerManager::Instance->playerData->playerAttrDict.insert_or_assign(AttrConstan::GoldCoin, 0.0f);
+    tour.See(WindowsStore::Instance, "store_poor");
+    // The attributes and services at the foot of the list.
+    auto* list = WindowsStore::Instance->main->FindChild("ScrollList")->GetComponent<engine::ui::ScrollView>();
+    ASSERT_NE(list, nullptr);
+    list->SetVerticalNormalizedPosition(0.0f);
+    tour.See(WindowsStore::Instance, "store_poor_offers");
+    list->SetVerticalNormalizedPosition(1.0f);
+    PlayerManager::Instance->playerData->playerAttrDict.insert_or_assign(AttrConstan::GoldCoin, purse);
     ASSERT_TRUE(tour.Tap("WindowsStore", "Card0"));
     tour.See(WindowsInofs::Instance, "storecard");
     ASSERT_TRUE(tour.Tap("WindowsInofs", "Confirm"));
@@ -453,21 +599,6 @@ TEST_P(WindowTour, EveryNodeOfAJourney) {
     WindowsCampfire::Instance->Open(NodeOf(WayType::Campfire));
     tour.See(WindowsCampfire::Instance, "campfire");
     Hide(WindowsCampfire::Instance);
-    WindowsEvents::Instance->Open(NodeOf(WayType::MapEvent));
-    tour.See(WindowsEvents::Instance, "event");
-    Hide(WindowsEvents::Instance);
-    // An option for one hero opens its picker.
-    for (const auto& event : DataManager::Instance()->GetMapEventsByLevel(1, kEventsLooked)) {
-        const auto needsHero = std::find_if(event->SelectIds.begin(), event->SelectIds.end(), [](int id) {
-            const auto option = DataManager::Instance()->GetMapEventSelectById(id);
-            return option && option->NeedHero;
-        });
-        if (needsHero == event->SelectIds.end()) continue;
-        WindowsEventSelectHeros::Instance->Open(DataManager::Instance()->GetMapEventSelectById(*needsHero), nullptr);
-        tour.See(WindowsEventSelectHeros::Instance, "eventpicker");
-        Hide(WindowsEventSelectHeros::Instance);
-        break;
-    }
     // The upgrade of a card, side by side, as the campfire and the store offer it.
     WindowsPile::Instance->gameObject().SetActive(true);
     WindowsPile::Instance->OpenUpdage(
@@ -521,13 +652,92 @@ TEST_P(WindowTour, EveryNodeOfAJourney) {
     tour.See(WindowsStartBattle::Instance, "warning");
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, WindowTour,
-                         ::testing::Values(Look{"en_1280x720", 0, 1280, 720}, Look{"de_1280x720", 5, 1280, 720},
-                                           Look{"zh_1280x720", 1, 1280, 720}, Look{"ru_1280x720", 3, 1280, 720},
-                                           Look{"en_1920x1200", 0, 1920, 1200}, Look{"de_1920x1200", 5, 1920, 1200},
-                                           Look{"zh_1920x1200", 1, 1920, 1200}, Look{"ru_1920x1200", 3, 1920, 1200},
-                                           Look{"en_2400x1080", 0, 2400, 1080}, Look{"de_2400x1080", 5, 2400, 1080},
-                                           Look{"zh_2400x1080", 1, 2400, 1080}, Look{"ru_2400x1080", 3, 2400, 1080}),
+// Every map event of the journey's three levels, by id.
+std::vector<std::shared_ptr<MapEvent>> EveryMapEvent() {
+    std::vector<std::shared_ptr<MapEvent>> events;
+    for (int level = 1; level <= kLevels; ++level) {
+        for (const auto& event : DataManager::Instance()->GetMapEventsByLevel(level, kEveryEvent)) {
+            const bool seen = std::any_of(events.begin(), events.end(), [&event](const auto& e) { return e == event; });
+            if (!seen) events.push_back(event);
+        }
+    }
+    std::sort(events.begin(), events.end(), [](const auto& a, const auto& b) { return a->Id < b->Id; });
+    return events;
+}
+
+// The node of a map event, its cards, relics and battles rolled as on entry.
+std::shared_ptr<GameWay> EventNode(const MapEvent& event) {
+    auto way = std::make_shared<GameWay>();
+    way->type = WayType::MapEvent;
+    way->id = event.Id;
+    way->level = event.MinLv;
+    way->CreateData();
+    return way;
+}
+
+TEST_P(WindowTour, EveryMapEvent) {
+    Tour tour(GetParam());
+    ASSERT_TRUE(tour.AtTitle());
+    ASSERT_TRUE(tour.NewRun());
+    GatherOnTheWay();
+    // Gold for every option, so that none is shown disabled and each reads as the player mostly meets it.
+    PlayerManager::AddAttr4Player(AttrConstan::GoldCoin, kRichPurse);
+    WindowsGaming::Instance->Close();
+    const auto events = EveryMapEvent();
+    ASSERT_FALSE(events.empty());
+    int pickers = 0;
+    int followUps = 0;
+    for (const auto& event : events) {
+        const std::string name = engine::Format("event{0}", event->Id);
+        const auto way = EventNode(*event);
+        WindowsEvents::Instance->Open(way);
+        tour.See(WindowsEvents::Instance, name);
+        // Each option for one hero opens the event's hero picker, with the card or relic it offers.
+        for (int optionId : event->SelectIds) {
+            const auto option = DataManager::Instance()->GetMapEventSelectById(optionId);
+            if (!option || !option->NeedHero) continue;
+            WindowsEventSelectHeros::Instance->Open(option, way);
+            tour.See(WindowsEventSelectHeros::Instance, engine::Format("{0}_picker{1}", name, optionId));
+            ++pickers;
+            WindowsEventSelectHeros::Instance->Back();
+        }
+        // The follow-up the event tells once its option is taken.
+        if (const auto followUp = DataManager::Instance()->GetMapEventSelectById(event->FollowUp)) {
+            WindowsEvents::Instance->mapEventSelect = followUp;
+            WindowsEvents::Instance->SelectDone();
+            tour.See(WindowsEvents::Instance, name + "_followup");
+            ++followUps;
+        }
+        Hide(WindowsEvents::Instance);
+        Hide(WindowsGaming::Instance);
+    }
+    EXPECT_GT(pickers, 0) << "no option of any event asks for a hero";
+    EXPECT_GT(followUps, 0) << "no event has a follow-up";
+}
+
+// Every language on a 16:9, a 16:10 and a 20:9 screen.
+std::vector<Look> EveryLanguageOnEveryScreen() {
+    struct Language {
+        const char* code;
+        int id;
+    };
+    static constexpr Language kLanguages[] = {{"en", 0}, {"zh", 1}, {"ja", 2}, {"ru", 3},
+                                              {"es", 4}, {"de", 5}, {"fr", 6}, {"pt", 7}};
+    static_assert(std::size(kLanguages) == WindowsSetting::LanguageCount);
+    static constexpr glm::ivec2 kScreens[] = {{1280, 720}, {1920, 1200}, {2400, 1080}};
+    // A look holds its name by pointer; the names live as long as the test program.
+    static std::deque<std::string> names;
+    std::vector<Look> looks;
+    for (const glm::ivec2 screen : kScreens) {
+        for (const Language& language : kLanguages) {
+            names.push_back(engine::Format("{0}_{1}x{2}", language.code, screen.x, screen.y));
+            looks.push_back({names.back().c_str(), language.id, screen.x, screen.y});
+        }
+    }
+    return looks;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, WindowTour, ::testing::ValuesIn(EveryLanguageOnEveryScreen()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

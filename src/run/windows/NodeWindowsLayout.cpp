@@ -19,6 +19,7 @@
 #include "ui/PanelSound.h"
 #include "ui/UICard.h"
 #include "ui/WindowLayoutKit.h"
+#include "ui/WindowRules.h"
 
 namespace {
 
@@ -61,8 +62,7 @@ constexpr const char* kCampfireSound = "sound/campfire.wav";
 constexpr const char* kStoreSound = "sound/store_bell.wav";
 
 constexpr int kEventOptions = 5;
-// The event window fits the narrowest screen it meets (16:10, 1728 units across).
-constexpr float kEventWidth = 1700.0f;
+constexpr float kEventWidth = ScreenRule::WideWindowWidth;
 constexpr float kEventHeight = 980.0f;
 constexpr float kEventPicture = 700.0f;
 constexpr float kOptionWidth = 860.0f;
@@ -647,7 +647,8 @@ WindowsEventSelectHeros& BuildWindowsEventSelectHeros(Object& canvas) {
     Object& root = Group("WindowsEventSelectHeros").Fill().Build(canvas);
     Backdrop().Build(root);
     const float heroes = kHeroSlots * kHeroWidth + (kHeroSlots - 1) * kHeroGap;
-    const float previewWidth = 1920 - heroes - 150;
+    const float previewLeft = kEventHeroRowLeft + heroes + kHeroGap;
+    const float previewWidth = ScreenRule::WideWindowWidth - heroes - kHeroGap;
     Group("Main")
         .Fill()
         .Children(
@@ -655,19 +656,23 @@ WindowsEventSelectHeros& BuildWindowsEventSelectHeros(Object& canvas) {
             Panel().Name("TitleBand").Anchor({0.5f, 0}).Size(kPickerTitleWidth + 48, 110).At(0, 24),
             Label("", TextRole::Heading).Name("Title").Anchor({0.5f, 0}).Size(kPickerTitleWidth, 110).At(0, 24),
             CloseButton(Call<WindowsEventSelectHeros>(root, [](WindowsEventSelectHeros& w) { w.Back(); })),
-            HeroRow<WindowsEventSelectHeros>(root).Anchor({0, 0}).At(kEventHeroRowLeft, kEventHeroRowTop),
+            HeroRow<WindowsEventSelectHeros>(root).Anchor({0.5f, 0}).Pivot({0, 0}).At(kEventHeroRowLeft,
+                                                                                      kEventHeroRowTop),
             Panel()
                 .Name("CurRelic")
-                .Anchor({0, 0})
+                .Anchor({0.5f, 0})
+                .Pivot({0, 0})
                 .Size(previewWidth, kHeroHeight)
-                .At(heroes + 100, 170)
+                .At(previewLeft, kEventHeroRowTop)
                 .Children(
                     RelicWidget("Icon", 150).Anchor({0.5f, 0}).At(0, 40),
-                    Label("", TextRole::Heading).Name("Name").Anchor({0.5f, 0}).Size(previewWidth - 48, 64).At(0, 210),
-                    Label("", TextRole::Body).Name("Desc").Fill({24, 290, 24, 24})),
+                    // Two lines for a long name beside the heroes on the narrowest screen.
+                    Label("", TextRole::Heading).Name("Name").Anchor({0.5f, 0}).Size(previewWidth - 32, 100).At(0, 206),
+                    Label("", TextRole::Body).Name("Desc").Fill({24, 320, 24, 24})),
             CardWidget("Card", false)
-                .Anchor({0, 0})
-                .At(heroes + 100 + (previewWidth - CardWidgetLayout::Width) / 2, 170 + 200))
+                .Anchor({0.5f, 0})
+                .Pivot({0, 0})
+                .At(previewLeft + (previewWidth - CardWidgetLayout::Width) / 2, kEventHeroRowTop + 200))
         .Build(root);
     auto& picker = root.AddComponent<WindowsEventSelectHeros>();
     picker.main = root.FindChild("Main");

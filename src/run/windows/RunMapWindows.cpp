@@ -12,6 +12,7 @@
 #include "ui/PanelSound.h"
 #include "ui/UICard.h"
 #include "ui/WindowLayoutKit.h"
+#include "ui/WindowRules.h"
 
 namespace {
 
@@ -41,11 +42,10 @@ constexpr int kHeroSlots = 3;
 // Death penalty and summary.
 constexpr int kHeroPanels = 3;
 constexpr float kPenaltyWidth = 1560.0f;
-constexpr float kPenaltyHeight = 900.0f;
+constexpr float kPenaltyHeight = 960.0f;
 constexpr float kPenaltyPanelWidth = 470.0f;
-constexpr float kPenaltyPanelHeight = 640.0f;
-// The summary fits the narrowest screen it meets (16:10, 1728 units across).
-constexpr float kSummaryWidth = 1700.0f;
+constexpr float kPenaltyPanelHeight = 700.0f;
+constexpr float kSummaryWidth = ScreenRule::WideWindowWidth;
 constexpr float kSummaryColumn = 544.0f;
 constexpr int kRelicIcons = 18;
 constexpr int kRelicIconsPerRow = 9;
@@ -238,7 +238,7 @@ WindowsDeathPenalty& BuildWindowsDeathPenalty(Object& canvas) {
                       .Height(kPenaltyPanelHeight)
                       .Children(Avatar("Avatar", 110).Anchor({0, 0}).At(24, 24),
                                 Label("", TextRole::Heading).Name("Name").Fill({150, 20, 20, 560}),
-                                // Two lines of the tip, down to the card's top edge.
+                                // Up to four lines of the tip, down to the card's top edge.
                                 Label("", TextRole::Small).Name("Tip").Fill({150, 84, 20, 452}),
                                 CardWidget("Card", false).Anchor({0.5f, 1}).At(0, -24)));
     main.Child(std::move(row));

@@ -1,5 +1,7 @@
 #include "run/windows/WindowsCampfire.h"
 
+#include <string>
+
 #include "cards/SkillDescOverwriteUnit.h"
 #include "data/AttrConstan.h"
 #include "data/DataManager.h"
@@ -44,9 +46,12 @@ void UICampfireAction::WriteLabel() {
     } else if (IsRest() && RestForbidden()) {
         label = Colour::GetRedText(TextName(CannotUseTextId, UiTextType::Words));
     } else if (IsRest()) {
-        label = Colour::GetYellowText(engine::Format("{0}{1}{2}", TextName(RecoveryTextId, UiTextType::Words),
-                                                     engine::Format("{0}%", attrValue * kPercent),
-                                                     TextName(attrId, kAttrTextType)));
+        // The rest word ends with the space its language puts between words ("Rest ", none in Chinese); the share
+        // takes the same before the attribute's name: "Rest 30% HP".
+        const std::string rest = TextName(RecoveryTextId, UiTextType::Words);
+        const char* gap = !rest.empty() && rest.back() == ' ' ? " " : "";
+        label = Colour::GetYellowText(engine::Format(
+            "{0}{1}{2}", rest, engine::Format("{0}%{1}", attrValue * kPercent, gap), TextName(attrId, kAttrTextType)));
     } else {
         label = Colour::GetYellowText(engine::Format("{0} +{1}", TextName(attrId, kAttrTextType), attrValue));
     }

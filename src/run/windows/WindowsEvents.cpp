@@ -396,9 +396,8 @@ void WindowsEventSelectHeros::PlaceHeroRow(bool besidePreview) {
     engine::Object* row = main ? main->FindChild("Heroes") : nullptr;
     auto* rect = row ? row->GetComponent<engine::ui::RectTransform>() : nullptr;
     if (!rect) return;
-    const glm::vec2 anchor{besidePreview ? 0.0f : 0.5f, 0.0f};
-    rect->SetAnchor(anchor);
-    rect->SetPivot(anchor);
+    rect->SetAnchor({0.5f, 0.0f});
+    rect->SetPivot({besidePreview ? 0.0f : 0.5f, 0.0f});
     rect->SetAnchoredPosition({besidePreview ? kEventHeroRowLeft : 0.0f, kEventHeroRowTop});
 }
 

@@ -12,17 +12,18 @@
 #include "ui/PanelSound.h"
 #include "ui/UICard.h"
 #include "ui/WindowLayoutKit.h"
+#include "ui/WindowRules.h"
 
 namespace {
 
 using namespace window_kit;
 namespace ui = engine::ui;
 
-// Sizes of the reward window, in reference canvas units. The window fits the narrowest screen it meets (16:10,
-// 1728 units across): the heroes' panels stand two by two, and the free corner beside the third holds the title,
-// the relics, the gold and the controls. So the reward cards stay large enough to read.
+// Sizes of the reward window, in reference canvas units. The window spans the narrowest screen: the heroes' panels
+// stand two by two, and the free corner beside the third holds the title, the relics, the gold and the controls. So the
+// reward cards stay large enough to read.
 constexpr const char* kVictorySound = "sound/victory.wav";
-constexpr float kMainWidth = 1700.0f;
+constexpr float kMainWidth = ScreenRule::WideWindowWidth;
 constexpr float kMainHeight = 1064.0f;
 constexpr float kEdge = 8.0f;
 constexpr int kHeroPanels = 3;

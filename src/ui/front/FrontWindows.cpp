@@ -16,6 +16,7 @@
 #include "ui/UICard.h"
 #include "ui/UISwitch.h"
 #include "ui/WindowLayoutKit.h"
+#include "ui/WindowRules.h"
 #include "ui/front/WindowsLoading.h"
 #include "ui/front/WindowsPrivacyPolicy.h"
 #include "ui/front/WindowsSelectKey.h"
@@ -30,19 +31,28 @@ namespace {
 using namespace window_kit;
 namespace ui = engine::ui;
 
-// Sizes in reference canvas units. Everything that matters sits inside the middle 1728 units, the width of
-// the narrowest window the game supports.
+// Sizes in reference canvas units. Everything that matters sits inside the middle of the canvas, as wide as the
+// narrowest screen the game supports.
 constexpr float kEdge = 40.0f;
 constexpr float kBackButton = 96.0f;
 constexpr float kTitleButtonWidth = 520.0f;
 constexpr float kTitleButtonGap = 20.0f;
 constexpr float kGameNameSize = 112.0f;
-constexpr float kCornerButtonWidth = 460.0f;
+// The title's corner buttons fill the room beside the middle column on the narrowest screen, so that the longer
+// names of the store page ("Add to wishlist") stay on one line.
+constexpr float kCornerButtonWidth = (ScreenRule::NarrowestWidth - kTitleButtonWidth) / 2 - kEdge - kTitleButtonGap;
 constexpr float kHeroCardWidth = 220.0f;
 constexpr float kHeroCardHeight = 280.0f;
 constexpr float kAvatarSize = 160.0f;
 constexpr float kSlotWidth = 300.0f;
 constexpr float kSlotHeight = 300.0f;
+constexpr float kSlotsTop = 480.0f;
+// The difficulty's panel holds four lines of its rule in the longest-worded language, and stands clear of the start
+// button on the narrowest screen.
+constexpr float kDifficultyWidth = 920.0f;
+constexpr float kDifficultyHeight = 240.0f;
+constexpr float kDifficultyBottom = 40.0f;
+constexpr float kStartWidth = 340.0f;
 constexpr float kKeyPanelWidth = 540.0f;
 constexpr float kCandidateScale = 0.8f;
 constexpr float kChosenScale = 0.9f;
@@ -483,6 +493,11 @@ WindowsWIkiRelics& BuildWindowsWIkiRelics(Object& canvas) {
     return window;
 }
 
+static_assert(kSlotsTop + kSlotHeight < ScreenRule::CanvasHeight - kDifficultyBottom - kDifficultyHeight,
+              "the seats stand above the difficulty");
+static_assert(kDifficultyWidth / 2 + kStartWidth + kEdge < ScreenRule::NarrowestWidth / 2,
+              "the difficulty stands clear of the start button");
+
 // ---- Team and difficulty
 
 WindowsSelectTeam& BuildWindowsSelectTeam(Object& canvas) {
@@ -503,7 +518,7 @@ WindowsSelectTeam& BuildWindowsSelectTeam(Object& canvas) {
                          .At(rosterStart + static_cast<float>(i) * (kHeroCardWidth + 28), 0));
     }
 
-    Node slots = Group("Slots").Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).At(0, 500);
+    Node slots = Group("Slots").Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).At(0, kSlotsTop);
     slots.With([](Object& o) { o.GetComponent<ui::RectTransform>()->SetSizeDelta({0, kSlotHeight}); });
     const float slotStart = RowStart(WindowsSelectTeam::SlotCount, kSlotWidth, 60);
     for (int i = 0; i < WindowsSelectTeam::SlotCount; ++i) {
@@ -551,8 +566,8 @@ WindowsSelectTeam& BuildWindowsSelectTeam(Object& canvas) {
     Node switcher = Panel()
                         .Name("Difficulty")
                         .Anchor({0.5f, 1})
-                        .Size(820, 170)
-                        .At(0, -44)
+                        .Size(kDifficultyWidth, kDifficultyHeight)
+                        .At(0, -kDifficultyBottom)
                         .Children(Button("<", nullptr, ButtonRole::Quiet)
                                       .Name("Left")
                                       .Anchor({0, 0.5f})
@@ -613,7 +628,7 @@ WindowsSelectTeam& BuildWindowsSelectTeam(Object& canvas) {
                   Button("", Call(root, &WindowsSelectTeam::StartGame))
                       .Name("Start")
                       .Anchor({1, 1})
-                      .Size(340, theme.buttonHeight + 8)
+                      .Size(kStartWidth, theme.buttonHeight + 8)
                       .At(-kEdge, -80)
                       .With(FittedLabel())
                       .Then(BindLabel(window.confirm)))
@@ -825,14 +840,14 @@ WindowsStart& BuildWindowsStart(Object& canvas) {
                 .Name("Help")
                 .Anchor({0, 1})
                 .Size(kCornerButtonWidth, theme.buttonHeight)
-                .At(kEdge + 60, -kEdge)
+                .At(kEdge, -kEdge)
                 .With(FittedLabel())
                 .Then(BindLabel(window.helpUs)),
             Button("", Call(root, &WindowsStart::AddWishList), ButtonRole::Quiet)
                 .Name("WishList")
                 .Anchor({1, 1})
                 .Size(kCornerButtonWidth, theme.buttonHeight)
-                .At(-kEdge - 60, -kEdge)
+                .At(-kEdge, -kEdge)
                 .With(FittedLabel())
                 .Then(BindLabel(window.wishList))
                 .Bind(window.wishListTrans))

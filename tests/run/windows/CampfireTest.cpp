@@ -40,7 +40,7 @@ TEST_F(Campfire, OneChoiceIsUsedByARestAndThenEveryActionIsRefused) {
     const auto way = Way(WayType::Campfire);
     campfire->Open(way);
     EXPECT_EQ(Title(), "en Campfire (en 1 left)");
-    EXPECT_EQ(TextOf(Rest().text), Yellow("en Rest 30%en HP"));
+    EXPECT_EQ(TextOf(Rest().text), Yellow("en Rest 30% en HP"));
 
     Rest().Click();
     ASSERT_TRUE(picker->IsOpen());

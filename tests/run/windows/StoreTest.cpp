@@ -186,6 +186,34 @@ TEST_F(Store, GoldEqualToThePriceBuysAndLessShowsTheTip) {
     EXPECT_EQ(run->playerData->occupationsData[0].relicIds, std::vector<int>{kRelic});
 }
 
+TEST_F(Store, EveryPriceReadsRedWhileTheGoldFallsShortAndYellowOnceItCovers) {
+    OpenStore();
+    struct Good {
+        const char* name;
+        std::function<int()> price;
+        std::function<std::string()> shown;
+    };
+    const Good goods[] = {
+        {"card", [this] { return store->cards[0]->GetPrice(); }, [this] { return TextOf(store->cards[0]->tvPrice); }},
+        {"relic", [this] { return store->relics[0]->GetPrice(); },
+         [this] { return TextOf(store->relics[0]->tvPrice); }},
+        {"attribute", [this] { return Strength().GetPrice(); }, [this] { return TextOf(Strength().text); }},
+        {"service", [this] { return Removal().GetPrice(); }, [this] { return TextOf(Removal().text); }},
+    };
+    for (const Good& good : goods) {
+        SCOPED_TRACE(good.name);
+        const int price = good.price();
+        const std::string red = "<sprite=0> " + SkillDescOverwriteUnit::GetRedText(static_cast<float>(price));
+        const std::string yellow = "<sprite=0> " + SkillDescOverwriteUnit::GetYellowText(static_cast<float>(price));
+        SetRunAttr(AttrConstan::GoldCoin, static_cast<float>(price - 1));
+        Tick();
+        EXPECT_NE(good.shown().find(red), std::string::npos) << good.shown();
+        SetRunAttr(AttrConstan::GoldCoin, static_cast<float>(price));
+        Tick();
+        EXPECT_NE(good.shown().find(yellow), std::string::npos) << good.shown();
+    }
+}
+
 TEST_F(Store, AnAttributeCostsMoreForEveryEarlierPurchaseInTheRun) {
     SetRunAttr(AttrConstan::GoldCoin, 500);
     SetRunAttr(AttrConstan::AttrAddCount + AttrConstan::Strength, 2);

@@ -29,6 +29,7 @@
 #include "support/SoundProbe.h"
 #include "ui/BattleWindows.h"
 #include "ui/UICard.h"
+#include "ui/WindowRules.h"
 #include "ui/WindowsBattleTips.h"
 #include "ui/ads/AdsManager.h"
 #include "ui/ads/AdsSetup.h"
@@ -380,7 +381,7 @@ TEST_F(WindowsWinTest, TheWindowClosesUpTheRelicBandWhenNoRelicIsOfferedAndPutsA
         EXPECT_LT(gold.y - above, 40.0f) << "no empty band above the gold";
         EXPECT_LE(bottom(gold), ad.y + 1.0f);
         EXPECT_LE(bottom(ad), bottom(main));
-        EXPECT_LE(main.width, 1728.0f) << "the window fits a 16:10 screen";
+        EXPECT_LE(main.width, ScreenRule::NarrowestWidth) << "the window fits the narrowest screen";
         const float first = bottom(title);
         if (c.group1.empty() != c.group2.empty()) {
             engine::Object* alone = c.group1.empty() ? group2 : group1;
