@@ -41,7 +41,6 @@
 #include "playtest/BattleSight.h"
 #include "playtest/Touch.h"
 #include "run/PlayerManager.h"
-#include "run/windows/WindowsGaming.h"
 #include "support/BootedGame.h"
 #include "support/BootingTest.h"
 #include "ui/HudCounters.h"
@@ -242,13 +241,7 @@ public:
             WindowsSelectTeam::Instance->gameObject().SetActive(false);
             PlayerManager::Instance->NewGame();
         }
-        Wait(1.0f);
-        const auto& ways = PlayerManager::Instance->sceneInfo.gameWays;
-        const auto battle =
-            std::find_if(ways.begin(), ways.end(), [](const auto& way) { return way->type == WayType::Battle; });
-        if (battle == ways.end() || !WindowsGaming::Instance) return false;
-        WindowsGaming::Instance->Close();
-        PlayerManager::Instance->StartBattle(*battle);
+        if (!StartTheMapsFirstBattle()) return false;
         for (int frame = 0; frame < kBootFrames && !Shown(WindowsGuide::Instance); ++frame)
             Wait(playtest::kFrameSeconds);
         if (!Tap("WindowsGuide", "Close")) return false;

@@ -15,7 +15,6 @@
 #include "engine/world/pool.h"
 #include "playtest/BattlePolicy.h"
 #include "run/PlayerManager.h"
-#include "run/windows/WindowsGaming.h"
 #include "support/BootedGame.h"
 #include "support/BootingTest.h"
 #include "ui/WindowsGuide.h"
@@ -38,15 +37,10 @@ public:
     bool Enter() {
         if (!Tap("WindowsStart", "NewGame") || !Shown(WindowsSelectTeam::Instance)) return false;
         ConfirmFirstThreeHeroes();
-        Wait(1.0f);
-        const auto& ways = PlayerManager::Instance->sceneInfo.gameWays;
-        const auto battle =
-            std::find_if(ways.begin(), ways.end(), [](const auto& way) { return way->type == WayType::Battle; });
-        if (battle == ways.end() || !WindowsGaming::Instance) return false;
-        WindowsGaming::Instance->Close();
         // As the map's battle button does: the battle starts and the run is saved at it.
-        PlayerManager::Instance->StartBattle(*battle);
-        PlayerManager::Instance->SavePlayerData(*battle);
+        const auto battle = StartTheMapsFirstBattle();
+        if (!battle) return false;
+        PlayerManager::Instance->SavePlayerData(battle);
         return UntilHeroesTurn();
     }
 

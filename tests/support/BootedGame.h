@@ -1,6 +1,7 @@
 #pragma once
 // One start of the packed game on a fresh save folder, laid out for one screen in one language: the tests that
 // tap through the real game as a person would, and save what the screen shows when LANTERNS_SHOTS names a folder.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -20,6 +21,8 @@
 #include "playtest/Playtest.h"
 #include "playtest/Session.h"
 #include "playtest/Touch.h"
+#include "run/PlayerManager.h"
+#include "run/windows/WindowsGaming.h"
 #include "support/BootingTest.h"
 #include "ui/front/WindowsStart.h"
 
@@ -88,6 +91,19 @@ protected:
             if (eachFrame) eachFrame();
         }
         Wait(3.0f);
+    }
+
+    // From the run map a new journey just opened, into the map's first battle as its button starts it; the
+    // battle's way, or null when the map shows none.
+    std::shared_ptr<GameWay> StartTheMapsFirstBattle() {
+        Wait(1.0f);
+        const auto& ways = PlayerManager::Instance->sceneInfo.gameWays;
+        const auto battle =
+            std::find_if(ways.begin(), ways.end(), [](const auto& way) { return way->type == WayType::Battle; });
+        if (battle == ways.end() || !WindowsGaming::Instance) return nullptr;
+        WindowsGaming::Instance->Close();
+        PlayerManager::Instance->StartBattle(*battle);
+        return *battle;
     }
 
 private:
