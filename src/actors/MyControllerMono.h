@@ -5,7 +5,6 @@
 // times the real-time AI reads, holds the unit's pets and traps and ends the unit when it dies. The hero and
 // enemy controllers derive from it; it is never a scene object by itself.
 #include <array>
-#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -24,6 +23,7 @@
 #include "data/UseAssetsData.h"
 #include "engine/core/ordered_map.h"
 #include "engine/world/handle.h"
+#include "engine/world/pool.h"
 #include "engine/world/routine.h"
 
 namespace engine {
@@ -295,12 +295,8 @@ public:
 
     // ---- Pending effects of the playing animation
     std::vector<UseData> tempSelfUseDatas;
-    // An own effect of the cycle, with the handing-out of its pooled copy that this unit was given.
-    struct HeldEffect {
-        engine::Handle<engine::Object> copy;
-        std::uint32_t generation = 0;
-    };
-    std::vector<HeldEffect> tempSelfUseTemplates;
+    // The cycle's own effects, each as the pool handed it to this unit.
+    std::vector<engine::PooledCopy> tempSelfUseTemplates;
     std::array<std::array<int, 10>, 10> tempUseDataIndexArrays{};
     std::vector<UseData> tempTargetUseDatas;
     std::vector<UseData> tempHitTargetDatas;

@@ -15,10 +15,8 @@
 #include "combat/summons/BaseSummon.h"
 #include "data/DataManager.h"
 #include "engine/world/object.h"
-#include "engine/world/pool.h"
 #include "engine/world/time.h"
 #include "engine/world/transform.h"
-#include "engine/world/world.h"
 #include "scene/SpawnTools.h"
 
 namespace {
@@ -41,12 +39,6 @@ std::shared_ptr<BaseUsableItem> UsedItem(int unitObjId, const std::string& itemU
 void PrepareTemplatePool(const std::string& templateName) {
     if (templateName.empty()) return;
     if (auto* effect = SpawnTools::FindTemplate(templateName)) SpawnTools::Spawn(*effect);
-}
-
-// The pool a spawned effect copy belongs to, found by its template name.
-engine::Pool* PoolOf(const engine::Object& copy) {
-    auto* world = engine::World::Current();
-    return world ? world->pools().Find(SpawnTools::GetRealTemplateName(copy)) : nullptr;
 }
 
 template <class T>
@@ -115,10 +107,7 @@ void MyControllerMono::ShowUseDatas() {
             if (auto* area = spawned->GetComponent<EffectTrigger>()) {
                 area->Init(instanceID, skill ? skill->SkillId : 0, skill ? skill->Level : 0);
             }
-            if (record.destroy == DestroyType::ActCycle) {
-                const engine::Pool* pool = PoolOf(*spawned);
-                tempSelfUseTemplates.push_back({spawned, pool ? pool->SpawnGeneration(*spawned) : 0});
-            }
+            if (record.destroy == DestroyType::ActCycle) tempSelfUseTemplates.push_back(SpawnTools::Hold(*spawned));
             marks[n] = 1;
             if (i >= tempSelfUseDatas.size()) return;
         }
@@ -163,13 +152,10 @@ void MyControllerMono::CleanAsstes() {
     tempSelfUseDatas.clear();
     const auto spawned = std::move(tempSelfUseTemplates);
     tempSelfUseTemplates.clear();
-    for (const auto& [effect, generation] : spawned) {
-        // One that already went back (its own end time, a pool clean-up) is not returned twice, and one the pool
-        // has since handed to another unit is that unit's now.
-        engine::Object* copy = effect.get();
-        engine::Pool* pool = copy ? PoolOf(*copy) : nullptr;
-        if (pool && copy->activeSelf() && pool->SpawnGeneration(*copy) == generation) pool->Despawn(*copy);
-    }
+    // One that already went back (its own end time, a pool clean-up) is not returned twice, and one the pool has
+    // since handed to another unit is that unit's now.
+    for (const auto& effect : spawned)
+        SpawnTools::DeSpawn(effect);
 }
 
 void MyControllerMono::SpawnAfx(const std::vector<int>& cardIds) {

@@ -57,6 +57,26 @@ void SpawnTools::DeSpawn(const std::string& orginTemplateName, engine::Object& c
     if (auto* pool = world->pools().Find(orginTemplateName)) pool->Despawn(copy, delay);
 }
 
+namespace {
+
+engine::Pool* PoolOf(const engine::Object& copy) {
+    auto* world = engine::World::Current();
+    return world ? world->pools().Find(SpawnTools::GetRealTemplateName(copy)) : nullptr;
+}
+
+}  // namespace
+
+engine::PooledCopy SpawnTools::Hold(engine::Object& copy) {
+    const engine::Pool* pool = PoolOf(copy);
+    return {engine::Handle<engine::Object>(&copy), pool ? pool->SpawnGeneration(copy) : 0};
+}
+
+void SpawnTools::DeSpawn(const engine::PooledCopy& held) {
+    engine::Object* copy = held.copy.get();
+    engine::Pool* pool = copy ? PoolOf(*copy) : nullptr;
+    if (pool && copy->activeSelf() && pool->SpawnGeneration(*copy) == held.generation) pool->Despawn(*copy);
+}
+
 engine::Object* SpawnTools::FindTemplate(const std::string& templateName) {
     if (templateName.empty()) return nullptr;
     const auto found = engine::Assets::Get<engine::Template>(templateName);

@@ -45,6 +45,10 @@ public:
     static std::string GetRealTemplateName(const engine::Object& copy);
     // Returns `copy` to the pool of that template after `delay` seconds, when such a pool exists.
     static void DeSpawn(const std::string& orginTemplateName, engine::Object& copy, float delay);
+    // A spawned copy as its holder was given it, to be returned by the holder later.
+    static engine::PooledCopy Hold(engine::Object& copy);
+    // Returns a held copy now, unless its pool has taken it back since, or handed it to another holder.
+    static void DeSpawn(const engine::PooledCopy& held);
     // The template object that effect records name, from the mounted bundles; null (logged once) when missing.
     static engine::Object* FindTemplate(const std::string& templateName);
 

@@ -39,6 +39,12 @@ struct PoolSettings {
     int cullMaxPerPass = 5;
 };
 
+// A live copy as a holder was given it: the copy with the spawn generation of that handing-out.
+struct PooledCopy {
+    Handle<Object> copy;
+    std::uint32_t generation = 0;
+};
+
 class Pool {
 public:
     Pool(World& world, std::string name, Object& original, PoolSettings settings);
