@@ -31,6 +31,11 @@ float EffectsVolume() {
 
 std::uint64_t effectSoundsStarted = 0;
 
+// Effects live on their own layer; their sounds ring on past their copies and are counted apart.
+bool OnEffectsLayer(const engine::Object& object) {
+    return object.layer() == Constant::NameToLayer(Constant::Layer_FX);
+}
+
 // The copies that started one clip in a frame.
 struct FrameStarts {
     const engine::AudioClip* clip = nullptr;
@@ -59,8 +64,7 @@ std::uint64_t MyAudioSource::EffectSoundsStarted() {
 void MyAudioSource::Awake() {
     if (!audioSource) audioSource = GetComponent<engine::AudioSource>();
     // An effect's copy goes back to its pool on game time; its sound, in real time, is heard to its end.
-    if (auto* own = audioSource.get(); own && gameObject().layer() == Constant::NameToLayer(Constant::Layer_FX))
-        own->playsOutWhenDisabled = true;
+    if (auto* own = audioSource.get(); own && OnEffectsLayer(gameObject())) own->playsOutWhenDisabled = true;
     objBullet_ = GetComponent<ObjBullet>();
 }
 
@@ -120,7 +124,7 @@ void MyAudioSource::StartEffect() {
     auto* own = audioSource.get();
     if (!own) return;
     own->Play();
-    if (own->clip && gameObject().layer() == Constant::NameToLayer(Constant::Layer_FX)) ++effectSoundsStarted;
+    if (own->clip && OnEffectsLayer(gameObject())) ++effectSoundsStarted;
     // A shot goes back to its pool when both its flight and this clip are over; it reads the end from here.
     auto* world = engine::World::Current();
     if (objBullet_ && world && own->clip) clipEndTime_ = world->clock().preciseTime() + own->clip->length();

@@ -4,9 +4,8 @@
 // device, so game logic that waits for a sound behaves the same in tests, the playtest and on a phone.
 // A source marked to play out plays a one-shot effect sound to the end of its clip even when it is disabled or
 // destroyed first (a pooled effect goes back on game time, its sound lasts in real time); any other sound stops
-// with its source. A sound
-// that must stop (Stop, a new Play, a new clip) fades out over a few milliseconds rather than clicking. Music
-// sources share the one music stream: the last to play holds it.
+// with its source. A sound that must stop (Stop, a new Play, a new clip) fades out over a few milliseconds rather
+// than clicking. Music sources share the one music stream: the last to play holds it.
 #include <boost/describe/class.hpp>
 #include <boost/describe/enum.hpp>
 #include <cstdint>
